@@ -7,6 +7,7 @@
 #include "dialogs/master/casual/FallweiseDlg.h"
 #include "dialogs/master/casual/FallweiseStammDlg.h"
 #include "dialogs/payroll/PayrollTemplates.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "dialogs/payroll/administration/AdministrationTemplates.h"
 #include "dialogs/payroll/administration/BVKorrekturDlg.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
@@ -82,17 +83,18 @@ void RegisterPayrollDialogs(CDialogRegistry& registry, CPayrollDialogHooks hooks
     RegisterPayrollTemplates();
     registry.Register(DBID_CHECKERROR, Plain<CCheckErrorDlg>());
     registry.Register(DBID_ABFRAGE, Plain<CDBAbfrageDlg>());
-    registry.Register(218, Plain<CVerwaltungDlg>());
-    registry.Register(332, [pCache = hooks.pMBGMCache](const CDialogRequest& request) {
+    registry.Register(IDD_VERWALTUNG_LISTE, Plain<CVerwaltungDlg>());
+    registry.Register(IDD_MBGM_UMSTELLUNG, [pCache = hooks.pMBGMCache](const CDialogRequest& request) {
         CSVGruppenMappingData mapping;
         return RunMBGMUmstellung(request.pRecord, request.pParent, &mapping, pCache);
     });
-    registry.Register(323, [pUmstellung = hooks.pSEPAUmstellung,
-                            exportSEPAAccounts = hooks.exportSEPAAccounts](const CDialogRequest& request) {
-        return RunSEPAUmstellung(request.pRecord, request.pParent, exportSEPAAccounts, pUmstellung);
-    });
+    registry.Register(IDD_SEPA_UMSTELLUNG,
+                      [pUmstellung = hooks.pSEPAUmstellung,
+                       exportSEPAAccounts = hooks.exportSEPAAccounts](const CDialogRequest& request) {
+                          return RunSEPAUmstellung(request.pRecord, request.pParent, exportSEPAAccounts, pUmstellung);
+                      });
     // The bank for the SEPA conversion: the options' one field, edited by the caller.
-    registry.Register(324, [](const CDialogRequest& request) -> INT_PTR {
+    registry.Register(IDD_SEPA_BANK, [](const CDialogRequest& request) -> INT_PTR {
         CDBDlg dlg(request.pRecord, request.pParent, FALSE, FALSE, FALSE);
         return dlg.DoModalEx();
     });

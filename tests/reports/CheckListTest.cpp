@@ -3,6 +3,8 @@
 // as their menu commands.
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/PreviewFrame.h"
@@ -86,11 +88,11 @@ TEST_F(CheckListTest, TheMBGMCheckListPrintsWhatTheDialogShowed)
     Set(berger, "SVGruppe = 13, Beschaeftigungsgruppe = 20000006");
     std::vector<std::string> shown;
     bool reopened = false;
-    ui.OnDialog(332, [&](CDialog& d) {
+    ui.OnDialog(IDD_MBGM_UMSTELLUNG, [&](CDialog& d) {
         shown = Rows(d);
-        ui.Click(d, 4199);
+        ui.Click(d, IDC_MBGM_KONTROLLLISTE);
     });
-    ui.OnDialog(332, [&](CDialog& d) {
+    ui.OnDialog(IDD_MBGM_UMSTELLUNG, [&](CDialog& d) {
         reopened = true;
         ui.PressCancel(d);
     });
@@ -128,15 +130,15 @@ TEST_F(CheckListTest, TheSEPACheckListConvertsWithTheBanksReturnFile)
                            "12000;1234567;;;;ACNX\r\n";
     std::vector<std::string> shown;
     std::string file;
-    ui.OnDialog(323, [&](CDialog& d) {
-        ui.Click(d, 1987);  // "Alle"
+    ui.OnDialog(IDD_SEPA_UMSTELLUNG, [&](CDialog& d) {
+        ui.Click(d, IDC_UMSTELLUNG_ALLE);
         ui.Host().AnswerFileDialog(path);
-        ui.Click(d, 4067);  // "Import von Bank"
+        ui.Click(d, IDC_SEPA_IMPORT);
         shown = Rows(d);
         file = AnswerPrintToPdf("check-list-sepa.pdf", false);
-        ui.Click(d, 4068);
+        ui.Click(d, IDC_SEPA_KONTROLLLISTE);
     });
-    ui.OnDialog(323, [&](CDialog& d) { ui.PressCancel(d); });
+    ui.OnDialog(IDD_SEPA_UMSTELLUNG, [&](CDialog& d) { ui.PressCancel(d); });
     ASSERT_TRUE(Driver().ChooseMenuItem({"E&xtras", "SEPA-Umstellung..."}));
     Driver().Pump();
     const std::string text = Text(file, "print-check-list-sepa");
@@ -155,7 +157,7 @@ TEST_F(CheckListTest, TheSEPACheckListConvertsWithTheBanksReturnFile)
     }
     // Closed without the list, the dialog forgets the bank's answer.
     std::vector<std::string> again;
-    ui.OnDialog(323, [&](CDialog& d) {
+    ui.OnDialog(IDD_SEPA_UMSTELLUNG, [&](CDialog& d) {
         again = Rows(d);
         ui.PressCancel(d);
     });
@@ -174,10 +176,10 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
     ASSERT_TRUE(View().IsCommandAvailable(40421));
     Db().DropQueryDef("VArbeitsEntgeltBestaetigungWochenGeld");
     ASSERT_FALSE(View().IsCommandAvailable(40540));
-    ui.OnDialog(400, [&](CDialog& d) {
+    ui.OnDialog(IDD_SCHNELLDRUCK, [&](CDialog& d) {
         ui.Type(d, IDC_DB_SEARCH, "10500,9300");
-        ui.Click(d, 1987);  // "Alle"
-        ui.Click(d, 1034);  // "&Drucken"
+        ui.Click(d, IDC_SCHNELLDRUCK_ALLE);
+        ui.Click(d, IDC_SCHNELLDRUCK_DRUCKEN);
     });
     const std::string file = AnswerPrintToPdf("quick-print.pdf");
     Driver().SendCommand(41750);
@@ -196,10 +198,10 @@ TEST_F(CheckListTest, TheQuickPrintWaitsForEachPreviewToClose)
     SeedEmployee("1");
     Sql("UPDATE Optionen SET Preview = -1");
     App().LoadOptions();
-    ui.OnDialog(400, [&](CDialog& d) {
-        ui.Type(d, 1721, "10500,10600");
-        ui.Click(d, 1987);  // "Alle"
-        ui.Click(d, 1034);  // "&Drucken"
+    ui.OnDialog(IDD_SCHNELLDRUCK, [&](CDialog& d) {
+        ui.Type(d, IDC_DB_SEARCH, "10500,10600");
+        ui.Click(d, IDC_SCHNELLDRUCK_ALLE);
+        ui.Click(d, IDC_SCHNELLDRUCK_DRUCKEN);
     });
     // The command of the report each preview shows, and the previews open
     // while the user looks at it.

@@ -6,26 +6,18 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/employee/DienstnehmerStammDlg.h"
 #include "dialogs/master/employee/EmployeeChecks.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "forms/ListWrapper.h"
 #include "forms/NrSelection.h"
 #include "forms/SVGruppenMappingData.h"
 #include "forms/SharedHandlers.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr UINT kMBGMUmstellungSuche = 1721;
-constexpr UINT kMBGMUmstellungListe = 1040;
-constexpr UINT kMBGMUmstellungAlle = 1987;
-constexpr UINT kMBGMUmstellungKeine = 1988;
-constexpr UINT kLandForst = 4221;
-constexpr UINT kBearbeiten = 1128;
-constexpr UINT kSpeichern = 2358;
-constexpr UINT kKontrollliste = 4199;
-constexpr UINT kAusgereiht = 1715;
 
 // The groups before 2019 as valid in July 2018, the employment groups from
 // January 2019.
@@ -50,12 +42,12 @@ CMBGMUmstellungDlg::CMBGMUmstellungDlg(CDBData* pRecord, CNrSelection* pSelectio
                                        MBGMUmstellungCache* pCache, CSVGruppenMappingData* pMapping)
     : CDBDlg(pRecord, pSelection, pParent, TRUE), m_pCache(pCache), m_pMapping(pMapping)
 {
-    HandleCommand(kLandForst, BN_CLICKED, [this] { OnCheckBox(kLandForst, m_bLandForst); });
-    HandleCommand(kAusgereiht, BN_CLICKED, [this] { OnCheckBox(kAusgereiht, m_bAusgereiht); });
-    HandleCommand(kKontrollliste, BN_CLICKED, [this] { EndDialogSaving(ID_MBGM_KONTROLLLISTE); });
-    HandleCommand(kSpeichern, BN_CLICKED, [this] { OnSpeichern(); });
-    HandleCommand(kMBGMUmstellungAlle, BN_CLICKED, [this] { MarkAll(); });
-    HandleCommand(kMBGMUmstellungKeine, BN_CLICKED, [this] { MarkNone(); });
+    HandleCommand(IDC_MBGM_LANDFORST, BN_CLICKED, [this] { OnCheckBox(IDC_MBGM_LANDFORST, m_bLandForst); });
+    HandleCommand(IDC_MBGM_AUSGEREIHT, BN_CLICKED, [this] { OnCheckBox(IDC_MBGM_AUSGEREIHT, m_bAusgereiht); });
+    HandleCommand(IDC_MBGM_KONTROLLLISTE, BN_CLICKED, [this] { EndDialogSaving(ID_MBGM_KONTROLLLISTE); });
+    HandleCommand(IDC_MBGM_SPEICHERN, BN_CLICKED, [this] { OnSpeichern(); });
+    HandleCommand(IDC_UMSTELLUNG_ALLE, BN_CLICKED, [this] { MarkAll(); });
+    HandleCommand(IDC_UMSTELLUNG_KEINE, BN_CLICKED, [this] { MarkNone(); });
     BindResizableDialog(*this, m_resize);
 }
 
@@ -65,15 +57,15 @@ BOOL CMBGMUmstellungDlg::InitDialog()
         return FALSE;
     MarkAll();
     InitResizableDialog(*this, m_resize,
-                        {{kMBGMUmstellungSuche, kAnchorTopLeft, kAnchorTopRight},
-                         {kMBGMUmstellungListe, kAnchorTopLeft, kAnchorBottomRight},
-                         {kMBGMUmstellungAlle, kAnchorTopRight, kAnchorTopRight},
-                         {kMBGMUmstellungKeine, kAnchorTopRight, kAnchorTopRight},
-                         {kLandForst, kAnchorBottomRight, kAnchorBottomRight},
-                         {kBearbeiten, kAnchorBottomRight, kAnchorBottomRight},
-                         {kSpeichern, kAnchorBottomRight, kAnchorBottomRight},
-                         {kKontrollliste, kAnchorBottomRight, kAnchorBottomRight},
-                         {kAusgereiht, kAnchorBottomRight, kAnchorBottomRight},
+                        {{IDC_DB_SEARCH, kAnchorTopLeft, kAnchorTopRight},
+                         {IDC_DB_LIST, kAnchorTopLeft, kAnchorBottomRight},
+                         {IDC_UMSTELLUNG_ALLE, kAnchorTopRight, kAnchorTopRight},
+                         {IDC_UMSTELLUNG_KEINE, kAnchorTopRight, kAnchorTopRight},
+                         {IDC_MBGM_LANDFORST, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_MBGM_BEARBEITEN, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_MBGM_SPEICHERN, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_MBGM_KONTROLLLISTE, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_MBGM_AUSGEREIHT, kAnchorBottomRight, kAnchorBottomRight},
                          {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
     return TRUE;
 }
@@ -161,8 +153,8 @@ BOOL CMBGMUmstellungDlg::OnAfterSave()
 void CMBGMUmstellungDlg::UpdateButtons()
 {
     const BOOL bRow = GetRecordList().GetCurSel() != -1;
-    EnableControl(kBearbeiten, bRow);
-    EnableControl(kSpeichern, bRow);
+    EnableControl(IDC_MBGM_BEARBEITEN, bRow);
+    EnableControl(IDC_MBGM_SPEICHERN, bRow);
 }
 
 BOOL CMBGMUmstellungDlg::EditRecordDialog()
@@ -191,7 +183,7 @@ void CMBGMUmstellungDlg::OnSpeichern()
     const int nCurrent = list.GetCurSel();
     for (MBGMUmstellungEntry& entry : *m_pCache)
         entry.Gewaehlt = FALSE;
-    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kMBGMUmstellungListe))) {
+    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DB_LIST))) {
         for (int i = 0; i < pList->GetItemCount(); ++i) {
             if (!ListViewIsSelected(pList, i))
                 continue;

@@ -3,24 +3,17 @@
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "forms/ListWrapper.h"
 #include "forms/NrSelection.h"
 #include "forms/SharedHandlers.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
 
 #include <utility>
 
 namespace {
-
-constexpr UINT kSEPAUmstellungSuche = 1721;
-constexpr UINT kSEPAUmstellungListe = 1040;
-constexpr UINT kSEPAUmstellungAlle = 1987;
-constexpr UINT kSEPAUmstellungKeine = 1988;
-constexpr UINT kSEPAUmstellungExport = 1492;
-constexpr UINT kImport = 4067;
-constexpr UINT kAutomatisch = 2358;
-constexpr UINT kSEPAUmstellungKontrollliste = 4068;
 
 // The list's columns: Nr, Typ, Name, BLZ, KontoNr, BIC, IBAN.
 enum { kSpalteNr, kSpalteTyp, kSpalteName, kSpalteBLZ, kSpalteKonto, kSpalteBIC, kSpalteIBAN };
@@ -31,12 +24,12 @@ CSEPAUmstellungDlg::CSEPAUmstellungDlg(CDBData* pRecord, CNrSelection* pSelectio
                                        CSEPAUmstellung* pUmstellung, std::function<void()> exportForBank)
     : CDBDlg(pRecord, pSelection, pParent, TRUE), m_pUmstellung(pUmstellung), m_exportForBank(std::move(exportForBank))
 {
-    HandleCommand(kSEPAUmstellungAlle, BN_CLICKED, [this] { MarkAll(); });
-    HandleCommand(kSEPAUmstellungKeine, BN_CLICKED, [this] { MarkNone(); });
-    HandleCommand(kSEPAUmstellungExport, BN_CLICKED, [this] { OnExport(); });
-    HandleCommand(kImport, BN_CLICKED, [this] { OnImport(); });
-    HandleCommand(kAutomatisch, BN_CLICKED, [this] { OnAutomatisch(); });
-    HandleCommand(kSEPAUmstellungKontrollliste, BN_CLICKED, [this] { EndDialogSaving(ID_SEPA_KONTROLLLISTE); });
+    HandleCommand(IDC_UMSTELLUNG_ALLE, BN_CLICKED, [this] { MarkAll(); });
+    HandleCommand(IDC_UMSTELLUNG_KEINE, BN_CLICKED, [this] { MarkNone(); });
+    HandleCommand(IDC_SEPA_EXPORT, BN_CLICKED, [this] { OnExport(); });
+    HandleCommand(IDC_SEPA_IMPORT, BN_CLICKED, [this] { OnImport(); });
+    HandleCommand(IDC_SEPA_AUTOMATISCH, BN_CLICKED, [this] { OnAutomatisch(); });
+    HandleCommand(IDC_SEPA_KONTROLLLISTE, BN_CLICKED, [this] { EndDialogSaving(ID_SEPA_KONTROLLLISTE); });
     BindResizableDialog(*this, m_resize);
 }
 
@@ -46,14 +39,14 @@ BOOL CSEPAUmstellungDlg::InitDialog()
         return FALSE;
     MarkAll();
     InitResizableDialog(*this, m_resize,
-                        {{kSEPAUmstellungSuche, kAnchorTopLeft, kAnchorTopRight},
-                         {kSEPAUmstellungListe, kAnchorTopLeft, kAnchorBottomRight},
-                         {kSEPAUmstellungAlle, kAnchorTopRight, kAnchorTopRight},
-                         {kSEPAUmstellungKeine, kAnchorTopRight, kAnchorTopRight},
-                         {kSEPAUmstellungExport, kAnchorBottomRight, kAnchorBottomRight},
-                         {kImport, kAnchorBottomRight, kAnchorBottomRight},
-                         {kAutomatisch, kAnchorBottomRight, kAnchorBottomRight},
-                         {kSEPAUmstellungKontrollliste, kAnchorBottomRight, kAnchorBottomRight},
+                        {{IDC_DB_SEARCH, kAnchorTopLeft, kAnchorTopRight},
+                         {IDC_DB_LIST, kAnchorTopLeft, kAnchorBottomRight},
+                         {IDC_UMSTELLUNG_ALLE, kAnchorTopRight, kAnchorTopRight},
+                         {IDC_UMSTELLUNG_KEINE, kAnchorTopRight, kAnchorTopRight},
+                         {IDC_SEPA_EXPORT, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_SEPA_IMPORT, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_SEPA_AUTOMATISCH, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_SEPA_KONTROLLLISTE, kAnchorBottomRight, kAnchorBottomRight},
                          {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
     return TRUE;
 }
@@ -75,7 +68,7 @@ void CSEPAUmstellungDlg::BuildConversionList()
 {
     std::vector<CSEPAAccountRow>& konten = m_pUmstellung->Konten();
     konten.clear();
-    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kSEPAUmstellungListe));
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DB_LIST));
     for (int i = 0; pList && i < pList->GetItemCount(); ++i) {
         if (!ListViewIsSelected(pList, i))
             continue;

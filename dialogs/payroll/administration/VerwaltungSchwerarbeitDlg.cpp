@@ -3,22 +3,18 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "dialogs/payroll/administration/SchwerarbeitImport.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "forms/ComboLists.h"
 #include "forms/ListWrapper.h"
+#include "forms/WndDBExt.h"
 #include "util/MessageBox.h"
-
-namespace {
-
-constexpr UINT kUebernehmen = 2218;
-
-}  // namespace
 
 CVerwaltungSchwerarbeitDlg::CVerwaltungSchwerarbeitDlg(CDBData* pRecord, CWndDBExt* pOwner)
     : CVerwaltungPageDlg(pRecord, pOwner)
 {
-    HandleCommand(kUebernehmen, BN_CLICKED, [this] { OnUebernehmen(); });
+    HandleCommand(IDC_SCHWERARBEIT_UEBERNEHMEN, BN_CLICKED, [this] { OnUebernehmen(); });
 }
 
 BOOL CVerwaltungSchwerarbeitDlg::FilterRecord(CDBData* pLookup, std::string& text)

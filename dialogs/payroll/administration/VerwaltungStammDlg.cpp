@@ -3,6 +3,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "dialogs/payroll/administration/VerwaltungKSDlg.h"
 #include "dialogs/payroll/administration/VerwaltungPageDlg.h"
 #include "dialogs/payroll/administration/VerwaltungSchwerarbeitDlg.h"
@@ -11,10 +12,6 @@
 #include "values/FormatSafe.h"
 
 namespace {
-
-constexpr WORD kUrlaub = 179;
-constexpr WORD kKrankenstand = 180;
-constexpr WORD kVerwaltungStammSchwerarbeit = 298;
 
 // A due reference date is kept only after Yes.
 BOOL KeepDueReferenceDate(CDBData* pRecord, const char* pszField, const char* pszText)
@@ -44,11 +41,11 @@ BOOL CVerwaltungStammDlg::InitDialog()
 CDBPageDlg* CVerwaltungStammDlg::CreatePage(WORD nPageId)
 {
     switch (nPageId) {
-    case kUrlaub:
+    case IDD_VERWALTUNG_URLAUB:
         return new CVerwaltungUrlaubDlg(GetRecord(), this);
-    case kKrankenstand:
+    case IDD_VERWALTUNG_KS:
         return new CVerwaltungKSDlg(GetRecord(), this);
-    case kVerwaltungStammSchwerarbeit:
+    case IDD_VERWALTUNG_SCHWERARBEIT:
         return new CVerwaltungSchwerarbeitDlg(GetRecord(), this);
     default:
         return CDBDlg::CreatePage(nPageId);
@@ -61,13 +58,13 @@ BOOL CVerwaltungStammDlg::CanClose()
     if (!KeepDueReferenceDate(pRecord, "Stichtag",
                               "Der Urlaubsstichtag wurde bereits oder wird im aktuellen Monat überschritten und sollte "
                               "aktualisiert werden!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?")) {
-        GotoPageControl(kUrlaub, 1697);
+        GotoPageControl(IDD_VERWALTUNG_URLAUB, IDC_URLAUB_STICHTAG_AKT);
         return FALSE;
     }
     if (!KeepDueReferenceDate(pRecord, "KSStichtag",
                               "Der Krankenstandstichtag wurde bereits oder wird im aktuellen Monat überschritten und "
                               "sollte aktualisiert werden!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?")) {
-        GotoPageControl(kKrankenstand, 1874);
+        GotoPageControl(IDD_VERWALTUNG_KS, IDC_KS_STICHTAG_AKT);
         return FALSE;
     }
     return TRUE;

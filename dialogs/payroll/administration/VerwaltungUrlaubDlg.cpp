@@ -3,20 +3,12 @@
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "util/MessageBox.h"
 #include "values/TypeNum.h"
 
 namespace {
-
-constexpr UINT kVerwaltungUrlaubStichtag = 1079;
-constexpr UINT kAnspruch = 1151;
-constexpr UINT kRestVJ = 1145;
-constexpr UINT kVerbraucht = 1142;
-constexpr UINT kRestUrlaub = 1016;
-constexpr UINT kUrlaubAkt = 1707;
-constexpr UINT kVerwaltungUrlaubStichtagAkt = 1697;
-constexpr UINT kVerwaltungUrlaubMonatLabel = 1708;
 
 BOOL AskOutsideVacationYear(const char* pszText)
 {
@@ -27,14 +19,14 @@ BOOL AskOutsideVacationYear(const char* pszText)
 
 CVerwaltungUrlaubDlg::CVerwaltungUrlaubDlg(CDBData* pRecord, CWndDBExt* pOwner) : CVerwaltungPageDlg(pRecord, pOwner)
 {
-    for (UINT id : {kVerwaltungUrlaubStichtag, kAnspruch, kRestVJ})
+    for (UINT id : {IDC_URLAUB_STICHTAG, IDC_URLAUB_ANSPRUCH, IDC_URLAUB_RESTVJ})
         HandleCommand(id, EN_CHANGE, [this] { OnFiguresChanged(); });
-    HandleCommand(kVerwaltungUrlaubStichtagAkt, BN_CLICKED, [this] { OnStichtagAkt(); });
+    HandleCommand(IDC_URLAUB_STICHTAG_AKT, BN_CLICKED, [this] { OnStichtagAkt(); });
 }
 
 BOOL CVerwaltungUrlaubDlg::InitDialog()
 {
-    SetMonthLabel(kVerwaltungUrlaubMonatLabel, "Urlaub");
+    SetMonthLabel(IDC_URLAUB_MONAT_LABEL, "Urlaub");
     return CVerwaltungPageDlg::InitDialog();
 }
 
@@ -49,16 +41,16 @@ void CVerwaltungUrlaubDlg::RecalcUrlaub()
     DWORD month = 0;
     if (!SumWorkingDaysOfMonth(month))
         return;
-    ShowFigure("UrlaubVerbraucht", static_cast<LONG>(used), kVerbraucht);
-    ShowFigure("RestUrlaub", rest, kRestUrlaub);
-    ShowFigure("UrlaubAkt", static_cast<LONG>(month), kUrlaubAkt);
+    ShowFigure("UrlaubVerbraucht", static_cast<LONG>(used), IDC_URLAUB_VERBRAUCHT);
+    ShowFigure("RestUrlaub", rest, IDC_URLAUB_VERFUEGBAR);
+    ShowFigure("UrlaubAkt", static_cast<LONG>(month), IDC_URLAUB_MONAT);
 }
 
 void CVerwaltungUrlaubDlg::OnFiguresChanged()
 {
-    ReadNamedFieldFromControl(kVerwaltungUrlaubStichtag, "Stichtag");
-    ReadNamedFieldFromControl(kAnspruch, "Anspruch");
-    ReadNamedFieldFromControl(kRestVJ, "RestVJ");
+    ReadNamedFieldFromControl(IDC_URLAUB_STICHTAG, "Stichtag");
+    ReadNamedFieldFromControl(IDC_URLAUB_ANSPRUCH, "Anspruch");
+    ReadNamedFieldFromControl(IDC_URLAUB_RESTVJ, "RestVJ");
     RecalcUrlaub();
 }
 
@@ -71,7 +63,7 @@ BOOL CVerwaltungUrlaubDlg::IsInCurrentVacationYear()
 void CVerwaltungUrlaubDlg::OnStichtagAkt()
 {
     CDateTime stichtag;
-    if (!ReadDueReferenceDate(kVerwaltungUrlaubStichtag, "Stichtag", stichtag))
+    if (!ReadDueReferenceDate(IDC_URLAUB_STICHTAG, "Stichtag", stichtag))
         return;
     DWORD used = 0;
     if (!SumWorkingDays(used, ReferenceYearStart(stichtag), stichtag))
@@ -89,8 +81,8 @@ void CVerwaltungUrlaubDlg::OnStichtagAkt()
     }
     CTypePtr<CSDate>(pRecord, "Stichtag") = next;
     CTypePtr<CLong>(pRecord, "RestVJ") = remaining.GetValue();
-    UpdateControl(FALSE, kVerwaltungUrlaubStichtag);
-    UpdateControl(FALSE, kRestVJ);
+    UpdateControl(FALSE, IDC_URLAUB_STICHTAG);
+    UpdateControl(FALSE, IDC_URLAUB_RESTVJ);
     RecalcUrlaub();
     MessageBoxF(MB_ICONINFORMATION, "Stichtag wurde auf den %s aktualisiert ...", next.FormatDateLocale().c_str());
     UpdateControls(FALSE);

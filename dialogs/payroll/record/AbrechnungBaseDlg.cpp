@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int NO_EMPLOYMENT_FILTER = 255;
-constexpr UINT IDD_NACHRICHTEN_MARKIERT = 158;
 constexpr WORD DBID_VNACHRICHT = 65471;
 
 CQDLohnApp& App()

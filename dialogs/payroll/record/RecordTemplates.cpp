@@ -33,12 +33,12 @@ const DialogTemplate kAutoAbrechnung{IDD_AUTO_ABRECHNUNG, "Automatische Abrechnu
     {IDCANCEL,          "Button",        "&Abbrechen",          kButton,    0, 0, 0,   0},
 }};
 
-const DialogTemplate kNachrichten{236, "Benachrichtigungen anzeigen", kResizable, 0, 0, {
+const DialogTemplate kNachrichten{IDD_NACHRICHTEN, "Benachrichtigungen anzeigen", kResizable, 0, 0, {
     {IDC_DB_LIST, "SysListView32", "",           kList,      0, 0, 420, 160, LAYOUT_GROW},
     {IDOK,        "Button",        "&Schließen", kDefButton, 0, 0, 0,   0},
 }};
 
-const DialogTemplate kNachrichtenMarkiert{158, "Aktuelle Benachrichtigungen der markierten Dienstnehmer anzeigen",
+const DialogTemplate kNachrichtenMarkiert{IDD_NACHRICHTEN_MARKIERT, "Aktuelle Benachrichtigungen der markierten Dienstnehmer anzeigen",
                                           kResizable, 0, 0, {
     {IDC_DB_LIST, "SysListView32", "",           kList,      0, 0, 420, 160, LAYOUT_GROW},
     {IDOK,        "Button",        "&Erstellen", kDefButton, 0, 0, 0,   0},
@@ -50,7 +50,7 @@ const DialogTemplate kAbrNachrichten{153, "Benachrichtigungen des Dienstnehmers"
     {IDOK,        "Button",        "&Schließen", kDefButton, 0, 0, 0,   0},
 }};
 
-const DialogTemplate kNachricht{237, "Benachrichtigung bearbeiten", kDialog, 0, 0, {
+const DialogTemplate kNachricht{IDD_NACHRICHT, "Benachrichtigung bearbeiten", kDialog, 0, 0, {
     {kNoId,               "Static", "Datum:",      kLabel,     0, 0, 0,   0},
     {IDC_NACHRICHT_DATUM, "Edit",   "",            kEdit,      0, 0, 60,  0},
     {kNoId,               "Static", "Nachricht:",  kLabel,     0, 0, 0,   0},

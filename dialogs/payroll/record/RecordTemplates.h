@@ -24,4 +24,11 @@ enum : UINT {
     IDD_AENDERUNG_ANZEIGE = 253,    // "Änderungen der Abrechnung", the list of a record's changes
 };
 
+// The notification dialogs.
+enum : UINT {
+    IDD_NACHRICHTEN = 236,           // "Benachrichtigungen anzeigen"
+    IDD_NACHRICHTEN_MARKIERT = 158,  // "Aktuelle Benachrichtigungen der markierten Dienstnehmer anzeigen"
+    IDD_NACHRICHT = 237,             // "Benachrichtigung bearbeiten"
+};
+
 void RegisterRecordTemplates();

@@ -1,17 +1,15 @@
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 
-#include "db/DBDatabase.h"
-#include "forms/ListWrapper.h"
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
+#include "forms/ListWrapper.h"
 #include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
 
 #include <sstream>
 
 namespace {
-
-constexpr UINT kCheckErrorListe = 1696;
-constexpr UINT kKopieren = 2229;
 
 std::string WithCrLf(const std::string& text)
 {
@@ -28,14 +26,14 @@ std::string WithCrLf(const std::string& text)
 
 CCheckErrorDlg::CCheckErrorDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
 {
-    HandleCommand(kKopieren, BN_CLICKED, [this] { OnKopieren(); });
+    HandleCommand(IDC_CHECKERROR_KOPIEREN, BN_CLICKED, [this] { OnKopieren(); });
 }
 
 BOOL CCheckErrorDlg::InitDialog()
 {
     if (!CDBDlg::InitDialog())
         return FALSE;
-    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kCheckErrorListe));
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_CHECKERROR_LISTE));
     if (!pList)
         return FALSE;
     std::istringstream report(GetDllVersionReport());

@@ -3,6 +3,7 @@
 #include "app/Login.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "platform/os/PasswordHash.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr const char* kSetting = "DBAbfrageKennwort";
 constexpr const char* kPrefix = "sha1$";
 constexpr size_t kHexLength = 40;
-constexpr UINT kAbfrage = 4266;
-constexpr UINT kKennwort = 1327;
 
 // Salt and digest of a setting in the older digest form; FALSE for any other
 // text.
@@ -79,12 +78,12 @@ CDBAbfrageDlg::CDBAbfrageDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, 
 
 void CDBAbfrageDlg::OnAusfuehren()
 {
-    if (!IsDBAbfrageKennwort(GetDlgItemText(kKennwort))) {
+    if (!IsDBAbfrageKennwort(GetDlgItemText(IDC_ABFRAGE_KENNWORT))) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         MessageBoxF(MB_ICONERROR, "Ungültiges Kennwort!");
         return;
     }
-    RunStatement(GetDlgItemText(kAbfrage));
+    RunStatement(GetDlgItemText(IDC_ABFRAGE_SQL));
 }
 
 void CDBAbfrageDlg::RunStatement(const std::string& sql)

@@ -2,16 +2,10 @@
 
 #include "app/QDLohnApp.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "forms/JahrLoeschenCombo.h"
 #include "payroll/Datensatz.h"
 #include "platform/ui/ComboBox.h"
-
-namespace {
-
-constexpr WORD kTemplate = 264;
-constexpr UINT kComboJahr = 2270;
-
-}  // namespace
 
 CJahrLoeschenDlg::CJahrLoeschenDlg(CDBData* pRecord, CWnd* pParent, WORD nFirstYear, WORD nLastYear)
     : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE), m_nFirstYear(nFirstYear), m_nLastYear(nLastYear)
@@ -25,7 +19,7 @@ BOOL CJahrLoeschenDlg::InitDialog()
     if (!CDBDlg::InitDialog())
         return FALSE;
     CTypePtr<CKey>(GetRecord(), "Jahr") = static_cast<LONG>(m_nLastYear);
-    if (auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(kComboJahr)))
+    if (auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_JAHR_LOESCHEN_JAHR)))
         pCombo->SetCurSel(pCombo->GetCount() - 1);
     return TRUE;
 }
@@ -40,7 +34,7 @@ BOOL CJahrLoeschenDlg::CanClose()
 
 int CJahrLoeschenAnzeige::Zeige(UINT erstes, UINT letztes, UINT& jahr)
 {
-    CDBData record(kTemplate, GetAbrechnungDatabase());
+    CDBData record(IDD_JAHR_LOESCHEN, GetAbrechnungDatabase());
     CJahrLoeschenDlg dlg(&record, nullptr, static_cast<WORD>(erstes), static_cast<WORD>(letztes));
     const INT_PTR result = dlg.DoModalEx();
     if (result == IDOK)

@@ -1,8 +1,10 @@
 #include "dialogs/payroll/tools/SchnellDruckDlg.h"
 
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "forms/ListText.h"
 #include "forms/ListWrapper.h"
 #include "forms/SharedHandlers.h"
+#include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
@@ -11,11 +13,6 @@
 
 namespace {
 
-constexpr UINT kSchnellDruckSuche = 1721;
-constexpr UINT kSchnellDruckListe = 4156;
-constexpr UINT kSchnellDruckAlle = 1987;
-constexpr UINT kSchnellDruckKeine = 1988;
-constexpr UINT kDrucken = 1034;
 constexpr size_t kOhneFrage = 5;
 
 std::string Zeile(const CSchnellDruckZeile& row)
@@ -55,10 +52,10 @@ std::vector<const CSchnellDruckZeile*> FindSchnellDruckZeilen(const std::string&
 
 CSchnellDruckDlg::CSchnellDruckDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
 {
-    HandleCommand(kSchnellDruckSuche, EN_CHANGE, [this] { FillList(FALSE); });
-    HandleCommand(kSchnellDruckAlle, BN_CLICKED, [this] { SelectAll(TRUE); });
-    HandleCommand(kSchnellDruckKeine, BN_CLICKED, [this] { SelectAll(FALSE); });
-    HandleCommand(kDrucken, BN_CLICKED, [this] { OnDrucken(); });
+    HandleCommand(IDC_DB_SEARCH, EN_CHANGE, [this] { FillList(FALSE); });
+    HandleCommand(IDC_SCHNELLDRUCK_ALLE, BN_CLICKED, [this] { SelectAll(TRUE); });
+    HandleCommand(IDC_SCHNELLDRUCK_KEINE, BN_CLICKED, [this] { SelectAll(FALSE); });
+    HandleCommand(IDC_SCHNELLDRUCK_DRUCKEN, BN_CLICKED, [this] { OnDrucken(); });
     BindResizableDialog(*this, m_resize);
 }
 
@@ -66,27 +63,27 @@ BOOL CSchnellDruckDlg::InitDialog()
 {
     if (!CDBDlg::InitDialog())
         return FALSE;
-    if (CWnd* pSuche = GetDlgItem(kSchnellDruckSuche))
+    if (CWnd* pSuche = GetDlgItem(IDC_DB_SEARCH))
         pSuche->SendMessage(EM_SETCUEBANNER, TRUE,
                             reinterpret_cast<LPARAM>("Suche mit Stichwort nach Ausdruck oder mit Nummer nach mehreren "
                                                      "Ausdrucken (z.B.: 1,4,5)"));
     FillList(TRUE);
     InitResizableDialog(*this, m_resize,
-                        {{kSchnellDruckSuche, kAnchorTopLeft, kAnchorTopRight},
-                         {kSchnellDruckListe, kAnchorTopLeft, kAnchorBottomRight},
-                         {kSchnellDruckAlle, kAnchorBottomRight, kAnchorBottomRight},
-                         {kSchnellDruckKeine, kAnchorBottomRight, kAnchorBottomRight},
-                         {kDrucken, kAnchorBottomRight, kAnchorBottomRight},
+                        {{IDC_DB_SEARCH, kAnchorTopLeft, kAnchorTopRight},
+                         {IDC_DB_LIST2, kAnchorTopLeft, kAnchorBottomRight},
+                         {IDC_SCHNELLDRUCK_ALLE, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_SCHNELLDRUCK_KEINE, kAnchorBottomRight, kAnchorBottomRight},
+                         {IDC_SCHNELLDRUCK_DRUCKEN, kAnchorBottomRight, kAnchorBottomRight},
                          {IDCANCEL, kAnchorBottomRight, kAnchorBottomRight}});
     return TRUE;
 }
 
 void CSchnellDruckDlg::FillList(BOOL bForce)
 {
-    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kSchnellDruckListe));
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DB_LIST2));
     if (!pList)
         return;
-    const std::string search = GetDlgItemText(kSchnellDruckSuche);
+    const std::string search = GetDlgItemText(IDC_DB_SEARCH);
     if (!bForce && search == m_strLastSearch)
         return;
     m_strLastSearch = search;
@@ -105,7 +102,7 @@ void CSchnellDruckDlg::FillList(BOOL bForce)
 
 void CSchnellDruckDlg::SelectAll(BOOL bSelect)
 {
-    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kSchnellDruckListe));
+    auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DB_LIST2));
     if (!pList)
         return;
     pList->SetRedraw(FALSE);
@@ -120,7 +117,7 @@ void CSchnellDruckDlg::SelectAll(BOOL bSelect)
 void CSchnellDruckDlg::OnDrucken()
 {
     m_chosen.clear();
-    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(kSchnellDruckListe)))
+    if (auto* pList = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_DB_LIST2)))
         for (int i = 0; i < pList->GetItemCount() && i < static_cast<int>(m_listed.size()); ++i)
             if (ListViewIsSelected(pList, i))
                 m_chosen.push_back(m_listed[static_cast<size_t>(i)]);

@@ -6,8 +6,11 @@
 #include "tests/dialogs/master/EmployeeFixture.h"
 
 #include "db/TypePtr.h"
+#include "dialogs/master/accounts/AccountTemplates.h"
+#include "dialogs/master/company/CompanyTemplates.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employment/EmploymentIds.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/WndDBExt.h"
@@ -275,9 +278,9 @@ TEST_F(EmployeePages, RemarksAndNotifications)
     AddPeriod(key, "01.01.2020", "");
     RunRecord(key, [&](CDialog& r) {
         CDialog& page = Page(r, IDD_DN_BEMERKUNG);
-        ui.OnDialog(237, [&](CDialog& n) {
-            EXPECT_EQ(TextOf(n, 1072), "30.04.2024");
-            ui.Type(n, 1074, "Probezeit endet");
+        ui.OnDialog(IDD_NACHRICHT, [&](CDialog& n) {
+            EXPECT_EQ(TextOf(n, IDC_NACHRICHT_DATUM), "30.04.2024");
+            ui.Type(n, IDC_NACHRICHT_TEXT, "Probezeit endet");
             ui.PressOK(n);
         });
         ui.Click(page, IDC_DB_NEW);
@@ -411,20 +414,20 @@ TEST_F(EmployeePages, TheStarButtonsOpenTheEstablishmentAndMunicipalityDialogs)
     const LONG key = AddValidEmployee();
     AddPeriod(key, "01.01.2020", "");
     RunRecord(key, [&](CDialog& r) {
-        ui.OnDialog(163, [&](CDialog& betrieb) {
-            ui.Type(betrieb, 1015, "Werkstatt Innsbruck");
+        ui.OnDialog(IDD_BETRIEB, [&](CDialog& betrieb) {
+            ui.Type(betrieb, IDC_BETRIEB_BEZEICHNUNG, "Werkstatt Innsbruck");
             ui.PressOK(betrieb);
         });
         ui.Click(r, IDC_DN_BETRIEB_EDIT);
         ui.Pump();
         EXPECT_EQ(r.GetDlgItem(IDC_DN_BETRIEB)->GetWindowText(), "Werkstatt Innsbruck");
-        ui.OnDialog(197, [&](CDialog& gemeinde) {
-            ui.Type(gemeinde, 1015, "Leoben");
-            ui.Type(gemeinde, 1137, "8700");
-            ui.Type(gemeinde, 1026, "Leoben");
-            ui.Select(gemeinde, 1241, "Steiermark");
-            ui.Type(gemeinde, 2053, "61108");
-            ui.Type(Page(gemeinde, 198), 1336, "4711");
+        ui.OnDialog(IDD_GEMEINDE, [&](CDialog& gemeinde) {
+            ui.Type(gemeinde, IDC_ACC_BEZEICHNUNG, "Leoben");
+            ui.Type(gemeinde, IDC_GEMEINDE_PLZ, "8700");
+            ui.Type(gemeinde, IDC_ACC_ORT, "Leoben");
+            ui.Select(gemeinde, IDC_GEMEINDE_BUNDESLAND, "Steiermark");
+            ui.Type(gemeinde, IDC_GEMEINDE_KENNZIFFER, "61108");
+            ui.Type(Page(gemeinde, IDD_GEMEINDE_ALLG), IDC_GEMEINDE_KONTONR, "4711");
             ui.PressOK(gemeinde);
             if (!gemeinde.IsEnded())
                 ADD_FAILURE() << ui.LastMessage();
@@ -448,14 +451,14 @@ TEST_F(EmployeePages, ANewPayingAccountFromTheStarButton)
     const LONG key = AddValidEmployee();
     RunRecord(key, [&](CDialog& r) {
         CDialog& bank = Page(r, IDD_DN_BANK);
-        ui.OnDialog(161, [&](CDialog& account) {
-            ui.Type(account, 1015, "Hausbank");
-            ui.Type(account, 1026, "Graz");
-            ui.Type(account, 1029, "12345");
+        ui.OnDialog(IDD_BANKKONTO, [&](CDialog& account) {
+            ui.Type(account, IDC_ACC_BEZEICHNUNG, "Hausbank");
+            ui.Type(account, IDC_ACC_ORT, "Graz");
+            ui.Type(account, IDC_BANK_KONTONR, "12345");
             ui.PressOK(account);
             EXPECT_EQ(ui.LastMessage(),
                       "Bei Angabe einer Kontoverbindung müssen sowohl \"Nummer\" als auch \"BLZ\" befüllt werden!");
-            ui.Type(account, 1013, "38000");
+            ui.Type(account, IDC_BANK_BLZ, "38000");
             ui.PressOK(account);
         });
         ui.Click(bank, IDC_DN_BANKKONTO_EDIT);

@@ -5,7 +5,10 @@
 // show-only list of a rolled-up record with its maintenance mode.
 #include "app/QDLohnApp.h"
 #include "db/TableIds.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "dialogs/payroll/retro/AufrollungDlg.h"
+#include "dialogs/payroll/retro/RetroTemplates.h"
 #include "forms/DialogRegistry.h"
 #include "forms/WndDBExt.h"
 #include "reports/MainView.h"
@@ -71,10 +74,10 @@ protected:
     {
         ui.ClearMessages();
         start = "-";
-        ui.OnDialog(140, [&](CDialog& list) {
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
             ui.Select(list, IDC_DB_LIST, 0);
-            ui.OnDialog(155, action);
-            ui.Click(list, 1515);
+            ui.OnDialog(IDD_AUFROLLUNG, action);
+            ui.Click(list, IDC_ABR_AUFROLLUNG);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
@@ -137,11 +140,11 @@ TEST_F(AufrollungDlgTest, NewOffersTheMonthsBeforeTheEarliestRetroCalculation)
             SeedRetro(c.existing);
         OnRetroList([&](CDialog& dlg) {
             EXPECT_EQ(dlg.GetWindowText(), "Aufrollung (April 2026) - [1 Huber Anna 15.05.1985]");
-            ui.OnDialog(156, [&](CDialog& monat) {
+            ui.OnDialog(IDD_AUFROLLUNG_MONAT, [&](CDialog& monat) {
                 EXPECT_EQ(monat.GetWindowText(), "Aufrollung erstellen ab");
                 EXPECT_EQ(EnabledMonths(monat), c.enabled);
                 if (c.choose >= 0)
-                    ui.Click(monat, 1262 + c.choose);
+                    ui.Click(monat, IDC_AUFROLLUNG_JAENNER + c.choose);
                 ui.PressOK(monat);
             });
             ui.Click(dlg, IDC_DB_NEW);
@@ -168,7 +171,7 @@ TEST_F(AufrollungDlgTest, NewRefusesWhenEveryMonthIsRolledUpAndCancelCreatesNoth
     Sql("UPDATE Abrechnung SET AufgerolltMonat = NULL");
     const std::string before = Content();
     OnRetroList([&](CDialog& dlg) {
-        ui.OnDialog(156, [&](CDialog& monat) { ui.PressCancel(monat); });
+        ui.OnDialog(IDD_AUFROLLUNG_MONAT, [&](CDialog& monat) { ui.PressCancel(monat); });
         ui.Click(dlg, IDC_DB_NEW);
         ui.PressOK(dlg);
     });
@@ -304,12 +307,12 @@ TEST_F(AufrollungDlgTest, EditingARowReportsItsMonth)
     SeedRetro(3);
     bool opened = false;
     OnRetroList([&](CDialog& dlg) {
-        ui.OnDialog(150, [&](CDialog& rec) {
+        ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
             opened = true;
             EXPECT_EQ(rec.GetWindowText(), "Aufrollung für Februar 2026 bearbeiten (April 2026) - [1 Huber Anna 15.05.1985]");
             ui.PressOK(rec);
         });
-        ui.OnDialog(253, [&](CDialog& changes) { ui.PressOK(changes); });
+        ui.OnDialog(IDD_AENDERUNG_ANZEIGE, [&](CDialog& changes) { ui.PressOK(changes); });
         ui.Select(dlg, IDC_DB_LIST, 0);
         ui.Click(dlg, IDC_DB_EDIT);
         ui.PressOK(dlg);
@@ -326,13 +329,13 @@ TEST_F(AufrollungDlgTest, TheSecondRecordOfAnEmploymentUsesTheFirst)
     SeedPaidRecord("01.04.2026");
     Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-05-01' WHERE AbrechnungNr = " + S(april));
     ui.ClearMessages();
-    ui.OnDialog(140, [&](CDialog& list) {
+    ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
         ui.Select(list, IDC_DB_LIST, 1);
-        ui.OnDialog(155, [&](CDialog& dlg) {
+        ui.OnDialog(IDD_AUFROLLUNG, [&](CDialog& dlg) {
             EXPECT_EQ(dlg.GetDlgItemText(IDC_DB_EDIT), "A&nzeigen");
             ui.PressOK(dlg);
         });
-        ui.Click(list, 1515);
+        ui.Click(list, IDC_ABR_AUFROLLUNG);
         ui.PressOK(list);
     });
     Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);

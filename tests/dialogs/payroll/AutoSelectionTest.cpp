@@ -8,6 +8,7 @@
 #include "dialogs/payroll/record/AbrechnungBaseDlg.h"
 #include "dialogs/payroll/record/AenderungDlg.h"
 #include "dialogs/payroll/record/NachrichtDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "forms/NrSelection.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
@@ -35,7 +36,7 @@ TEST_F(ManualPayrollTest, TheSelectionRefusesRowsWithARecord)
     SeedEmployee("2", {{"Nachname", "Berger"}});
     SeedEmployee("3", {{"Nachname", "Moser"}, {"AutoAbrechnung", "N"}});
     SeedRecord(huber);
-    ui.OnDialog(157, [&](CDialog& sel) {
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) {
         auto& list = *dynamic_cast<CListCtrl*>(sel.GetDlgItem(IDC_DB_LIST));
         EXPECT_EQ(SelectedRows(sel, IDC_DB_LIST), (std::vector<int>{1}));
         EXPECT_TRUE(sel.GetDlgItem(IDOK)->IsWindowEnabled());
@@ -66,8 +67,8 @@ TEST_F(ManualPayrollTest, TheNotificationsOfTheChosenEmployeesComeFirst)
     const LONG berger = std::stol(Value("SELECT DienstnehmerNr FROM Dienstnehmer WHERE Nachname = 'Berger'"));
     InsertRecord(Db(), DBID_NACHRICHT, {{"DienstnehmerNr", std::to_string(berger)}, {"Datum", "20.03.2026"},
                                         {"Nachricht", "Prämie nicht vergessen"}});
-    ui.OnDialog(157, [&](CDialog& sel) {
-        ui.OnDialog(158, [&](CDialog& notes) {
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) {
+        ui.OnDialog(IDD_NACHRICHTEN_MARKIERT, [&](CDialog& notes) {
             EXPECT_EQ(notes.GetWindowText(), "Benachrichtigungen der markierten Dienstnehmer anzeigen (März 2026)");
             EXPECT_EQ(Rows(notes, IDC_DB_LIST), (std::vector<std::string>{"2|Berger|Anna|20.03.2026|Prämie nicht vergessen"}));
             ui.PressCancel(notes);
@@ -102,7 +103,7 @@ TEST_F(ManualPayrollTest, TheNotificationsOfTheMonth)
     const LONG dn = std::stol(Value("SELECT DienstnehmerNr FROM Dienstnehmer"));
     InsertRecord(Db(), DBID_NACHRICHT, {{"DienstnehmerNr", std::to_string(dn)}, {"Datum", "05.03.2026"},
                                         {"Nachricht", "Urlaub prüfen"}});
-    ui.OnDialog(236, [&](CDialog& notes) {
+    ui.OnDialog(IDD_NACHRICHTEN, [&](CDialog& notes) {
         EXPECT_EQ(notes.GetWindowText(), "Benachrichtigungen anzeigen (März 2026)");
         EXPECT_EQ(Rows(notes, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|05.03.2026|Urlaub prüfen"}));
         EXPECT_FALSE(notes.GetDlgItem(IDCANCEL));
@@ -133,9 +134,9 @@ TEST_F(ManualPayrollTest, ANotificationInThePastAsks)
         ASSERT_TRUE(record.Open() && record.AddNew());
         CNachrichtStammDlg dlg(&record, nullptr);
         INT_PTR focusOnDate = 0;
-        ui.OnDialog(237, [&](CDialog& d) {
-            ui.Type(d, 1072, c.datum);
-            ui.Type(d, 1074, "Erinnerung");
+        ui.OnDialog(IDD_NACHRICHT, [&](CDialog& d) {
+            ui.Type(d, IDC_NACHRICHT_DATUM, c.datum);
+            ui.Type(d, IDC_NACHRICHT_TEXT, "Erinnerung");
             if (c.answer)
                 ui.AnswerNextMessageBox(c.answer);
             ui.PressOK(d);
@@ -186,10 +187,10 @@ TEST_F(ManualPayrollTest, TheChangeListAnswers)
                 c.form == 266 ? std::vector<std::string>{"Brutto|3.000,00|3.650,00", "Auszahlungsbetrag|2.487,90|2.900,00"}
                               : std::vector<std::string>{"Brutto|3.000,00|3.650,00|650,00",
                                                          "Auszahlungsbetrag|2.487,90|2.900,00|412,10"};
-            EXPECT_EQ(Rows(d, 1599), rows);
-            EXPECT_EQ(SelectedRows(d, 1599), (std::vector<int>{0}));
+            EXPECT_EQ(Rows(d, IDC_AENDERUNG_LISTE), rows);
+            EXPECT_EQ(SelectedRows(d, IDC_AENDERUNG_LISTE), (std::vector<int>{0}));
             if (c.form == 254) {
-                EXPECT_EQ(d.GetDlgItemText(1604),
+                EXPECT_EQ(d.GetDlgItemText(IDC_AENDERUNG_FRAGE),
                           c.question.empty() ? "Die Abrechnung hat sich seit der letzten Bearbeitung geändert! Wollen "
                                                "Sie folgende Änderungen durchführen ?"
                                              : c.question);

@@ -8,6 +8,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "dialogs/payroll/administration/MBGMUmstellungDlg.h"
 #include "forms/NrSelection.h"
 #include "forms/SVGruppenMappingData.h"
@@ -65,7 +66,7 @@ protected:
     {
         PayrollDialogTest::SetUp();
         Sql("INSERT INTO MultiUser (DataCounter) VALUES (0)");
-        form = new CDBData(332, &db);
+        form = new CDBData(IDD_MBGM_UMSTELLUNG, &db);
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
         const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"},
                                                               {"GemeindeNr", std::to_string(gemeinde)}});
@@ -90,7 +91,7 @@ protected:
         EXPECT_TRUE(query->Requery());
         CNrSelection selection;
         CMBGMUmstellungDlg dlg(form, &selection, nullptr, &cache, &mapping);
-        ui.OnDialog(332, [&](CDialog& d) { action(d); });
+        ui.OnDialog(IDD_MBGM_UMSTELLUNG, [&](CDialog& d) { action(d); });
         return dlg.DoModalEx();
     }
 
@@ -107,9 +108,9 @@ TEST_F(MBGMUmstellungDlgTest, TheListShowsProposalsAndHints)
     std::vector<std::string> landForst;
     Run([&](CDialog& d) {
         rows = ListRows(d, IDC_DB_LIST);
-        ui.Click(d, 1715);
+        ui.Click(d, IDC_MBGM_AUSGEREIHT);
         alle = ListRows(d, IDC_DB_LIST);
-        ui.Click(d, 4221);
+        ui.Click(d, IDC_MBGM_LANDFORST);
         landForst = ListRows(d, IDC_DB_LIST);
         ui.PressCancel(d);
     });
@@ -131,9 +132,9 @@ TEST_F(MBGMUmstellungDlgTest, SpeichernAppliesOnlyTheAutomaticProposals)
 {
     std::vector<std::string> after;
     Run([&](CDialog& d) {
-        ui.Click(d, 1987);
+        ui.Click(d, IDC_UMSTELLUNG_ALLE);
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, 2358);
+        ui.Click(d, IDC_MBGM_SPEICHERN);
         after = ListRows(d, IDC_DB_LIST);
         ui.PressCancel(d);
     });
@@ -151,10 +152,10 @@ TEST_F(MBGMUmstellungDlgTest, NothingSelectedOrDeclinedChangesNothing)
     const std::string before = Content();
     Run([&](CDialog& d) {
         ui.AnswerNextMessageBox(IDNO);
-        ui.Click(d, 2358);
-        ui.Click(d, 1988);
+        ui.Click(d, IDC_MBGM_SPEICHERN);
+        ui.Click(d, IDC_UMSTELLUNG_KEINE);
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, 2358);
+        ui.Click(d, IDC_MBGM_SPEICHERN);
         ui.PressCancel(d);
     });
     EXPECT_EQ(ui.LastMessage(), "mBGM-Beschäftigungsgruppe für 0 Einträge erfolgreich übernommen!");
@@ -165,7 +166,7 @@ TEST_F(MBGMUmstellungDlgTest, NothingSelectedOrDeclinedChangesNothing)
 // one too.
 TEST_F(MBGMUmstellungDlgTest, TheCheckListEndsWith4199)
 {
-    EXPECT_EQ(Run([&](CDialog& d) { ui.Click(d, 4199); }), ID_MBGM_KONTROLLLISTE);
+    EXPECT_EQ(Run([&](CDialog& d) { ui.Click(d, IDC_MBGM_KONTROLLLISTE); }), ID_MBGM_KONTROLLLISTE);
     EXPECT_EQ(cache.size(), 5u);
 }
 

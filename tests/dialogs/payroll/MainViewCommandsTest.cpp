@@ -4,6 +4,9 @@
 // its dialog.
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "document/MainDoc.h"
 #include "dialogs/payroll/tools/JahrLoeschenDlg.h"
 #include "document/MainDocTemplate.h"
@@ -60,7 +63,7 @@ TEST_F(ToolCommandsTest, TheMenuCommandsOpenTheirDialogs)
     ASSERT_TRUE(app->IsMenuItemEnabled(query));
 
     bool shown = false;
-    ui.OnDialog(167, [&](CDialog& d) {
+    ui.OnDialog(DBID_CHECKERROR, [&](CDialog& d) {
         shown = true;
         ui.PressOK(d);
     });
@@ -68,9 +71,9 @@ TEST_F(ToolCommandsTest, TheMenuCommandsOpenTheirDialogs)
     EXPECT_TRUE(shown);
 
     ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "DBAbfrageKennwort", "geheim"));
-    ui.OnDialog(411, [&](CDialog& d) {
-        ui.Type(d, 4266, "UPDATE Firma SET Bezeichnung = 'Berger KG'");
-        ui.Type(d, 1327, "geheim");
+    ui.OnDialog(DBID_ABFRAGE, [&](CDialog& d) {
+        ui.Type(d, IDC_ABFRAGE_SQL, "UPDATE Firma SET Bezeichnung = 'Berger KG'");
+        ui.Type(d, IDC_ABFRAGE_KENNWORT, "geheim");
         ui.AnswerNextMessageBox(IDYES);
         ui.PressOK(d);
         ui.PressCancel(d);
@@ -82,7 +85,7 @@ TEST_F(ToolCommandsTest, TheMenuCommandsOpenTheirDialogs)
     EXPECT_EQ(rs.GetFieldValue(0).AsText(), "Berger KG");
 
     std::vector<std::string> listed;
-    ui.OnDialog(400, [&](CDialog& d) {
+    ui.OnDialog(IDD_SCHNELLDRUCK, [&](CDialog& d) {
         listed.push_back(d.GetWindowText());
         ui.PressCancel(d);
     });
@@ -95,9 +98,9 @@ TEST_F(ToolCommandsTest, TheMenuCommandsOpenTheirDialogs)
 TEST_F(ToolCommandsTest, TheYearOfTheDeletionIsChosenInItsDialog)
 {
     CJahrLoeschenAnzeige anzeige;
-    ui.OnDialog(264, [&](CDialog& d) {
+    ui.OnDialog(IDD_JAHR_LOESCHEN, [&](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Abrechnungen löschen");
-        ui.Select(d, 2270, "2020");
+        ui.Select(d, IDC_JAHR_LOESCHEN_JAHR, "2020");
         ui.PressOK(d);
     });
     UINT jahr = 0;
@@ -128,7 +131,7 @@ TEST_F(ToolCommandsTest, TheMBGMConversionOpensFromItsCommand)
     std::string title;
     // Its check list prints (tests/reports/CheckListTest.cpp); closed, it
     // prints nothing.
-    ui.OnDialog(332, [&](CDialog& d) {
+    ui.OnDialog(IDD_MBGM_UMSTELLUNG, [&](CDialog& d) {
         title = d.GetWindowText();
         ui.PressCancel(d);
     });

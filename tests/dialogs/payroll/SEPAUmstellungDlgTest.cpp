@@ -7,6 +7,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "forms/NrSelection.h"
 #include "forms/WndDBExt.h"
@@ -46,7 +47,7 @@ protected:
     {
         PayrollDialogTest::SetUp();
         Sql("INSERT INTO MultiUser (DataCounter) VALUES (0)");
-        form = new CDBData(323, &db);
+        form = new CDBData(IDD_SEPA_UMSTELLUNG, &db);
         gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
         Sql("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901'");
         const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"},
@@ -69,7 +70,7 @@ protected:
         EXPECT_TRUE(form->GetFirstFieldRelation()->Requery());
         CNrSelection selection;
         CSEPAUmstellungDlg dlg(form, &selection, nullptr, &umstellung);
-        ui.OnDialog(323, [&](CDialog& d) { action(d); });
+        ui.OnDialog(IDD_SEPA_UMSTELLUNG, [&](CDialog& d) { action(d); });
         return dlg.DoModalEx();
     }
     TRecordValues arbeitsstaette;
@@ -99,7 +100,7 @@ TEST_F(SEPAUmstellungDlgTest, TheAutomaticConversionWritesTheSelectedRows)
     Run([&](CDialog& d) {
         before = ListRows(d, IDC_DB_LIST);
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, 2358);
+        ui.Click(d, IDC_SEPA_AUTOMATISCH);
         after = ListRows(d, IDC_DB_LIST);
         ui.PressCancel(d);
     });
@@ -126,19 +127,19 @@ TEST_F(SEPAUmstellungDlgTest, OnlyTheSelectedRowsAreConverted)
     const std::string unchanged = Content();
     Run([&](CDialog& d) {
         ui.AnswerNextMessageBox(IDNO);
-        ui.Click(d, 2358);
-        ui.Click(d, 1988);
+        ui.Click(d, IDC_SEPA_AUTOMATISCH);
+        ui.Click(d, IDC_UMSTELLUNG_KEINE);
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, 2358);
+        ui.Click(d, IDC_SEPA_AUTOMATISCH);
         ui.PressCancel(d);
     });
     EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 0 Einträge erfolgreich übernommen!");
     EXPECT_EQ(Content(), unchanged);
     Run([&](CDialog& d) {
-        ui.Click(d, 1988);
+        ui.Click(d, IDC_UMSTELLUNG_KEINE);
         ui.Select(d, IDC_DB_LIST, 2);
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, 2358);
+        ui.Click(d, IDC_SEPA_AUTOMATISCH);
         ui.PressCancel(d);
     });
     EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 1 Einträge erfolgreich übernommen!");
@@ -158,7 +159,7 @@ TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
     std::vector<std::string> after;
     Run([&](CDialog& d) {
         ui.Host().AnswerFileDialog(path);
-        ui.Click(d, 4067);
+        ui.Click(d, IDC_SEPA_IMPORT);
         after = ListRows(d, IDC_DB_LIST);
         ui.PressCancel(d);
     });
@@ -175,7 +176,7 @@ TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
     ui.ClearMessages();
     Run([&](CDialog& d) {
         ui.Host().AnswerFileDialog(path);
-        ui.Click(d, 4067);
+        ui.Click(d, IDC_SEPA_IMPORT);
         ui.PressCancel(d);
     });
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Datei '" + path + "' ist keine korrekte SEPA-Import-"
@@ -217,10 +218,10 @@ TEST_F(SEPAUmstellungDlgTest, ConfirmedAccountsWithoutAValidIBANOrBICAreNotTaken
         std::vector<std::string> after;
         ui.ClearMessages();
         Run([&](CDialog& d) {
-            ui.Click(d, 1988);
+            ui.Click(d, IDC_UMSTELLUNG_KEINE);
             ui.Select(d, IDC_DB_LIST, 0);
             ui.Host().AnswerFileDialog(path);
-            ui.Click(d, 4067);
+            ui.Click(d, IDC_SEPA_IMPORT);
             after = ListRows(d, IDC_DB_LIST);
             ui.PressCancel(d);
         });

@@ -4,6 +4,7 @@
 
 #include "db/DBData.h"
 #include "dialogs/payroll/tools/SchnellDruckDlg.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "forms/ListWrapper.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
@@ -25,9 +26,9 @@ class SchnellDruckDlgTest : public PayrollDialogTest {
 protected:
     std::vector<UINT> Run(const std::function<void(CDialog&)>& action)
     {
-        CDBData record(400, &db);
+        CDBData record(IDD_SCHNELLDRUCK, &db);
         CSchnellDruckDlg dlg(&record, nullptr);
-        ui.OnDialog(400, action);
+        ui.OnDialog(IDD_SCHNELLDRUCK, action);
         dlg.DoModalEx();
         return dlg.GetChosenCommands();
     }
@@ -36,12 +37,12 @@ protected:
     // printout; the others are recorded as run.
     void PrintFirst(const std::string& search, int count, const std::set<UINT>& missing = {})
     {
-        CDBData record(400, &db);
-        ui.OnDialog(400, [&](CDialog& d) {
+        CDBData record(IDD_SCHNELLDRUCK, &db);
+        ui.OnDialog(IDD_SCHNELLDRUCK, [&](CDialog& d) {
             ui.Type(d, IDC_DB_SEARCH, search);
             for (int i = 0; i < count; ++i)
                 ListViewSetSelected(&List(d, IDC_DB_LIST2), i, TRUE);
-            ui.Click(d, 1034);
+            ui.Click(d, IDC_SCHNELLDRUCK_DRUCKEN);
         });
         RunSchnellDruck(
             &record, nullptr, [&](UINT nCommand) { return missing.count(nCommand) == 0 ? TRUE : FALSE; },
@@ -91,12 +92,12 @@ TEST_F(SchnellDruckDlgTest, TheListFollowsTheSearchAndStartsWithTheFirstRowSelec
         const std::vector<std::string> rows = {"100\tAuszahlungsnachweis", "2700\tFinanzamtsabrechnung"};
         EXPECT_EQ(ListRows(d, IDC_DB_LIST2), rows);
         EXPECT_EQ(SelectedRows(d, IDC_DB_LIST2), std::vector<int>{0});
-        ui.Click(d, 1987);
+        ui.Click(d, IDC_SCHNELLDRUCK_ALLE);
         EXPECT_EQ(SelectedRows(d, IDC_DB_LIST2), (std::vector<int>{0, 1}));
-        ui.Click(d, 1988);
+        ui.Click(d, IDC_SCHNELLDRUCK_KEINE);
         EXPECT_TRUE(SelectedRows(d, IDC_DB_LIST2).empty());
-        ui.Click(d, 1987);
-        ui.Click(d, 1034);
+        ui.Click(d, IDC_SCHNELLDRUCK_ALLE);
+        ui.Click(d, IDC_SCHNELLDRUCK_DRUCKEN);
         EXPECT_TRUE(d.IsEnded());
     });
     EXPECT_EQ(chosen, (std::vector<UINT>{40459, 40432}));
@@ -105,7 +106,7 @@ TEST_F(SchnellDruckDlgTest, TheListFollowsTheSearchAndStartsWithTheFirstRowSelec
 TEST_F(SchnellDruckDlgTest, CloseChoosesNothing)
 {
     EXPECT_TRUE(Run([&](CDialog& d) {
-                    ui.Click(d, 1987);
+                    ui.Click(d, IDC_SCHNELLDRUCK_ALLE);
                     ui.PressCancel(d);
                 }).empty());
 }

@@ -10,6 +10,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/PayrollDialogs.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "dialogs/payroll/administration/SchwerarbeitImport.h"
 #include "dialogs/payroll/administration/SchwerarbeitStammDlg.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
@@ -23,12 +24,6 @@
 #include <functional>
 
 namespace {
-
-constexpr UINT kListe = 218;
-constexpr UINT kVerwaltung = 219;
-constexpr WORD kUrlaub = 179;
-constexpr WORD kKrankenstand = 180;
-constexpr WORD kSchwerarbeit = 298;
 
 std::string TextOf(CWnd& dlg, UINT id) { return dlg.GetDlgItem(static_cast<int>(id))->GetWindowText(); }
 
@@ -45,7 +40,7 @@ protected:
         PayrollDialogTest::SetUp();
         Sql("INSERT INTO MultiUser (DataCounter) VALUES (0)");
         RegisterPayrollDialogs(registry);
-        form = new CDBData(kListe, &db);
+        form = new CDBData(IDD_VERWALTUNG_LISTE, &db);
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
         const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"},
                                                               {"GemeindeNr", std::to_string(gemeinde)}});
@@ -91,20 +86,21 @@ protected:
         CTypePtr<CByte>(query, 1) = 2;
         CTypePtr<CKey>(query, 2) = 255;
         ASSERT_TRUE(query->Requery());
-        ui.OnDialog(kListe, [&](CDialog& list) {
-            ui.OnDialog(kVerwaltung, [&](CDialog& record) { action(record); });
+        ui.OnDialog(IDD_VERWALTUNG_LISTE, [&](CDialog& list) {
+            ui.OnDialog(IDD_VERWALTUNG, [&](CDialog& record) { action(record); });
             ui.Select(list, IDC_DB_LIST, 0);
             ui.Click(list, IDC_DB_EDIT);
             ui.PressOK(list);
         });
         CDialogRequest request;
         request.pRecord = form;
-        registry.Run(kListe, request);
+        registry.Run(IDD_VERWALTUNG_LISTE, request);
     }
     std::string Figures(CDialog& record)
     {
-        CDialog& page = ShowPage(record, kUrlaub);
-        return TextOf(page, 1142) + " " + TextOf(page, 1016) + " " + TextOf(page, 1707);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_URLAUB);
+        return TextOf(page, IDC_URLAUB_VERBRAUCHT) + " " + TextOf(page, IDC_URLAUB_VERFUEGBAR) + " " +
+               TextOf(page, IDC_URLAUB_MONAT);
     }
 
     CDialogRegistry registry;
@@ -118,12 +114,12 @@ TEST_F(VerwaltungDlgTest, TheListShowsTheMonthsEmployeesAndTheRecordItsTitle)
     std::string title;
     Open([&](CDialog& record) {
         title = record.GetWindowText();
-        EXPECT_EQ(TextOf(ShowPage(record, kUrlaub), 1708), "Urlaub Mai 2024:");
-        EXPECT_EQ(TextOf(ShowPage(record, kKrankenstand), 1699), "Tage Mai 2024:");
+        EXPECT_EQ(TextOf(ShowPage(record, IDD_VERWALTUNG_URLAUB), IDC_URLAUB_MONAT_LABEL), "Urlaub Mai 2024:");
+        EXPECT_EQ(TextOf(ShowPage(record, IDD_VERWALTUNG_KS), IDC_KS_MONAT_LABEL), "Tage Mai 2024:");
         ui.PressCancel(record);
     });
     EXPECT_EQ(title, "Dienstnehmer-Verwaltung (Mai 2024) - [1 Huber Anna 01.02.1980]");
-    EXPECT_TRUE(registry.IsRegistered(kListe));
+    EXPECT_TRUE(registry.IsRegistered(IDD_VERWALTUNG_LISTE));
 }
 
 // The vacation year runs from the day after the reference date minus 12
@@ -146,11 +142,11 @@ TEST_F(VerwaltungDlgTest, TheVacationFiguresFollowTheEdits)
         {"01.06.2024", "25,00", "",     "20,00 5,00 5,00"},
     };
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kUrlaub);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_URLAUB);
         for (const Case& c : cases) {
-            ui.Type(page, 1079, c.stichtag);
-            ui.Type(page, 1151, c.anspruch);
-            ui.Type(page, 1145, c.rest);
+            ui.Type(page, IDC_URLAUB_STICHTAG, c.stichtag);
+            ui.Type(page, IDC_URLAUB_ANSPRUCH, c.anspruch);
+            ui.Type(page, IDC_URLAUB_RESTVJ, c.rest);
             EXPECT_EQ(Figures(record), c.figures) << c.stichtag << " " << c.anspruch << " " << c.rest;
         }
         ui.PressOK(record);
@@ -165,12 +161,12 @@ TEST_F(VerwaltungDlgTest, StichtagAktStartsTheNextVacationYear)
     Vacation("02.06.2023", "21.06.2023", "15,00");
     Vacation("06.05.2024", "10.05.2024", "5,00");
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kUrlaub);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_URLAUB);
         ui.AnswerNextMessageBox(IDYES);  // not yet due
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(page, 1697);
-        EXPECT_EQ(TextOf(page, 1079), "01.06.2025");
-        EXPECT_EQ(TextOf(page, 1145), "8,50");
+        ui.Click(page, IDC_URLAUB_STICHTAG_AKT);
+        EXPECT_EQ(TextOf(page, IDC_URLAUB_STICHTAG), "01.06.2025");
+        EXPECT_EQ(TextOf(page, IDC_URLAUB_RESTVJ), "8,50");
         EXPECT_EQ(Figures(record), "0,00 33,50 5,00");
         ui.PressOK(record);
     });
@@ -200,11 +196,11 @@ TEST_F(VerwaltungDlgTest, ADueReferenceDateIsKeptOnlyAfterYes)
         UINT focus;
     };
     const Case cases[] = {
-        {"Stichtag",   "2024-05-20", &urlaub, kUrlaub,       1697},
-        {"Stichtag",   "2024-05-31", &urlaub, kUrlaub,       1697},
-        {"Stichtag",   "2024-06-01", nullptr, 0,             0},
-        {"KSStichtag", "2024-05-31", &ks,     kKrankenstand, 1874},
-        {"KSStichtag", "2024-06-01", nullptr, 0,             0},
+        {"Stichtag",   "2024-05-20", &urlaub, IDD_VERWALTUNG_URLAUB, IDC_URLAUB_STICHTAG_AKT},
+        {"Stichtag",   "2024-05-31", &urlaub, IDD_VERWALTUNG_URLAUB, IDC_URLAUB_STICHTAG_AKT},
+        {"Stichtag",   "2024-06-01", nullptr, 0,                     0},
+        {"KSStichtag", "2024-05-31", &ks,     IDD_VERWALTUNG_KS,     IDC_KS_STICHTAG_AKT},
+        {"KSStichtag", "2024-06-01", nullptr, 0,                     0},
     };
     for (const Case& c : cases) {
         Employee(std::string("Stichtag = '2024-06-01', KSStichtag = NULL, ") + c.field + " = '" + c.date + "'");
@@ -241,7 +237,7 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
                                "Sind Sie sicher, dass Sie trotzdem fortfahren und den Datensatz löschen wollen?";
     Employee("Stichtag = '2024-06-01'");
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kUrlaub);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_URLAUB);
         ui.Select(page, IDC_DB_LIST, 0);
         ui.AnswerNextMessageBox(IDNO);
         ui.Click(page, IDC_DB_EDIT);
@@ -258,7 +254,7 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
     ui.ClearMessages();
     Vacation("03.06.2023", "05.06.2023", "3,00");
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kUrlaub);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_URLAUB);
         ui.OnDialog(IDD_ZEITRAUM_URLAUB, [&](CDialog& d) {
             ui.Type(d, IDC_ZEITRAUM_VON, "01.06.2023");
             ui.Type(d, IDC_ZEITRAUM_BIS, "02.06.2023");
@@ -278,7 +274,7 @@ TEST_F(VerwaltungDlgTest, VacationsBeforeTheVacationYearAskFirst)
     Employee("Stichtag = NULL");
     ui.ClearMessages();
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kUrlaub);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_URLAUB);
         ui.Select(page, IDC_DB_LIST, "01.06.2023");
         ui.AnswerNextMessageBox(IDYES);
         ui.Click(page, IDC_DB_DELETE);
@@ -297,7 +293,7 @@ TEST_F(VerwaltungDlgTest, CancelRollsBackWhatThePagesWrote)
     Employee("Stichtag = '2024-12-31'");
     const std::string before = Content();
     auto addVacation = [&](CDialog& record) {
-        CDialog& page = ShowPage(record, kUrlaub);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_URLAUB);
         ui.OnDialog(IDD_ZEITRAUM_URLAUB, [&](CDialog& d) {
             ui.Type(d, IDC_ZEITRAUM_VON, "28.02.2024");
             ui.Type(d, IDC_ZEITRAUM_BIS, "04.03.2024");
@@ -335,10 +331,13 @@ TEST_F(VerwaltungDlgTest, TheSickLeaveFigures)
     SickLeave("30.04.2024", "02.05.2024", "3,00");
     SickLeave("08.04.2024", "", "");
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kKrankenstand);
-        auto figures = [&] { return TextOf(page, 1303) + " " + TextOf(page, 1873) + " " + TextOf(page, 1698); };
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_KS);
+        auto figures = [&] {
+            return TextOf(page, IDC_KS_TAGE) + " " + TextOf(page, IDC_KS_TAGE_STICHTAG) + " " +
+                   TextOf(page, IDC_KS_MONAT);
+        };
         EXPECT_EQ(figures(), "8,00 8,00 3,00");
-        ui.Type(page, 1871, "01.03.2024");
+        ui.Type(page, IDC_KS_STICHTAG, "01.03.2024");
         EXPECT_EQ(figures(), "8,00 5,00 3,00");
         ui.OnDialog(IDD_ZEITRAUM_KRANKENSTAND, [&](CDialog& d) {
             ui.Type(d, IDC_ZEITRAUM_VON, "15.04.2024");
@@ -357,13 +356,13 @@ TEST_F(VerwaltungDlgTest, TheSickLeaveFigures)
 TEST_F(VerwaltungDlgTest, SickLeaveStichtagAkt)
 {
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kKrankenstand);
-        ui.Click(page, 1874);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_KS);
+        ui.Click(page, IDC_KS_STICHTAG_AKT);
         EXPECT_EQ(FocusId(), 1871u);
-        ui.Type(page, 1871, "01.03.2024");
+        ui.Type(page, IDC_KS_STICHTAG, "01.03.2024");
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(page, 1874);
-        EXPECT_EQ(TextOf(page, 1871), "01.03.2025");
+        ui.Click(page, IDC_KS_STICHTAG_AKT);
+        EXPECT_EQ(TextOf(page, IDC_KS_STICHTAG), "01.03.2025");
         ui.PressOK(record);
     });
     EXPECT_EQ(MessageTexts(),
@@ -413,9 +412,9 @@ TEST_F(SchwerarbeitImportTest, ThePageTakesThePeriodsOverFromThePayroll)
     Payroll("01.09.2023", 1);
     std::vector<std::string> rows;
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kSchwerarbeit);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_SCHWERARBEIT);
         ui.AnswerNextMessageBox(IDYES);
-        ui.Click(page, 2218);
+        ui.Click(page, IDC_SCHWERARBEIT_UEBERNEHMEN);
         rows = ListRows(page, IDC_DB_LIST);
         ui.PressOK(record);
     });
@@ -438,7 +437,7 @@ TEST_F(SchwerarbeitImportTest, DeclinedOrNothingFoundChangesNothing)
         ui.ClearMessages();
         Open([&](CDialog& record) {
             ui.AnswerNextMessageBox(answer);
-            ui.Click(ShowPage(record, kSchwerarbeit), 2218);
+            ui.Click(ShowPage(record, IDD_VERWALTUNG_SCHWERARBEIT), IDC_SCHWERARBEIT_UEBERNEHMEN);
             ui.PressCancel(record);
         });
         EXPECT_EQ(Content(), before);
@@ -478,7 +477,7 @@ TEST_F(VerwaltungDlgTest, AHeavyLabourPeriodIsEnteredOnThePage)
 {
     const std::string before = Content();
     Open([&](CDialog& record) {
-        CDialog& page = ShowPage(record, kSchwerarbeit);
+        CDialog& page = ShowPage(record, IDD_VERWALTUNG_SCHWERARBEIT);
         ui.OnDialog(IDD_SCHWERARBEIT, [&](CDialog& d) {
             ui.Type(d, IDC_SCHWERARBEIT_VON, "01.03.2024");
             ui.Type(d, IDC_SCHWERARBEIT_BIS, "31.03.2024");
