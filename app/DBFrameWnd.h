@@ -47,7 +47,6 @@ public:
     // Sets the caption from the document (addToTitle: the document's part
     // may be shown).
     void OnUpdateFrameTitle(BOOL bAddToTitle);
-    const std::string& GetFrameTitle() const { return m_strTitle; }
     CToolBar* GetToolBar() { return m_toolBar.GetSafeHwnd() ? &m_toolBar : nullptr; }
 
 protected:

@@ -121,7 +121,6 @@ public:
     const std::string& GetRegistryKeyText() const { return m_strRegistryKey; }
     const std::string& GetProfileName() const { return m_strProfileName; }
     void SetRegistryRoot(RegHive root) { m_registryRoot = root; }
-    RegHive GetRegistryRoot() const { return m_registryRoot; }
     // The application's key below the root (created); empty without a key.
     std::string GetAppRegistryKeyRoot();
     std::string GetSectionKeyRoot(const std::string& section);
@@ -146,7 +145,6 @@ public:
     BOOL IncrementDataCounter(LONG* newValue = nullptr);
 
     void SetHelpFile(BOOL enabled, const char* path);
-    BOOL IsHelpEnabled() const { return m_bHelpEnabled; }
     const std::string& GetHelpFile() const { return m_strHelpFile; }
 
     // ---- migration of the older product key -------------------------------------

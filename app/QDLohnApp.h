@@ -171,7 +171,6 @@ public:
     // The program file's name without folder and extension ("zirbo").
     std::string GetProgramTitle() const { return GetExeName(); }
     int GetExitCode() const { return m_nExitCode; }
-    BOOL IsCmdLineExport() const { return m_bCmdLineExport; }
     const CSingleInstanceMutex* GetSingleInstanceMutex() const { return m_pSingleInstance.get(); }
     // "%s Version %s / %s mit Kommandozeile '%s' unter %s gestartet!" with
     // every password of the command line replaced by "***".
@@ -208,8 +207,6 @@ public:
     // Compares one finished check with the program's version and reports it.
     void ShowUpdateCheckResult(const CUpdateCheckResult& result);
     void StopOnlineServices();
-    COnlineServices* GetOnlineServices() const { return m_pOnlineServices.get(); }
-    const CUpdateInfo& GetUpdateInfo() const { return m_updateInfo; }
     // How the online-services module is made (registered by the program;
     // without one there is no update check): its registry of task modules,
     // and the wake-up of the user interface after a result was queued.
@@ -223,13 +220,10 @@ public:
     void ResetUserSettings();
     void LoadUserSettings();
     BOOL SaveOnlineCheckDate();
-    const CPageSetup& GetPageSetup() const { return m_pageSetup; }
     const std::string& GetBackupPath() const { return m_strConfiguredBackupFile; }
     BOOL IsSelListCheckboxMode() const { return m_nSelListCheckboxMode != 0; }
     BOOL IsUseConfiguredBackupFile() const { return m_nUseConfiguredBackupFile != 0; }
     BOOL IsAutomaticOnlineServicesDisabled() const { return m_nAutomaticOnlineServicesDisabled != 0; }
-    BOOL IsOnlineServicesUseHTTP() const { return m_nOnlineServicesUseHTTP != 0; }
-    const CDateTime& GetOnlineCheckDate() const { return m_dtLastOnlineCheck; }
     // The two registry records (live while the application runs).
     CDBData* GetPrinterSettingsRecord();
     CDBData* GetSettingsRecord();
@@ -242,7 +236,6 @@ public:
     void LoadCalcParameters();
     void BuildExportPaths();
 
-    const COptionCache& GetOptions() const { return m_options; }
     BYTE GetKScheinStichtag() const { return m_options.nKScheinStichtag; }
     BOOL IsStichtagMeldung() const { return m_options.bStichtagMeldung != 0; }
     const CDateTime& GetBilanzstichtag() const { return m_options.dtBilanzstichtag; }
@@ -280,7 +273,6 @@ public:
     BOOL IsUrlaubKSNichtVerw() const { return m_options.bUrlaubKSNichtVerw != 0; }
     BOOL IsKeineAutoLohnartenWarn() const { return m_options.bKeineAutoLohnartenWarn != 0; }
 
-    const CCompanyCache& GetCompany() const { return m_company; }
     std::string GetCompanyName() const { return m_company.strBezeichnung; }
     std::string GetDVRNr() const { return m_company.strDVRNr; }
     std::string GetFANr() const { return m_company.strFANr; }

@@ -14,7 +14,6 @@ public:
     CRecentFileList(const std::string& section, const std::string& entryFormat, size_t maxSize);
 
     size_t GetSize() const { return m_paths.size(); }
-    size_t GetMaxSize() const { return m_maxSize; }
     const std::string& operator[](size_t index) const { return m_paths[index]; }
     void Add(const std::string& path);
     void Remove(size_t index);

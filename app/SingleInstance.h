@@ -21,7 +21,6 @@ public:
 
     BOOL IsOpen() const { return m_mutex.IsOpen(); }
     DWORD GetError() const { return m_error; }
-    BOOL IsOpenOnly() const { return m_openOnly; }
 
     // The main program's name: "%s_%s_LimitSingleInstance" of the product key
     // and the program's identifier.

@@ -57,9 +57,7 @@ public:
     CEvent* GetStopEvent() const { return m_pStopEvent.get(); }
     // Signalled once the module's thread has ended; null before it started.
     CEvent* GetThreadHandle() const { return m_pThread ? &m_pThread->ended : nullptr; }
-    std::thread::id GetThreadId() const { return m_threadId; }
     int GetExitCode() const { return m_pThread ? m_pThread->exitCode.load() : 0; }
-    BOOL IsThreadRunning() const { return m_pThread && m_pThread->running; }
     BOOL IsThreadFinished() const { return m_pThread && m_pThread->finished; }
     BOOL IsThreadAbandoned() const { return m_bAbandoned; }
     BOOL IsRegistered() const { return m_bRegistered; }
@@ -68,7 +66,6 @@ protected:
     BOOL Register();
     BOOL Unregister();
     void SetRegistered() { m_bRegistered = TRUE; }
-    BOOL IsRegisteredAtConstruction() const { return m_bRegisterNow; }
     CTaskModuleRegistry* GetRegistry() const { return m_pRegistry; }
 
 private:

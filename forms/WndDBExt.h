@@ -325,11 +325,8 @@ public:
     CType* GetListField() const { return m_pListField; }
     BOOL IsAdding() const { return m_bAdding; }
     BOOL IsPasteMode() const { return m_bPasteMode; }
-    BOOL IsRowActiveNow() const { return m_bRowActive; }
     BOOL IsInitialised() const { return m_bInitialised; }
     void SetInitialised() { m_bInitialised = TRUE; }
-    BOOL HasTransactions() const { return m_bTransactions; }
-    BOOL IsCounterTracking() const { return m_bCounterTracking; }
     CNrSelection* GetSelection() const { return m_pSelection; }
     // The list data, preset field and preset key on which the list commands
     // work; a dialog may replace them around one call.

@@ -56,7 +56,6 @@ public:
 
     const std::string& GetDescription() const { return m_description; }
     DWORD GetProcessId() const { return m_processId; }
-    DWORD GetThreadId() const { return m_threadId; }
     const std::string& GetErrorText() const { return m_errorText; }
 
 private:

@@ -62,7 +62,6 @@ public:
     // change is error 3027.
     BOOL IsReadOnly() const;
     const std::string& GetName() const { return m_strName; }
-    const std::string& GetConnect() const { return m_strConnect; }
 
     // Runs one statement; with dbFailOnError (the program's only use) a
     // statement that fails on any row changes nothing.

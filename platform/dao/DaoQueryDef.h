@@ -21,7 +21,6 @@ public:
     void Close();
     BOOL IsOpen() const { return m_bOpen; }
     const std::string& GetName() const { return m_strName; }
-    const std::string& GetSQL() const { return m_strSQL; }
 
     void SetParamValue(int index, const CDaoValue& value);
     // Runs an action query with its parameters.

@@ -44,11 +44,6 @@ void CDaoRecordset::SetParamValue(int index, const CDaoValue& value) {
     m_params[static_cast<size_t>(index)] = value;
 }
 
-CDaoValue CDaoRecordset::GetParamValue(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_params.size()) return CDaoValue();
-    return m_params[static_cast<size_t>(index)];
-}
-
 void CDaoRecordset::Open(int nOpenType, const std::string& sql, int) {
     if (!m_pDatabase || !m_pDatabase->IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     Close();

@@ -101,7 +101,6 @@ public:
     CDaoValue GetFieldValue(int index) const;
     void SetFieldValue(const std::string& name, const CDaoValue& value);
     void SetParamValue(int index, const CDaoValue& value);
-    CDaoValue GetParamValue(int index) const;
 
     CDaoDatabase* m_pDatabase;
     std::string m_strFilter;

@@ -23,9 +23,7 @@ public:
     CCairoDC(cairo_t* cr, const CDeviceCaps& caps, CFontLibrary& fonts, double scale);
     ~CCairoDC() override;
 
-    cairo_t* GetCairo() const { return m_cr; }
     bool AddPrivateFont(const std::string& path) override { return m_fonts.AddPrivateFont(path); }
-    CFontLibrary& GetFonts() const { return m_fonts; }
 
 protected:
     // For contexts that make their own surface: attach it later.

@@ -148,7 +148,6 @@ public:
     SIZE SetWindowExt(int cx, int cy);
     SIZE SetViewportExt(int cx, int cy);
     POINT SetViewportOrg(int x, int y);
-    int GetMapMode() const { return m_mapMode; }
     // Logical to device units (fractions kept).
     double DeviceX(double x) const;
     double DeviceY(double y) const;
@@ -161,9 +160,7 @@ public:
     void SelectFont(const CFontDesc& font) { m_font = font; }
     const CFontDesc& GetFont() const { return m_font; }
     void SelectPen(const CPenDesc& pen) { m_pen = pen; }
-    const CPenDesc& GetPen() const { return m_pen; }
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_textColor; }
     UINT SetTextAlign(UINT align);
     int SetBkMode(int mode);
     // The system font, black pen, black text, left alignment.
@@ -206,7 +203,6 @@ protected:
     virtual void DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
                             double ascent, COLORREF color) = 0;
 
-    CTextMeasurer& Measurer() { return m_measurer; }
     // The em size of the selected font on the device.
     double DeviceEm();
     // The pen's width on the device: at least one device unit.

@@ -45,7 +45,6 @@ public:
     // the view refused (nothing is shown).
     BOOL Start(const std::string& title);
 
-    CPrintInfo& GetPrintInfo() { return m_info; }
     const CDeviceCaps& GetCaps() const { return m_caps; }
 
     int GetPageCount() override;

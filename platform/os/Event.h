@@ -24,7 +24,6 @@ public:
 
     void Set();
     void Reset();
-    bool IsManualReset() const { return m_manualReset; }
     // WAIT_OBJECT_0 when the event came, else WAIT_TIMEOUT.
     DWORD Wait(DWORD timeoutMs);
 

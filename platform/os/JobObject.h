@@ -32,9 +32,6 @@ public:
     CJobObject(const CJobObject&) = delete;
     CJobObject& operator=(const CJobObject&) = delete;
 
-    // TRUE when descendants are followed through the reaping; FALSE when
-    // only the process group of the assigned process is.
-    BOOL IsSubreaper() const { return m_subreaper; }
     // The process (a leader of its own process group) joins the job.
     BOOL AssignProcess(pid_t pid);
     // Blocks until every process of the job has ended; FALSE when the wait

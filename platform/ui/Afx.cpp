@@ -80,8 +80,3 @@ short GetAsyncKeyState(int vk)
 {
     return AfxIsKeyDown(vk) ? static_cast<short>(0x8000) : 0;
 }
-
-ULONGLONG GetTickCount64()
-{
-    return GetHost().GetTickCount();
-}

@@ -29,4 +29,3 @@ int AfxGetWaitCursorDepth();
 // The physical state of a key at this moment.
 BOOL AfxIsKeyDown(int vk);
 short GetAsyncKeyState(int vk);
-ULONGLONG GetTickCount64();

@@ -65,14 +65,6 @@ int CComboBox::SetCurSel(int index)
     return index < 0 ? CB_ERR : index;
 }
 
-int CComboBox::SelectString(int start, const std::string& prefix)
-{
-    int index = FindString(start, prefix);
-    if (index < 0)
-        return CB_ERR;
-    return SetCurSel(index);
-}
-
 void CComboBox::SetEditSel(int start, int end)
 {
     m_edit.SetSel(start, end);

@@ -34,7 +34,6 @@ public:
     int GetCurSel() const { return m_curSel; }
     int FindString(int start, const std::string& prefix) const { return m_items.Find(start, prefix, false); }
     int FindStringExact(int start, const std::string& text) const { return m_items.Find(start, text, true); }
-    int SelectString(int start, const std::string& prefix);
     // The width of the dropped-down list in pixels: never narrower than
     // the combo box itself. SetDroppedWidth answers the width now in
     // effect (CB_ERR for a negative one, which changes nothing).

@@ -196,21 +196,8 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-void CDialog::SetDefID(UINT id)
-{
-    // The default push button look moves with the default id.
-    for (CWnd* child : m_children) {
-        if (CButton* button = AsPushButton(child))
-            button->SetButtonStyle(static_cast<UINT>(button->GetDlgCtrlID()) == id ? BS_DEFPUSHBUTTON
-                                                                                    : BS_PUSHBUTTON);
-    }
-    m_defId = id;
-}
-
 UINT CDialog::GetDefID() const
 {
-    if (m_defId)
-        return m_defId;
     for (CWnd* child : m_children) {
         CButton* button = AsPushButton(child);
         if (button && button->GetButtonStyle() == BS_DEFPUSHBUTTON)

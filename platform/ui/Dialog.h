@@ -36,7 +36,6 @@ public:
     virtual void OnCancel();
     virtual void OnFirstShown() {}
 
-    void SetDefID(UINT id);
     UINT GetDefID() const;
     void GotoDlgCtrl(CWnd* control);
     void NextDlgCtrl(BOOL previous = FALSE);
@@ -74,7 +73,6 @@ private:
     void NextDlgCtrlFromStart();
     void SendCommand(int id);
     HWND m_owner = nullptr;
-    UINT m_defId = 0;
     BOOL m_modal = FALSE;
     BOOL m_ended = FALSE;
     INT_PTR m_result = -1;

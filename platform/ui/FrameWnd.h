@@ -31,7 +31,6 @@ public:
     BOOL Create(const std::string& title, const CRect& rect = CRect(0, 0, 1024, 768));
     virtual CStatusBar* GetStatusBar() { return m_statusBar.GetSafeHwnd() ? &m_statusBar : nullptr; }
     void SetActiveView(CCmdTarget* view) { m_pActiveView = view; }
-    CCmdTarget* GetActiveView() const { return m_pActiveView; }
     void SetAppTarget(CCmdTarget* app) { m_pApp = app; }
     BOOL OnCmdMsg(UINT id, UINT code) override;
     BOOL OnUpdateCmdUI(CCmdUI* ui) override;

@@ -36,7 +36,6 @@ public:
     int FindString(int start, const std::string& prefix) const { return m_items.Find(start, prefix, false); }
     int FindStringExact(int start, const std::string& text) const { return m_items.Find(start, text, true); }
     BOOL SetTabStops(const std::vector<int>& stops);
-    const std::vector<int>& GetTabStops() const { return m_tabStops; }
     int GetTopIndex() const { return m_top; }
     int SetTopIndex(int index);
 

@@ -51,7 +51,6 @@ public:
     // Replaces the items by those of the registered template; FALSE when no
     // template has the id.
     BOOL LoadMenu(UINT id);
-    void DestroyMenu() { m_items.clear(); }
 
     BOOL AppendMenu(UINT flags, UINT id = 0, const std::string& text = std::string());
     BOOL AppendPopup(const std::string& text, std::unique_ptr<CMenu> popup);

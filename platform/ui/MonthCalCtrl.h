@@ -66,7 +66,6 @@ public:
     BOOL SetMaxSelCount(int count);
     BOOL HasSel() const { return m_hasSel; }
     void ClearSel();
-    BOOL HasDayState() const { return (m_style & MCS_DAYSTATE) != 0; }
     // The look of a day (MCS_DAYSTATE); FALSE: the calendar's own.
     virtual BOOL GetDayLook(const SYSTEMTIME& day, MonthCalDayLook& look) const;
     void RedrawDays();

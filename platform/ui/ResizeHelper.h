@@ -46,7 +46,6 @@ public:
     // of a pixel round to the nearest pixel.
     void Layout();
 
-    SIZE GetMinSize() const { return m_base; }
     // Answers WM_GETMINMAXINFO: the least size (never smaller than what the
     // window already asks for).
     void GetMinMaxInfo(MINMAXINFO& info) const;

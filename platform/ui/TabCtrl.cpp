@@ -48,11 +48,6 @@ std::string CTabCtrl::GetItemText(int index) const
     return index >= 0 && index < GetItemCount() ? m_items[static_cast<size_t>(index)].text : std::string();
 }
 
-LPARAM CTabCtrl::GetItemParam(int index) const
-{
-    return index >= 0 && index < GetItemCount() ? m_items[static_cast<size_t>(index)].param : 0;
-}
-
 int CTabCtrl::SetCurSel(int index)
 {
     if (index < 0 || index >= GetItemCount())

@@ -21,7 +21,6 @@ public:
     BOOL DeleteAllItems();
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     std::string GetItemText(int index) const;
-    LPARAM GetItemParam(int index) const;
     int SetCurSel(int index);
     int GetCurSel() const { return m_curSel; }
     // The area below the tabs where a page stands, in the control's own

@@ -75,7 +75,6 @@ public:
     CWnd* GetTopLevelParent() const;
     CWnd* GetDlgItem(int id) const;
     CWnd* GetWindow(UINT cmd) const;
-    CWnd* GetNextWindow(UINT cmd = GW_HWNDNEXT) const { return GetWindow(cmd); }
     const std::vector<CWnd*>& GetChildren() const { return m_children; }
     BOOL IsChild(const CWnd* wnd) const;
 

@@ -86,7 +86,6 @@ public:
     void RefreshDayList();
     void ReapplyCalendarSelection();
 
-    const TFallweiseMonat& GetMonat() const { return m_monat; }
     CFallweiseDatePickerControl& GetCalendar() { return m_kalender; }
 
 private:

@@ -39,8 +39,6 @@ public:
     // After the master data were copied into a payroll record.
     void RefreshAfterCopy();
 
-    const CDateTime& GetPeriodDate() const { return m_period; }
-
 protected:
     // The workplace municipality: 1 in Vienna or none, 0 elsewhere, -1 when
     // it cannot be looked up.

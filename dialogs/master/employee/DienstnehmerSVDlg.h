@@ -56,10 +56,6 @@ public:
     void OnAKU();
     void OnWFF();
 
-    const CDateTime& GetReferenceDate() const { return m_referenceDate; }
-    const std::string& GetGroupColumn() const { return m_groupColumn; }
-    LONG GetKassaTyp() const { return m_nKassaTyp; }
-
 protected:
     BOOL HasAccount();
     BOOL IsLevyAllowed();

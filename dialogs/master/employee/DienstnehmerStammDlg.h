@@ -35,7 +35,6 @@ public:
     BOOL CanClose() override;
 
     BOOL IsNewRecord() const;
-    BOOL IsConversion() const { return m_bConversion; }
     // The registry the pages open dialogs of other layers through; may be null.
     const CDialogRegistry* GetRegistry() const { return m_pRegistry; }
     // A new establishment (or force): the new-business period and the

@@ -56,8 +56,6 @@ public:
     void OnChangeMengeSatz();
     void CalcBetrag();
 
-    BOOL IsBetragEingabe() const { return m_bBetragEingabe; }
-
 private:
     // The chosen wage type: the live record, positioned by LoadLohnart.
     CDBData* Lohnart() const;

@@ -30,7 +30,6 @@ public:
     BOOL CanClose() override;
 
     void OnNeuKopieren();
-    BOOL GetKoStAusLohnarten() const { return m_bKoStAusLohnarten; }
 
 private:
     // The refusal's page and control; FALSE.
