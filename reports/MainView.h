@@ -330,10 +330,6 @@ public:
     // establishment (and municipality), the retro differences of the year
     // included; inside the caller's transaction.
     BOOL FillLevyBookings(const CDateTime& month);
-    // CalcRetroLevyDifference (payroll/BetriebsAbgaben.h) on the open
-    // database; FALSE without one.
-    BOOL CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nGemeindeNr, const CDateTime& month,
-                                 int nBundesland, LONGLONG& nValue1, LONGLONG* pValue2);
     BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
                                  BOOL bStorno);
 
