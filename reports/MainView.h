@@ -139,7 +139,6 @@ public:
     BOOL GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
     // The employer's transfer list 65389: the due date, the captions of the
     // bank fields by the transfer type, the empty amounts and references
