@@ -139,7 +139,6 @@ public:
     BOOL GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
     // The employer's transfer list 65389: the due date, the captions of the
     // bank fields by the transfer type, the empty amounts and references
@@ -330,10 +329,6 @@ public:
     // establishment (and municipality), the retro differences of the year
     // included; inside the caller's transaction.
     BOOL FillLevyBookings(const CDateTime& month);
-    // CalcRetroLevyDifference (payroll/BetriebsAbgaben.h) on the open
-    // database; FALSE without one.
-    BOOL CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nGemeindeNr, const CDateTime& month,
-                                 int nBundesland, LONGLONG& nValue1, LONGLONG* pValue2);
     BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
                                  BOOL bStorno);
 

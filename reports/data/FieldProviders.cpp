@@ -67,7 +67,6 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65379, 65412, 65485, 65486, 65487},                      nullptr,                                  &V::GetServiceEntgeltFieldValue,             "GetServiceEntgeltFieldValue",              65487},
     {{65389},                                                  &V::GetDGUeberweisungslisteFieldValue,    nullptr,                                     "GetDGUeberweisungslisteFieldValue",        kNone},
     {{65418, 65519},                                           &V::GetLohnzettelSVFieldValue,            nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},
-    {{65442},                                                  &V::GetAerztekammerabrechnungFieldValue,  nullptr,                                     "GetAerztekammerabrechnungFieldValue",      kNone},
     {{65443},                                                  &V::GetAbfertigungsrueckstellungFieldValue, nullptr,                                   "GetAbfertigungsrueckstellungFieldValue",   kNone},
 };
 // clang-format on

@@ -11,4 +11,5 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterDienstgeberabgabeFields(registry);
     RegisterLohnjournalFields(registry);
     RegisterAuszahlungsnachweisFields(registry);
+    RegisterAerztekammerabrechnungFields(registry);
 }

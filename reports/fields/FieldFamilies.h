@@ -20,6 +20,7 @@ void RegisterDrittschuldnerFields(CReportRegistry& registry);
 void RegisterDienstgeberabgabeFields(CReportRegistry& registry);
 void RegisterLohnjournalFields(CReportRegistry& registry);
 void RegisterAuszahlungsnachweisFields(CReportRegistry& registry);
+void RegisterAerztekammerabrechnungFields(CReportRegistry& registry);
 
 // The providers of single reports, as their tables register them: TRUE for
 // a field they answered, FALSE for a name they leave to the data.

@@ -111,13 +111,3 @@ BOOL CMainView::GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest)
         return TRUE;
     return GetLohnzettelSVFieldValue(pRequest);
 }
-
-// ---- the medical-chamber settlement --------------------------------------------------------------------
-
-BOOL CMainView::GetAerztekammerabrechnungFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    if (!Is(pRequest, "AKUGesamt"))
-        return FALSE;
-    return Answer(pRequest, new CMoney(GetReportSum("SummeAKU", REPORT_SUM_GROUP, 1) +
-                                       GetReportSum("SummeWFF", REPORT_SUM_GROUP, 1)));
-}

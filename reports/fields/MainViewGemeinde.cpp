@@ -55,7 +55,7 @@ BOOL CMainView::GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode)
                                                   ReadMoney(pData, "GesamtBMGLKommSt"), nNr, month, FALSE);
             CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
             return pDatabase &&
-                   ::CalcRetroLevyDifference(*pDatabase, FALSE, -1, nNr, month, -1, row.nAufrSteuer, nullptr);
+                   CalcRetroLevyDifference(*pDatabase, FALSE, -1, nNr, month, -1, row.nAufrSteuer, nullptr);
         };
         LONGLONG nSum = 0;
         DWORD nCount = 0;

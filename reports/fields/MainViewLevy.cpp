@@ -70,14 +70,6 @@ struct CRemainderRecord {
 
 }  // namespace
 
-BOOL CMainView::CalcRetroLevyDifference(BOOL bLevyDBDZ, LONG nBetriebNr, LONG nGemeindeNr, const CDateTime& month,
-                                        int nBundesland, LONGLONG& nValue1, LONGLONG* pValue2)
-{
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    return pDatabase && ::CalcRetroLevyDifference(*pDatabase, bLevyDBDZ, nBetriebNr, nGemeindeNr, month, nBundesland,
-                                                  nValue1, pValue2);
-}
-
 BOOL CMainView::FillLevyBookings(const CDateTime& month)
 {
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
@@ -149,7 +141,8 @@ BOOL CMainView::FillLevyBookings(const CDateTime& month)
                     gemeinde.kommSt =
                         CalcKommStMitFreibetrag(municipalityBase, total, nGemeindeNr, month, FALSE) - given.second;
                 given.second += gemeinde.kommSt;
-                if (!::CalcRetroLevyDifference(*pDatabase, FALSE, nBetriebNr, nGemeindeNr, month, -1, gemeinde.retro, nullptr))
+                if (!CalcRetroLevyDifference(*pDatabase, FALSE, nBetriebNr, nGemeindeNr, month, -1, gemeinde.retro,
+                                             nullptr))
                     return FALSE;
             }
 

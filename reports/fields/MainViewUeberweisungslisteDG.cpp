@@ -19,6 +19,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/accounts/KassaDlg.h"
 #include "document/MainDoc.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
 #include "reports/fields/FieldAnswers.h"
@@ -162,18 +163,12 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
         if (!taxOffice.IsEOF()) {
             LONGLONG lst = 0, db = 0, dz = 0;
             for (;;) {
-                const int nState = static_cast<int>(ReadLong(&taxOffice, "Bundesland"));
-                LONGLONG retroDB = 0, retroDZ = 0;
-                if (!CalcRetroLevyDifference(TRUE, ReadKey(&taxOffice, "ListeNr"), -1, month, nState, retroDB,
-                                             &retroDZ))
+                CDBDZ levy, retro;
+                if (!CalcBetriebDBDZ(*pDatabase, &taxOffice, ReadKey(&taxOffice, "ListeNr"), month, levy, retro))
                     return FALSE;
                 lst += ReadMoney(&taxOffice, "GesamtLSt");
-                db += CalcDBMitFreibetrag(ReadMoney(&taxOffice, "SummeBMGLDB"),
-                                          ReadMoney(&taxOffice, "GesamtBMGLDB"), month, FALSE) +
-                      retroDB;
-                dz += CalcDZMitFreibetrag(ReadMoney(&taxOffice, "SummeBMGLDZ"),
-                                          ReadMoney(&taxOffice, "GesamtBMGLDZ"), nState, month, FALSE) +
-                      retroDZ;
+                db += levy.nDB + retro.nDB;
+                dz += levy.nDZ + retro.nDZ;
                 if (!taxOffice.MoveNext())
                     return FALSE;
                 if (taxOffice.IsEOF())
@@ -209,7 +204,7 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
             // (`Art` 1) carries none, also in a month without U-Bahn weeks.
             LONGLONG retro = 0;
             const BOOL bUBahnRow = ReadLong(&municipalities, "Art") == 1;
-            if (!bUBahnRow && !CalcRetroLevyDifference(FALSE, -1, nGemeindeNr, month, -1, retro, nullptr))
+            if (!bUBahnRow && !CalcRetroLevyDifference(*pDatabase, FALSE, -1, nGemeindeNr, month, -1, retro, nullptr))
                 return FALSE;
             const LONGLONG uBahnSt = CalcUBahnSt(nWeeks, month, FALSE);
             const std::string suffix = ReadLong(&municipalities, "Bundesland") == kVienna ? viennaSuffix : "";

@@ -8,6 +8,7 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "payroll/AutoAbrechnung.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "platform/dao/DaoRecordset.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/MainViewFixture.h"
@@ -212,7 +213,7 @@ TEST_F(LevyBookingsTest, ARetroCalculationBooksTheDifferenceOfTheEarlierMonth)
     const LONG gemeinde =
         std::stol(Value("SELECT GemeindeArbeitsstaetteNr FROM Abrechnung WHERE AbrechnungNr = " + alt));
     LONGLONG value1 = -1, value2 = -1;
-    ASSERT_TRUE(View().CalcRetroLevyDifference(FALSE, -1, gemeinde, april, -1, value1, &value2));
+    ASSERT_TRUE(CalcRetroLevyDifference(Db(), FALSE, -1, gemeinde, april, -1, value1, &value2));
     EXPECT_EQ(value1, retroK);
     EXPECT_EQ(value2, 0);
 
@@ -233,7 +234,7 @@ TEST_F(LevyBookingsTest, ARetroCalculationBooksTheDifferenceOfTheEarlierMonth)
 
     // Settled in January, nothing of the year lies before.
     Sql("UPDATE Abrechnung SET AufrollungMonat = '2026-01-01' WHERE AbrechnungNr = " + neu);
-    ASSERT_TRUE(View().CalcRetroLevyDifference(TRUE, -1, -1, CDateTime(2026, 1, 1), 0, value1, &value2));
+    ASSERT_TRUE(CalcRetroLevyDifference(Db(), TRUE, -1, -1, CDateTime(2026, 1, 1), 0, value1, &value2));
     EXPECT_EQ(value1, 0);
     EXPECT_EQ(value2, 0);
 }

@@ -18,6 +18,7 @@
 // marginal worker's year.
 #include "calc/LohnCalcAbgaben.h"
 #include "db/TableIds.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "document/ExportTaskDialog.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/PaymentFiles.h"
@@ -651,9 +652,9 @@ TEST_F(EmployerTransferListMonthTest, ARetroMonthAndTheMarginalYearAreListedAsTh
     for (const auto& [betrieb, state] : {std::pair<LONG, LONG>{m_werkstatt, LohnCalcTest::BUNDESLAND_TIROL},
                                          {m_filiale, LohnCalcTest::BUNDESLAND_WIEN}}) {
         LONGLONG db = 0, dz = 0, kommSt = 0;
-        ASSERT_TRUE(View().CalcRetroLevyDifference(TRUE, betrieb, -1, december, static_cast<int>(state), db, &dz));
-        ASSERT_TRUE(View().CalcRetroLevyDifference(FALSE, -1, betrieb == m_werkstatt ? m_innsbruck : m_wien,
-                                                   december, -1, kommSt, nullptr));
+        ASSERT_TRUE(CalcRetroLevyDifference(Db(), TRUE, betrieb, -1, december, static_cast<int>(state), db, &dz));
+        ASSERT_TRUE(CalcRetroLevyDifference(Db(), FALSE, -1, betrieb == m_werkstatt ? m_innsbruck : m_wien, december,
+                                            -1, kommSt, nullptr));
         ASSERT_GT(db, 0);
         ASSERT_GT(dz, 0);
         ASSERT_GT(kommSt, 0);

@@ -9,6 +9,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "reports/fields/FinanzamtTexts.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/calc/LohnCalcFixture.h"
@@ -207,8 +208,8 @@ TEST_F(TaxStatementsTest, RetroCalculationsAndEmptyMonthsInTheSettlements)
     // The retro DB of February is the change of January's DB.
     LONGLONG aufrDB = 0, aufrDZ = 0;
     const LONG werkstatt = std::stol(Value("SELECT BetriebNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'"));
-    ASSERT_TRUE(View().CalcRetroLevyDifference(TRUE, werkstatt, -1, february, LohnCalcTest::BUNDESLAND_TIROL,
-                                               aufrDB, &aufrDZ));
+    ASSERT_TRUE(
+        CalcRetroLevyDifference(Db(), TRUE, werkstatt, -1, february, LohnCalcTest::BUNDESLAND_TIROL, aufrDB, &aufrDZ));
     const long long companyBase = dbBase + Of("8", "A.BMGLDB");
     EXPECT_EQ(aufrDB, CalcDBMitFreibetrag(dbBase + 10000, companyBase + 10000, january, FALSE) -
                           CalcDBMitFreibetrag(dbBase, companyBase, january, FALSE));
