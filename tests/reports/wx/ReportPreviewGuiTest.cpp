@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -156,7 +157,15 @@ std::string PrintFromPreviewIntoFile(CWxHost& host, CDBPreviewView& preview, con
     user.join();
     if (!pressed)
         return "Drucken... der Vorschau nicht gedrückt";
-    return driven == 0 ? std::string() : "Druckdialog nicht bedient (" + std::to_string(driven) + ")";
+    if (driven != 0)
+        return "Druckdialog nicht bedient (" + std::to_string(driven) + ")";
+    // The toolkit hands the job to its file printer once the dialog has
+    // gone, and a busy machine writes the file a little later.
+    for (int i = 0; i < 100 && !std::filesystem::exists(file); ++i) {
+        host.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::string();
 }
 
 TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
