@@ -39,6 +39,18 @@ inline bool StartToolkitForTests()
     return ready;
 }
 
+// The wx host with the message boxes answered by the test (Yes where the
+// box asks Yes or No, else OK): the file dialogs stay the toolkit's own.
+class CBoxAnsweringHost : public CWxHost {
+public:
+    int MessageBox(CWnd*, const std::string& text, const std::string&, UINT type, UINT) override
+    {
+        messages.push_back(text);
+        return (type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    }
+    std::vector<std::string> messages;
+};
+
 class CWxTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_ready = StartToolkitForTests(); }
@@ -74,6 +86,19 @@ protected:
         for (const std::string& fault : faults)
             text += fault + "\n";
         return text;
+    }
+
+    // Puts a host whose message boxes the test answers in the fresh host's
+    // place (one host at a time: the widgets answer the live one only).
+    CBoxAnsweringHost* UseBoxAnsweringHost()
+    {
+        SetHost(nullptr);
+        host.reset();
+        auto answering = std::make_unique<CBoxAnsweringHost>();
+        CBoxAnsweringHost* boxes = answering.get();
+        host = std::move(answering);
+        SetHost(host.get());
+        return boxes;
     }
 
     static inline bool s_ready = false;

@@ -78,18 +78,6 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
         << log.str();
 }
 
-// The wx host with the message boxes answered by the test: the file dialog
-// stays the toolkit's own.
-class CBoxAnsweringHost : public CWxHost {
-public:
-    int MessageBox(CWnd*, const std::string& text, const std::string&, UINT type, UINT) override
-    {
-        messages.push_back(text);
-        return (type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-    }
-    std::vector<std::string> messages;
-};
-
 class NewDatabaseOnWx : public CWxTest {
 protected:
     void SetUp() override
@@ -97,13 +85,7 @@ protected:
         CWxTest::SetUp();
         if (IsSkipped())
             return;
-        // One host at a time: the widgets answer the live one only.
-        SetHost(nullptr);
-        host.reset();
-        auto answering = std::make_unique<CBoxAnsweringHost>();
-        boxes = answering.get();
-        host = std::move(answering);
-        SetHost(host.get());
+        boxes = UseBoxAnsweringHost();
     }
     CBoxAnsweringHost* boxes = nullptr;
 };

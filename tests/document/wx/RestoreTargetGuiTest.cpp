@@ -38,18 +38,6 @@ private:
     CDBDatabase m_db;
 };
 
-// The wx host with the message boxes answered: the file dialog stays the
-// toolkit's own.
-class CBoxAnsweringHost : public CWxHost {
-public:
-    int MessageBox(CWnd*, const std::string& text, const std::string&, UINT type, UINT) override
-    {
-        messages.push_back(text);
-        return (type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-    }
-    std::vector<std::string> messages;
-};
-
 class RestoreOnWx : public CWxTest {
 protected:
     void SetUp() override
@@ -57,12 +45,7 @@ protected:
         CWxTest::SetUp();
         if (IsSkipped())
             return;
-        SetHost(nullptr);
-        host.reset();
-        auto answering = std::make_unique<CBoxAnsweringHost>();
-        boxes = answering.get();
-        host = std::move(answering);
-        SetHost(host.get());
+        boxes = UseBoxAnsweringHost();
         SetBackupMediumForTest(CBackupMedium{});
     }
     void TearDown() override
