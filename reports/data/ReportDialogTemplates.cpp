@@ -15,16 +15,16 @@ constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 // The selection list of a width: search, list, marks, count, OK, Cancel.
 DialogTemplate Selection(UINT id, short width, const char* okText)
 {
-    const short right = static_cast<short>(width - 57);
+    const short right = static_cast<short>(width - 71);
     return DialogTemplate{id, "", kStyle, width, 260, {
         {1721,     "Edit",          "",            kEdit,                         7,     7, static_cast<short>(right - 13), 12},
         {1040,     "SysListView32", "",            kList,                         7,    24, static_cast<short>(right - 13), 208},
-        {1332,     "Button",        "&Alle",       WS_TABSTOP,                    right, 24,  50, 14},
-        {1333,     "Button",        "&Keine",      WS_TABSTOP,                    right, 42,  50, 14},
+        {1332,     "Button",        "&Alle",       WS_TABSTOP,                    right, 24,  64, 19},
+        {1333,     "Button",        "&Keine",      WS_TABSTOP,                    right, 46,  64, 19},
         {2440,     "Static",        "ausgewählt:", SS_LEFT,                       7,   241,  45,  8},
         {1876,     "Static",        "",            SS_LEFT,                       54,  241,  80,  8},
-        {IDOK,     "Button",        okText,        BS_DEFPUSHBUTTON | WS_TABSTOP, right, 220,  50, 14},
-        {IDCANCEL, "Button",        "&Abbrechen",  WS_TABSTOP,                    right, 238,  50, 14},
+        {IDOK,     "Button",        okText,        BS_DEFPUSHBUTTON | WS_TABSTOP, right, 214,  64, 19},
+        {IDCANCEL, "Button",        "&Abbrechen",  WS_TABSTOP,                    right, 236,  64, 19},
     }};
 }
 

@@ -10,12 +10,16 @@
 #include "app/QDLohnApp.h"
 #include "document/MainDoc.h"
 #include "db/DBDatabase.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogLayout.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/FrameWnd.h"
 #include "db/TableIds.h"
 #include "reports/DBPreviewView.h"
+#include "reports/DBReportDlg.h"
 #include "reports/DBReport.h"
 #include "reports/DBView.h"
 #include "reports/MainView.h"
@@ -428,6 +432,56 @@ TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClose
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(shown, (std::vector<WORD>{40421, 40443})) << clerk->messages;
+}
+
+// The wage slips of a paid year offered for the export to the tax office:
+// the selection lists the slip with its period, and every column, the
+// period's end among them, shows its text whole.
+TEST_F(ReportPreviewOnWx, TheWageSlipSelectionShowsThePeriodsWhole)
+{
+    CYesHost* clerk = UseClerkWhoSaysYes(host);
+    CProgramRun program;
+    program.SetViewMaker(MakeMainView);
+    const LONG einAustritt = SeedSalariedEmployee(program.DatabasePath());
+    {
+        CDBDatabase firm;
+        ASSERT_TRUE(firm.OpenDatabase(program.DatabasePath(), kFixturePassword, FALSE));
+        ASSERT_TRUE(firm.ExecuteSQL("UPDATE Firma SET DVRNr = '0123456', FANr = '81', FASteuerNr = '1234567'"));
+        // She leaves at the year's end: the slip's period ends with her employment.
+        ASSERT_TRUE(firm.ExecuteSQL("UPDATE EinAustritt SET Austritt = '2026-12-31'"));
+        firm.Close();
+    }
+    std::vector<std::string> ends;
+    const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
+        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
+        CQDLohnApp* app = GetQDLohnApp();
+        app->SetMonthCloseBoundary(CDateTime(2026, 12, 1));
+        app->SetCurrentPeriod(CDateTime(2026, 12, 1));
+        ASSERT_TRUE(AbrechnenAlle({-1 - einAustritt})) << clerk->messages;
+        CFrameWnd user;
+        ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
+        user.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+            CDialog* modal = CMessageQueue::Get().GetTopModal();
+            if (!modal || modal->GetTemplateId() != IDD_EXPORT_SELECTION_WIDE || !host->HasWidget(*modal))
+                return 0;
+            user.KillTimer(1);
+            EXPECT_EQ(modal->GetWindowText(), "Lohnzettel FA exportieren – Jahr 2026");
+            auto* list = dynamic_cast<CListCtrl*>(modal->GetDlgItem(IDC_DB_LIST));
+            for (int i = 0; list && i < list->GetItemCount(); ++i)
+                ends.push_back(list->GetItemText(i, 4));
+            EXPECT_TRUE(host->SaveScreenshot(*modal, Screenshot("lohnzettel-fa-auswahl.png")));
+            EXPECT_EQ(Joined(CheckDialogLayout(*modal)), "");
+            EXPECT_EQ(Joined(host->CheckWidgetLayout(*modal)), "");
+            host->UserClick(*modal->GetDlgItem(IDCANCEL));
+            return 0;
+        });
+        user.SetTimer(1, 100);
+        frame.SendMessage(WM_COMMAND, 41597);  // "Lohnzettel FA exportieren"
+        user.DestroyWindow();
+        frame.PostMessage(WM_CLOSE);
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ends, (std::vector<std::string>{"31.12.2026"})) << clerk->messages;
 }
 
 }  // namespace
