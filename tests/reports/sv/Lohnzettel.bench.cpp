@@ -78,6 +78,13 @@ size_t LineCount(const std::string& path)
     return lines;
 }
 
+// The file's records: its header and the employer's, a slip per employee
+// and the closing record.
+size_t RecordCount()
+{
+    return static_cast<size_t>(Employees()) + 3;
+}
+
 // ---- the program's turn --------------------------------------------------------------------
 
 TBenchZeit ProgramTurn(int turn)
@@ -94,7 +101,7 @@ TBenchZeit ProgramTurn(int turn)
     const CBenchUhr uhr;
     program.App().SendCommand(kExportFA);
     const TBenchZeit zeit = uhr.Stop();
-    if (LineCount(file) != 4 * static_cast<size_t>(Employees()))
+    if (LineCount(file) != RecordCount())
         throw std::runtime_error("the program wrote " + N(LineCount(file)) + " records");
     return zeit;
 }
@@ -179,18 +186,17 @@ std::string BareQuery()
     db.Exec("BEGIN");
     sqlite3_stmt* stmt = db.Prepare(BareQuery());
     std::string out;
+    size_t start = out.size();
+    out += "00";
+    Text(out, "1", 7);
+    Text(out, "940123456", 244 - 9);
+    Pad(out, start, 3500);
+    out += "\r\n";
+    out += "I1";
+    Text(out, "0123456", 1098);
+    out += "\r\n";
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const auto Col = [stmt](int i) { return reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)); };
-        size_t start = out.size();
-        out += "00";
-        Text(out, "1", 7);
-        Text(out, "940123456", 244 - 9);
-        Pad(out, start, 3500);
-        out += "\r\n";
-        start = out.size();
-        out += "I1";
-        Text(out, "0123456", 1098);
-        out += "\r\n";
         start = out.size();
         out += "L1";
         Text(out, Col(0), 200);
@@ -207,20 +213,20 @@ std::string BareQuery()
             Amount(out, sqlite3_column_int64(stmt, i));
         Pad(out, start, 3500);
         out += "\r\n";
-        start = out.size();
-        out += "99";
-        Text(out, "3", 90);
-        Pad(out, start, 3500);
-        out += "\r\n";
     }
     sqlite3_finalize(stmt);
+    start = out.size();
+    out += "99";
+    Text(out, "3", 90);
+    Pad(out, start, 3500);
+    out += "\r\n";
     FILE* f = std::fopen(file.c_str(), "wb");
     if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size())
         throw std::runtime_error("the bare file was not written");
     std::fclose(f);
     db.Exec("COMMIT");
     const TBenchZeit zeit = uhr.Stop();
-    if (LineCount(file) != 4 * static_cast<size_t>(Employees()))
+    if (LineCount(file) != RecordCount())
         throw std::runtime_error("the bare side wrote " + N(LineCount(file)) + " records");
     return zeit;
 }
