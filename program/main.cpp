@@ -8,7 +8,7 @@
 #include "platform/res/Resource.h"
 #include "platform/ui/Host.h"
 #include "platform/wx/WxHost.h"
-#include "reports/MainView.h"
+#include "reports/all/ProgramView.h"
 #include "util/AppLog.h"
 
 #include <cstddef>

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -43,6 +44,10 @@ constexpr WORD REPORT_DIENSTNEHMER_ADRESSLISTE = 65191;
 
 constexpr WORD kMainViewNoId = 0xFFFF;
 
+// The employees' payment slips, one per transfer although their rows are
+// keyed by the ordering account.
+constexpr WORD kPaymentSlips[] = {65461, 65282};
+
 // A command to the main frame through the message queue, so that it runs
 // after the current command has ended.
 void PostCommand(UINT nId)
@@ -53,11 +58,6 @@ void PostCommand(UINT nId)
 
 }  // namespace
 
-std::unique_ptr<CView> MakeMainView(CMainDoc* document)
-{
-    return std::make_unique<CMainView>(document);
-}
-
 CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(document)
 {
     RegisterReportFieldFamilies(m_fieldRegistry);
@@ -65,14 +65,9 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterPayrollCommands();
     RegisterExportCommands();
     RegisterExportRunCommands();
-    RegisterBankExportCommands();
-    RegisterLohnzettelCommands();
     RegisterPrintCommands();
-    RegisterKassaCommands();
     RegisterMBGMCommands();
     RegisterFallweiseCommands();
-    RegisterMeldungCommands();
-    RegisterSVExportCommands();
     RegisterEnabling();
     RegisterMasterDialogs(m_dialogs);
     CPayrollDialogHooks hooks;
@@ -112,6 +107,25 @@ void CMainView::CommandRange(UINT nFirst, UINT nLast, void (CMainView::*handler)
         if (CheckCommand(nId))
             (this->*handler)(nId);
     });
+}
+
+void CMainView::AddCommand(UINT nId, std::function<void()> handler, std::function<BOOL()> isAvailable)
+{
+    Command(nId, std::move(handler));
+    if (isAvailable)
+        m_addedCommandAvailable[nId] = std::move(isAvailable);
+}
+
+void CMainView::AddExportCommand(UINT nId, std::function<void()> handler, std::function<BOOL()> hasExportData)
+{
+    Command(nId, std::move(handler));
+    if (hasExportData)
+        m_addedExportData[nId] = std::move(hasExportData);
+}
+
+void CMainView::AddRunCheck(std::function<BOOL(REPORTFIELDREQUEST*)> check)
+{
+    m_runChecks.push_back(std::move(check));
 }
 
 BOOL CMainView::CheckCommand(UINT nId)
@@ -180,7 +194,9 @@ BOOL CMainView::IsCommandAvailable(UINT nId)
     CWinApp* pApp = AfxGetApp();
     if (!CView::HasCommandHandler(nId) && !(pApp && pApp->HasCommandHandler(nId)))
         return FALSE;
-    if (!IsPrintReportAvailable(nId) || !IsKassaCommandAvailable(nId) || !IsLohnzettelCommandAvailable(nId))
+    if (!IsPrintReportAvailable(nId))
+        return FALSE;
+    if (const auto added = m_addedCommandAvailable.find(nId); added != m_addedCommandAvailable.end() && !added->second())
         return FALSE;
     const UINT dialog = FindCommandDialog(nId);
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);
@@ -284,6 +300,14 @@ BOOL CMainView::SkipItem(REPORTFIELDREQUEST* pRequest)
 {
     return pRequest && pRequest->pData && pRequest->pData->GetTableId() == DBID_VKOSTENSTELLENBELEGFIRMAORLANDO &&
            IsColumnEmpty(pRequest->pData, "KoStNr");
+}
+
+BOOL CMainView::OnReportRecordEnd(REPORTFIELDREQUEST* pRequest)
+{
+    const WORD nId = pRequest && pRequest->pData ? pRequest->pData->GetTableId() : 0;
+    if (std::find(std::begin(kPaymentSlips), std::end(kPaymentSlips), nId) != std::end(kPaymentSlips))
+        pRequest->nGroupBreak = 1;
+    return TRUE;
 }
 
 void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*, int nArgument, BOOL bAgain)

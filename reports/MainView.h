@@ -11,7 +11,10 @@
 // command is enabled only when it is permitted and the program can carry it
 // out: somebody takes it, and the dialog it opens is registered. Every
 // handler checks the rights again before it acts, so a command posted by
-// other means does nothing without them and says why.
+// other means does nothing without them and says why. The layers above the
+// view (reports/sv, reports/payments) add their commands (AddCommand) and
+// their report families (GetFieldRegistry) to the program's view
+// (reports/all/ProgramView.h).
 //
 // Dialogs. The view owns the registry of the dialogs it opens, filled by the
 // dialog folders (RegisterMasterDialogs, RegisterPayrollDialogs); it opens
@@ -44,6 +47,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -67,6 +71,24 @@ public:
 
     CMainDoc* GetMainDocument() const { return m_pMainDoc; }
     CDialogRegistry& GetDialogRegistry() { return m_dialogs; }
+    // The providers of the report families' fields: reports' own families
+    // register in the constructor, the layers above the view add theirs.
+    CReportRegistry& GetFieldRegistry() { return m_fieldRegistry; }
+
+    // ---- the commands of the layers above the view ---------------------------------------
+    // A command that a higher layer (reports/sv, reports/payments) adds: its
+    // handler runs as the view's own do, only while the command is permitted
+    // (else the user is told why). `isAvailable` tells whether the program
+    // can carry it out now (its report's or export's layout and data are in
+    // the open file): the command is greyed while it cannot. An export
+    // command's `hasExportData` is asked again before the handler runs,
+    // which then does nothing without it.
+    void AddCommand(UINT nId, std::function<void()> handler, std::function<BOOL()> isAvailable);
+    void AddExportCommand(UINT nId, std::function<void()> handler, std::function<BOOL()> hasExportData);
+    // A check that a higher layer adds before the data of every run is
+    // prepared (PrepareReportData): FALSE, after it told the user why, ends
+    // the run.
+    void AddRunCheck(std::function<BOOL(REPORTFIELDREQUEST*)> check);
 
     // ---- enabling ---------------------------------------------------------------------
     // The database state and the rights of the logged-in user.
@@ -96,6 +118,10 @@ public:
     // The cost-centre voucher (data 65226) skips its data records for a row
     // without cost centre.
     BOOL SkipItem(REPORTFIELDREQUEST* pRequest) override;
+    // The employees' payment slips (65461, 65282) hold one transfer each:
+    // every record starts a new group, so that the next slip takes the
+    // other half of the sheet. TRUE.
+    BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;
     // Re-opens the conversion dialogs after their control lists, and runs a
     // report's command again for the records not yet ticked.
     void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
@@ -233,10 +259,6 @@ public:
     BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
     // The employees' payments: transfer lists, slips, cover sheet and files.
     BOOL GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
-    // The employees' payment slips (65461, 65282) hold one transfer each:
-    // every record starts a new group, so that the next slip takes the
-    // other half of the sheet. TRUE.
-    BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;
     // The smaller statutory reports to the health insurer (reports/sv):
     // the employee-provision report and its null report, the reduced
     // unemployment-insurance contributions (whose slots move the data on
@@ -261,22 +283,11 @@ public:
     // stands on the last row summed afterwards. FALSE when a move fails.
     BOOL SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL bUseListeNr, LONGLONG* pTotal,
                             LONG* pCount, LONGLONG* pMVZuschlag);
-    // The contribution statement printed (65518, 65517) or written (65518,
-    // 65426): the export checks, the refusal from 2019, the contribution
-    // groups of the month and the run in one transaction
-    // (reports/sv/MainViewKassaCommands.cpp).
-    void RunBeitragsnachweis(BOOL bExport, WORD nId, int nCommandId, UINT nParams, CType** ppParams,
-                             const char* pszSelectionTitle);
     // Runs `run` in one transaction with the contribution groups that the
     // report or export of the id reads (the health insurers' payments and
     // the reduced unemployment-insurance contributions); the run alone for
     // any other id. FALSE when the preparation failed (rolled back).
     BOOL RunWithContributionGroups(WORD nId, const std::function<void()>& run);
-    // The commands of "Export" > "&Bank" and its "Frühere Exporte": the
-    // export of the command's row with the payroll month and the filter.
-    void OnBankExport(UINT nId);
-    // The export id of a bank export command, 0 for any other command.
-    static WORD GetBankExportId(UINT nId);
 
     // The clock of the reference numbers and customer references (null:
     // the system's), and the counters of the reference numbers.
@@ -474,12 +485,6 @@ public:
                              LONG nEinAustrittNr);
     // The text without blanks while an export file is written, else as it is.
     std::string RemoveBlanksIfExport(const std::string& text) const;
-    // The registrations of employment periods of the menu "Export" >
-    // "Krankenkasse" (reports/sv/MainViewMeldungCommands.cpp): the checks,
-    // the export of the payroll month, the file; and whether the command's
-    // export has its layout and data in the open file.
-    void OnMeldungExport(UINT nId);
-    BOOL IsMeldungExportAvailable(UINT nId);
     // The reduced ELDA record of the registrations from 2019 (export layout
     // 65183, reports/sv/MainViewMeldungExport.cpp): record type, references
     // and the dates and codes of the running message (exports 65184 to
@@ -515,13 +520,6 @@ public:
     // end); leaves the cursor on the last period taken. FALSE when a move
     // failed.
     static BOOL MergeSchwerarbeitszeiten(CDBData* pData, std::string& taetigkeiten);
-    // The confirmations, addresses, insurance-number requests and
-    // heavy-labour reports of the menu "Export" > "Krankenkasse"
-    // (reports/sv/MainViewSVExportCommands.cpp): the checks, the filter
-    // values, the file; and whether the command's export has its layout and
-    // data in the open file (other commands: TRUE).
-    void OnSVExport(UINT nId);
-    BOOL IsSVExportAvailable(UINT nId);
     // The street line of the row's employee ("DienstnehmerStrasse",
     // "DienstnehmerHausnummer", "DienstnehmerStockTuer").
     static std::string GetDienstnehmerStrasseFieldValue(CDBData* pData);
@@ -711,11 +709,6 @@ private:
     void RegisterExportCommands();
     void RegisterPrintCommands();
     void RegisterExportRunCommands();
-    // The print and export commands of the wage slips (reports/sv), and
-    // whether one can run: its report or export of the payroll year has its
-    // layout and its data in the open file (other commands: TRUE).
-    void RegisterLohnzettelCommands();
-    BOOL IsLohnzettelCommandAvailable(UINT nId);
     // What follows the end of a report: the conversion dialogs again after
     // their control lists, the address question after the address list, or
     // the command again for the records not yet ticked.
@@ -746,11 +739,6 @@ private:
     void RegisterMBGMCommands();
     // 41550, 41551, 41637, 41638 and the month dialog's exports.
     void RegisterFallweiseCommands();
-    // 41572, 41574, 41575, 41584, 41585, 41590, 41611, 41612, 41641, 41642,
-    // 41643.
-    void RegisterMeldungCommands();
-    // 41606, 41607, 41613, 41614, 41620, 41621, 41652, 41653, 41658, 41660.
-    void RegisterSVExportCommands();
     // A casual workers' export: its refusal before 2019 (minimum-data
     // registrations), the checks, then the file; bRegistration passes the
     // BV correction's switch as the second parameter.
@@ -776,6 +764,10 @@ private:
     CReportFieldState m_fieldState;
     // The providers of the report families whose fields are free functions.
     CReportRegistry m_fieldRegistry;
+    // The availability tests of the commands the higher layers added, by id.
+    std::map<UINT, std::function<BOOL()>> m_addedCommandAvailable;
+    std::map<UINT, std::function<BOOL()>> m_addedExportData;
+    std::vector<std::function<BOOL(REPORTFIELDREQUEST*)>> m_runChecks;
     // The states of the two conversions, kept between their dialogs and
     // the check lists printed from them.
     MBGMUmstellungCache m_mbgmUmstellung;
@@ -788,16 +780,8 @@ private:
     BOOL AnswerPainClosingTags(REPORTFIELDREQUEST* pRequest);
     static std::string FormatPainMsgId(const CDateTime& now);
     std::string FormatAgent(const char* pszAgent, const std::string& bic) const;
-    void RegisterBankExportCommands();
     // The health insurer's group start: a payment group's amount (and the
     // file's on the first group), a statement list's amount with the data
     // back on the list's first row.
     BOOL StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOOL bMarginal);
-    // The statutory reports to the health insurer that no other table runs.
-    void RegisterKassaCommands();
-    void OnKassaCommand(UINT nId);
-    BOOL IsKassaCommandAvailable(UINT nId);
 };
-
-// The view of the program's document template (CMainDocTemplate).
-std::unique_ptr<CView> MakeMainView(CMainDoc* document);

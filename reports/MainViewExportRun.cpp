@@ -114,14 +114,12 @@ void CMainView::RegisterExportRunCommands()
 
 BOOL CMainView::IsExportDataAvailable(UINT nId)
 {
-    if (!IsMeldungExportAvailable(nId) || !IsSVExportAvailable(nId))
-        return FALSE;
+    if (const auto added = m_addedExportData.find(nId); added != m_addedExportData.end())
+        return added->second();
     if (nId == ID_EXPORT_BUCHUNGSBELEG_FIRMA || nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA) {
         const WORD nExportId = GetFibuExportId(nId == ID_EXPORT_KOSTENSTELLENBELEG_FIRMA);
         return FindExportLayout(GetExportLayoutId(nExportId)) && HasDataInFile(GetDataId(nExportId));
     }
-    if (const WORD nBankExport = GetBankExportId(nId))
-        return FindExportLayout(GetExportLayoutId(nBankExport)) && HasDataInFile(GetDataId(nBankExport));
     for (const EXPORTCOMMAND& command : kExportCommands) {
         if (command.nCommand != nId)
             continue;

@@ -94,8 +94,9 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData)
         return TRUE;
-    if (!CheckEarlierMeldungen(pRequest))
-        return FALSE;
+    for (const auto& check : m_runChecks)
+        if (!check(pRequest))
+            return FALSE;
     const WORD nId = pRequest->pData->GetTableId();
     if (nId == kCostCentreByWageTypeId) {
         // Every run starts its first group afresh.

@@ -29,9 +29,6 @@ namespace {
 // The cover sheet counts the transfers of each ordering account; it sums
 // no amounts.
 constexpr WORD kBegleitzettel = 65520;
-// The payment slips, one per transfer although the rows are keyed by the
-// ordering account.
-constexpr WORD kSlips[] = {65461, 65282};
 // The file abroad names the payee's bank by its BIC itself.
 constexpr WORD kAuslandExport = 65331;
 
@@ -202,12 +199,4 @@ BOOL CMainView::GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL b
         return GetSEPAHeaderFieldValue(pRequest, FALSE, ReadLong(pData, "Anzahl"), nullptr, nullptr, nullptr,
                                        nullptr);
     return GetSEPAHeaderFieldValue(pRequest, FALSE, 0, "Dienstnehmer", nullptr, nullptr, nullptr);
-}
-
-BOOL CMainView::OnReportRecordEnd(REPORTFIELDREQUEST* pRequest)
-{
-    const WORD nId = pRequest && pRequest->pData ? pRequest->pData->GetTableId() : 0;
-    if (std::find(std::begin(kSlips), std::end(kSlips), nId) != std::end(kSlips))
-        pRequest->nGroupBreak = 1;
-    return TRUE;
 }

@@ -3,7 +3,8 @@
 // month, the choice of the report id, the filter values in the order of the
 // report's query parameters and the report run with the row's selection
 // title. A command whose report has no layout, or whose data query the
-// open file does not hold, stays greyed.
+// open file does not hold, stays greyed. Also the transaction with the
+// contribution groups that the health insurers' reports and payments read.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -17,10 +18,29 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The yearly journal of the establishments, run by its own command.
 constexpr WORD kLohnjournalJahr = 65481;
+
+// The insurer types of the contribution groups.
+constexpr BYTE kGroupsSelbstabrechner = 0;
+constexpr BYTE kGroupsVorschreibeverfahren = 1;
+
+// The insurer type whose contribution groups a report or export needs
+// prepared in its transaction; -1 for none.
+int ContributionGroupsOf(WORD nId)
+{
+    constexpr WORD kPayments[] = {65436, 65277, 65435, 65274};
+    if (std::find(std::begin(kPayments), std::end(kPayments), nId) != std::end(kPayments))
+        return kGroupsSelbstabrechner;
+    if (nId == 65328 || nId == 65327)
+        return kGroupsVorschreibeverfahren;
+    return -1;
+}
 
 }  // namespace
 
@@ -125,4 +145,22 @@ BOOL CMainView::CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAY
     if (pReportLayout)
         ApplyLayoutChange(nId, *pReportLayout);
     return TRUE;
+}
+
+BOOL CMainView::RunWithContributionGroups(WORD nId, const std::function<void()>& run)
+{
+    const int kassaTyp = ContributionGroupsOf(nId);
+    if (kassaTyp < 0) {
+        run();
+        return TRUE;
+    }
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    if (!pDatabase || !pDatabase->BeginTrans())
+        return FALSE;
+    if (!CalcBeitragsgrundlagenGruppen(static_cast<BYTE>(kassaTyp))) {
+        pDatabase->Rollback();
+        return FALSE;
+    }
+    run();
+    return pDatabase->CommitTrans();
 }

@@ -2,9 +2,9 @@
 // records into wage-slip periods and the numbering of the family-bonus rows
 // (pure, LohnzettelGrouping.cpp), the preparation run over the database
 // (LohnzettelRun.cpp), the field providers (LohnzettelFields.cpp,
-// LohnzettelSVFields.cpp, AdresseArbeitsstaetteFields.cpp) and the commands
-// (LohnzettelCommands.cpp), which the main view's entries forward to
-// (MainViewLohnzettel.cpp).
+// LohnzettelSVFields.cpp, AdresseArbeitsstaetteFields.cpp), which the main
+// view's entries forward to (MainViewLohnzettel.cpp), and the commands
+// (LohnzettelCommands.cpp, added to the view by RegisterSvCommands).
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -180,13 +180,6 @@ BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pReque
 // A null request restarts the running number.
 BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pRequest);
 BOOL GetAdresseArbeitsstaetteFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest);
-
-// The nine print and export commands, and what one of them does.
-std::vector<UINT> GetLohnzettelCommandIds();
-// The report or export a command runs in the payroll year (0 for another
-// command), and whether it is an export.
-WORD GetLohnzettelCommandRun(UINT nCommandId, BOOL bFrom2019, BOOL& bExport);
-void OnLohnzettelCommand(CMainView& view, UINT nCommandId);
 
 // The child block of the tax wage slip from 2019 for the request's row
 // (123 characters).

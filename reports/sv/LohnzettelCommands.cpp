@@ -3,10 +3,13 @@
 // information box and runs nothing), then prepares and runs its report or
 // export with a selection title that names the slips' year and the employee
 // filter.
-#include "reports/sv/Lohnzettel.h"
+#include "reports/sv/SvCommands.h"
 
 #include "app/QDLohnApp.h"
+#include "reports/ExportLayouts.h"
 #include "reports/MainView.h"
+#include "reports/ReportLayout.h"
+#include "reports/sv/Lohnzettel.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 
@@ -75,25 +78,6 @@ const CLohnzettelCommand* FindCommand(UINT nCommandId)
     return pCommand == std::end(kCommands) ? nullptr : pCommand;
 }
 
-}  // namespace
-
-std::vector<UINT> GetLohnzettelCommandIds()
-{
-    std::vector<UINT> ids;
-    for (const CLohnzettelCommand& command : kCommands)
-        ids.push_back(command.nCommand);
-    return ids;
-}
-
-WORD GetLohnzettelCommandRun(UINT nCommandId, BOOL bFrom2019, BOOL& bExport)
-{
-    const CLohnzettelCommand* pCommand = FindCommand(nCommandId);
-    if (!pCommand)
-        return 0;
-    bExport = pCommand->bExport;
-    return bFrom2019 ? pCommand->nId : pCommand->nIdBefore2019;
-}
-
 void OnLohnzettelCommand(CMainView& view, UINT nCommandId)
 {
     const CLohnzettelCommand* pCommand = FindCommand(nCommandId);
@@ -116,3 +100,26 @@ void OnLohnzettelCommand(CMainView& view, UINT nCommandId)
                   title.c_str());
 }
 
+// The command's report or export of the payroll year has its layout and
+// its data in the open file.
+BOOL IsLohnzettelCommandAvailable(CMainView& view, const CLohnzettelCommand& command)
+{
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pApp)
+        return TRUE;
+    const WORD nRun = pApp->IsPeriodFrom2019() ? command.nId : command.nIdBefore2019;
+    const BOOL bLayout = command.bExport
+                             ? FindExportLayout(view.GetExportLayoutId(nRun)) != nullptr
+                             : FindReportLayout(GetReportDefinition(), view.GetReportLayoutId(nRun)) != nullptr;
+    return bLayout && view.HasDataInFile(view.GetDataId(nRun));
+}
+
+}  // namespace
+
+void RegisterLohnzettelCommands(CMainView& view)
+{
+    for (const CLohnzettelCommand& command : kCommands)
+        view.AddCommand(
+            command.nCommand, [&view, nId = command.nCommand] { OnLohnzettelCommand(view, nId); },
+            [&view, &command] { return IsLohnzettelCommandAvailable(view, command); });
+}

@@ -1,10 +1,7 @@
-// CMainView: the entries of the wage slips' field providers, and their
-// print and export commands, each a forward to the wage-slip family.
+// CMainView: the entries of the wage slips' field providers, each a forward
+// to the wage-slip family.
 #include "reports/MainView.h"
 
-#include "app/QDLohnApp.h"
-#include "reports/ExportLayouts.h"
-#include "reports/ReportLayout.h"
 #include "reports/sv/Lohnzettel.h"
 
 BOOL CMainView::GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest)
@@ -20,22 +17,4 @@ BOOL CMainView::GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest)
 BOOL CMainView::GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest)
 {
     return ::GetAdresseArbeitsstaetteFieldValue(*this, pRequest);
-}
-
-void CMainView::RegisterLohnzettelCommands()
-{
-    for (const UINT nId : GetLohnzettelCommandIds())
-        Command(nId, [this, nId] { OnLohnzettelCommand(*this, nId); });
-}
-
-BOOL CMainView::IsLohnzettelCommandAvailable(UINT nId)
-{
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    BOOL bExport = FALSE;
-    const WORD nRun = pApp ? GetLohnzettelCommandRun(nId, pApp->IsPeriodFrom2019(), bExport) : 0;
-    if (!nRun)
-        return TRUE;
-    const BOOL bLayout = bExport ? FindExportLayout(GetExportLayoutId(nRun)) != nullptr
-                                 : FindReportLayout(GetReportDefinition(), GetReportLayoutId(nRun)) != nullptr;
-    return bLayout && HasDataInFile(GetDataId(nRun));
 }

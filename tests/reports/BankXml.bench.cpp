@@ -14,6 +14,7 @@
 #include "platform/ui/HeadlessHost.h"
 #include "reports/ExportFormat.h"
 #include "reports/MainView.h"
+#include "reports/all/ProgramView.h"
 #include "tests/support/BenchSupport.h"
 #include "tests/support/SchemaFixture.h"
 #include "values/TypeDate.h"
@@ -103,7 +104,10 @@ const std::string& Template()
 // named, no follow-up.
 class CBenchView : public CMainView {
 public:
-    CBenchView(CDBDatabase* pDb, std::string target) : CMainView(nullptr), m_pDb(pDb), m_target(std::move(target)) {}
+    CBenchView(CDBDatabase* pDb, std::string target) : CMainView(nullptr), m_pDb(pDb), m_target(std::move(target))
+    {
+        AddSvAndPaymentFamilies(*this);
+    }
     CDBDatabase* GetReportDatabase(WORD) override { return m_pDb; }
     BOOL GetExportTarget(int, std::string& path, std::string& protocol, BOOL& bAppend, BOOL& bConfirm,
                          BOOL& bProtocol, BOOL& bAllowEmpty) override

@@ -2,6 +2,7 @@
 // program and the rights of the logged-in user, and that a command posted
 // past its greyed menu item does nothing without the right and says why.
 #include "app/QDLohnApp.h"
+#include "db/TableRegistry.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 
@@ -100,6 +101,39 @@ TEST_F(MainViewEnablingTest, APostedCommandWithoutTheRightDoesNothingAndSaysWhy)
     Driver().PostCommand(ID_MONATSABSCHLUSS);
     Driver().Pump();
     EXPECT_EQ(Messages(), "Dieser Menüpunkt steht erst zur Verfügung, wenn eine Datenbank geöffnet ist!\n");
+}
+
+// The commands that the social-insurance and payment folders add to the
+// program's view are greyed while their layout's data query is missing
+// from the file; an export command posted anyway does nothing.
+TEST_F(MainViewEnablingTest, TheAddedCommandsAreGreyedWithoutTheirData)
+{
+    struct Case {
+        UINT command;
+        WORD run;  // its report or export in the payroll month
+        bool export_;
+    };
+    const Case cases[] = {
+        {41597, 65171, false},  // the tax wage slip
+        {41608, 65379, false},  // the service charge
+        {41575, 65190, true},   // the registration
+        {41620, 65334, true},   // the heavy-labour report
+        {41644, 65228, true},   // the employees' SEPA transfer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(View().IsCommandEnabled(c.command));
+        const CDBTableDesc* data = CTableRegistry::Find(View().GetDataId(c.run));
+        ASSERT_NE(data, nullptr);
+        ASSERT_TRUE(Db().DropQueryDef(data->pszName));
+        EXPECT_FALSE(View().IsCommandEnabled(c.command));
+        if (c.export_) {
+            Driver().PostCommand(c.command);
+            Driver().Pump();
+            EXPECT_EQ(Messages(), "");
+            EXPECT_TRUE(ui.Host().TaskDialogs().empty());
+        }
+    }
 }
 
 }  // namespace

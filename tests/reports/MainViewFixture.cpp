@@ -8,6 +8,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "reports/all/ProgramView.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/ReportText.h"
 #include "tests/support/SchemaFixture.h"

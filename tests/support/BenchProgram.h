@@ -25,6 +25,7 @@
 #include "document/MainDocTemplate.h"
 #include "payroll/AutoAbrechnung.h"
 #include "reports/MainView.h"
+#include "reports/all/ProgramView.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/BenchSupport.h"

@@ -29,6 +29,7 @@
 #include "platform/ui/ToolBar.h"
 #include "reports/MainView.h"
 #include "reports/MainViewCommands.h"
+#include "reports/all/ProgramView.h"
 #include "tests/dialogs/master/MasterFixture.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/RecordSeed.h"

@@ -22,6 +22,7 @@
 #include "platform/ui/ComboBox.h"
 #include "reports/MainView.h"
 #include "reports/MainViewCommands.h"
+#include "reports/all/ProgramView.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/dialogs/master/MasterFixture.h"
 #include "tests/support/AppDriver.h"

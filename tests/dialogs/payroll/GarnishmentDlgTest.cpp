@@ -18,6 +18,7 @@
 #include "platform/registry/Folders.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainView.h"
+#include "reports/all/ProgramView.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/DialogPages.h"
 #include "tests/support/RecordSeed.h"

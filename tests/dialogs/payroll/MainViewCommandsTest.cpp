@@ -15,6 +15,7 @@
 #include "platform/registry/Registry.h"
 #include "reports/MainView.h"
 #include "reports/MainViewCommands.h"
+#include "reports/all/ProgramView.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"

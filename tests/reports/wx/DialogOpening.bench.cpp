@@ -47,6 +47,7 @@
 #include "platform/wx/WxHost.h"
 #include "platform/wx/WxPreview.h"
 #include "reports/MainView.h"
+#include "reports/all/ProgramView.h"
 #include "tests/support/BenchSupport.h"
 #include "tests/support/DesktopFolders.h"
 #include "tests/support/ProgramRun.h"

@@ -8,6 +8,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ToolBar.h"
 #include "reports/MainView.h"
+#include "reports/all/ProgramView.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/WxTest.h"
 

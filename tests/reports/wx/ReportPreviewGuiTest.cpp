@@ -23,6 +23,7 @@
 #include "reports/DBReport.h"
 #include "reports/DBView.h"
 #include "reports/MainView.h"
+#include "reports/all/ProgramView.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ProgramRun.h"

@@ -21,6 +21,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/wx/WxHost.h"
+#include "reports/all/ProgramView.h"
 #include "tests/support/DesktopFolders.h"
 
 #include <benchmark/benchmark.h>

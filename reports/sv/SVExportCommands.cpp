@@ -1,4 +1,4 @@
-// CMainView: the smaller messages of the menu "Export" > "Krankenkasse":
+// The smaller messages of the menu "Export" > "Krankenkasse":
 // the work and earnings confirmations for sickness and maternity benefit,
 // the workplace addresses, the insured person's address, the request for
 // an insurance number and the heavy-labour report, each with its
@@ -7,10 +7,11 @@
 // the order of its query's parameters and writes the social-insurance data
 // file; a command stays greyed while its layout or its query is missing
 // from the open file.
-#include "reports/MainView.h"
+#include "reports/sv/SvCommands.h"
 
 #include "app/QDLohnApp.h"
 #include "reports/ExportLayouts.h"
+#include "reports/MainView.h"
 #include "reports/print/PrintCommands.h"
 #include "values/Type.h"
 
@@ -21,7 +22,7 @@
 namespace {
 
 // The social-insurance data file.
-constexpr int kMainViewSVExportCommandsKindSV = 4;
+constexpr int kSVExportKindSV = 4;
 
 constexpr const char* kKeineAdressen =
     "Es sind keine Daten für den Bericht vorhanden. Ab 2026 ist diese Meldung für die ÖGK nur mehr für Mitarbeiter "
@@ -63,19 +64,11 @@ const CSVExportRow* FindSVExport(UINT nCommand)
     return nullptr;
 }
 
-}  // namespace
-
-void CMainView::RegisterSVExportCommands()
-{
-    for (const CSVExportRow& row : kSVExports)
-        Command(row.nCommand, [this, nId = row.nCommand] { OnSVExport(nId); });
-}
-
-void CMainView::OnSVExport(UINT nId)
+void OnSVExport(CMainView& view, UINT nId)
 {
     const CSVExportRow* row = FindSVExport(nId);
     const CQDLohnApp* pApp = GetQDLohnApp();
-    if (!row || !pApp || !CheckDVRNrForExport() || !ConfirmTestDataExport())
+    if (!row || !pApp || !view.CheckDVRNrForExport() || !view.ConfirmTestDataExport())
         return;
     BOOL ok = FALSE;
     const std::vector<std::unique_ptr<CType>> values = MakePrintFilterValues(row->pszFilter, *pApp, ok);
@@ -85,12 +78,24 @@ void CMainView::OnSVExport(UINT nId)
     for (const std::unique_ptr<CType>& value : values)
         params.push_back(value.get());
     const std::string title = row->pszTitle + (row->bTitleWithFilter ? pApp->GetEmployeeFilterTextParen() : "");
-    RunExport(kMainViewSVExportCommandsKindSV, row->nExportId, static_cast<WORD>(nId), static_cast<UINT>(params.size()), params.data(),
-              title.c_str(), row->bAlwaysOfferSelection, 0, 0, FALSE, row->pszNoData);
+    view.RunExport(kSVExportKindSV, row->nExportId, static_cast<WORD>(nId),
+                   static_cast<UINT>(params.size()), params.data(), title.c_str(), row->bAlwaysOfferSelection, 0, 0,
+                   FALSE, row->pszNoData);
 }
 
-BOOL CMainView::IsSVExportAvailable(UINT nId)
+BOOL IsSVExportAvailable(CMainView& view, UINT nId)
 {
     const CSVExportRow* row = FindSVExport(nId);
-    return !row || (FindExportLayout(GetExportLayoutId(row->nExportId)) && HasDataInFile(GetDataId(row->nExportId)));
+    return !row || (FindExportLayout(view.GetExportLayoutId(row->nExportId)) &&
+                    view.HasDataInFile(view.GetDataId(row->nExportId)));
+}
+
+}  // namespace
+
+void RegisterSVExportCommands(CMainView& view)
+{
+    for (const CSVExportRow& row : kSVExports)
+        view.AddExportCommand(
+            row.nCommand, [&view, nId = row.nCommand] { OnSVExport(view, nId); },
+            [&view, nId = row.nCommand] { return IsSVExportAvailable(view, nId); });
 }

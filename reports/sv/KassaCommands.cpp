@@ -1,34 +1,31 @@
-// CMainView: the commands of the statutory reports to the health insurer
+// The commands of the statutory reports to the health insurer
 // that the print and export tables do not run: the contribution statement
 // (normal, corrected, cancelled), the reduced unemployment-insurance
 // contributions, the employee-provision, service-charge and free-contract
 // reports and the marginal employees' yearly statement, each from one row
 // of a table: its refusal for the payroll month, the export checks, the
 // preparation of the contribution groups and the run with the filter values
-// in the order of its query's parameters. Also the preparation shared with
-// the health insurer's payment slips and transfers.
-#include "reports/MainView.h"
+// in the order of its query's parameters.
+#include "reports/sv/SvCommands.h"
 
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
 #include "document/MainDoc.h"
 #include "reports/ExportLayouts.h"
+#include "reports/MainView.h"
 #include "reports/ReportLayout.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/Type.h"
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kSVDataCarrier = 4;
-constexpr BYTE kMainViewKassaCommandsSelbstabrechner = 0;
-constexpr BYTE kVorschreibeverfahren = 1;
+constexpr BYTE kKassaSelbstabrechner = 0;
 
 // What a command does before its run.
 enum class EKassaStep : BYTE {
@@ -59,7 +56,7 @@ struct CKassaCommandRow {
     EKassaStep step;
 };
 
-constexpr EKassaRefusal kNo = EKassaRefusal::None, kAV = EKassaRefusal::Reduction, kMainViewKassaCommandsMV = EKassaRefusal::SeveranceFund;
+constexpr EKassaRefusal kNo = EKassaRefusal::None, kAV = EKassaRefusal::Reduction, kKassaMV = EKassaRefusal::SeveranceFund;
 constexpr EKassaStep kRun = EKassaStep::None, kGroups = EKassaStep::Groups, kStatement = EKassaStep::Statement;
 
 // clang-format off
@@ -73,8 +70,8 @@ const CKassaCommandRow kKassaCommands[] = {
     {41553, TRUE,  65330, "M",    "Storno-Werkvertragmeldung (freie Dienstnehmer, E18) exportieren",       kNo, TRUE,  kRun},
     {41554, TRUE,  65329, "M",    "Korrektur-Werkvertragmeldung (freie Dienstnehmer, E18) exportieren",    kNo, TRUE,  kRun},
     // "Export" > "&Krankenkasse" > "Frühere Exporte"
-    {41594, TRUE,  65424, "M Dz", "Betrieblicher Vorsorgebeitrag - Meldung exportieren",                   kMainViewKassaCommandsMV, TRUE,  kRun},
-    {41651, TRUE,  65249, "M Dz", "Betrieblicher Vorsorgebeitrag - Nullmeldung exportieren",               kMainViewKassaCommandsMV, TRUE,  kRun},
+    {41594, TRUE,  65424, "M Dz", "Betrieblicher Vorsorgebeitrag - Meldung exportieren",                   kKassaMV, TRUE,  kRun},
+    {41651, TRUE,  65249, "M Dz", "Betrieblicher Vorsorgebeitrag - Nullmeldung exportieren",               kKassaMV, TRUE,  kRun},
     {41577, TRUE,  65518, "M K0", "Beitragsnachweisung exportieren",                                       kNo, TRUE,  kStatement},
     {41593, TRUE,  65426, "M K0", "Storno-Beitragsnachweisung exportieren",                                kNo, TRUE,  kStatement},
     {41578, TRUE,  65516, "M",    "Beitragsnachweisung (geringfügig Beschäftigte) exportieren",            kNo, TRUE,  kRun},
@@ -85,18 +82,6 @@ const CKassaCommandRow kKassaCommands[] = {
 };
 // clang-format on
 
-// The insurer type whose contribution groups a report or export needs
-// prepared in its transaction; -1 for none.
-int GroupsOf(WORD nId)
-{
-    constexpr WORD kPayments[] = {65436, 65277, 65435, 65274};
-    if (std::find(std::begin(kPayments), std::end(kPayments), nId) != std::end(kPayments))
-        return kMainViewKassaCommandsSelbstabrechner;
-    if (nId == 65328 || nId == 65327)
-        return kVorschreibeverfahren;
-    return -1;
-}
-
 const CKassaCommandRow* FindKassaCommand(UINT nCommand)
 {
     for (const CKassaCommandRow& row : kKassaCommands)
@@ -105,7 +90,7 @@ const CKassaCommandRow* FindKassaCommand(UINT nCommand)
     return nullptr;
 }
 
-const char* RefusalTextMainViewKassaCommands(EKassaRefusal refusal)
+const char* KassaRefusalText(EKassaRefusal refusal)
 {
     if (refusal == EKassaRefusal::SeveranceFund)
         return GetPrintRefusalText(EPrintRefusal::SeveranceFund);
@@ -114,81 +99,24 @@ const char* RefusalTextMainViewKassaCommands(EKassaRefusal refusal)
            "(mBGM)\"!";
 }
 
-}  // namespace
-
-void CMainView::RegisterKassaCommands()
-{
-    for (const CKassaCommandRow& row : kKassaCommands)
-        Command(row.nCommand, [this, id = row.nCommand] { OnKassaCommand(id); });
-}
-
-BOOL CMainView::IsKassaCommandAvailable(UINT nId)
+BOOL IsKassaCommandAvailable(CMainView& view, UINT nId)
 {
     const CKassaCommandRow* row = FindKassaCommand(nId);
     if (!row)
         return TRUE;
     if (row->bExport)
-        return FindExportLayout(GetExportLayoutId(row->nId)) && HasDataInFile(GetDataId(row->nId));
-    return FindReportLayout(GetReportDefinition(), GetReportLayoutId(row->nId)) != nullptr &&
-           HasDataInFile(GetDataId(row->nId));
+        return FindExportLayout(view.GetExportLayoutId(row->nId)) && view.HasDataInFile(view.GetDataId(row->nId));
+    return FindReportLayout(GetReportDefinition(), view.GetReportLayoutId(row->nId)) != nullptr &&
+           view.HasDataInFile(view.GetDataId(row->nId));
 }
 
-void CMainView::OnKassaCommand(UINT nId)
+// The contribution statement printed (65518, 65517) or written (65518,
+// 65426): the export checks, the refusal from 2019, the contribution groups
+// of the month and the run in one transaction.
+void RunBeitragsnachweis(CMainView& view, BOOL bExport, WORD nId, int nCommandId, UINT nParams, CType** ppParams,
+                         const char* pszSelectionTitle)
 {
-    const CKassaCommandRow* row = FindKassaCommand(nId);
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    if (!row || !pApp || !IsKassaCommandAvailable(nId))
-        return;
-    if (row->refusal != EKassaRefusal::None && pApp->IsPeriodFrom2019()) {
-        MessageBoxF(MB_ICONINFORMATION, "%s", RefusalTextMainViewKassaCommands(row->refusal));
-        return;
-    }
-    // The statement's own road asks its export checks after its refusal.
-    if (row->step != EKassaStep::Statement && row->bChecks && (!CheckDVRNrForExport() || !ConfirmTestDataExport()))
-        return;
-    BOOL ok = FALSE;
-    std::vector<std::unique_ptr<CType>> values = MakePrintFilterValues(row->pszFilter, *pApp, ok);
-    if (!ok)
-        return;
-    std::vector<CType*> params;
-    for (const std::unique_ptr<CType>& value : values)
-        params.push_back(value.get());
-    const UINT nParams = static_cast<UINT>(params.size());
-    if (row->step == EKassaStep::Statement) {
-        RunBeitragsnachweis(row->bExport, row->nId, static_cast<int>(nId), nParams, params.data(), row->pszTitle);
-        return;
-    }
-    RunWithContributionGroups(row->nId, [&] {
-        if (row->bExport)
-            RunExport(kSVDataCarrier, row->nId, static_cast<WORD>(nId), nParams, params.data(), row->pszTitle, FALSE,
-                      0, 0, FALSE, nullptr);
-        else
-            RunReport(row->nId, static_cast<WORD>(nId), nParams, params.data(), row->pszTitle, FALSE, 0, 0, 0, FALSE);
-    });
-}
-
-BOOL CMainView::RunWithContributionGroups(WORD nId, const std::function<void()>& run)
-{
-    const int kassaTyp = GroupsOf(nId);
-    if (kassaTyp < 0) {
-        run();
-        return TRUE;
-    }
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pDatabase || !pDatabase->BeginTrans())
-        return FALSE;
-    if (!CalcBeitragsgrundlagenGruppen(static_cast<BYTE>(kassaTyp))) {
-        pDatabase->Rollback();
-        return FALSE;
-    }
-    run();
-    return pDatabase->CommitTrans();
-}
-
-void CMainView::RunBeitragsnachweis(BOOL bExport, WORD nId, int nCommandId, UINT nParams, CType** ppParams,
-                                    const char* pszSelectionTitle)
-{
-    if (bExport && (!CheckDVRNrForExport() || !ConfirmTestDataExport()))
+    if (bExport && (!view.CheckDVRNrForExport() || !view.ConfirmTestDataExport()))
         return;
     const CQDLohnApp* pApp = GetQDLohnApp();
     if (!pApp || pApp->IsPeriodFrom2019()) {
@@ -199,17 +127,65 @@ void CMainView::RunBeitragsnachweis(BOOL bExport, WORD nId, int nCommandId, UINT
     }
     CProgressGuard guard;
     guard.SetStatusText("Daten der Beitragsnachweisung aufbereiten ...");
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    CDBDatabase* pDatabase = view.GetMainDocument() ? view.GetMainDocument()->GetDatabase() : nullptr;
     if (!pDatabase || !pDatabase->BeginTrans())
         return;
-    if (!CalcBeitragsgrundlagenGruppen(kMainViewKassaCommandsSelbstabrechner)) {
+    if (!view.CalcBeitragsgrundlagenGruppen(kKassaSelbstabrechner)) {
         pDatabase->Rollback();
         return;
     }
     if (bExport)
-        RunExport(kSVDataCarrier, nId, static_cast<WORD>(nCommandId), nParams, ppParams, pszSelectionTitle, FALSE, 0,
-                  0, FALSE, nullptr);
+        view.RunExport(kSVDataCarrier, nId, static_cast<WORD>(nCommandId), nParams, ppParams, pszSelectionTitle, FALSE,
+                       0, 0, FALSE, nullptr);
     else
-        RunReport(nId, static_cast<WORD>(nCommandId), nParams, ppParams, pszSelectionTitle, FALSE, 0, 0, 0, FALSE);
+        view.RunReport(nId, static_cast<WORD>(nCommandId), nParams, ppParams, pszSelectionTitle, FALSE, 0, 0, 0,
+                       FALSE);
     pDatabase->CommitTrans();
+}
+
+void OnKassaCommand(CMainView& view, UINT nId)
+{
+    const CKassaCommandRow* row = FindKassaCommand(nId);
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!row || !pApp || !IsKassaCommandAvailable(view, nId))
+        return;
+    if (row->refusal != EKassaRefusal::None && pApp->IsPeriodFrom2019()) {
+        MessageBoxF(MB_ICONINFORMATION, "%s", KassaRefusalText(row->refusal));
+        return;
+    }
+    // The statement's own road asks its export checks after its refusal.
+    if (row->step != EKassaStep::Statement && row->bChecks &&
+        (!view.CheckDVRNrForExport() || !view.ConfirmTestDataExport()))
+        return;
+    BOOL ok = FALSE;
+    std::vector<std::unique_ptr<CType>> values = MakePrintFilterValues(row->pszFilter, *pApp, ok);
+    if (!ok)
+        return;
+    std::vector<CType*> params;
+    for (const std::unique_ptr<CType>& value : values)
+        params.push_back(value.get());
+    const UINT nParams = static_cast<UINT>(params.size());
+    if (row->step == EKassaStep::Statement) {
+        RunBeitragsnachweis(view, row->bExport, row->nId, static_cast<int>(nId), nParams, params.data(),
+                            row->pszTitle);
+        return;
+    }
+    view.RunWithContributionGroups(row->nId, [&] {
+        if (row->bExport)
+            view.RunExport(kSVDataCarrier, row->nId, static_cast<WORD>(nId), nParams, params.data(), row->pszTitle,
+                           FALSE, 0, 0, FALSE, nullptr);
+        else
+            view.RunReport(row->nId, static_cast<WORD>(nId), nParams, params.data(), row->pszTitle, FALSE, 0, 0, 0,
+                           FALSE);
+    });
+}
+
+}  // namespace
+
+void RegisterKassaCommands(CMainView& view)
+{
+    for (const CKassaCommandRow& row : kKassaCommands)
+        view.AddCommand(
+            row.nCommand, [&view, nId = row.nCommand] { OnKassaCommand(view, nId); },
+            [&view, nId = row.nCommand] { return IsKassaCommandAvailable(view, nId); });
 }

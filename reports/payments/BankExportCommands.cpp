@@ -1,4 +1,4 @@
-// CMainView: the commands of "Export" > "&Bank" and of its submenu "Frühere
+// The commands of "Export" > "&Bank" and of its submenu "Frühere
 // Exporte". Each writes the transfer file of its export for the payroll
 // month: pain.001 into "Bank.xml" (kind 1) or PAYMUL into "Bank.txt" (kind
 // 0), with the filter values of its row in the order of its query's
@@ -7,10 +7,11 @@
 // contribution groups of the month. No bank export asks the test-data
 // question. A command stays
 // greyed while its layout or its query is missing from the open file.
-#include "reports/MainView.h"
+#include "reports/payments/PaymentCommands.h"
 
 #include "app/QDLohnApp.h"
 #include "reports/ExportLayouts.h"
+#include "reports/MainView.h"
 #include "reports/print/PrintCommands.h"
 #include "values/Type.h"
 
@@ -68,21 +69,7 @@ const CBankExportRow* FindBankExport(UINT nCommand)
     return nullptr;
 }
 
-}  // namespace
-
-void CMainView::RegisterBankExportCommands()
-{
-    for (const CBankExportRow& row : kBankExports)
-        Command(row.nCommand, [this, id = row.nCommand] { OnBankExport(id); });
-}
-
-WORD CMainView::GetBankExportId(UINT nId)
-{
-    const CBankExportRow* row = FindBankExport(nId);
-    return row ? row->nExportId : 0;
-}
-
-void CMainView::OnBankExport(UINT nId)
+void OnBankExport(CMainView& view, UINT nId)
 {
     const CBankExportRow* row = FindBankExport(nId);
     const CQDLohnApp* pApp = GetQDLohnApp();
@@ -98,9 +85,25 @@ void CMainView::OnBankExport(UINT nId)
     std::string title;
     if (row->pszTitle)
         title = std::string(row->pszTitle) + (row->bTitleWithFilter ? pApp->GetEmployeeFilterTextParen() : "");
-    RunWithContributionGroups(row->nExportId, [&] {
-        RunExport(row->nKind, row->nExportId, static_cast<WORD>(nId), static_cast<UINT>(pointers.size()),
-                  pointers.empty() ? nullptr : pointers.data(), row->pszTitle ? title.c_str() : nullptr,
-                  row->bAlwaysOfferSelection, 0, 0, FALSE, nullptr);
+    view.RunWithContributionGroups(row->nExportId, [&] {
+        view.RunExport(row->nKind, row->nExportId, static_cast<WORD>(nId), static_cast<UINT>(pointers.size()),
+                       pointers.empty() ? nullptr : pointers.data(), row->pszTitle ? title.c_str() : nullptr,
+                       row->bAlwaysOfferSelection, 0, 0, FALSE, nullptr);
     });
+}
+
+// The export of the command has its layout and its data in the open file.
+BOOL HasBankExportData(CMainView& view, WORD nExportId)
+{
+    return FindExportLayout(view.GetExportLayoutId(nExportId)) && view.HasDataInFile(view.GetDataId(nExportId));
+}
+
+}  // namespace
+
+void RegisterPaymentCommands(CMainView& view)
+{
+    for (const CBankExportRow& row : kBankExports)
+        view.AddExportCommand(
+            row.nCommand, [&view, nId = row.nCommand] { OnBankExport(view, nId); },
+            [&view, nExportId = row.nExportId] { return HasBankExportData(view, nExportId); });
 }

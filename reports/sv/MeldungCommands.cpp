@@ -1,4 +1,4 @@
-// CMainView: the registrations of employment periods to the health insurer
+// The registrations of employment periods to the health insurer
 // from the menu "Export" > "Krankenkasse": Anmeldung, Abmeldung and
 // Änderungsmeldung, the corrections and cancellations of the first two,
 // before 2019 the minimum-data registration and its cancellation, and the
@@ -9,10 +9,11 @@
 // file carried is marked after it was written (AskMarkRegistrationsReported);
 // the Anmeldung and the Abmeldung then offer only the periods not yet
 // marked, while their cancellations see every period.
-#include "reports/MainView.h"
+#include "reports/sv/SvCommands.h"
 
 #include "app/QDLohnApp.h"
 #include "reports/ExportLayouts.h"
+#include "reports/MainView.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
 #include "values/TypeBool.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // The social-insurance data file.
-constexpr int kMainViewMeldungCommandsKindSV = 4;
+constexpr int kMeldungKindSV = 4;
 
 // The second value of the registration and deregistration queries: TRUE
 // leaves out the periods already marked as reported; the others take the
@@ -76,15 +77,7 @@ WORD MeldungExportId(const CMeldungCommand& command)
     return IsFrom2019() ? command.nFrom2019 : command.nBefore2019;
 }
 
-}  // namespace
-
-void CMainView::RegisterMeldungCommands()
-{
-    for (const CMeldungCommand& command : kMeldungCommands)
-        Command(command.nCommand, [this, nId = command.nCommand] { OnMeldungExport(nId); });
-}
-
-void CMainView::OnMeldungExport(UINT nId)
+void OnMeldungExport(CMainView& view, UINT nId)
 {
     const CMeldungCommand* pCommand = FindMeldungCommand(nId);
     const CQDLohnApp* pApp = GetQDLohnApp();
@@ -95,22 +88,36 @@ void CMainView::OnMeldungExport(UINT nId)
         MessageBoxF(MB_ICONINFORMATION, "%s", GetPrintRefusalText(pCommand->refusalFrom2019));
         return;
     }
-    if (!CheckDVRNrForExport() || !ConfirmTestDataExport())
+    if (!view.CheckDVRNrForExport() || !view.ConfirmTestDataExport())
         return;
     CSDate month(pApp->GetPeriod());
     CBool onlyUnreported(pCommand->gemeldete == EGemeldete::LeaveOut ? TRUE : FALSE);
     CType* params[] = {&month, &onlyUnreported};
     const UINT nParams = pCommand->gemeldete == EGemeldete::NoValue ? 1 : 2;
-    RunExport(kMainViewMeldungCommandsKindSV, nExportId, static_cast<WORD>(nId), nParams, params, pCommand->pszTitle, TRUE, 0, 0, FALSE,
-              nullptr);
+    view.RunExport(kMeldungKindSV, nExportId, static_cast<WORD>(nId), nParams, params,
+                   pCommand->pszTitle, TRUE, 0, 0, FALSE, nullptr);
 }
 
-BOOL CMainView::IsMeldungExportAvailable(UINT nId)
+BOOL IsMeldungExportAvailable(CMainView& view, UINT nId)
 {
     const CMeldungCommand* pCommand = FindMeldungCommand(nId);
     if (!pCommand)
         return TRUE;
     // A command refused in this payroll month stays enabled: it says why.
     const WORD nExportId = MeldungExportId(*pCommand);
-    return nExportId == 0 || (FindExportLayout(GetExportLayoutId(nExportId)) && HasDataInFile(GetDataId(nExportId)));
+    return nExportId == 0 ||
+           (FindExportLayout(view.GetExportLayoutId(nExportId)) && view.HasDataInFile(view.GetDataId(nExportId)));
+}
+
+}  // namespace
+
+void RegisterMeldungCommands(CMainView& view)
+{
+    for (const CMeldungCommand& command : kMeldungCommands)
+        view.AddExportCommand(
+            command.nCommand, [&view, nId = command.nCommand] { OnMeldungExport(view, nId); },
+            [&view, nId = command.nCommand] { return IsMeldungExportAvailable(view, nId); });
+    // A correction or cancellation file needs the earlier message of every
+    // period it carries.
+    view.AddRunCheck([&view](REPORTFIELDREQUEST* pRequest) { return view.CheckEarlierMeldungen(pRequest); });
 }

@@ -1,0 +1,5 @@
+#include "reports/payments/PaymentFieldFamilies.h"
+
+void RegisterPaymentFieldFamilies(CReportRegistry& registry)
+{
+}

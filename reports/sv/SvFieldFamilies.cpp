@@ -1,0 +1,5 @@
+#include "reports/sv/SvFieldFamilies.h"
+
+void RegisterSvFieldFamilies(CReportRegistry& registry)
+{
+}
