@@ -3,7 +3,6 @@
 // of every field call is the main view.
 #include "reports/fields/PayeeFrame.h"
 
-#include "reports/MainView.h"
 #include "reports/fields/FieldContext.h"
 
 namespace {
@@ -22,10 +21,7 @@ BOOL StartPayeeGroup(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, con
 
 BOOL AnswerPayeeAccounts(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, const CPayeeAccounts& accounts)
 {
-    const CMainView::CPaymentAccounts frame = {
-        accounts.pszPayeePrefix,    accounts.pszPayeeIban,          accounts.pszPayeeIbanColumn,  accounts.pszPayeeBic,
-        accounts.pszPayeeBicColumn, accounts.pszOrderingIbanColumn, accounts.pszOrderingBicColumn};
-    return PaymentFrameView(ctx).GetPaymentAccountFieldValue(pRequest, frame);
+    return PaymentFrameView(ctx).GetPaymentAccountFieldValue(pRequest, accounts);
 }
 
 std::string FormatPayeeAmountLine(LONGLONG nCents) { return CMainView::FormatAmountLine(nCents); }

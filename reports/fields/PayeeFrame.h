@@ -7,24 +7,15 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "reports/MainView.h"
 
 #include <string>
 
 struct CFieldContext;
 struct REPORTFIELDREQUEST;
 
-// The accounts of a payee family: the prefix of the payee's legacy account
-// columns, the fields of the payee's IBAN and BIC with the columns they
-// read, and the ordering account's IBAN and BIC columns.
-struct CPayeeAccounts {
-    const char* pszPayeePrefix;
-    const char* pszPayeeIban;
-    const char* pszPayeeIbanColumn;
-    const char* pszPayeeBic;
-    const char* pszPayeeBicColumn;
-    const char* pszOrderingIbanColumn;
-    const char* pszOrderingBicColumn;
-};
+// The accounts of a payee family, as the frame reads them.
+using CPayeeAccounts = CMainView::CPaymentAccounts;
 
 // The group start of a payee family that sums the run's payments itself:
 // the file's sum and count of transfers as given (null: the frame's own
