@@ -166,10 +166,6 @@ public:
     BOOL GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
-    // The employer's transfer list 65389: the due date, the captions of the
-    // bank fields by the transfer type, the empty amounts and references
-    // (reports/fields/MainViewUeberweisungslisteDG.cpp).
-    BOOL GetDGUeberweisungslisteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The booking and cost-centre vouchers, printed and exported
     // (reports/fields/MainViewBuchungsbeleg.cpp); a null request resets the
     // running debit and credit totals.
@@ -181,27 +177,11 @@ public:
     // The establishment payroll account 65324: the average number of
     // employees and the year sums of the page's establishment.
     BOOL GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The annual municipal-tax declarations 65369 and 65492 (a null request
-    // resets the running sums); a rate in hundredths of a per cent as "x 3%",
-    // its number alone as "3" or "2,5".
-    BOOL GetKommStErklaerungFieldValue(REPORTFIELDREQUEST* pRequest);
-    static std::string FormatKommStRate(LONG nRate);
-    static std::string FormatKommStPercent(LONG nRate);
     // The check lists of the two conversions (reports/fields/MainViewUmstellung.cpp):
     // the mBGM conversion's texts from the entries its dialog left, the SEPA
     // conversion's BIC and IBAN converted afresh for every field.
     BOOL GetMBGMUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetSEPAUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The tax-office and U-Bahn tax settlements (reports/fields/MainViewFinanzamt.cpp,
-    // MainViewUBahn.cpp); mode TRUE prepares the group of one establishment.
-    BOOL GetFinanzamtFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
-    BOOL GetUBahnStFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
-    // The union-fee and works-council levy settlements (reports/fields/MainViewUmlagen.cpp)
-    // and the municipal-tax settlement (reports/fields/MainViewGemeinde.cpp); mode TRUE
-    // prepares the group of one payee.
-    BOOL GetGewerkschaftFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
-    BOOL GetBetriebsratFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
-    BOOL GetGemeindeFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bMode);
     // The annual DB/DZ list: DB and DZ of an establishment's month.
     // The severance-pay and vacation provision lists at the balance-sheet
     // date (reports/fields/MainViewRueckstellung.cpp); a null request starts
@@ -299,17 +279,6 @@ public:
     // The time of the report clock.
     CDateTime GetReportTime() { return ReportClock().Now(); }
 
-    // A label and value list of a printed form (reports/fields/MainViewFieldList.cpp):
-    // pairs of a label and a value code, "" for 0,00, "GT0:" and a
-    // field for "J" when its value is above 0 (else "N", also when empty),
-    // "K:" or "L:" and a field for its text, "C:" and a constant, or a field
-    // for its text. Appends one line a value, an empty line after every third
-    // and one more line break where the label holds one, so that a label
-    // column written by the same rules (FormatFieldListLabels) lines up.
-    using FieldListEntry = std::pair<const char*, const char*>;
-    void FormatFieldListText(REPORTFIELDREQUEST* pRequest, const std::vector<FieldListEntry>& list, std::string& out);
-    static void FormatFieldListLabels(const std::vector<FieldListEntry>& list, std::string& out);
-
     // Per-run contexts and the services of the report families.
     BOOL PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase);
     static BOOL WriteLevyRow(CDBData* pData, LONG nBetriebNr, LONG nGemeindeArbeitsstaetteNr, LONG nAbrechnungNr,
@@ -317,19 +286,10 @@ public:
     LONG MatchReportedRuns();
     static void AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth);
     static std::string GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName);
-    static BOOL AddUeberweisungslisteDGRow(CDBData* pData, std::string Bezeichnung, std::string Bank,
-                                           std::string BLZ, std::string KontoNr, std::string AuftraggeberBank,
-                                           std::string AuftraggeberBLZ, std::string AuftraggeberKontoNr,
-                                           BYTE UeberweisungsTyp, std::string BetragText, LONGLONG Betrag,
-                                           std::string BetragText2, LONGLONG Betrag2, std::string BetragText3,
-                                           LONGLONG Betrag3, std::string SummeText, LONGLONG Summe,
-                                           std::string Kundendaten, std::string Verwendungszweck,
-                                           std::string ZusatzInformation);
 
     // The pre-aggregations: in memory for a run, or into work tables inside
     // the caller's transaction.
     BOOL PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL bEstablishment);
-    BOOL PrepareKommStDeclaration(CReportRowList& list);
     BOOL PrepareBookingVoucher(const CDateTime& month);
     BOOL ComputeCostCentreShares(const CDateTime& month, BOOL bEmptyFirst);
     BOOL ComputeLevySumsForPeriod(const CDateTime& firstMonth, const CDateTime& lastMonth);
@@ -655,11 +615,6 @@ public:
     // queries (with the option "PrintGKK" also the health insurers').
     void OnUeberweisungslisteDG();
     BOOL IsUeberweisungslisteDGAvailable();
-    // Empties UeberweisungslisteDGTmp and appends the transfers of the month:
-    // the tax office, the municipalities and, with "PrintGKK", the health
-    // insurers' contribution accounts (in December also the marginally
-    // employed's yearly amounts); FALSE after an error shown.
-    BOOL FillUeberweisungslisteDG(const CDateTime& month);
     // 41579 and 41583: the booking or the cost-centre voucher of the payroll
     // month for the company into "FIBU.txt", in the layout of the option
     // "ExportFIBUTyp" (reports/MainViewFibuExport.cpp); the work tables are

@@ -12,4 +12,10 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterLohnjournalFields(registry);
     RegisterAuszahlungsnachweisFields(registry);
     RegisterAerztekammerabrechnungFields(registry);
+    RegisterKommStErklaerungFields(registry);
+    RegisterUeberweisungslisteDGFields(registry);
+    RegisterFinanzamtFields(registry);
+    RegisterUBahnStFields(registry);
+    RegisterGemeindeFields(registry);
+    RegisterUmlagenFields(registry);
 }

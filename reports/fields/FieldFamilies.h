@@ -21,6 +21,12 @@ void RegisterDienstgeberabgabeFields(CReportRegistry& registry);
 void RegisterLohnjournalFields(CReportRegistry& registry);
 void RegisterAuszahlungsnachweisFields(CReportRegistry& registry);
 void RegisterAerztekammerabrechnungFields(CReportRegistry& registry);
+void RegisterKommStErklaerungFields(CReportRegistry& registry);
+void RegisterUeberweisungslisteDGFields(CReportRegistry& registry);
+void RegisterFinanzamtFields(CReportRegistry& registry);
+void RegisterUBahnStFields(CReportRegistry& registry);
+void RegisterGemeindeFields(CReportRegistry& registry);
+void RegisterUmlagenFields(CReportRegistry& registry);
 
 // The providers of single reports, as their tables register them: TRUE for
 // a field they answered, FALSE for a name they leave to the data.

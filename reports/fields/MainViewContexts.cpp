@@ -2,8 +2,7 @@
 // record selection of a run, freed when the run object dies) and the small
 // services that the report families call: the contribution list, the levy
 // rows of the booking voucher, the matching of payroll records to reported
-// wage slips, the month sums, the insurance-number serial and the rows of
-// the employer's transfer list.
+// wage slips, the month sums and the insurance-number serial.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -16,6 +15,8 @@
 #include "document/MainDoc.h"
 #include "payroll/Spalten.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/KommStErklaerung.h"
 #include "reports/fields/ReportRow.h"
 #include "values/TypeDate.h"
 
@@ -145,7 +146,7 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
         return query.Open() && query.MoveFirst() && PrepareLohnkontoSums(*pContext->pSums, query, bEstablishment);
     }
     pContext->pRows = std::make_unique<CReportRowList>();
-    return PrepareKommStDeclaration(*pContext->pRows);
+    return PrepareKommStDeclaration(FieldContext(), *pContext->pRows);
 }
 
 void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
@@ -288,46 +289,4 @@ std::string CMainView::GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* p
 {
     const std::string text = ReadText(pRequest->pData, pszFieldName);
     return text.size() < 4 ? std::string("0000") : text.substr(0, 4);
-}
-
-// ---- the employer's transfer list ----------------------------------------------------------------------------
-
-BOOL CMainView::AddUeberweisungslisteDGRow(CDBData* pData, std::string Bezeichnung, std::string Bank,
-                                           std::string BLZ, std::string KontoNr, std::string AuftraggeberBank,
-                                           std::string AuftraggeberBLZ, std::string AuftraggeberKontoNr,
-                                           BYTE UeberweisungsTyp, std::string BetragText, LONGLONG Betrag,
-                                           std::string BetragText2, LONGLONG Betrag2, std::string BetragText3,
-                                           LONGLONG Betrag3, std::string SummeText, LONGLONG Summe,
-                                           std::string Kundendaten, std::string Verwendungszweck,
-                                           std::string ZusatzInformation)
-{
-    if (!pData || !pData->AddNew())
-        return FALSE;
-    const struct {
-        const char* pszColumn;
-        const std::string& value;
-    } texts[] = {
-        {"Bezeichnung", Bezeichnung},
-        {"Bank", Bank},
-        {"BLZ", BLZ},
-        {"KontoNr", KontoNr},
-        {"AuftraggeberBank", AuftraggeberBank},
-        {"AuftraggeberBLZ", AuftraggeberBLZ},
-        {"AuftraggeberKontoNr", AuftraggeberKontoNr},
-        {"BetragText", BetragText},
-        {"BetragText2", BetragText2},
-        {"BetragText3", BetragText3},
-        {"SummeText", SummeText},
-        {"Kundendaten", Kundendaten},
-        {"Verwendungszweck", Verwendungszweck},
-        {"ZusatzInformation", ZusatzInformation},
-    };
-    for (const auto& text : texts)
-        SchreibeText(pData, text.pszColumn, text.value);
-    SchreibeZahl(pData, "UeberweisungsTyp", UeberweisungsTyp);
-    SchreibeGeld(pData, "Betrag", Betrag);
-    SchreibeGeld(pData, "Betrag2", Betrag2);
-    SchreibeGeld(pData, "Betrag3", Betrag3);
-    SchreibeGeld(pData, "Summe", Summe);
-    return pData->Update();
 }

@@ -1,6 +1,5 @@
 // CMainView: the pre-aggregations of the reports whose figures no single
-// query row holds. The payroll-account sums and the municipal-tax
-// declaration are built in memory for one run; the booking voucher, the
+// query row holds. The payroll-account sums are built in memory for one run; the booking voucher, the
 // cost-centre shares, the levy sums of a period and the lines of earlier
 // contribution-basis messages are written into work tables inside the
 // transaction of the command that calls them.
@@ -38,17 +37,11 @@ constexpr WORD DBID_KOSTENSTELLENBELEGTMP = 65530;
 constexpr WORD DBID_LOHNJOURNALJAHRTMP = 65337;
 constexpr WORD DBID_MBGMEXPANDTMP = 359;
 constexpr WORD DBID_VLOHNKONTOBETRIEBTMP2 = 65322;
-constexpr WORD DBID_VKOMMST1TMP = 65368;
 constexpr WORD DBID_VKOSTENSTELLENBELEGTMP = 65488;
 constexpr WORD DBID_VLOHNJOURNALJAHRTMP = 65336;
 constexpr WORD DBID_VMBGMEXPANDTMP = 65195;
 constexpr WORD DBID_VBUCHUNGSBELEG_INSERTROH1 = 65164;
 constexpr WORD DBID_VBUCHUNGSBELEG_INSERTROH2 = 65163;
-
-// The first sheet of the declaration lists 8 municipalities, every
-// continuation sheet 21.
-constexpr int kErstesBlatt = 8;
-constexpr int kFolgeblatt = 21;
 
 // The sums the query rows carry, set per month.
 struct CMonthSum {
@@ -190,69 +183,6 @@ BOOL CMainView::PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL 
         if (list.FindKeyLarge(key) && month != 0)
             SetAndAdd(list.GetLarge()->Pendlerpauschale, static_cast<size_t>(month), sum);
     }
-    return TRUE;
-}
-
-// ---- the municipal-tax declaration ---------------------------------------------------------------------------
-
-BOOL CMainView::PrepareKommStDeclaration(CReportRowList& list)
-{
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pApp || !pDatabase)
-        return FALSE;
-    const CDateTime period = pApp->GetPeriod();
-    CDBData rows(DBID_VKOMMST1TMP, pDatabase);
-    CTypePtr<CSDate>(&rows, 0) = period;
-    if (!rows.Open() || !rows.MoveFirst())
-        return FALSE;
-
-    const LONG count = rows.IsEOF() ? 0 : ReadLong(&rows, "AnzahlGemeinden");
-    if (count > kErstesBlatt)
-        list.nFolgeblaetter = std::max<LONG>(1, (count - kErstesBlatt + kFolgeblatt - 1) / kFolgeblatt);
-    list.uebertragBasis.assign(static_cast<size_t>(list.nFolgeblaetter + 1), 0);
-    list.uebertragSteuer.assign(static_cast<size_t>(list.nFolgeblaetter + 1), 0);
-    size_t nextCarry = 0;
-    LONGLONG runningBase = 0;
-    LONGLONG runningTax = 0;
-    const LONG standardRate = GetKommStRateAt(EMPTY_LONG, CDateTime(period.m_nYear, 12, 1), FALSE);
-
-    while (!rows.IsEOF()) {
-        const LONG gemeinde = ReadKey(&rows, "GemeindeNr");
-        if (!list.FindKey(gemeinde)) {
-            const int listed = list.GetCount();
-            if (listed >= kErstesBlatt && (listed - kErstesBlatt) % kFolgeblatt == 0 &&
-                nextCarry + 1 < list.uebertragBasis.size()) {
-                list.uebertragBasis[nextCarry] = runningBase;
-                list.uebertragSteuer[nextCarry] = runningTax;
-                ++nextCarry;
-            }
-            CKommStGemeinde* node = list.Append();
-            node->nGemeindeNr = gemeinde;
-        }
-        CKommStGemeinde& node = *list.Cursor();
-        node.strKennziffer = ReadText(&rows, "GemeindeKennziffer");
-        node.strPLZ = ReadText(&rows, "GemeindePLZ");
-        node.strBezeichnung = ReadText(&rows, "GemeindeBezeichnung");
-
-        const CDateTime day = ReadDate(&rows, "Monat");
-        const LONGLONG base = ReadMoney(&rows, "SummeBMGLKommSt");
-        const LONGLONG total = ReadMoney(&rows, "GesamtBMGLKommSt");
-        const LONGLONG after = ApplyDBFreibetrag(base, total, day, FALSE);
-        const LONGLONG tax = CalcKommStMitFreibetrag(base, total, gemeinde, day, FALSE);
-        node.nBasis += after;
-        node.nSteuer += tax;
-        runningBase += after;
-        runningTax += tax;
-        node.nSatz = GetKommStRateAt(gemeinde, day, FALSE);
-        node.bStandardSatz = node.nSatz == standardRate;
-        if (!node.bStandardSatz)
-            list.bAlleStandardSatz = FALSE;
-        if (!rows.MoveNext())
-            return FALSE;
-    }
-    list.uebertragBasis.back() = runningBase;
-    list.uebertragSteuer.back() = runningTax;
     return TRUE;
 }
 

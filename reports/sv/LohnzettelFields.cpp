@@ -11,6 +11,7 @@
 #include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldList.h"
 #include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
@@ -107,7 +108,7 @@ BOOL AnswerPeriod(const CSlipField& f, BOOL bZeitraumMonat)
 
 // ---- the blocks of labelled values ------------------------------------------------------------
 
-using CFieldList = std::vector<CMainView::FieldListEntry>;
+using CFieldList = std::vector<FieldListEntry>;
 
 const CFieldList kBlock68 = {
     {"Darin enthaltene Bezüge gem. § 68 Abs. 1", "SummeFB68_1"},
@@ -224,9 +225,9 @@ BOOL AnswerBlock(const CSlipField& f)
                                          : Block1(f.nYear);
         std::string out;
         if (bText)
-            CMainView::FormatFieldListLabels(list, out);
+            FormatFieldListLabels(list, out);
         else
-            f.pView->FormatFieldListText(f.pRequest, list, out);
+            FormatFieldListText(f.pRequest->pData, list, out);
         return f.Reply(out);
     }
     return FALSE;

@@ -14,6 +14,9 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "payroll/AutoAbrechnung.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/ReportSumList.h"
+#include "reports/fields/UeberweisungslisteDG.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/PaymentFiles.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -25,6 +28,14 @@ namespace {
 
 class EmployerTransferListTest : public PrintedReportTest {
 protected:
+    // The list's work table of the month, filled as its command fills it.
+    BOOL Fill(const CDateTime& month)
+    {
+        return FillUeberweisungslisteDG(View().FieldContext(), month, [this](CReportSumList& lists) {
+            return View().CalcBeitragsgrundlagenGruppen(kUeberweisungslisteDGKassaTyp) &&
+                   View().PrepareContributionList(lists, &Db());
+        });
+    }
     void PayDecember()
     {
         Seed();
@@ -297,13 +308,13 @@ TEST_F(EmployerTransferListTest, TheInsurersAreEachListedWithTheTransferTheirPay
 
     // November has no yearly row; without the option no insurer is paid.
     SetPeriod(CDateTime(2026, 11, 1), CDateTime(2026, 12, 1));
-    ASSERT_TRUE(View().FillUeberweisungslisteDG(CDateTime(2026, 11, 1))) << Messages();
+    ASSERT_TRUE(Fill(CDateTime(2026, 11, 1))) << Messages();
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(BetragText, '|') FROM UeberweisungslisteDGTmp WHERE " + insurers),
               "SV und Umlagen|SV und Umlagen");
     Sql("UPDATE Optionen SET PrintGKK = 0");
     App().LoadOptions();
     SetPeriod(CDateTime(2026, 12, 1), CDateTime(2026, 12, 1));
-    ASSERT_TRUE(View().FillUeberweisungslisteDG(CDateTime(2026, 12, 1))) << Messages();
+    ASSERT_TRUE(Fill(CDateTime(2026, 12, 1))) << Messages();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp WHERE " + insurers), "0");
     EXPECT_NE(Value("SELECT COUNT(*) FROM UeberweisungslisteDGTmp"), "0");
 }
@@ -334,7 +345,7 @@ TEST_F(EmployerTransferListTest, Before2019TheInsurerIsListedWithTheTransferOfTh
         ExportFromMenu({"&Export", "&Bank", "Überweisungen (&Krankenkasse) SEPA..."}, App().GetBankXmlPath());
     const std::vector<Transfer> paid = Transfers(xml);
     ASSERT_EQ(paid.size(), 1u) << Messages();
-    ASSERT_TRUE(View().FillUeberweisungslisteDG(CDateTime(2018, 11, 1))) << Messages();
+    ASSERT_TRUE(Fill(CDateTime(2018, 11, 1))) << Messages();
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(KontoNr || ' ' || Kundendaten || ' ' || Summe, '; ') FROM "
                     "UeberweisungslisteDGTmp WHERE BetragText = 'SV und Umlagen'"),
               paid[0].iban + " " + paid[0].endToEnd + " " + N(DecimalCents(paid[0].amount)));

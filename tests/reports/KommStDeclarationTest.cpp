@@ -16,6 +16,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/KommStErklaerung.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -260,7 +261,7 @@ TEST_F(KommStDeclarationTest, TheContinuationSheetsCarryTheSumsOfTheSheetsBefore
 
     for (const auto& [rate, text] : std::vector<std::pair<LONG, std::string>>{
              {300, "x 3%"}, {250, "x 2,5%"}, {125, "x 1,25%"}, {1000, "x 10%"}})
-        EXPECT_EQ(CMainView::FormatKommStRate(rate), text) << rate;
+        EXPECT_EQ(FormatKommStRate(rate), text) << rate;
 }
 
 // The declaration form printed from the menu for the year the two

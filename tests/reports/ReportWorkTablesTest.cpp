@@ -14,6 +14,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportFieldState.h"
+#include "reports/fields/UeberweisungslisteDG.h"
 #include "reports/fields/WorkTable.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/MainViewFixture.h"
@@ -396,11 +397,11 @@ TEST_F(ReportWorkTablesTest, TransferListRowsAreSavedAsGiven)
 {
     CDBData rows(kUeberweisungslisteDGTmp, &Db());
     ASSERT_TRUE(rows.Open());
-    ASSERT_TRUE(CMainView::AddUeberweisungslisteDGRow(&rows, "", "", "", "", "", "", "", 0, "", 0, "", 0, "", 0, "",
-                                                      0, "", "", ""));
-    ASSERT_TRUE(CMainView::AddUeberweisungslisteDGRow(
-        &rows, "Finanzamt Innsbruck", "Bank", "12000", "123", "Hausbank", "20000", "456", 1, "L", 12345, "DB", 678,
-        "DZ", 90, "Summe", 13113, "'; DROP TABLE Firma; --", "Lohnabgaben 03/2026", "Zusatz"));
+    ASSERT_TRUE(
+        AddUeberweisungslisteDGRow(&rows, "", "", "", "", "", "", "", 0, "", 0, "", 0, "", 0, "", 0, "", "", ""));
+    ASSERT_TRUE(AddUeberweisungslisteDGRow(&rows, "Finanzamt Innsbruck", "Bank", "12000", "123", "Hausbank", "20000",
+                                           "456", 1, "L", 12345, "DB", 678, "DZ", 90, "Summe", 13113,
+                                           "'; DROP TABLE Firma; --", "Lohnabgaben 03/2026", "Zusatz"));
     EXPECT_EQ(Rows("SELECT Faelligkeit, Bezeichnung, UeberweisungsTyp, Betrag, Betrag2, Betrag3, Summe, Kundendaten "
                    "FROM UeberweisungslisteDGTmp ORDER BY ListeNr"),
               "NULL|NULL|0|0|0|0|0|NULL NULL|Finanzamt Innsbruck|1|12345|678|90|13113|'; DROP TABLE Firma; -- ");

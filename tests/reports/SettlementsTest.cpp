@@ -17,6 +17,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -306,10 +307,8 @@ TEST_F(SettlementsTest, ThePaymentTextsOfUnionsWorksCouncilsAndMunicipalities)
         REPORTFIELDREQUEST request;
         request.pData = &rows;
         request.pszFieldName = request.pszFullFieldName = c.field;
-        const BOOL answered = c.id == 65230   ? View().GetGewerkschaftFieldValue(&request, FALSE)
-                              : c.id == 65239 ? View().GetBetriebsratFieldValue(&request, FALSE)
-                                              : View().GetGemeindeFieldValue(&request, FALSE);
-        ASSERT_TRUE(answered);
+        // The provider of the row's data id.
+        ASSERT_TRUE(AnswerField(View().FieldContext(), &request));
         EXPECT_EQ(request.GetValue() ? request.GetValue()->GetDisplayText() : std::string(), c.expected);
     }
 }

@@ -5,6 +5,7 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldList.h"
 #include "tests/reports/MainViewFixture.h"
 
 #include <memory>
@@ -48,16 +49,16 @@ TEST_F(LohnzettelFieldsTest, TheValueColumnKeepsTheLinesOfTheLabelColumn)
     auto rows = Rows("SELECT 2 AS FamBonKindAnzahl, 0 AS ZuschussKBAnzahl, 123456 AS SummePendlerEuro FROM Firma");
     REPORTFIELDREQUEST request;
     request.pData = rows.get();
-    const std::vector<CMainView::FieldListEntry> list = {
+    const std::vector<FieldListEntry> list = {
         {"Eins", "GT0:FamBonKindAnzahl"}, {"Zwei", "GT0:ZuschussKBAnzahl"}, {"Drei", ""},
         {"Vier\r\n mit Umbruch", "SummePendlerEuro"}, {"Fünf", "GT0:SummeTageLSt26_9"}, {"Sechs", "C:N"},
         {"Sieben", "K:FamBonKindAnzahl"},
     };
     std::string values;
-    View().FormatFieldListText(&request, list, values);
+    FormatFieldListText(request.pData, list, values);
     EXPECT_EQ(values, "J\r\nN\r\n0,00\r\n\r\n1.234,56\r\n\r\nN\r\nN\r\n\r\n2\r\n");
     std::string labels;
-    CMainView::FormatFieldListLabels(list, labels);
+    FormatFieldListLabels(list, labels);
     EXPECT_EQ(labels, "Eins\r\nZwei\r\nDrei\r\n\r\nVier\r\n mit Umbruch\r\nFünf\r\nSechs\r\n\r\nSieben\r\n");
     // Both columns have the same number of lines.
     const auto Lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };

@@ -1,10 +1,6 @@
-// CMainView: the label and value columns of a printed form's block of
-// labelled values. Both columns are one text each with the same line
-// structure: a line a pair, an empty line after every third pair, and one
-// more line break after a pair whose label breaks its line.
-#include "reports/MainView.h"
+// The label and value columns of a printed form's block of labelled values.
+#include "reports/fields/FieldList.h"
 
-#include "reports/ReportFieldRequest.h"
 #include "reports/fields/ReportRow.h"
 
 #include <cstring>
@@ -20,7 +16,7 @@ void AppendLine(std::string& out, const std::string& text, size_t i)
         out += "\r\n";
 }
 
-bool StartsWithMainViewFieldList(const char* pszSpec, const char* pszPrefix)
+bool HasCodePrefix(const char* pszSpec, const char* pszPrefix)
 {
     return std::strncmp(pszSpec, pszPrefix, std::strlen(pszPrefix)) == 0;
 }
@@ -31,29 +27,28 @@ std::string FieldListValue(CDBData* pData, const char* pszSpec)
     if (*pszSpec == '\0')
         return "0,00";
     // A count that is empty (no row of its kind) is no count above 0.
-    if (StartsWithMainViewFieldList(pszSpec, "GT0:") && std::strlen(pszSpec) > 4)
+    if (HasCodePrefix(pszSpec, "GT0:") && std::strlen(pszSpec) > 4)
         return ReadLong(pData, pszSpec + 4) > 0 ? "J" : "N";
-    if (StartsWithMainViewFieldList(pszSpec, "K:") || StartsWithMainViewFieldList(pszSpec, "L:"))
+    if (HasCodePrefix(pszSpec, "K:") || HasCodePrefix(pszSpec, "L:"))
         return ReadText(pData, pszSpec + 2);
-    if (StartsWithMainViewFieldList(pszSpec, "C:"))
+    if (HasCodePrefix(pszSpec, "C:"))
         return pszSpec + 2;
     return ReadText(pData, pszSpec);
 }
 
 }  // namespace
 
-void CMainView::FormatFieldListText(REPORTFIELDREQUEST* pRequest, const std::vector<FieldListEntry>& list,
-                                    std::string& out)
+void FormatFieldListText(CDBData* pData, const std::vector<FieldListEntry>& list, std::string& out)
 {
     for (size_t i = 0; i < list.size(); ++i) {
-        AppendLine(out, FieldListValue(pRequest->pData, list[i].second), i);
+        AppendLine(out, FieldListValue(pData, list[i].second), i);
         // The label's own line break, which its column has in its text.
         if (std::strstr(list[i].first, "\r\n"))
             out += "\r\n";
     }
 }
 
-void CMainView::FormatFieldListLabels(const std::vector<FieldListEntry>& list, std::string& out)
+void FormatFieldListLabels(const std::vector<FieldListEntry>& list, std::string& out)
 {
     for (size_t i = 0; i < list.size(); ++i)
         AppendLine(out, list[i].first, i);
