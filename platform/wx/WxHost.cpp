@@ -357,8 +357,14 @@ int CWxHost::RunMessageLoop()
 void CWxHost::PumpWaiting()
 {
     m->ShowHeldProgress();
-    if (wxTheApp)
+    // A long run pumps with every record (the backup every 512 bytes): the
+    // toolkit looks for the user's input at most every 20 ms, which keeps a
+    // click on Cancel prompt; the model's messages go at once.
+    const auto now = std::chrono::steady_clock::now();
+    if (wxTheApp && now - m->lastYield >= std::chrono::milliseconds(20)) {
+        m->lastYield = now;
         wxTheApp->Yield(true);
+    }
     CMessageQueue::Get().DispatchWaiting();
 }
 

@@ -170,6 +170,8 @@ struct CWxHost::Impl {
     // position, which waits or was shown with those waiting.
     bool HoldProgress(CWnd& wnd, WindowChange change);
     void ShowHeldProgress();
+    // When PumpWaiting last let the toolkit run.
+    std::chrono::steady_clock::time_point lastYield;
     // The last answer to whether Escape is down, and when it was asked.
     std::chrono::steady_clock::time_point escapeAsked;
     bool escapeDown = false;
