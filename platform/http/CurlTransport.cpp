@@ -1,6 +1,7 @@
 #include "platform/http/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,10 +27,66 @@ constexpr DWORD kDefaultReceiveResponseTimeoutMs = 90000;
 // How long the end of the transport waits for each session's thread.
 constexpr auto kSessionEndWait = std::chrono::seconds(5);
 
-void InitCurlOnce()
+// libcurl and the two dozen libraries it brings (TLS, name lookup,
+// directory and Kerberos clients) load with the first use of the transport,
+// not with the program: most sessions never go online. The functions the
+// transport calls, by their names in the library without the "curl_".
+#define ZIRBO_CURL_FUNCTIONS(F)                                                                             \
+    F(global_init)                                                                                         \
+    F(version)                                                                                             \
+    F(free)                                                                                                \
+    F(easy_init)                                                                                           \
+    F(easy_setopt)                                                                                         \
+    F(easy_getinfo)                                                                                        \
+    F(easy_pause)                                                                                          \
+    F(easy_cleanup)                                                                                        \
+    F(slist_append)                                                                                        \
+    F(slist_free_all)                                                                                      \
+    F(multi_init)                                                                                          \
+    F(multi_add_handle)                                                                                    \
+    F(multi_remove_handle)                                                                                 \
+    F(multi_perform)                                                                                       \
+    F(multi_info_read)                                                                                     \
+    F(multi_poll)                                                                                          \
+    F(multi_wakeup)                                                                                        \
+    F(multi_cleanup)                                                                                       \
+    F(url)                                                                                                 \
+    F(url_set)                                                                                             \
+    F(url_get)                                                                                             \
+    F(url_cleanup)
+
+struct CurlLibrary {
+#define ZIRBO_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
+    ZIRBO_CURL_FUNCTIONS(ZIRBO_CURL_MEMBER)
+#undef ZIRBO_CURL_MEMBER
+};
+
+// The library, loaded and initialised once; null when the system has none
+// (or one without a function the transport calls).
+const CurlLibrary* LoadCurl()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static const CurlLibrary* loaded = [] () -> const CurlLibrary* {
+        void* handle = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return nullptr;
+        static CurlLibrary library;
+        bool complete = true;
+#define ZIRBO_CURL_RESOLVE(name)                                                                           \
+    library.name = reinterpret_cast<decltype(&::curl_##name)>(::dlsym(handle, "curl_" #name));             \
+    complete = complete && library.name;
+        ZIRBO_CURL_FUNCTIONS(ZIRBO_CURL_RESOLVE)
+#undef ZIRBO_CURL_RESOLVE
+        if (!complete || library.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return nullptr;
+        return &library;
+    }();
+    return loaded;
+}
+
+// The library of a transport that has a session or a request: loaded.
+const CurlLibrary& Curl()
+{
+    return *LoadCurl();
 }
 
 // The certificate verification results of OpenSSL that have a code of
@@ -132,7 +189,8 @@ void SetLastError(DWORD error)
 
 std::string GetHttpLibraryVersion()
 {
-    return curl_version();
+    const CurlLibrary* curl = LoadCurl();
+    return curl ? curl->version() : "nicht verfügbar (libcurl.so.4 fehlt)";
 }
 
 // ---- the handles ------------------------------------------------------------------------------
@@ -177,7 +235,7 @@ struct CCurlHttpTransport::Impl {
             if (stopping)
                 return;
             commands.push_back(std::move(command));
-            curl_multi_wakeup(multi);
+            Curl().multi_wakeup(multi);
         }
         void Send(const std::vector<Notice>& notices)
         {
@@ -336,19 +394,19 @@ void Impl::RunSession(std::shared_ptr<Session> session)
         for (auto& command : commands)
             command();
         int running = 0;
-        curl_multi_perform(session->multi, &running);
+        Curl().multi_perform(session->multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(session->multi, &left)) {
+        while (CURLMsg* message = Curl().multi_info_read(session->multi, &left)) {
             if (message->msg != CURLMSG_DONE)
                 continue;
             Request* request = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&request));
+            Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&request));
             if (request)
                 Finish(*session, *request, message->data.result);
         }
         for (const auto& request : std::vector<std::shared_ptr<Request>>(session->active))
             session->Send(Due(*request));
-        curl_multi_poll(session->multi, nullptr, 0, 1000, nullptr);
+        Curl().multi_poll(session->multi, nullptr, 0, 1000, nullptr);
     }
     for (const auto& request : session->active)
         Drop(*session, *request);
@@ -359,17 +417,17 @@ void Impl::RunSession(std::shared_ptr<Session> session)
         std::swap(multi, session->multi);
         session->commands.clear();
     }
-    curl_multi_cleanup(multi);
+    Curl().multi_cleanup(multi);
 }
 
 void Impl::Drop(Session& session, Request& request)
 {
     if (request.easy) {
-        curl_multi_remove_handle(session.multi, request.easy);
-        curl_easy_cleanup(request.easy);
+        Curl().multi_remove_handle(session.multi, request.easy);
+        Curl().easy_cleanup(request.easy);
         request.easy = nullptr;
     }
-    curl_slist_free_all(request.headerList);
+    Curl().slist_free_all(request.headerList);
     request.headerList = nullptr;
 }
 
@@ -395,7 +453,7 @@ void Impl::Start(Session& session, const std::shared_ptr<Request>& request, cons
         password = request->password;
         lowSpeedMs = std::max(request->receiveTimeout, request->receiveResponseTimeout);
     }
-    CURL* easy = curl_easy_init();
+    CURL* easy = Curl().easy_init();
     if (!easy) {
         std::lock_guard<std::mutex> lock(request->mutex);
         request->done = true;
@@ -408,41 +466,41 @@ void Impl::Start(Session& session, const std::shared_ptr<Request>& request, cons
         request->host.find(':') != std::string::npos ? "[" + request->host + "]" : request->host;
     const std::string url =
         std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(request->port) + request->objectName;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl().easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!session.trustedAuthorities.empty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, session.trustedAuthorities.c_str());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>((lowSpeedMs + 999) / 1000));
+        Curl().easy_setopt(easy, CURLOPT_CAINFO, session.trustedAuthorities.c_str());
+    Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>((lowSpeedMs + 999) / 1000));
     if (!session.userAgent.empty())
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, session.userAgent.c_str());
+        Curl().easy_setopt(easy, CURLOPT_USERAGENT, session.userAgent.c_str());
     if (session.proxy.dwAccessType == WINHTTP_ACCESS_TYPE_NAMED_PROXY) {
-        curl_easy_setopt(easy, CURLOPT_PROXY, session.proxy.proxy.c_str());
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, session.proxy.proxyBypass.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROXY, session.proxy.proxy.c_str());
+        Curl().easy_setopt(easy, CURLOPT_NOPROXY, session.proxy.proxyBypass.c_str());
     } else if (session.proxy.dwAccessType == WINHTTP_ACCESS_TYPE_NO_PROXY) {
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        Curl().easy_setopt(easy, CURLOPT_PROXY, "");
     }
     if (!user.empty() || !password.empty()) {
-        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-        curl_easy_setopt(easy, CURLOPT_USERNAME, user.c_str());
-        curl_easy_setopt(easy, CURLOPT_PASSWORD, password.c_str());
+        Curl().easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        Curl().easy_setopt(easy, CURLOPT_USERNAME, user.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PASSWORD, password.c_str());
     }
 
     // The request's headers: the caller's lines, the accepted types and, for
     // a request that must not come from a cache, the two no-cache lines.
-    curl_slist* list = curl_slist_append(nullptr, "Accept: */*");
-    list = curl_slist_append(list, "Expect:");
+    curl_slist* list = Curl().slist_append(nullptr, "Accept: */*");
+    list = Curl().slist_append(list, "Expect:");
     if (request->flags & WINHTTP_FLAG_REFRESH) {
-        list = curl_slist_append(list, "Pragma: no-cache");
-        list = curl_slist_append(list, "Cache-Control: no-cache");
+        list = Curl().slist_append(list, "Pragma: no-cache");
+        list = Curl().slist_append(list, "Cache-Control: no-cache");
     }
     size_t start = 0;
     while (start < headers.size()) {
@@ -450,25 +508,25 @@ void Impl::Start(Session& session, const std::shared_ptr<Request>& request, cons
         if (end == std::string::npos)
             end = headers.size();
         if (end > start)
-            list = curl_slist_append(list, headers.substr(start, end - start).c_str());
+            list = Curl().slist_append(list, headers.substr(start, end - start).c_str());
         start = end + 2;
     }
     request->headerList = list;
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, list);
     if (request->verb == "POST") {
         request->sentBody = body;
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->sentBody.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->sentBody.size()));
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request->sentBody.data());
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->sentBody.size()));
     } else if (request->verb != "GET") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request->verb.c_str());
+        Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request->verb.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+    Curl().easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     if (std::find(session.active.begin(), session.active.end(), request) == session.active.end())
         session.active.push_back(request);
-    if (curl_multi_add_handle(session.multi, easy) != CURLM_OK) {
+    if (Curl().multi_add_handle(session.multi, easy) != CURLM_OK) {
         std::lock_guard<std::mutex> lock(request->mutex);
         request->done = true;
         request->error = ERROR_WINHTTP_INTERNAL_ERROR;
@@ -520,7 +578,7 @@ size_t Impl::OnBody(char* data, size_t size, size_t count, void* user)
 void Impl::Finish(Session& session, Request& request, CURLcode code)
 {
     long verifyResult = 0;
-    curl_easy_getinfo(request.easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+    Curl().easy_getinfo(request.easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
     {
         std::lock_guard<std::mutex> lock(request.mutex);
         request.done = true;
@@ -603,12 +661,15 @@ CCurlHttpTransport::~CCurlHttpTransport()
 
 HINTERNET CCurlHttpTransport::Open(const std::string& userAgent, DWORD accessType, DWORD flags)
 {
-    InitCurlOnce();
+    if (!LoadCurl()) {
+        SetLastError(ERROR_WINHTTP_INTERNAL_ERROR);
+        return nullptr;
+    }
     auto session = std::make_shared<Impl::Session>();
     session->userAgent = userAgent;
     session->trustedAuthorities = m->trustedAuthorities;
     session->proxy.dwAccessType = accessType;
-    session->multi = curl_multi_init();
+    session->multi = Curl().multi_init();
     if (!session->multi) {
         SetLastError(ERROR_WINHTTP_INTERNAL_ERROR);
         return nullptr;
@@ -626,7 +687,7 @@ HINTERNET CCurlHttpTransport::Open(const std::string& userAgent, DWORD accessTyp
         std::lock_guard<std::mutex> lock(m->handleLock);
         m->threads.push_back({std::move(thread), std::move(done)});
     } catch (const std::system_error&) {
-        curl_multi_cleanup(session->multi);
+        Curl().multi_cleanup(session->multi);
         SetLastError(ERROR_WINHTTP_INTERNAL_ERROR);
         return nullptr;
     }
@@ -787,7 +848,7 @@ BOOL CCurlHttpTransport::ReadData(HINTERNET handle, void* buffer, DWORD size)
     if (resume) {
         request->session->Post([request] {
             if (request->easy)
-                curl_easy_pause(request->easy, CURLPAUSE_CONT);
+                Curl().easy_pause(request->easy, CURLPAUSE_CONT);
         });
     }
     // The bytes are in the caller's buffer already: the read completes now.
@@ -821,7 +882,7 @@ BOOL CCurlHttpTransport::CloseHandle(HINTERNET handle)
         session->stopping = true;
         session->callback = nullptr;
         if (session->multi)
-            curl_multi_wakeup(session->multi);
+            Curl().multi_wakeup(session->multi);
         return TRUE;
     }
     case Impl::Kind::Connection: {
@@ -854,21 +915,22 @@ BOOL CCurlHttpTransport::CloseHandle(HINTERNET handle)
 BOOL CrackUrl(const std::string& url, URL_COMPONENTS& components)
 {
     components = URL_COMPONENTS();
-    InitCurlOnce();
-    CURLU* parsed = curl_url();
+    if (!LoadCurl())
+        return Fail(ERROR_WINHTTP_INTERNAL_ERROR);
+    CURLU* parsed = Curl().url();
     if (!parsed)
         return Fail(ERROR_WINHTTP_INTERNAL_ERROR);
     const auto component = [parsed](CURLUPart which, unsigned flags, std::string& out) {
         char* text = nullptr;
-        if (curl_url_get(parsed, which, &text, flags) != CURLUE_OK)
+        if (Curl().url_get(parsed, which, &text, flags) != CURLUE_OK)
             return false;
         out = text ? text : "";
-        curl_free(text);
+        Curl().free(text);
         return true;
     };
     BOOL result = FALSE;
     std::string scheme, port, query, fragment;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+    if (Curl().url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
         !component(CURLUPART_SCHEME, 0, scheme) || !component(CURLUPART_HOST, CURLU_URLDECODE, components.hostName)) {
         SetLastError(ERROR_WINHTTP_INVALID_URL);
     } else if (scheme != "http" && scheme != "https" && scheme != "ftp") {
@@ -889,6 +951,6 @@ BOOL CrackUrl(const std::string& url, URL_COMPONENTS& components)
             components.hostName = components.hostName.substr(1, components.hostName.size() - 2);
         result = TRUE;
     }
-    curl_url_cleanup(parsed);
+    Curl().url_cleanup(parsed);
     return result;
 }

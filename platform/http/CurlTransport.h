@@ -14,6 +14,10 @@
 // take the default proxy of the environment unless WINHTTP_OPTION_PROXY
 // names one. The response body waits in memory (up to 256 KiB ahead of the
 // reader; the transfer pauses beyond that).
+//
+// libcurl is loaded on the first session (Open) or address (CrackUrl), not
+// with the program; where the system has none, both fail with
+// ERROR_WINHTTP_INTERNAL_ERROR.
 #pragma once
 
 #include "platform/http/WinHttp.h"

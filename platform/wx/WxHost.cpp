@@ -21,6 +21,7 @@
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/ToolBar.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <functional>
@@ -146,8 +147,7 @@ void CWxHost::WindowCreated(CWnd& wnd)
 
 void CWxHost::WindowDestroyed(CWnd& wnd)
 {
-    if (m->heldStatusBar == &wnd)
-        m->heldStatusBar = nullptr;
+    std::erase_if(m->heldProgress, [&wnd](const auto& held) { return held.first == &wnd; });
     auto it = m->widgets.find(wnd.GetSafeHwnd());
     if (it == m->widgets.end())
         return;
@@ -182,46 +182,45 @@ void CWxHost::WindowDestroyed(CWnd& wnd)
     delete widget;
 }
 
-bool CWxHost::Impl::HoldStatusText(CWnd& wnd, WindowChange change)
+bool CWxHost::Impl::HoldProgress(CWnd& wnd, WindowChange change)
 {
-    if (change != WindowChange::Text || !dynamic_cast<CStatusBar*>(&wnd))
+    const bool progress = (change == WindowChange::Text && dynamic_cast<CStatusBar*>(&wnd)) ||
+                          (change == WindowChange::State && dynamic_cast<CProgressCtrl*>(&wnd));
+    if (!progress)
         return false;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastStatusText >= std::chrono::milliseconds(100)) {
-        lastStatusText = now;
-        if (heldStatusBar == &wnd)
-            heldStatusBar = nullptr;
-        return false;
+    if (std::find(heldProgress.begin(), heldProgress.end(), std::make_pair(&wnd, change)) == heldProgress.end())
+        heldProgress.emplace_back(&wnd, change);
+    if (std::chrono::steady_clock::now() - lastProgress >= std::chrono::milliseconds(100)) {
+        ShowHeldProgress();
+        return true;
     }
-    if (heldStatusBar && heldStatusBar != &wnd)
-        ShowHeldStatusText();
-    heldStatusBar = &wnd;
-    if (!statusFlushPosted && wxTheApp) {
-        statusFlushPosted = true;
+    if (!progressFlushPosted && wxTheApp) {
+        progressFlushPosted = true;
         Impl* impl = this;
         wxTheApp->CallAfter([impl] {
             if (Impl::s_live != impl)
                 return;
-            impl->statusFlushPosted = false;
-            impl->ShowHeldStatusText();
+            impl->progressFlushPosted = false;
+            impl->ShowHeldProgress();
         });
     }
     return true;
 }
 
-void CWxHost::Impl::ShowHeldStatusText()
+void CWxHost::Impl::ShowHeldProgress()
 {
-    CWnd* bar = heldStatusBar;
-    if (!bar)
+    if (heldProgress.empty())
         return;
-    heldStatusBar = nullptr;
-    lastStatusText = std::chrono::steady_clock::now();
-    Sync(*bar, WindowChange::Text);
+    std::vector<std::pair<CWnd*, WindowChange>> due;
+    due.swap(heldProgress);
+    lastProgress = std::chrono::steady_clock::now();
+    for (const auto& [wnd, change] : due)
+        Sync(*wnd, change);
 }
 
 void CWxHost::WindowChanged(CWnd& wnd, WindowChange change)
 {
-    if (m->HoldStatusText(wnd, change))
+    if (m->HoldProgress(wnd, change))
         return;
     if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE))
         m->BuildDeferredPage(wnd);
@@ -357,15 +356,21 @@ int CWxHost::RunMessageLoop()
 
 void CWxHost::PumpWaiting()
 {
-    m->ShowHeldStatusText();
-    if (wxTheApp)
+    m->ShowHeldProgress();
+    // A long run pumps with every record (the backup every 512 bytes): the
+    // toolkit looks for the user's input at most every 20 ms, which keeps a
+    // click on Cancel prompt; the model's messages go at once.
+    const auto now = std::chrono::steady_clock::now();
+    if (wxTheApp && now - m->lastYield >= std::chrono::milliseconds(20)) {
+        m->lastYield = now;
         wxTheApp->Yield(true);
+    }
     CMessageQueue::Get().DispatchWaiting();
 }
 
 void CWxHost::UpdateWindow(CWnd& wnd)
 {
-    m->ShowHeldStatusText();
+    m->ShowHeldProgress();
     wxWindow* widget = m->Widget(wnd);
     if (!wxTheApp || !m->Alive() || !widget || !widget->IsShown())
         return;
@@ -396,7 +401,7 @@ void CWxHost::UpdateWindow(CWnd& wnd)
 
 void CWxHost::Pump()
 {
-    m->ShowHeldStatusText();
+    m->ShowHeldProgress();
     for (int i = 0; i < 5; ++i) {
         if (wxTheApp) {
             wxTheApp->ProcessPendingEvents();
@@ -439,8 +444,17 @@ std::optional<std::string> CWxHost::GetClipboard(const std::string& format)
 bool CWxHost::IsKeyDown(int vk)
 {
     switch (vk) {
-    case VK_ESCAPE:
-        return wxGetKeyState(WXK_ESCAPE);
+    case VK_ESCAPE: {
+        // A long run asks with every record whether Escape is down, and the
+        // toolkit asks the X server each time (a round trip): an answer
+        // stands for 20 ms, shorter than any key press.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m->escapeAsked >= std::chrono::milliseconds(20)) {
+            m->escapeAsked = now;
+            m->escapeDown = wxGetKeyState(WXK_ESCAPE);
+        }
+        return m->escapeDown;
+    }
     case VK_SHIFT:
         return wxGetKeyState(WXK_SHIFT);
     case VK_CONTROL:

@@ -155,19 +155,26 @@ struct CWxHost::Impl {
     // While a window is being brought onto the screen (UpdateWindow) the
     // model's messages wait, as they do under the system's own painting.
     int holdModel = 0;
-    // The status bar's texts go to the screen at most ten times a second:
-    // the toolkit paints a status text the moment it is set, and a long run
-    // sets one per record. A text that comes sooner waits (the bar that
-    // holds it) and is shown with the next text that is due, the next
-    // repaint of a window (UpdateWindow), the next pump, or as soon as the
-    // toolkit's loop runs again, so the last text of a run is on the screen
-    // when it ends.
-    std::chrono::steady_clock::time_point lastStatusText;
-    CWnd* heldStatusBar = nullptr;
-    bool statusFlushPosted = false;
-    // True when the change of the window is a status text that waits.
-    bool HoldStatusText(CWnd& wnd, WindowChange change);
-    void ShowHeldStatusText();
+    // The status bar's texts and the progress bars' positions go to the
+    // screen at most ten times a second: the toolkit paints a status text
+    // the moment it is set and moves a bar at once, and a long run sets both
+    // per record. A change that comes sooner waits (the window that holds
+    // it) and is shown with the next change that is due, the next repaint of
+    // a window (UpdateWindow), the next pump, or as soon as the toolkit's
+    // loop runs again, so the last text and position of a run are on the
+    // screen when it ends.
+    std::chrono::steady_clock::time_point lastProgress;
+    std::vector<std::pair<CWnd*, WindowChange>> heldProgress;
+    bool progressFlushPosted = false;
+    // True when the change of the window is a status text or a bar's
+    // position, which waits or was shown with those waiting.
+    bool HoldProgress(CWnd& wnd, WindowChange change);
+    void ShowHeldProgress();
+    // When PumpWaiting last let the toolkit run.
+    std::chrono::steady_clock::time_point lastYield;
+    // The last answer to whether Escape is down, and when it was asked.
+    std::chrono::steady_clock::time_point escapeAsked;
+    bool escapeDown = false;
 
     // Runs the model's waiting messages; ends the program's loop once a
     // quit was posted.

@@ -320,30 +320,43 @@ TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
     host->Pump();
 }
 
-// A run that sets a status text per record: the bar keeps every text, the
-// screen shows one a tenth of a second (the toolkit paints each text it
-// is given at once); the last one is there as soon as the loop runs again,
+// A run that sets a status text and moves the bar in the status bar per
+// record: the model keeps every text and position, the screen shows them a
+// tenth of a second apart (the toolkit paints each text and position it is
+// given at once); the last ones are there as soon as the loop runs again,
 // or the program repaints a window.
-TEST_F(WxPresenter, StatusTextsOfAFastRunReachTheScreenTenTimesASecondAndTheLastOneStays)
+TEST_F(WxPresenter, StatusTextsAndBarPositionsOfAFastRunReachTheScreenTenTimesASecondAndTheLastOnesStay)
 {
     CFrameWnd frame;
     ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
     CStatusBar& bar = *frame.GetStatusBar();
     bar.SetPanes({300, 120, -1});
+    CProgressCtrl gauge;
+    ASSERT_TRUE(gauge.Create(WS_CHILD | WS_VISIBLE, bar.GetItemRect(1), &bar, 100));
+    gauge.SetRange(0, 100);
     frame.ShowWindow(SW_SHOW);
     host->Pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < 50; ++i) {
         bar.SetPaneText(0, "Berechne " + std::to_string(i));
+        gauge.SetPos(i + 1);
+    }
     EXPECT_EQ(bar.GetPaneText(0), "Berechne 49");
+    EXPECT_EQ(gauge.GetPos(), 50);
     EXPECT_EQ(host->WidgetText(bar), "Berechne 0");
+    EXPECT_EQ(host->WidgetText(gauge), "0");
     host->Pump();
     EXPECT_EQ(host->WidgetText(bar), "Berechne 49");
+    EXPECT_EQ(host->WidgetText(gauge), "50");
 
-    for (int i = 50; i < 60; ++i)
+    for (int i = 50; i < 60; ++i) {
         bar.SetPaneText(0, "Berechne " + std::to_string(i));
+        gauge.SetPos(i + 1);
+    }
     frame.UpdateWindow();
     EXPECT_EQ(host->WidgetText(bar), "Berechne 59");
+    EXPECT_EQ(host->WidgetText(gauge), "60");
+    gauge.DestroyWindow();
     frame.DestroyWindow();
     host->Pump();
 }
