@@ -1,5 +1,9 @@
 #include "reports/fields/FieldFamilies.h"
 
+// The families of the social-insurance outputs (reports/sv/SvFieldFamilies.h),
+// named here until their layer registers them itself.
+void RegisterSvFieldFamilies(CReportRegistry& registry);
+
 void RegisterReportFieldFamilies(CReportRegistry& registry)
 {
     RegisterMuenzListeFields(registry);
@@ -12,4 +16,5 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterLohnjournalFields(registry);
     RegisterAuszahlungsnachweisFields(registry);
     RegisterAerztekammerabrechnungFields(registry);
+    RegisterSvFieldFamilies(registry);
 }

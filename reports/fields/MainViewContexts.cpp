@@ -2,8 +2,7 @@
 // record selection of a run, freed when the run object dies) and the small
 // services that the report families call: the contribution list, the levy
 // rows of the booking voucher, the matching of payroll records to reported
-// wage slips, the month sums, the insurance-number serial and the rows of
-// the employer's transfer list.
+// wage slips, the month sums and the rows of the employer's transfer list.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -16,6 +15,7 @@
 #include "document/MainDoc.h"
 #include "payroll/Spalten.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
 #include "values/TypeDate.h"
 
@@ -94,9 +94,10 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData)
         return TRUE;
-    if (!CheckEarlierMeldungen(pRequest))
-        return FALSE;
     const WORD nId = pRequest->pData->GetTableId();
+    if (const CFamilyRunCheck* pCheck = m_fieldRegistry.FindRunCheck(nId))
+        if (!pCheck->pfnCheck(FieldContext(), pRequest))
+            return FALSE;
     if (nId == kCostCentreByWageTypeId) {
         // Every run starts its first group afresh.
         m_fieldState.costCentre = CCostCentreGroupState();
@@ -281,12 +282,6 @@ void CMainView::AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG
     Add(static_cast<size_t>(nMonth + 12));
     if (bToMonth)
         Add(static_cast<size_t>(nMonth));
-}
-
-std::string CMainView::GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName)
-{
-    const std::string text = ReadText(pRequest->pData, pszFieldName);
-    return text.size() < 4 ? std::string("0000") : text.substr(0, 4);
 }
 
 // ---- the employer's transfer list ----------------------------------------------------------------------------
