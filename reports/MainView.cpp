@@ -123,11 +123,6 @@ void CMainView::AddExportCommand(UINT nId, std::function<void()> handler, std::f
         m_addedExportData[nId] = std::move(hasExportData);
 }
 
-void CMainView::AddRunCheck(std::function<BOOL(REPORTFIELDREQUEST*)> check)
-{
-    m_runChecks.push_back(std::move(check));
-}
-
 BOOL CMainView::CheckCommand(UINT nId)
 {
     const ECommandRight right = FindCommandRight(nId);

@@ -85,10 +85,6 @@ public:
     // which then does nothing without it.
     void AddCommand(UINT nId, std::function<void()> handler, std::function<BOOL()> isAvailable);
     void AddExportCommand(UINT nId, std::function<void()> handler, std::function<BOOL()> hasExportData);
-    // A check that a higher layer adds before the data of every run is
-    // prepared (PrepareReportData): FALSE, after it told the user why, ends
-    // the run.
-    void AddRunCheck(std::function<BOOL(REPORTFIELDREQUEST*)> check);
 
     // ---- enabling ---------------------------------------------------------------------
     // The database state and the rights of the logged-in user.
@@ -285,7 +281,6 @@ public:
                              BYTE nAngestellter, BYTE nTyp, LONGLONG nBetrag);
     LONG MatchReportedRuns();
     static void AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth);
-    static std::string GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName);
 
     // The pre-aggregations: in memory for a run, or into work tables inside
     // the caller's transaction.
@@ -425,67 +420,6 @@ public:
     // Commands 41550 and 41551: the checks, then the export of the id.
     void ExportFallweiseAnAbmeldung(WORD nExportId, int nCommandId);
     void ExportFallweiseStornoAnAbmeldung(WORD nExportId, int nCommandId);
-    // The fields of the registrations (reports/sv/MainViewSVMeldung.cpp):
-    // the full registration records and the casual workers' forms, with the
-    // day table of a run group prepared in mode TRUE; the casual workers'
-    // registrations from 2019 (the gender fields they share come from
-    // AnswerGeschlecht, reports/fields/PersonFields.h).
-    BOOL GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepare);
-    BOOL GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The running report's id, else the running export's; 0 outside a run.
-    WORD GetRunningReportOrExportId() const;
-    // The shared services of the social-insurance outputs (reports/sv):
-    // the reference of a message stored for the request's row (its employee
-    // and, unless the type is "VS" or "AV", its employment period), and the
-    // newest stored reference of a type for an employment period; FALSE
-    // when it could not be stored or none was found.
-    BOOL SaveMeldungReferenz(REPORTFIELDREQUEST* pRequest, const CDateTime& when, const std::string& typ,
-                             const std::string& referenz);
-    BOOL FindMeldungReferenz(const std::string& typ, std::string& referenz, LONG nDienstnehmerNr,
-                             LONG nEinAustrittNr);
-    // The text without blanks while an export file is written, else as it is.
-    std::string RemoveBlanksIfExport(const std::string& text) const;
-    // The reduced ELDA record of the registrations from 2019 (export layout
-    // 65183, reports/sv/MainViewMeldungExport.cpp): record type, references
-    // and the dates and codes of the running message (exports 65184 to
-    // 65190).
-    BOOL GetMeldungExportFieldValue(REPORTFIELDREQUEST* pRequest);
-    // "<prefix>_JJJJ-MM-TTThh:mm:ss_DN<employee>_EA<period>".
-    static std::string NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr,
-                                          LONG nEinAustrittNr);
-    // The reference of the message a correction or cancellation of the row
-    // points back to: the period's own column, else the newest stored one
-    // of the type; FALSE when there is none.
-    BOOL FindEarlierMeldungReferenz(CDBData* pData, const char* pszTyp, const char* pszSpalte, std::string& referenz);
-    // Before a correction or cancellation file is written: FALSE, after an
-    // error naming the employee, when a chosen period has no earlier
-    // reference. Other runs: TRUE.
-    BOOL CheckEarlierMeldungen(REPORTFIELDREQUEST* pRequest);
-    // A new reference of the row's employee, "<prefix>_JJJJ-MM-TTThh:mm:ss_
-    // <employee>", stored as the type and answered; not answered when it
-    // could not be stored.
-    BOOL AnswerNewMeldungReferenz(REPORTFIELDREQUEST* pRequest, const char* pszPrefix, const std::string& typ);
-    // The work and earnings confirmations for sickness and maternity benefit
-    // and their cancellations, as record and as form (65396, 65395, 65241,
-    // 65240; reports/sv/MainViewArbeitsEntgeltbestaetigung.cpp).
-    BOOL GetArbeitsEntgeltbestaetigungFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The request for an insurance number (65174) and the insured person's
-    // address (65192), each with a new reference.
-    BOOL GetVSNrAnforderungFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetAdresseVersicherterFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The heavy-labour report and its cancellation (65334, 65333).
-    BOOL GetSchwerarbeitsmeldungFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The heavy-labour periods of the employee at the cursor, from there on
-    // and at most 26, as ten digits each (kind, day and month of start and
-    // end); leaves the cursor on the last period taken. FALSE when a move
-    // failed.
-    static BOOL MergeSchwerarbeitszeiten(CDBData* pData, std::string& taetigkeiten);
-    // The street line of the row's employee ("DienstnehmerStrasse",
-    // "DienstnehmerHausnummer", "DienstnehmerStockTuer").
-    static std::string GetDienstnehmerStrasseFieldValue(CDBData* pData);
-    // Marks the days of the rows of the group at the cursor (entry to exit
-    // of each) and leaves the cursor on the group's last row.
-    static BOOL MergeRunDays(CDBData* pData, std::array<LONG, 31>& days);
 
     // ---- database and tool commands, employee filters -------------------------------------
     void OnNewDatabase();
@@ -722,7 +656,6 @@ private:
     // The availability tests of the commands the higher layers added, by id.
     std::map<UINT, std::function<BOOL()>> m_addedCommandAvailable;
     std::map<UINT, std::function<BOOL()>> m_addedExportData;
-    std::vector<std::function<BOOL(REPORTFIELDREQUEST*)>> m_runChecks;
     // The states of the two conversions, kept between their dialogs and
     // the check lists printed from them.
     MBGMUmstellungCache m_mbgmUmstellung;

@@ -8,6 +8,7 @@
 #include "db/DBData.h"
 #include "reports/MbgmTotals.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
@@ -236,7 +237,7 @@ const CMbgmFieldRow kMbgmFields[] = {
     {"SatzartTarifblock",          [](const CMbgmField& f) { return f.TarifblockKind("T4", "T1"); }},
     {"SatzartTarifblockFW",        [](const CMbgmField& f) { return f.TarifblockKind("T5", "T2"); }},
     {"SatzartTarifblockKuerzer1M", [](const CMbgmField& f) { return f.TarifblockKind("T6", "T3"); }},
-    {"SVNrExp",                    [](const CMbgmField& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"SVNrExp",                    [](const CMbgmField& f) { return f.Text(GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"GeburtsdatumExp6",           GeburtsdatumExp6},
     {"KEoderUEExp",                [](const CMbgmField& f) { return f.Text(ReadFlag(f.pData, "KEoderUE") ? "J" : " "); }},
     {"SatzartVerrechnungbasis",    [](const CMbgmField& f) { return f.Text("BS"); }},

@@ -35,6 +35,11 @@ void CReportRegistry::AddFieldProviders(const std::vector<CFamilyFieldProvider>&
     AddRows(table, m_fieldById, "Feld-Lieferanten");
 }
 
+void CReportRegistry::AddRunChecks(const std::vector<CFamilyRunCheck>& table)
+{
+    AddRows(table, m_checkById, "Lauf-Prüfer");
+}
+
 const CFamilyPassProvider* CReportRegistry::FindPassProvider(WORD nDataId) const
 {
     return FindRow(m_passById, nDataId);
@@ -43,4 +48,9 @@ const CFamilyPassProvider* CReportRegistry::FindPassProvider(WORD nDataId) const
 const CFamilyFieldProvider* CReportRegistry::FindFieldProvider(WORD nDataId) const
 {
     return FindRow(m_fieldById, nDataId);
+}
+
+const CFamilyRunCheck* CReportRegistry::FindRunCheck(WORD nDataId) const
+{
+    return FindRow(m_checkById, nDataId);
 }

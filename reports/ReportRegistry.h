@@ -7,9 +7,10 @@
 // A family registers its providers as constant tables by the data id of a
 // run (the table id of its main data): the pass providers that prepare a
 // pass or a row group or reset their sums (CMainView::GetReportFieldValue),
-// and the providers of single fields (the common road, AnswerField). A data
-// id has at most one provider of each kind; a second registration of an id
-// is a programming error and throws std::logic_error.
+// and the providers of single fields (the common road, AnswerField); and the
+// checks a run passes before its rows are read (CMainView::PrepareReportData).
+// A data id has at most one provider of each kind; a second registration of
+// an id is a programming error and throws std::logic_error.
 //
 // User-interface thread only, like the view.
 #pragma once
@@ -46,15 +47,26 @@ struct CFamilyFieldProvider {
     const char* pszProvider;
 };
 
+// The check of a run's rows before the run reads them: FALSE refuses the
+// run after the check has said why.
+struct CFamilyRunCheck {
+    std::vector<WORD> ids;
+    FieldProvider pfnCheck;
+    const char* pszProvider;
+};
+
 class CReportRegistry {
 public:
     // The tables are a family's constants: the registry keeps their rows.
     void AddPassProviders(const std::vector<CFamilyPassProvider>& table);
     void AddFieldProviders(const std::vector<CFamilyFieldProvider>& table);
+    void AddRunChecks(const std::vector<CFamilyRunCheck>& table);
     const CFamilyPassProvider* FindPassProvider(WORD nDataId) const;
     const CFamilyFieldProvider* FindFieldProvider(WORD nDataId) const;
+    const CFamilyRunCheck* FindRunCheck(WORD nDataId) const;
 
 private:
     std::unordered_map<WORD, const CFamilyPassProvider*> m_passById;
     std::unordered_map<WORD, const CFamilyFieldProvider*> m_fieldById;
+    std::unordered_map<WORD, const CFamilyRunCheck*> m_checkById;
 };

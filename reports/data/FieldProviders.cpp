@@ -13,7 +13,6 @@ constexpr WORD kNone = 0;
 
 // clang-format off
 const std::vector<CPassProviderRow> g_PassProviders = {
-    {{65172, 65173, 65213, 65214, 65217, 65218, 65414},        &V::GetSVMeldungFieldValue,                   nullptr,                            "GetSVMeldungFieldValue"},
     {{65228, 65281, 65282, 65331, 65461, 65464, 65520},        &V::GetDNUeberweisungFieldValue,              nullptr,                            "GetDNUeberweisungFieldValue"},
     {{65271, 65272, 65273, 65374},                             &V::GetPfaendungUeberweisungFieldValue,       nullptr,                            "GetPfaendungUeberweisungFieldValue"},
     {{65274, 65277, 65435, 65436, 65516, 65517, 65518},        &V::GetKassaUeberweisungFieldValue,           nullptr,                            "GetKassaUeberweisungFieldValue"},
@@ -26,16 +25,9 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  &V::GetDNUeberweisungFieldValue,             "GetDNUeberweisungFieldValue",              kNone},
     {{65166},                                                  &V::GetLohnkontoAnhangFieldValue,         nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
     {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
-    {{65172, 65173},                                           &V::GetFallweiseMeldungFieldValue,        nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},
-    {{65174},                                                  &V::GetVSNrAnforderungFieldValue,         nullptr,                                     "GetVSNrAnforderungFieldValue",             kNone},
-    {{65183, 65184, 65185, 65186, 65187, 65188, 65189, 65190}, &V::GetMeldungExportFieldValue,           nullptr,                                     "GetMeldungExportFieldValue",               kNone},
-    {{65192},                                                  &V::GetAdresseVersicherterFieldValue,     nullptr,                                     "GetAdresseVersicherterFieldValue",         kNone},
     {{65197},                                                  &V::GetMBGMUmstellungFieldValue,          nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
     {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue",                        kNone},
-    {{65213, 65214, 65217, 65218, 65287, 65288, 65302, 65365, 65366, 65381, 65413, 65414, 65439, 65468, 65469, 65501, 65522, 65523, 65524, 65525, 65529},
-                                                               nullptr,                                  &V::GetSVMeldungFieldValue,                  "GetSVMeldungFieldValue",                   kNone},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        &V::GetBuchungsbelegFieldValue,           nullptr,                                     "GetBuchungsbelegFieldValue",               kNone},
-    {{65240, 65241, 65395, 65396},                             &V::GetArbeitsEntgeltbestaetigungFieldValue, nullptr,                                  "GetArbeitsEntgeltbestaetigungFieldValue",  kNone},
     {{65249, 65424},                                           &V::GetBVMeldungFieldValue,               nullptr,                                     "GetBVMeldungFieldValue",                   kNone},
     {{65254},                                                  &V::GetSEPAExportFieldValue,              nullptr,                                     "GetSEPAExportFieldValue",                  kNone},
     {{65271, 65272, 65273, 65374},                             nullptr,                                  &V::GetPfaendungUeberweisungFieldValue,      "GetPfaendungUeberweisungFieldValue",       kNone},
@@ -46,7 +38,6 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65324},                                                  &V::GetLohnkontoBetriebFieldValue,        nullptr,                                     "GetLohnkontoBetriebFieldValue",            kNone},
     {{65327, 65328},                                           &V::GetAVKuerzungFieldValue,              nullptr,                                     "GetAVKuerzungFieldValue",                  kNone},
     {{65329, 65330, 65410},                                    &V::GetWerkvertragsmeldungFieldValue,     nullptr,                                     "GetWerkvertragsmeldungFieldValue",         kNone},
-    {{65333, 65334},                                           &V::GetSchwerarbeitsmeldungFieldValue,    nullptr,                                     "GetSchwerarbeitsmeldungFieldValue",        kNone},
     {{65344, 65478},                                           &V::GetLohnkontoFieldValue,               nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
     {{65346, 65347},                                           &V::GetAdresseArbeitsstaetteFieldValue,   nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
     {{65350},                                                  &V::GetPfaendungAbrechnungFieldValue,     nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},

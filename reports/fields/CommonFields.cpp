@@ -351,6 +351,13 @@ CDateTime CFieldContext::Period() const
     return pApp ? pApp->GetPeriod() : CDateTime();
 }
 
+std::string RemoveBlanksIfExport(const CFieldContext& ctx, std::string text)
+{
+    if (ctx.IsExport())
+        std::erase(text, ' ');
+    return text;
+}
+
 // ---- the common road ------------------------------------------------------------------------------
 
 BOOL AnswerField(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)

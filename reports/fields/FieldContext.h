@@ -17,6 +17,8 @@
 #include "reports/fields/ReportFieldState.h"
 #include "values/DateTime.h"
 
+#include <string>
+
 class CDBDatabase;
 class CDBView;
 class CQDLohnApp;
@@ -51,3 +53,7 @@ struct CFieldContext {
 // the provider of the row's data id; a text error of a field's computation
 // becomes the field's text. FALSE leaves the field to the data.
 BOOL AnswerField(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+
+// The text without its blanks while an export file is written (an IBAN is
+// printed in groups and sent without them), else as it is.
+std::string RemoveBlanksIfExport(const CFieldContext& ctx, std::string text);

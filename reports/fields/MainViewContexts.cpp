@@ -2,7 +2,7 @@
 // record selection of a run, freed when the run object dies) and the small
 // services that the report families call: the contribution list, the levy
 // rows of the booking voucher, the matching of payroll records to reported
-// wage slips, the month sums and the insurance-number serial.
+// wage slips and the month sums.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -95,10 +95,10 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData)
         return TRUE;
-    for (const auto& check : m_runChecks)
-        if (!check(pRequest))
-            return FALSE;
     const WORD nId = pRequest->pData->GetTableId();
+    if (const CFamilyRunCheck* pCheck = m_fieldRegistry.FindRunCheck(nId))
+        if (!pCheck->pfnCheck(FieldContext(), pRequest))
+            return FALSE;
     if (nId == kCostCentreByWageTypeId) {
         // Every run starts its first group afresh.
         m_fieldState.costCentre = CCostCentreGroupState();
@@ -285,8 +285,3 @@ void CMainView::AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG
         Add(static_cast<size_t>(nMonth));
 }
 
-std::string CMainView::GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName)
-{
-    const std::string text = ReadText(pRequest->pData, pszFieldName);
-    return text.size() < 4 ? std::string("0000") : text.substr(0, 4);
-}

@@ -20,6 +20,7 @@
 #include "forms/Staat.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/ReportSumList.h"
@@ -292,7 +293,7 @@ const CLohnkontoFieldRow kLohnkontoFields[] = {
     {"DienstverhKurz", [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetDVATextLatest2(ReadLong(f.pData, "Dienstverh")))); }},
     {"SVGruppeReport", SVGruppeReport},
     {"Auszahlungstag", Auszahlungstag},
-    {"SVNrExp",        [](const CLohnkontoField& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"SVNrExp",        [](const CLohnkontoField& f) { return f.Text(GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"StrasseExp",     [](const CLohnkontoField& f) { return f.Text(FormatRowStreetLine(f.pData)); }},
     {"Nr",             MoveToEmployee},
     {"Angehoerige",    Angehoerige},

@@ -10,6 +10,7 @@
 #include "reports/ExportFormat.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 
@@ -170,11 +171,11 @@ BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest,
     if (sepa && Is(pRequest, "KontaktSEPABIC"))
         return AnswerText(pRequest, FormatCdtrAgt(Payee("SEPABIC")));
     if (sepa && Is(pRequest, "KontaktSEPAIBAN"))
-        return AnswerText(pRequest, RemoveBlanksIfExport(Payee("SEPAIBAN")));
+        return AnswerText(pRequest, RemoveBlanksIfExport(FieldContext(), Payee("SEPAIBAN")));
     if (sepa && Is(pRequest, "SEPABIC"))
         return AnswerText(pRequest, FormatDbtrAgt(ReadText(pData, "AuftraggeberSEPABIC")));
     if (sepa && Is(pRequest, "SEPAIBAN"))
-        return AnswerText(pRequest, RemoveBlanksIfExport(ReadText(pData, "AuftraggeberSEPAIBAN")));
+        return AnswerText(pRequest, RemoveBlanksIfExport(FieldContext(), ReadText(pData, "AuftraggeberSEPAIBAN")));
     if (domestic && Is(pRequest, "KontaktBLZ"))
         return AnswerText(pRequest, Payee("BLZ"));
     if (domestic && Is(pRequest, "KontaktKontoNr"))

@@ -1,5 +1,5 @@
-// The texts of a person's gender and contribution group, asked by the
-// providers of the reports that print an employee.
+// The texts of a person's gender, contribution group and insurance number,
+// asked by the providers of the reports that print an employee.
 #include "reports/fields/PersonFields.h"
 
 #include "app/QDLohnApp.h"
@@ -87,4 +87,10 @@ BOOL AnswerSVGruppeText(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
     const char* pszText = GetBeitragsgruppeTextLatest(ReadKey(pRequest->pData, pszColumn));
     pRequest->SetValue(new CText(pszText ? pszText : ""));
     return TRUE;
+}
+
+std::string GetSVNrSerial(REPORTFIELDREQUEST* pRequest, const char* pszFieldName)
+{
+    const std::string text = ReadText(pRequest->pData, pszFieldName);
+    return text.size() < 4 ? std::string("0000") : text.substr(0, 4);
 }

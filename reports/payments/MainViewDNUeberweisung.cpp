@@ -13,6 +13,7 @@
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
 
 #include <algorithm>
@@ -154,8 +155,8 @@ const CDNFieldRow kDNFields[] = {
     {"FirmaAdresse",   [](const CDNField& f) { return TextMainViewDNUeberweisung(f, FirmaAdresse(f)); }},
     {"EmpfaengerAdresse", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, EmpfaengerAdresse(f)); }},
     {"SEPABIC",        [](const CDNField& f) { return TextMainViewDNUeberweisung(f, f.view.FormatDbtrAgt(Column(f, "SEPABIC"))); }},
-    {"SEPAIBAN",       [](const CDNField& f) { return TextMainViewDNUeberweisung(f, f.view.RemoveBlanksIfExport(Column(f, "SEPAIBAN"))); }},
-    {"DienstnehmerIBAN", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, f.view.RemoveBlanksIfExport(Column(f, "DienstnehmerIBAN"))); }},
+    {"SEPAIBAN",       [](const CDNField& f) { return TextMainViewDNUeberweisung(f, RemoveBlanksIfExport(f.view.FieldContext(), Column(f, "SEPAIBAN"))); }},
+    {"DienstnehmerIBAN", [](const CDNField& f) { return TextMainViewDNUeberweisung(f, RemoveBlanksIfExport(f.view.FieldContext(), Column(f, "DienstnehmerIBAN"))); }},
     {"DienstnehmerSWIFTCode", [](const CDNField& f) {
         const std::string bic = Column(f, "DienstnehmerSWIFTCode");
         return TextMainViewDNUeberweisung(f, f.pData->GetTableId() == kAuslandExport ? bic : f.view.FormatCdtrAgt(bic)); }},

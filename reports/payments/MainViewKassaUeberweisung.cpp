@@ -17,6 +17,7 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/ContributionRates.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/KassaBetrag.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
@@ -397,7 +398,7 @@ BOOL CMainView::GetKassaUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOO
     if (!pData)
         return FALSE;
     COutput output;
-    output.nId = GetRunningReportOrExportId();
+    output.nId = FieldContext().RunningReportOrExportId();
     if (output.nId == 0)
         output.nId = pData->GetTableId();
     output.bMarginal = ListsMainViewKassaUeberweisung(kMarginalIds, output.nId);

@@ -23,6 +23,7 @@
 #include "reports/ExportWriter.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
@@ -481,9 +482,9 @@ BOOL CMainView::GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const 
     if (Is(pRequest, "SEPABIC"))
         return AnswerText(pRequest, FormatDbtrAgt(ReadText(pData, accounts.pszOrderingBicColumn)));
     if (Is(pRequest, "SEPAIBAN"))
-        return AnswerText(pRequest, RemoveBlanksIfExport(ReadText(pData, accounts.pszOrderingIbanColumn)));
+        return AnswerText(pRequest, RemoveBlanksIfExport(FieldContext(), ReadText(pData, accounts.pszOrderingIbanColumn)));
     if (Is(pRequest, accounts.pszPayeeIban))
-        return AnswerText(pRequest, RemoveBlanksIfExport(ReadText(pData, accounts.pszPayeeIbanColumn)));
+        return AnswerText(pRequest, RemoveBlanksIfExport(FieldContext(), ReadText(pData, accounts.pszPayeeIbanColumn)));
     if (Is(pRequest, accounts.pszPayeeBic))
         return AnswerText(pRequest, FormatCdtrAgt(ReadText(pData, accounts.pszPayeeBicColumn)));
     return GetSEPAHeaderFieldValue(pRequest, FALSE, 0, accounts.pszPayeePrefix, nullptr, nullptr, nullptr);

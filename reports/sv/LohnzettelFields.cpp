@@ -400,7 +400,7 @@ const std::pair<const char*, Rule> kFieldRules[] = {
     {"FamBonBeruecksichtigt",       [](const CSlipField& f) { return f.Reply(f.Long("FamBonKindAnzahl") >= 1 ? "J" : ""); }},
     {"FamBonWohnsitzstaatText",     [](const CSlipField& f) {
         return f.Reply(CStaat().FindText(ReadKey(f.pData, "FamBonWohnsitzstaat"))); }},
-    {"SVNrExp",                     [](const CSlipField& f) { return f.Reply(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"SVNrExp",                     [](const CSlipField& f) { return f.Reply(GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"StrasseExp",                  [](const CSlipField& f) {
         return f.Reply(FormatStrasseExp(f.pData)); }},
     {"SVNrRep",                     [](const CSlipField& f) { return f.Reply(FormatSVNrKurz(f.pData, "SVNr", "Geburtsdatum")); }},
@@ -409,7 +409,7 @@ const std::pair<const char*, Rule> kFieldRules[] = {
     {"AVAB",                        [](const CSlipField& f) { return f.Reply(f.Long("Absetzbetrag") == 1 ? "J" : "N"); }},
     {"AEAB",                        [](const CSlipField& f) { return f.Reply(f.Long("Absetzbetrag") == 2 ? "J" : "N"); }},
     {"GatteSVNrExp",                [](const CSlipField& f) {
-        return Spouse(f, [](const CSlipField& s) { return CMainView::GetSVNrSerial(s.pRequest, "GatteSVNr"); }); }},
+        return Spouse(f, [](const CSlipField& s) { return GetSVNrSerial(s.pRequest, "GatteSVNr"); }); }},
     {"GatteSVNrRep",                [](const CSlipField& f) {
         return Spouse(f, [](const CSlipField& s) { return FormatSVNrKurz(s.pData, "GatteSVNr", "GatteGeburtsdatum"); }); }},
     {"GatteGeburtsdatumExp6",       [](const CSlipField& f) {

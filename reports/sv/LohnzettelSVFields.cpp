@@ -7,6 +7,7 @@
 #include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/sv/SVFieldFormats.h"
 #include "values/FormatSafe.h"
@@ -92,6 +93,6 @@ BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pReques
         return AnswerText(pRequest, ReadFlag(pData, name == "FallweiseRep" ? "Fallweise" : "GeringfuegigKuerzer") ? "J" : "N");
     }
     if (name == "SVNrExp")
-        return AnswerText(pRequest, CMainView::GetSVNrSerial(pRequest, "SVNr"));
+        return AnswerText(pRequest, GetSVNrSerial(pRequest, "SVNr"));
     return FALSE;
 }

@@ -10,6 +10,7 @@
 #include "reports/DBExport.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 
@@ -34,7 +35,7 @@ const CWerkvertragFieldRow kWerkvertragFields[] = {
     {"Anzahl",           [](const CWerkvertragField& f) { return AnswerNumber(f.pRequest, f.pCounts ? f.pCounts->nRows : 0); }},
     {"AnzahlSeparated",  [](const CWerkvertragField& f) { return AnswerNumber(f.pRequest, f.pCounts ? f.pCounts->nGroups : 0); }},
     {"GeburtsdatumExp6", [](const CWerkvertragField& f) { return AnswerText(f.pRequest, FormatRowBirthDate6(f.pData)); }},
-    {"SVNrExp",          [](const CWerkvertragField& f) { return AnswerText(f.pRequest, CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"SVNrExp",          [](const CWerkvertragField& f) { return AnswerText(f.pRequest, GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"StrasseExp",       [](const CWerkvertragField& f) { return AnswerText(f.pRequest, FormatRowStreetLine(f.pData)); }},
     {"Verarbeitung",     [](const CWerkvertragField& f) { return AnswerText(f.pRequest, "LF"); }},
     {"LeistungFreieDN",  [](const CWerkvertragField& f) {

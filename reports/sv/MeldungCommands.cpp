@@ -117,7 +117,4 @@ void RegisterMeldungCommands(CMainView& view)
         view.AddExportCommand(
             command.nCommand, [&view, nId = command.nCommand] { OnMeldungExport(view, nId); },
             [&view, nId = command.nCommand] { return IsMeldungExportAvailable(view, nId); });
-    // A correction or cancellation file needs the earlier message of every
-    // period it carries.
-    view.AddRunCheck([&view](REPORTFIELDREQUEST* pRequest) { return view.CheckEarlierMeldungen(pRequest); });
 }

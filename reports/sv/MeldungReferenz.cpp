@@ -4,7 +4,11 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
+#include "values/FormatSafe.h"
 #include "values/TypeDate.h"
 
 namespace {
@@ -52,4 +56,33 @@ BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::st
         return FALSE;
     referenz = ReadText(&query, "Referenz");
     return TRUE;
+}
+
+std::string FormatMeldungReferenz(const char* pszPrefix, const CDateTime& when)
+{
+    return FormatSafe("%s_%04u-%02u-%02uT%02u:%02u:%02u", pszPrefix, static_cast<unsigned>(when.m_nYear),
+                      static_cast<unsigned>(when.m_nMonth), static_cast<unsigned>(when.m_nDay),
+                      static_cast<unsigned>(when.m_nHour), static_cast<unsigned>(when.m_nMinute),
+                      static_cast<unsigned>(when.m_nSecond));
+}
+
+BOOL SaveMeldungReferenz(REPORTFIELDREQUEST* pRequest, const CDateTime& when, const std::string& typ,
+                         const std::string& referenz)
+{
+    CDBData* pData = pRequest ? pRequest->pData : nullptr;
+    if (!pData)
+        return FALSE;
+    // The messages of no entry or exit come from rows without one.
+    const LONG nEinAustrittNr = IsMeldungTypOhneEinAustritt(typ) ? EMPTY_LONG : ReadKey(pData, "EinAustrittNr");
+    return SaveMeldungReferenz(pData->GetDatabase(), ReadKey(pData, "DienstnehmerNr"), nEinAustrittNr, when, typ,
+                               referenz);
+}
+
+BOOL AnswerNewMeldungReferenz(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, const char* pszPrefix,
+                              const std::string& typ)
+{
+    const CDateTime now = ctx.clock.Now();
+    const long nDienstnehmer = ReadKey(pRequest->pData, "DienstnehmerNr");
+    const std::string referenz = FormatMeldungReferenz(pszPrefix, now) + FormatSafe("_%ld", nDienstnehmer);
+    return SaveMeldungReferenz(pRequest, now, typ, referenz) && AnswerText(pRequest, referenz);
 }

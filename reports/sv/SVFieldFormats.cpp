@@ -7,8 +7,6 @@
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 
-#include <algorithm>
-
 namespace {
 
 unsigned USVFieldFormats(int nValue)
@@ -153,13 +151,6 @@ void AppendLinesCRLF(const std::vector<std::string>& lines, std::string& out)
 {
     for (size_t i = 0; i < lines.size(); ++i)
         out += lines[i] + ((i + 1) % 3 == 0 ? "\r\n\r\n" : "\r\n");
-}
-
-std::string RemoveBlanks(const std::string& text)
-{
-    std::string compact = text;
-    compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
-    return compact;
 }
 
 BOOL FormatGesetz(REPORTFIELDREQUEST* pRequest)

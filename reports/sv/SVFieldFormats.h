@@ -66,8 +66,6 @@ std::string FormatDateTimeText(const CDateTime& when);
 std::string PadToWidth(const std::string& text, size_t nWidth);
 // Appends every line with CR LF; every third line gets a second CR LF.
 void AppendLinesCRLF(const std::vector<std::string>& lines, std::string& out);
-// The text without any blank.
-std::string RemoveBlanks(const std::string& text);
 
 // The legal basis "GesetzText" from the row's "Gesetz": the laws the message
 // names by their code (1, 2, 12, 21) are answered without a value, "anderes

@@ -2,4 +2,10 @@
 
 void RegisterSvFieldFamilies(CReportRegistry& registry)
 {
+    RegisterSVMeldungFields(registry);
+    RegisterMeldungExportFields(registry);
+    RegisterVSNrAnforderungFields(registry);
+    RegisterAdresseVersicherterFields(registry);
+    RegisterArbeitsEntgeltbestaetigungFields(registry);
+    RegisterSchwerarbeitsmeldungFields(registry);
 }

@@ -1,9 +1,16 @@
-// The registration of the report families of reports/sv whose fields are
-// free functions: RegisterSvFieldFamilies adds every family's provider
-// tables to the registry (the program's main view, once:
-// reports/all/ProgramView.h).
+// The registration of the report families of the social-insurance outputs
+// (reports/sv) whose fields are free functions: each family's function adds
+// its provider tables to the registry; RegisterSvFieldFamilies calls every
+// one (the program's main view, once: reports/all/ProgramView.h).
 #pragma once
 
 class CReportRegistry;
 
 void RegisterSvFieldFamilies(CReportRegistry& registry);
+
+void RegisterSVMeldungFields(CReportRegistry& registry);
+void RegisterMeldungExportFields(CReportRegistry& registry);
+void RegisterVSNrAnforderungFields(CReportRegistry& registry);
+void RegisterAdresseVersicherterFields(CReportRegistry& registry);
+void RegisterArbeitsEntgeltbestaetigungFields(CReportRegistry& registry);
+void RegisterSchwerarbeitsmeldungFields(CReportRegistry& registry);

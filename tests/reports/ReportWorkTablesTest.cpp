@@ -13,6 +13,7 @@
 #include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoRecordset.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/UeberweisungslisteDG.h"
 #include "reports/fields/WorkTable.h"
@@ -730,9 +731,9 @@ TEST_F(ReportWorkTablesTest, LevyRowsMonthSumsAndInsuranceSerials)
     ASSERT_TRUE(rows->Open() && rows->MoveFirst());
     REPORTFIELDREQUEST request;
     request.pData = rows.get();
-    EXPECT_EQ(CMainView::GetSVNrSerial(&request, "SVNr"), "1234");
+    EXPECT_EQ(GetSVNrSerial(&request, "SVNr"), "1234");
     ASSERT_TRUE(rows->MoveNext());
-    EXPECT_EQ(CMainView::GetSVNrSerial(&request, "SVNr"), "0000");
+    EXPECT_EQ(GetSVNrSerial(&request, "SVNr"), "0000");
 }
 
 // The lines of the stored messages of the month go into the work table;

@@ -391,7 +391,7 @@ TEST_F(RegistrationExportTest, TheChangeFormsTextsOfOtherChangesAndRemarks)
         REPORTFIELDREQUEST request;
         request.pData = &query;
         request.pszFieldName = name;
-        if (!View().GetSVMeldungFieldValue(&request, FALSE))
+        if (!View().GetFieldValue(&request))
             return std::string("(not answered)");
         return request.GetValue() ? request.GetValue()->GetDisplayText() : std::string();
     };

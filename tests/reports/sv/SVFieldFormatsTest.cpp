@@ -112,7 +112,6 @@ TEST_F(SVFieldFormatsTest, StreetLineDatesAndPadding)
     std::string out = "x";
     AppendLinesCRLF({"1", "2", "3", "4"}, out);
     EXPECT_EQ(out, "x1\r\n2\r\n3\r\n\r\n4\r\n");
-    EXPECT_EQ(RemoveBlanks(" AT61 1904 3002 "), "AT6119043002");
     EXPECT_EQ(SVCross(true), std::string(1, static_cast<char>(0xFB)));
     EXPECT_EQ(SVCross(false), "");
 

@@ -1,4 +1,4 @@
-// CMainView: the fields of the work and earnings confirmations to the health
+// The fields of the work and earnings confirmations to the health
 // insurer, for sickness benefit (65396, its cancellation 65395) and for
 // maternity benefit (65241, its cancellation 65240), as data record and as
 // printed form. The running report's or export's id decides the
@@ -6,18 +6,19 @@
 // from the employment period's confirmation data of the row. Names the
 // table does not hold are the query's columns; of them only the legal
 // basis' text is answered here.
-#include "reports/MainView.h"
-
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/sv/SVFieldFormats.h"
+#include "reports/sv/SvFieldFamilies.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
 #include "values/TypeNum.h"
 
-#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 // One field request of a confirmation, with the id of the running report
 // or export.
 struct CAEBFeld {
+    const CFieldContext& ctx;
     REPORTFIELDREQUEST* pRequest;
     CDBData* pData;
     WORD nRunId;
@@ -139,17 +141,18 @@ BOOL AnspruchWochenExp(const CAEBFeld& f)
     return f.Code("AnspruchWochen", {"", "04", "06", "08", "10", "12"});
 }
 
-BOOL KontoNrOderIBAN(const CMainView& view, const CAEBFeld& f)
+BOOL KontoNrOderIBAN(const CAEBFeld& f)
 {
     if (f.Long("UeberweisungsTyp") == 1)
-        return f.Text(view.RemoveBlanksIfExport(ReadText(f.pData, "SEPAIBAN")));
+        return f.Text(RemoveBlanksIfExport(f.ctx, ReadText(f.pData, "SEPAIBAN")));
     return f.Text(ReadText(f.pData, "KontoNr"));
 }
 
 // clang-format off
 const CAEBFeldZeile kAEBFelder[] = {
+    {"KontoNrOderIBAN",                  KontoNrOderIBAN},
     {"StornoText",                       [](const CAEBFeld& f) { return f.Text(f.IsStorno() ? "Storno-Arbeits- und" : "Arbeits- und"); }},
-    {"SVNrExp",                          [](const CAEBFeld& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"SVNrExp",                          [](const CAEBFeld& f) { return f.Text(GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"SVNrRep4",                         [](const CAEBFeld& f) { return f.Text(FormatSVNrOhnePlatzhalter(f.pData, "SVNr")); }},
     {"SVNrGeburtsdatumRep8_10",          [](const CAEBFeld& f) { return f.Text(FormatDatumPunkt(f.pData, "SVNr", "Geburtsdatum")); }},
     {"GeburtsdatumExp14",                [](const CAEBFeld& f) { return f.Text(FormatSVNrGeburtsdatum14(f.pData, "SVNr", "Geburtsdatum")); }},
@@ -197,21 +200,23 @@ const CAEBFeldZeile kAEBFelder[] = {
     {"WochGGrundAEBestaetigungExp",      [](const CAEBFeld& f) { return CodeZweistellig(f, "WochGGrundAEBestaetigung"); }},
     {"BLZOderBIC",                       [](const CAEBFeld& f) { return f.Text(ReadText(f.pData, f.Long("UeberweisungsTyp") == 1 ? "SEPABIC" : "BLZ")); }},
     {"StrasseExp",                       [](const CAEBFeld& f) { return f.Text(FormatStrasseExp(f.pData)); }},
+    {"GesetzText",                       [](const CAEBFeld& f) { return FormatGesetz(f.pRequest); }},
 };
 // clang-format on
 
-}  // namespace
-
-BOOL CMainView::GetArbeitsEntgeltbestaetigungFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerArbeitsEntgeltbestaetigung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
         return FALSE;
-    const CAEBFeld f{pRequest, pRequest->pData, GetRunningReportOrExportId()};
-    if (std::strcmp(pRequest->pszFieldName, "KontoNrOderIBAN") == 0)
-        return KontoNrOderIBAN(*this, f);
-    for (const CAEBFeldZeile& zeile : kAEBFelder)
-        if (std::strcmp(zeile.pszName, pRequest->pszFieldName) == 0)
-            return zeile.pfnAnswer(f);
-    // The legal basis' text; every other name is the query's column.
-    return std::strcmp(pRequest->pszFieldName, "GesetzText") == 0 ? FormatGesetz(pRequest) : FALSE;
+    const CAEBFeldZeile* pZeile = FindFieldName(kAEBFelder, pRequest->pszFieldName);
+    return pZeile && pZeile->pfnAnswer(CAEBFeld{ctx, pRequest, pRequest->pData, ctx.RunningReportOrExportId()});
+}
+
+}  // namespace
+
+void RegisterArbeitsEntgeltbestaetigungFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65240, 65241, 65395, 65396}, AnswerArbeitsEntgeltbestaetigung, nullptr, "AnswerArbeitsEntgeltbestaetigung"}};
+    registry.AddFieldProviders(kFields);
 }

@@ -1,12 +1,10 @@
-// CMainView: the fields of the registrations to the social insurance that
-// the casual workers' exports and forms ask for. GetSVMeldungFieldValue
-// serves the full registration records and, for the casual workers' runs,
-// first merges the rows of one month group into the day table of the run;
-// GetFallweiseMeldungFieldValue serves the casual workers' registrations from
-// 2019 on. Both answer by field name and leave every other name to the
-// query's column of that name.
-#include "reports/MainView.h"
-
+// The registrations to the social insurance: the full registration records
+// and their forms, and the casual workers' exports and forms. For the
+// casual workers' runs the pass first merges the rows of one month group
+// into the day table of the run; the casual workers' registrations from
+// 2019 on answer their own few fields and those they share with the full
+// ones. Both answer by field name and leave every other name to the query's
+// column of that name.
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "db/DBData.h"
@@ -14,12 +12,16 @@
 #include "forms/Staat.h"
 #include "reports/DBExport.h"
 #include "reports/DBReport.h"
+#include "reports/DBView.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/sv/SVFieldFormats.h"
+#include "reports/sv/SvFieldFamilies.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
@@ -29,9 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
-#include <iterator>
 #include <string_view>
 
 namespace {
@@ -46,9 +46,21 @@ unsigned U(int nValue)
     return static_cast<unsigned>(nValue);
 }
 
+// The running report's id and the running export's; 0 without one.
+WORD RunningReportId(const CFieldContext& ctx)
+{
+    return ctx.view.GetCurrentReport() ? ctx.view.GetCurrentReport()->GetId() : 0;
+}
+
+WORD RunningExportId(const CFieldContext& ctx)
+{
+    return ctx.view.GetCurrentExport() ? ctx.view.GetCurrentExport()->GetId() : 0;
+}
+
 // One field request of a registration, with the ids of the running report
 // and export and the day table of the run (null without one).
 struct CSVFeld {
+    const CFieldContext& ctx;
     REPORTFIELDREQUEST* pRequest;
     CDBData* pData;
     WORD nRunId;     // the running report's, else the running export's
@@ -84,10 +96,9 @@ BOOL AnswerCountry(const CSVFeld& f, bool bIso3)
 
 BOOL AnswerMonthShort(const CSVFeld& f)
 {
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    if (!pApp)
+    if (!f.ctx.pApp)
         return f.Answer("");
-    const CDateTime period = pApp->GetPeriod();
+    const CDateTime period = f.ctx.Period();
     return f.Answer(FormatSafe("%02u/%04u", U(period.m_nMonth), U(period.m_nYear)));
 }
 
@@ -105,7 +116,7 @@ const CSVFeldZeile kGemeinsameFelder[] = {
     {"VollversichertNein",      [](const CSVFeld& f) { return f.Cross(f.Set("Geringf")); }},
     {"MonatText",               [](const CSVFeld& f) { return f.Answer(ReadDate(f.pData, "Monat").FormatMonthName(TRUE)); }},
     {"MonatKurz",               AnswerMonthShort},
-    {"SVNrExp",                 [](const CSVFeld& f) { return f.Answer(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"SVNrExp",                 [](const CSVFeld& f) { return f.Answer(GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"SVNrRep4",                [](const CSVFeld& f) { return f.Answer(FormatSVNrOhnePlatzhalter(f.pData, "SVNr")); }},
     {"SVNrGeburtsdatumRep8_10", [](const CSVFeld& f) { return f.Answer(FormatDatumPunkt(f.pData, "SVNr", "Geburtsdatum")); }},
     {"GeburtsdatumExp14",       [](const CSVFeld& f) { return f.Answer(FormatSVNrGeburtsdatum14(f.pData, "SVNr", "Geburtsdatum")); }},
@@ -113,12 +124,11 @@ const CSVFeldZeile kGemeinsameFelder[] = {
 };
 // clang-format on
 
-BOOL AnswerFromTable(const CSVFeld& f, const CSVFeldZeile* pBegin, const CSVFeldZeile* pEnd)
+template <size_t N>
+BOOL AnswerFromTable(const CSVFeld& f, const CSVFeldZeile (&rows)[N])
 {
-    for (const CSVFeldZeile* pRow = pBegin; pRow != pEnd; ++pRow)
-        if (std::strcmp(pRow->pszName, f.pRequest->pszFieldName) == 0)
-            return pRow->pfnAnswer(f);
-    return FALSE;
+    const CSVFeldZeile* pRow = FindFieldName(rows, f.pRequest->pszFieldName);
+    return pRow && pRow->pfnAnswer(f);
 }
 
 // The casual workers' days: entry up to exit of every row of the group.
@@ -187,8 +197,7 @@ BOOL AnswerZugehoerigkeit(const CSVFeld& f)
 
 BOOL AnswerSVGruppe(const CSVFeld& f)
 {
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const char* pszColumn = pApp && pApp->IsPeriodFrom2019() ? "Beschaeftigungsgruppe" : "SVGruppe";
+    const char* pszColumn = f.ctx.pApp && f.ctx.pApp->IsPeriodFrom2019() ? "Beschaeftigungsgruppe" : "SVGruppe";
     const char* pszText = GetBeitragsgruppeTextLatest(ReadKey(f.pData, pszColumn));
     return f.Answer(pszText ? pszText : "");
 }
@@ -210,7 +219,7 @@ struct CSonstigeAenderung {
     const char* pszFlag;
     std::string (*pfnText)(CDBData* pData);
 };
-std::string UmlagenMainViewSVMeldung(CDBData* pData)
+std::string UmlagenSVMeldung(CDBData* pData)
 {
     std::string text = ReadFlag(pData, "KU") ? "KU" : "";
     for (const char* pszLevy : {"WF", "LK", "SW", "IE", "NB"})
@@ -228,7 +237,7 @@ std::string Gesetz(CDBData* pData)
 const CSonstigeAenderung kSonstigeAenderungen[] = {
     {"BerufAend",              [](CDBData* p) { return "Beruf - " + ReadText(p, "Beruf"); }},
     {"BeschaeftigungsortAend", [](CDBData* p) { return "Beschäftigungsort - " + ReadText(p, "BetriebOrt"); }},
-    {"UmlagenAend",            [](CDBData* p) { return "Umlagen - " + UmlagenMainViewSVMeldung(p); }},
+    {"UmlagenAend",            [](CDBData* p) { return "Umlagen - " + UmlagenSVMeldung(p); }},
     {"GesetzAend",             [](CDBData* p) { return "Gesetzliche Grundlage - " + Gesetz(p); }},
     {"VerwandtAend",           [](CDBData* p) { return "Verwandtschaftsverhältnis - " + (ReadFlag(p, "Verwandt") ? ReadText(p, "VerwandtGrund") : std::string("Nicht verwandt")); }},
     {"BeteiligtAend",          [](CDBData* p) { return "Beteiligung - " + (ReadFlag(p, "Beteiligt") ? ReadText(p, "BeteiligtGrund") : std::string("Nicht beteiligt")); }},
@@ -293,38 +302,34 @@ const CSVFeldZeile kSVMeldungFelder[] = {
 };
 // clang-format on
 
-}  // namespace
-
-// The running report's id, else the running export's; 0 outside a run.
-WORD CMainView::GetRunningReportOrExportId() const
+// The record type of the casual workers' registration (65173) and its
+// cancellation (65172), by the running report or export.
+BOOL AnswerFallweiseSatzart(const CSVFeld& f)
 {
-    if (GetCurrentReport())
-        return GetCurrentReport()->GetId();
-    return GetCurrentExport() ? GetCurrentExport()->GetId() : 0;
+    const WORD nRunId = f.ctx.RunningReportOrExportId();
+    return nRunId == 65173 ? f.Answer("32") : nRunId == 65172 ? f.Answer("33") : FALSE;
 }
 
-BOOL CMainView::GetSVMeldungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bPrepare)
+// The title of the printed form, by the running report.
+BOOL AnswerFallweiseStornoText(const CSVFeld& f)
 {
-    if (!pRequest || !pRequest->pData)
-        return bPrepare;
-    CReportRunContext* pContext = GetRunContext(pRequest);
-    std::array<LONG, 31>* pDays = pContext && pContext->pCounts ? &pContext->pCounts->days : nullptr;
-    if (bPrepare)
-        return pDays ? MergeRunDays(pRequest->pData, *pDays) : TRUE;
-    if (!pRequest->pszFieldName)
-        return FALSE;
-    const CSVFeld f{pRequest,
-                    pRequest->pData,
-                    GetRunningReportOrExportId(),
-                    static_cast<WORD>(GetCurrentReport() ? GetCurrentReport()->GetId() : 0),
-                    static_cast<WORD>(GetCurrentExport() ? GetCurrentExport()->GetId() : 0),
-                    pDays};
-    return AnswerFromTable(f, std::begin(kSVMeldungFelder), std::end(kSVMeldungFelder)) || AnswerTagNummer(f) ||
-           AnswerFromTable(f, std::begin(kGemeinsameFelder), std::end(kGemeinsameFelder)) ||
-           AnswerGeschlecht(pRequest);
+    const WORD nReportId = RunningReportId(f.ctx);
+    return nReportId == 65172 ? f.Answer("Storno-An- und") : nReportId == 65173 ? f.Answer("An- und") : TRUE;
 }
 
-BOOL CMainView::MergeRunDays(CDBData* pData, std::array<LONG, 31>& days)
+// The casual workers' registrations' own fields, before those they share
+// with the full registrations.
+// clang-format off
+const CSVFeldZeile kFallweiseFelder[] = {
+    {"Satzart",      AnswerFallweiseSatzart},
+    {"StornoText",   AnswerFallweiseStornoText},
+    {"Verarbeitung", [](const CSVFeld& f) { return f.Answer("MA"); }},
+};
+// clang-format on
+
+// Marks the days of the rows of the group at the cursor (entry to exit of
+// each) and leaves the cursor on the group's last row.
+BOOL MergeRunDays(CDBData* pData, std::array<LONG, 31>& days)
 {
     days.fill(0);
     if (pData->IsEOF())
@@ -340,25 +345,47 @@ BOOL CMainView::MergeRunDays(CDBData* pData, std::array<LONG, 31>& days)
     return pData->IsEOF() ? pData->MoveLast() : pData->MovePrev();
 }
 
-BOOL CMainView::GetFallweiseMeldungFieldValue(REPORTFIELDREQUEST* pRequest)
+// The full registrations; mode TRUE prepares the day table of a run group.
+BOOL AnswerSVMeldung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL bPrepare)
+{
+    if (!pRequest || !pRequest->pData)
+        return bPrepare;
+    CReportRunContext* pContext = GetRunContext(pRequest);
+    std::array<LONG, 31>* pDays = pContext && pContext->pCounts ? &pContext->pCounts->days : nullptr;
+    if (bPrepare)
+        return pDays ? MergeRunDays(pRequest->pData, *pDays) : TRUE;
+    if (!pRequest->pszFieldName)
+        return FALSE;
+    const CSVFeld f{ctx, pRequest, pRequest->pData, ctx.RunningReportOrExportId(), RunningReportId(ctx), RunningExportId(ctx), pDays};
+    return AnswerFromTable(f, kSVMeldungFelder) || AnswerTagNummer(f) || AnswerFromTable(f, kGemeinsameFelder) ||
+           AnswerGeschlecht(pRequest);
+}
+
+// The casual workers' registrations from 2019.
+BOOL AnswerFallweiseMeldung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
         return FALSE;
     if (AnswerGeschlecht(pRequest))
         return TRUE;
-    const std::string_view name = pRequest->pszFieldName;
-    if (name == "Satzart") {
-        const WORD nRunId = GetRunningReportOrExportId();
-        return nRunId == 65173 ? AnswerText(pRequest, "32") : nRunId == 65172 ? AnswerText(pRequest, "33") : FALSE;
-    }
-    if (name == "StornoText") {
-        const WORD nReportId = GetCurrentReport() ? GetCurrentReport()->GetId() : 0;
-        return nReportId == 65172   ? AnswerText(pRequest, "Storno-An- und")
-               : nReportId == 65173 ? AnswerText(pRequest, "An- und")
-                                    : TRUE;
-    }
-    if (name == "Verarbeitung")
-        return AnswerText(pRequest, "MA");
-    const CSVFeld f{pRequest, pRequest->pData, 0, 0, 0, nullptr};
-    return AnswerFromTable(f, std::begin(kGemeinsameFelder), std::end(kGemeinsameFelder));
+    const CSVFeld f{ctx, pRequest, pRequest->pData, 0, 0, 0, nullptr};
+    return AnswerFromTable(f, kFallweiseFelder) || AnswerFromTable(f, kGemeinsameFelder);
+}
+
+}  // namespace
+
+void RegisterSVMeldungFields(CReportRegistry& registry)
+{
+    // clang-format off
+    static const std::vector<CFamilyPassProvider> kPass = {
+        {{65172, 65173, 65213, 65214, 65217, 65218, 65414}, AnswerSVMeldung, nullptr, "AnswerSVMeldung"},
+    };
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65172, 65173},                                    AnswerFallweiseMeldung, nullptr, "AnswerFallweiseMeldung"},
+        {{65213, 65214, 65217, 65218, 65287, 65288, 65302, 65365, 65366, 65381, 65413, 65414, 65439, 65468, 65469,
+          65501, 65522, 65523, 65524, 65525, 65529},        nullptr, AnswerSVMeldung,        "AnswerSVMeldung"},
+    };
+    // clang-format on
+    registry.AddPassProviders(kPass);
+    registry.AddFieldProviders(kFields);
 }

@@ -1,4 +1,4 @@
-// CMainView: the fields of the reduced ELDA record of the registrations of
+// The fields of the reduced ELDA record of the registrations of
 // employment periods from 2019 (export layout 65183). One record layout
 // serves seven messages; the running export's id says which: its record
 // type, the prefix of the reference it sends and the record type of the
@@ -11,19 +11,21 @@
 // every chosen period has that earlier reference: without it the receiver
 // could not match the message, so the run says which employee lacks it and
 // writes nothing.
-#include "reports/MainView.h"
-
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/sv/MeldungReferenz.h"
 #include "reports/sv/SVFieldFormats.h"
+#include "reports/sv/SvFieldFamilies.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
-#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -63,26 +65,48 @@ const CMeldungArt& MeldungArtOf(WORD nId)
     return kUnbekannt;
 }
 
+// "<prefix>_JJJJ-MM-TTThh:mm:ss_DN<employee>_EA<period>".
+std::string NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr,
+                               LONG nEinAustrittNr)
+{
+    return FormatMeldungReferenz(pszPrefix, when) +
+           FormatSafe("_DN%ld_EA%ld", static_cast<long>(nDienstnehmerNr), static_cast<long>(nEinAustrittNr));
+}
+
+// The reference of the message a correction or cancellation of the row
+// points back to: the period's own column, else the newest stored one of
+// the type; FALSE when there is none.
+BOOL FindEarlierMeldungReferenz(const CFieldContext& ctx, CDBData* pData, const char* pszTyp, const char* pszSpalte,
+                                std::string& referenz)
+{
+    referenz = ReadText(pData, pszSpalte);
+    if (!referenz.empty())
+        return TRUE;
+    return FindMeldungReferenz(ctx.pDatabase, pszTyp, referenz, ReadKey(pData, "DienstnehmerNr"),
+                               ReadKey(pData, "EinAustrittNr")) &&
+           !referenz.empty();
+}
+
 // One field request of a record, with what its answer needs.
 struct CMeldungFeld {
     REPORTFIELDREQUEST* pRequest;
     CDBData* pData;
     const CMeldungArt& art;
-    CMainView& view;
+    const CFieldContext& ctx;
 
     // A new reference, stored as it is sent.
     BOOL Referenz() const
     {
-        const CDateTime now = view.GetReportTime();
-        const std::string referenz = CMainView::NewMeldungReferenz(art.pszPrefix, now, ReadKey(pData, "DienstnehmerNr"),
-                                                                   ReadKey(pData, "EinAustrittNr"));
-        return view.SaveMeldungReferenz(pRequest, now, art.pszSatzart, referenz) && AnswerText(pRequest, referenz);
+        const CDateTime now = ctx.clock.Now();
+        const std::string referenz = NewMeldungReferenz(art.pszPrefix, now, ReadKey(pData, "DienstnehmerNr"),
+                                                        ReadKey(pData, "EinAustrittNr"));
+        return SaveMeldungReferenz(pRequest, now, art.pszSatzart, referenz) && AnswerText(pRequest, referenz);
     }
     // The reference of the earlier message.
     BOOL UrsprReferenz() const
     {
         std::string referenz;
-        return view.FindEarlierMeldungReferenz(pData, art.pszUrsprTyp, art.pszUrsprSpalte, referenz) &&
+        return FindEarlierMeldungReferenz(ctx, pData, art.pszUrsprTyp, art.pszUrsprSpalte, referenz) &&
                AnswerText(pRequest, referenz);
     }
 
@@ -196,7 +220,7 @@ const CMeldungFeldAntwort kFelder[] = {
     {"Referenz",          [](const CMeldungFeld& f) { return f.Referenz(); }},
     {"ReferenzUrspr",     [](const CMeldungFeld& f) { return f.art.pszUrsprSpalte ? f.UrsprReferenz() : f.Text(""); }},
     {"GeburtsdatumExp14", [](const CMeldungFeld& f) { return f.Text(FormatSVNrGeburtsdatum14(f.pData, "SVNr", "Geburtsdatum")); }},
-    {"SVNrExp",           [](const CMeldungFeld& f) { return f.Text(CMainView::GetSVNrSerial(f.pRequest, "SVNr")); }},
+    {"SVNrExp",           [](const CMeldungFeld& f) { return f.Text(GetSVNrSerial(f.pRequest, "SVNr")); }},
     {"GeburtsdatumExp6",  [](const CMeldungFeld& f) { return f.Text(FormatGeburtsdatumExp6(f.pData, "SVNr", "Geburtsdatum")); }},
     {"ADAT",              AnswerADAT},
     {"RDAT",              AnswerRDAT},
@@ -217,50 +241,29 @@ const CMeldungFeldAntwort kFelder[] = {
 };
 // clang-format on
 
-}  // namespace
-
-BOOL CMainView::GetMeldungExportFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerMeldungExport(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
         return FALSE;
-    const CMeldungArt& art = MeldungArtOf(GetRunningReportOrExportId());
-    const CMeldungFeld feld{pRequest, pRequest->pData, art, *this};
-    for (const CMeldungFeldAntwort& antwort : kFelder)
-        if (std::strcmp(antwort.pszName, pRequest->pszFieldName) == 0)
-            return antwort.pfnAnswer(feld);
-    return FALSE;
+    const CMeldungFeldAntwort* pAntwort = FindFieldName(kFelder, pRequest->pszFieldName);
+    if (!pAntwort)
+        return FALSE;
+    const CMeldungFeld feld{pRequest, pRequest->pData, MeldungArtOf(ctx.RunningReportOrExportId()), ctx};
+    return pAntwort->pfnAnswer(feld);
 }
 
-std::string CMainView::NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr,
-                                          LONG nEinAustrittNr)
+// Before a correction or cancellation file is written: FALSE, after an
+// error naming the employee, when a chosen period has no earlier reference.
+// Other runs: TRUE.
+BOOL CheckEarlierMeldungen(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    return FormatSafe("%s_%04u-%02u-%02uT%02u:%02u:%02u_DN%ld_EA%ld", pszPrefix, static_cast<unsigned>(when.m_nYear),
-                      static_cast<unsigned>(when.m_nMonth), static_cast<unsigned>(when.m_nDay),
-                      static_cast<unsigned>(when.m_nHour), static_cast<unsigned>(when.m_nMinute),
-                      static_cast<unsigned>(when.m_nSecond), static_cast<long>(nDienstnehmerNr),
-                      static_cast<long>(nEinAustrittNr));
-}
-
-BOOL CMainView::FindEarlierMeldungReferenz(CDBData* pData, const char* pszTyp, const char* pszSpalte,
-                                           std::string& referenz)
-{
-    referenz = ReadText(pData, pszSpalte);
-    if (!referenz.empty())
-        return TRUE;
-    return FindMeldungReferenz(pszTyp, referenz, ReadKey(pData, "DienstnehmerNr"),
-                               ReadKey(pData, "EinAustrittNr")) &&
-           !referenz.empty();
-}
-
-BOOL CMainView::CheckEarlierMeldungen(REPORTFIELDREQUEST* pRequest)
-{
-    const CMeldungArt& art = MeldungArtOf(GetCurrentExport() ? GetRunningReportOrExportId() : 0);
+    const CMeldungArt& art = MeldungArtOf(ctx.IsExport() ? ctx.RunningReportOrExportId() : 0);
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (!art.pszUrsprSpalte || !pData)
         return TRUE;
     for (BOOL bRow = pData->MoveFirst(); bRow && !pData->IsEOF(); bRow = pData->MoveNext()) {
         std::string referenz;
-        if (FindEarlierMeldungReferenz(pData, art.pszUrsprTyp, art.pszUrsprSpalte, referenz))
+        if (FindEarlierMeldungReferenz(ctx, pData, art.pszUrsprTyp, art.pszUrsprSpalte, referenz))
             continue;
         MessageBoxF(MB_ICONERROR,
                     "Für %s %s (Nr. %s, Eintritt %s) wurde keine ursprüngliche Meldung gefunden, auf die sich die %s "
@@ -271,4 +274,16 @@ BOOL CMainView::CheckEarlierMeldungen(REPORTFIELDREQUEST* pRequest)
         return FALSE;
     }
     return pData->MoveFirst();
+}
+
+}  // namespace
+
+void RegisterMeldungExportFields(CReportRegistry& registry)
+{
+    // The layout and the data of every message.
+    static const std::vector<WORD> kIds = {65183, 65184, 65185, 65186, 65187, 65188, 65189, 65190};
+    static const std::vector<CFamilyFieldProvider> kFields = {{kIds, AnswerMeldungExport, nullptr, "AnswerMeldungExport"}};
+    static const std::vector<CFamilyRunCheck> kChecks = {{kIds, CheckEarlierMeldungen, "CheckEarlierMeldungen"}};
+    registry.AddFieldProviders(kFields);
+    registry.AddRunChecks(kChecks);
 }
