@@ -133,12 +133,6 @@ public:
     // The common fields, then the provider of the data id; a text error of
     // a field's computation becomes the field's text.
     BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The wage slips' own fields, as far as the combined wage slip asks for
-    // them; a null request restarts the running number of the SV wage slip.
-    BOOL GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
     // The employer's transfer list 65389: the due date, the captions of the
     // bank fields by the transfer type, the empty amounts and references
@@ -237,16 +231,6 @@ public:
     // every record starts a new group, so that the next slip takes the
     // other half of the sheet. TRUE.
     BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;
-    // The smaller statutory reports to the health insurer (reports/sv):
-    // the employee-provision report and its null report, the reduced
-    // unemployment-insurance contributions (whose slots move the data on
-    // through an account's groups; FALSE when a move fails), the e-card
-    // service charge with the sickness vouchers (bSicknessVoucher for the
-    // voucher itself) and the free employees' contracts (E18).
-    BOOL GetBVMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetAVKuerzungFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetServiceEntgeltFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bSicknessVoucher);
-    BOOL GetWerkvertragsmeldungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The health insurers' contribution statements, payment slips and
     // transfer files (reports/payments/MainViewKassaUeberweisung.cpp): with
     // bGroupStart what the group (a statement list, or a contribution
@@ -283,8 +267,6 @@ public:
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
     CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
 
-    // The running export's id, else the current report's; 0 outside a run.
-    WORD GetRunId() const;
     // The time of the report clock.
     CDateTime GetReportTime() { return ReportClock().Now(); }
 
@@ -296,7 +278,7 @@ public:
     // and one more line break where the label holds one, so that a label
     // column written by the same rules (FormatFieldListLabels) lines up.
     using FieldListEntry = std::pair<const char*, const char*>;
-    void FormatFieldListText(REPORTFIELDREQUEST* pRequest, const std::vector<FieldListEntry>& list, std::string& out);
+    static void FormatFieldListText(REPORTFIELDREQUEST* pRequest, const std::vector<FieldListEntry>& list, std::string& out);
     static void FormatFieldListLabels(const std::vector<FieldListEntry>& list, std::string& out);
 
     // Per-run contexts and the services of the report families.

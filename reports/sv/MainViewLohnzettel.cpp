@@ -1,26 +1,11 @@
-// CMainView: the entries of the wage slips' field providers, and their
-// print and export commands, each a forward to the wage-slip family.
+// CMainView: the wage slips' print and export commands, each a forward to
+// the wage-slip family.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
 #include "reports/ExportLayouts.h"
 #include "reports/ReportLayout.h"
 #include "reports/sv/Lohnzettel.h"
-
-BOOL CMainView::GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return ::GetLohnzettelFieldValue(*this, pRequest);
-}
-
-BOOL CMainView::GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return ::GetLohnzettelSVFieldValue(m_fieldState.nLohnzettelNr, pRequest);
-}
-
-BOOL CMainView::GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    return ::GetAdresseArbeitsstaetteFieldValue(*this, pRequest);
-}
 
 void CMainView::RegisterLohnzettelCommands()
 {

@@ -5,6 +5,8 @@
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/sv/Lohnzettel.h"
 #include "tests/reports/MainViewFixture.h"
 
 #include <memory>
@@ -34,7 +36,7 @@ protected:
         request.pData = &data;
         request.pszFieldName = name;
         request.pszFullFieldName = name;
-        if (!View().GetLohnzettelFieldValue(&request))
+        if (!AnswerLohnzettel(View().FieldContext(), &request))
             return "-";
         return request.GetValue() ? request.GetValue()->GetDisplayText() : "<none>";
     }
