@@ -152,15 +152,6 @@ BOOL CMainView::IsDatabaseReadOnly() const
     return pDatabase && pDatabase->IsReadOnly();
 }
 
-// ---- the running report or export ----------------------------------------------------------------
-
-WORD CMainView::GetRunId() const
-{
-    if (GetCurrentExport())
-        return GetCurrentExport()->GetId();
-    return GetCurrentReport() ? GetCurrentReport()->GetId() : 0;
-}
-
 // ---- enabling -------------------------------------------------------------------------------
 
 void CMainView::RegisterEnabling()

@@ -155,12 +155,6 @@ public:
     // The common fields, then the provider of the data id; a text error of
     // a field's computation becomes the field's text.
     BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The wage slips' own fields, as far as the combined wage slip asks for
-    // them; a null request restarts the running number of the SV wage slip.
-    BOOL GetLohnzettelFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetLohnzettelSVFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetAdresseArbeitsstaetteFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
     // The booking and cost-centre vouchers, printed and exported
     // (reports/fields/MainViewBuchungsbeleg.cpp); a null request resets the
@@ -235,16 +229,6 @@ public:
     BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
     // The employees' payments: transfer lists, slips, cover sheet and files.
     BOOL GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
-    // The smaller statutory reports to the health insurer (reports/sv):
-    // the employee-provision report and its null report, the reduced
-    // unemployment-insurance contributions (whose slots move the data on
-    // through an account's groups; FALSE when a move fails), the e-card
-    // service charge with the sickness vouchers (bSicknessVoucher for the
-    // voucher itself) and the free employees' contracts (E18).
-    BOOL GetBVMeldungFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetAVKuerzungFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetServiceEntgeltFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bSicknessVoucher);
-    BOOL GetWerkvertragsmeldungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The health insurers' contribution statements, payment slips and
     // transfer files (reports/payments/MainViewKassaUeberweisung.cpp): with
     // bGroupStart what the group (a statement list, or a contribution
@@ -270,8 +254,6 @@ public:
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
     CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
 
-    // The running export's id, else the current report's; 0 outside a run.
-    WORD GetRunId() const;
     // The time of the report clock.
     CDateTime GetReportTime() { return ReportClock().Now(); }
 

@@ -18,33 +18,24 @@ const std::vector<CPassProviderRow> g_PassProviders = {
     {{65274, 65277, 65435, 65436, 65516, 65517, 65518},        &V::GetKassaUeberweisungFieldValue,           nullptr,                            "GetKassaUeberweisungFieldValue"},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                      &V::GetBuchungsbelegFieldValue,     "GetBuchungsbelegFieldValue"},
     {{65443},                                                  nullptr,                                      &V::GetAbfertigungsrueckstellungFieldValue, "GetAbfertigungsrueckstellungFieldValue"},
-    {{65519},                                                  nullptr,                                      &V::GetLohnzettelSVFieldValue,      "GetLohnzettelSVFieldValue"},
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  &V::GetDNUeberweisungFieldValue,             "GetDNUeberweisungFieldValue",              kNone},
     {{65166},                                                  &V::GetLohnkontoAnhangFieldValue,         nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
-    {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
     {{65197},                                                  &V::GetMBGMUmstellungFieldValue,          nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
     {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue",                        kNone},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        &V::GetBuchungsbelegFieldValue,           nullptr,                                     "GetBuchungsbelegFieldValue",               kNone},
-    {{65249, 65424},                                           &V::GetBVMeldungFieldValue,               nullptr,                                     "GetBVMeldungFieldValue",                   kNone},
     {{65254},                                                  &V::GetSEPAExportFieldValue,              nullptr,                                     "GetSEPAExportFieldValue",                  kNone},
     {{65271, 65272, 65273, 65374},                             nullptr,                                  &V::GetPfaendungUeberweisungFieldValue,      "GetPfaendungUeberweisungFieldValue",       kNone},
     {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518},
                                                                nullptr,                                  &V::GetKassaUeberweisungFieldValue,          "GetKassaUeberweisungFieldValue",           kNone},
     {{65283},                                                  &V::GetSEPAUmstellungFieldValue,          nullptr,                                     "GetSEPAUmstellungFieldValue",              kNone},
-    {{65309, 65417, 65421, 65493},                             &V::GetLohnzettelFieldValue,              nullptr,                                     "GetLohnzettelFieldValue",                  kNone},
     {{65324},                                                  &V::GetLohnkontoBetriebFieldValue,        nullptr,                                     "GetLohnkontoBetriebFieldValue",            kNone},
-    {{65327, 65328},                                           &V::GetAVKuerzungFieldValue,              nullptr,                                     "GetAVKuerzungFieldValue",                  kNone},
-    {{65329, 65330, 65410},                                    &V::GetWerkvertragsmeldungFieldValue,     nullptr,                                     "GetWerkvertragsmeldungFieldValue",         kNone},
     {{65344, 65478},                                           &V::GetLohnkontoFieldValue,               nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
-    {{65346, 65347},                                           &V::GetAdresseArbeitsstaetteFieldValue,   nullptr,                                     "GetAdresseArbeitsstaetteFieldValue",       kNone},
     {{65350},                                                  &V::GetPfaendungAbrechnungFieldValue,     nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
     {{65354},                                                  &V::GetUrlaubsrueckstellungFieldValue,    nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},
     {{65373},                                                  &V::GetPfaendungListeFieldValue,          nullptr,                                     "GetPfaendungListeFieldValue",              kNone},
-    {{65379, 65412, 65485, 65486, 65487},                      nullptr,                                  &V::GetServiceEntgeltFieldValue,             "GetServiceEntgeltFieldValue",              65487},
-    {{65418, 65519},                                           &V::GetLohnzettelSVFieldValue,            nullptr,                                     "GetLohnzettelSVFieldValue",                kNone},
     {{65443},                                                  &V::GetAbfertigungsrueckstellungFieldValue, nullptr,                                   "GetAbfertigungsrueckstellungFieldValue",   kNone},
 };
 // clang-format on

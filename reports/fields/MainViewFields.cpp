@@ -2,8 +2,7 @@
 // field context of a call and answers through the report families'
 // registry (CommonFields.cpp, ReportRegistry.h); the providers that are
 // still its members answer from the tables of
-// reports/data/FieldProviders.cpp. The providers of the wage slip with
-// contribution bases and of the medical-chamber settlement are here.
+// reports/data/FieldProviders.cpp.
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -84,30 +83,4 @@ BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
     if (pRow->pfnReset)
         return (this->*pRow->pfnReset)(nullptr);
     return TRUE;
-}
-
-// ---- the wage slip with contribution bases ---------------------------------------------------------
-
-BOOL CMainView::GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    // The tax wage slip's fields first, then the contribution months and
-    // the employment kind, then the workplace address, then the
-    // social-insurance wage slip.
-    if (GetLohnzettelFieldValue(pRequest))
-        return TRUE;
-    CDBData* pData = pRequest->pData;
-    if (Is(pRequest, "VonMonatSV") || Is(pRequest, "BisMonatSV")) {
-        const char* column = Is(pRequest, "VonMonatSV") ? "VonSV" : "BisSV";
-        if (!IsColumnEmpty(pData, column))
-            AnswerText(pRequest, FormatSafe("%02u", static_cast<unsigned>(ReadDate(pData, column).m_nMonth)));
-        return TRUE;
-    }
-    if (Is(pRequest, "Frei")) {
-        if (!IsColumnEmpty(pData, "Dienstverh"))
-            AnswerText(pRequest, (ReadLong(pData, "Dienstverh") & 64) ? "J" : "N");
-        return TRUE;
-    }
-    if (GetAdresseArbeitsstaetteFieldValue(pRequest))
-        return TRUE;
-    return GetLohnzettelSVFieldValue(pRequest);
 }

@@ -2,9 +2,9 @@
 // records into wage-slip periods and the numbering of the family-bonus rows
 // (pure, LohnzettelGrouping.cpp), the preparation run over the database
 // (LohnzettelRun.cpp), the field providers (LohnzettelFields.cpp,
-// LohnzettelSVFields.cpp, AdresseArbeitsstaetteFields.cpp), which the main
-// view's entries forward to (MainViewLohnzettel.cpp), and the commands
-// (LohnzettelCommands.cpp, added to the view by RegisterSvCommands).
+// LohnzettelSVFields.cpp, AdresseArbeitsstaetteFields.cpp,
+// LohnzettelBGNFields.cpp) and the commands (LohnzettelCommands.cpp, added
+// to the view by RegisterSvCommands).
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -16,6 +16,7 @@
 #include <vector>
 
 class CMainView;
+struct CFieldContext;
 struct REPORTFIELDREQUEST;
 
 // ---- the grouping of the payroll records ----------------------------------------------------
@@ -174,12 +175,18 @@ std::vector<CFamilienbonusJahrRow> NumberFamilienbonusRows(const std::vector<CFa
 // export nId (export kind 4) inside the same transaction.
 void RunLohnzettel(CMainView& view, BOOL bExport, WORD nId, UINT nCommandId, const char* pszSelectionTitle);
 
-// The field providers.
-BOOL GetLohnzettelFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest);
-BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest, BOOL bZeitraumMonat);
-// A null request restarts the running number.
-BOOL GetLohnzettelSVFieldValue(LONG& nRunningNumber, REPORTFIELDREQUEST* pRequest);
-BOOL GetAdresseArbeitsstaetteFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest);
+// The field providers, as their families register them (SvFieldFamilies.h):
+// TRUE for a field they answered, FALSE for a name they leave to the data.
+// The tax wage slip and the wage-slip list.
+BOOL AnswerLohnzettel(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The social-insurance wage slip; a null request restarts the running
+// number of the run.
+BOOL AnswerLohnzettelSV(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The workplace addresses.
+BOOL AnswerAdresseArbeitsstaette(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The combined wage slip: the tax wage slip's fields, its own, the workplace
+// address's, the social-insurance wage slip's.
+BOOL AnswerLohnzettelBGN(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
 
 // The child block of the tax wage slip from 2019 for the request's row
 // (123 characters).

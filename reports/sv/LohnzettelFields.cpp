@@ -4,14 +4,17 @@
 // values. A table names each field's rule; the child blocks and the blocks
 // of labels and values read further rows of the wage slip.
 #include "reports/sv/Lohnzettel.h"
+#include "reports/sv/SvFieldFamilies.h"
 
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "forms/Staat.h"
 #include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldList.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
@@ -22,18 +25,18 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
 // The wage slips without family-bonus rows.
 constexpr WORD kSlipsWithoutChildRows[] = {65308, 65309, 65417, 65419, 65421};
 
-// What a rule sees: the view, the request and its row, the payroll year.
+// What a rule sees: the request and its row, the application's options
+// (null without one) and the payroll year.
 struct CSlipField {
-    CMainView* pView;
     REPORTFIELDREQUEST* pRequest;
     CDBData* pData;
+    const CQDLohnApp* pApp;
     int nYear;
 
     std::string Text(const char* pszColumn) const { return ReadText(pData, pszColumn); }
@@ -85,8 +88,7 @@ BOOL AnswerPeriod(const CSlipField& f, BOOL bZeitraumMonat)
             end = yearEnd;
         else if (bZeitraumMonat && end.m_nYear < 2006)
             end = LastDayOfMonth(end.m_nYear, end.m_nMonth);
-        const CQDLohnApp* pApp = GetQDLohnApp();
-        if (pApp && pApp->IsPeriodFrom2019())
+        if (f.pApp && f.pApp->IsPeriodFrom2019())
             return f.Reply(name == "BisExp" ? DayMonth(end, "%02u%02u") : Day(end));
         if (name == "BisForm")
             return f.Reply(DayMonth(end, "%02u.%02u."));
@@ -212,25 +214,27 @@ constexpr CBlockNames kBlocks[] = {
 
 BOOL AnswerBlock(const CSlipField& f)
 {
-    for (size_t i = 0; i < std::size(kBlocks); ++i) {
-        const bool bText = Is(f.pRequest, kBlocks[i].pszText);
-        if (!bText && !Is(f.pRequest, kBlocks[i].pszValues))
-            continue;
-        std::string rates;
-        const CFieldList list = i == 0 ? kBlock68
-                                : i == 1 ? kBlockSachbezug
-                                : i == 2 ? BlockKFZ(f, rates)
-                                : i == 3 ? kBlockTop
-                                : i == 4 ? kBlock2
-                                         : Block1(f.nYear);
-        std::string out;
-        if (bText)
-            FormatFieldListLabels(list, out);
-        else
-            FormatFieldListText(f.pRequest->pData, list, out);
-        return f.Reply(out);
-    }
-    return FALSE;
+    const char* pszName = f.pRequest->pszFieldName;
+    const CBlockNames* pBlock = FindFieldName(kBlocks, pszName, &CBlockNames::pszText);
+    const bool bText = pBlock != nullptr;
+    if (!pBlock)
+        pBlock = FindFieldName(kBlocks, pszName, &CBlockNames::pszValues);
+    if (!pBlock)
+        return FALSE;
+    const size_t i = static_cast<size_t>(pBlock - kBlocks);
+    std::string rates;
+    const CFieldList list = i == 0 ? kBlock68
+                            : i == 1 ? kBlockSachbezug
+                            : i == 2 ? BlockKFZ(f, rates)
+                            : i == 3 ? kBlockTop
+                            : i == 4 ? kBlock2
+                                     : Block1(f.nYear);
+    std::string out;
+    if (bText)
+        FormatFieldListLabels(list, out);
+    else
+        FormatFieldListText(f.pRequest->pData, list, out);
+    return f.Reply(out);
 }
 
 // ---- the children of the family bonus -------------------------------------------------------------
@@ -380,8 +384,13 @@ BOOL Praemie(const CSlipField& f, bool b447)
     return AnswerMoney(f.pRequest, bCarries ? f.Money("SummeBMGLLSt124bZ408") : 0);
 }
 
+struct CSlipRule {
+    const char* pszName;
+    Rule rule;
+};
+
 // clang-format off
-const std::pair<const char*, Rule> kFieldRules[] = {
+const CSlipRule kFieldRules[] = {
     {"VAB",                         [](const CSlipField& f) { return Answer(f.pRequest, new CBool(FALSE)); }},
     {"PAB",                         [](const CSlipField& f) { return Answer(f.pRequest, new CBool(FALSE)); }},
     {"ExpSummeSBKFZ00",             [](const CSlipField& f) { return CarMark(f, "SummeBMGLLSt15_2_2_00"); }},
@@ -446,57 +455,66 @@ BOOL AnswerWithoutChildren(const CSlipField& f)
 
 // What answers a field the provider knows: its rule, one of the blocks, a
 // child block, the period, the sex, one of the computed amounts, or none
-// but for the wage slips without family-bonus rows.
-enum class EFieldKind { kRule, kBlock, kChildBlock, kPeriod, kGeschlecht, kAmount, kWithoutChildrenOnly };
+// but for the wage slips without family-bonus rows (kNone: a field the
+// provider does not know).
+enum class EFieldKind { kNone, kRule, kBlock, kChildBlock, kPeriod, kGeschlecht, kAmount, kWithoutChildrenOnly };
 struct CFieldKind {
     EFieldKind kind;
     Rule rule;
     int n;  // the block's, the child block's or the amount's number
 };
 
-const char* const kPeriodFields[] = {"Von", "VonForm", "VonExp", "Bis", "BisForm", "BisExp", "BisStd", "JahrForm"};
-const char* const kGeschlechtFields[] = {"GeschlechtText", "GeschlechtExp", "Weiblich",   "Maennlich",
-                                         "Divers",         "WeiblichExp",   "MaennlichExp", "DiversExp"};
-const char* const kChildBlockFields[] = {"FaboKindBlock1",  "FaboKindBlock2",  "FaboKindBlock3",  "FaboKindBlock4",
-                                         "FaboKindBlock5",  "FaboKindBlock6",  "FaboKindBlock7",  "FaboKindBlock8",
-                                         "FaboKindBlock9",  "FaboKindBlock10", "FaboKindBlock11", "FaboKindBlock12",
-                                         "FaboKindBlock13", "FaboKindBlock14", "FaboKindBlock15"};
+// The names of a kind whose rows carry nothing else, and the child blocks
+// with their numbers.
+struct CSlipName {
+    const char* pszName;
+};
+struct CSlipChildBlock {
+    const char* pszName;
+    int n;
+};
 
-// Every name the provider answers, found once a field; a field of the row's
-// own is left to the data at once.
-const CFieldKind* FindFieldKind(std::string_view name)
+// clang-format off
+const CSlipName kPeriodFields[] = {{"Von"}, {"VonForm"}, {"VonExp"}, {"Bis"}, {"BisForm"}, {"BisExp"}, {"BisStd"}, {"JahrForm"}};
+const CSlipName kGeschlechtFields[] = {{"GeschlechtText"}, {"GeschlechtExp"}, {"Weiblich"}, {"Maennlich"},
+                                       {"Divers"}, {"WeiblichExp"}, {"MaennlichExp"}, {"DiversExp"}};
+const CSlipName kWithoutChildrenFields[] = {{"FamBonKindAnzahl"}, {"SummeFamilienbonusPlus"}};
+const CSlipChildBlock kChildBlockFields[] = {
+    {"FaboKindBlock1", 1},   {"FaboKindBlock2", 2},   {"FaboKindBlock3", 3},   {"FaboKindBlock4", 4},
+    {"FaboKindBlock5", 5},   {"FaboKindBlock6", 6},   {"FaboKindBlock7", 7},   {"FaboKindBlock8", 8},
+    {"FaboKindBlock9", 9},   {"FaboKindBlock10", 10}, {"FaboKindBlock11", 11}, {"FaboKindBlock12", 12},
+    {"FaboKindBlock13", 13}, {"FaboKindBlock14", 14}, {"FaboKindBlock15", 15},
+};
+// clang-format on
+
+// What answers the field of this name; kind kNone for a field of the row's
+// own, which is left to the data at once.
+CFieldKind FindFieldKind(const char* pszName)
 {
-    static const std::unordered_map<std::string_view, CFieldKind> kinds = [] {
-        std::unordered_map<std::string_view, CFieldKind> map;
-        for (const char* field : {"FamBonKindAnzahl", "SummeFamilienbonusPlus"})
-            map.emplace(field, CFieldKind{EFieldKind::kWithoutChildrenOnly, nullptr, 0});
-        for (const char* field : kGeschlechtFields)
-            map.emplace(field, CFieldKind{EFieldKind::kGeschlecht, nullptr, 0});
-        for (const char* field : kPeriodFields)
-            map.emplace(field, CFieldKind{EFieldKind::kPeriod, nullptr, 0});
-        for (size_t i = 0; i < std::size(kSlipAmounts); ++i)
-            map.emplace(kSlipAmounts[i].pszName, CFieldKind{EFieldKind::kAmount, nullptr, static_cast<int>(i)});
-        for (const auto& [field, rule] : kFieldRules)
-            map.insert_or_assign(field, CFieldKind{EFieldKind::kRule, rule, 0});
-        for (size_t i = 0; i < std::size(kChildBlockFields); ++i)
-            map.insert_or_assign(kChildBlockFields[i], CFieldKind{EFieldKind::kChildBlock, nullptr, static_cast<int>(i) + 1});
-        for (const CBlockNames& block : kBlocks)
-            for (const char* field : {block.pszText, block.pszValues})
-                map.insert_or_assign(field, CFieldKind{EFieldKind::kBlock, nullptr, 0});
-        return map;
-    }();
-    static const CFieldKind kOtherChildBlock{EFieldKind::kChildBlock, nullptr, 0};
-    const auto found = kinds.find(name);
-    if (found != kinds.end())
-        return &found->second;
-    return name.starts_with("FaboKindBlock") ? &kOtherChildBlock : nullptr;
+    if (const CSlipRule* pRule = FindFieldName(kFieldRules, pszName))
+        return {EFieldKind::kRule, pRule->rule, 0};
+    if (const CSlipChildBlock* pChild = FindFieldName(kChildBlockFields, pszName))
+        return {EFieldKind::kChildBlock, nullptr, pChild->n};
+    if (FindFieldName(kBlocks, pszName, &CBlockNames::pszText) || FindFieldName(kBlocks, pszName, &CBlockNames::pszValues))
+        return {EFieldKind::kBlock, nullptr, 0};
+    if (FindFieldName(kPeriodFields, pszName))
+        return {EFieldKind::kPeriod, nullptr, 0};
+    if (FindFieldName(kGeschlechtFields, pszName))
+        return {EFieldKind::kGeschlecht, nullptr, 0};
+    if (const CSlipAmount* pAmount = FindFieldName(kSlipAmounts, pszName))
+        return {EFieldKind::kAmount, nullptr, static_cast<int>(pAmount - kSlipAmounts)};
+    if (FindFieldName(kWithoutChildrenFields, pszName))
+        return {EFieldKind::kWithoutChildrenOnly, nullptr, 0};
+    if (std::string_view(pszName).starts_with("FaboKindBlock"))
+        return {EFieldKind::kChildBlock, nullptr, 0};
+    return {EFieldKind::kNone, nullptr, 0};
 }
 
 }  // namespace
 
 std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
 {
-    const CSlipField f{nullptr, pRequest, pRequest->pData, 0};
+    const CSlipField f{pRequest, pRequest->pData, nullptr, 0};
     const auto Mark = [&f](const char* pszColumn) { return std::string(f.Flag(pszColumn) ? "J" : " "); };
     const auto Month = [&f](const char* pszColumn) {
         return f.Empty(pszColumn) ? std::string("  ") : FormatSafe("%02ld", static_cast<long>(f.Long(pszColumn)));
@@ -510,40 +528,40 @@ std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
     return PadToWidth(block, 123);
 }
 
-BOOL GetLohnzettelZeitraumFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest, BOOL bZeitraumMonat)
+BOOL AnswerLohnzettel(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CSlipField f{&view, pRequest, pRequest->pData, pApp ? pApp->GetPeriod().m_nYear : 0};
-    return AnswerPeriod(f, bZeitraumMonat);
-}
-
-BOOL GetLohnzettelFieldValue(CMainView& view, REPORTFIELDREQUEST* pRequest)
-{
-    const CFieldKind* pKind = FindFieldKind(pRequest->pszFieldName);
-    if (!pKind)
+    const CFieldKind kind = FindFieldKind(pRequest->pszFieldName);
+    if (kind.kind == EFieldKind::kNone)
         return FALSE;
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CSlipField f{&view, pRequest, pRequest->pData, pApp ? pApp->GetPeriod().m_nYear : 0};
-    const WORD nRun = view.GetRunId();
+    const CSlipField f{pRequest, pRequest->pData, ctx.pApp, ctx.pApp ? ctx.pApp->GetPeriod().m_nYear : 0};
+    const WORD nRun = ctx.RunId();
     if (std::find(std::begin(kSlipsWithoutChildRows), std::end(kSlipsWithoutChildRows), nRun) !=
             std::end(kSlipsWithoutChildRows) &&
         AnswerWithoutChildren(f))
         return TRUE;
-    switch (pKind->kind) {
+    switch (kind.kind) {
     case EFieldKind::kBlock:
         return AnswerBlock(f);
     case EFieldKind::kChildBlock:
-        return pKind->n >= 1 && pKind->n <= 15 && AnswerChildBlock(f, pKind->n);
+        return kind.n >= 1 && kind.n <= 15 && AnswerChildBlock(f, kind.n);
     case EFieldKind::kRule:
-        return pKind->rule(f);
+        return kind.rule(f);
     case EFieldKind::kPeriod:
         return AnswerPeriod(f, f.Flag("ZeitraumMonat"));
     case EFieldKind::kGeschlecht:
         return AnswerGeschlecht(pRequest);
     case EFieldKind::kAmount:
-        return AnswerAmount(f, kSlipAmounts[pKind->n]);
+        return AnswerAmount(f, kSlipAmounts[kind.n]);
     case EFieldKind::kWithoutChildrenOnly:
+    case EFieldKind::kNone:
         break;
     }
     return FALSE;
+}
+
+void RegisterLohnzettelFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65309, 65417, 65421, 65493}, AnswerLohnzettel, nullptr, "AnswerLohnzettel"}};
+    registry.AddFieldProviders(kFields);
 }

@@ -8,4 +8,12 @@ void RegisterSvFieldFamilies(CReportRegistry& registry)
     RegisterAdresseVersicherterFields(registry);
     RegisterArbeitsEntgeltbestaetigungFields(registry);
     RegisterSchwerarbeitsmeldungFields(registry);
+    RegisterLohnzettelFields(registry);
+    RegisterLohnzettelSVFields(registry);
+    RegisterLohnzettelBGNFields(registry);
+    RegisterAdresseArbeitsstaetteFields(registry);
+    RegisterBVMeldungFields(registry);
+    RegisterAVKuerzungFields(registry);
+    RegisterServiceEntgeltFields(registry);
+    RegisterWerkvertragsmeldungFields(registry);
 }

@@ -15,8 +15,10 @@
 #include "reports/ReportRegistry.h"
 #include "reports/data/FieldProviders.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/FieldFamilies.h"
 #include "reports/fields/TypeHolder.h"
+#include "reports/sv/Lohnzettel.h"
 #include "tests/reports/MainViewFixture.h"
 #include "values/TypeBool.h"
 #include "values/TypeMoney.h"
@@ -449,7 +451,7 @@ TEST_F(ReportFieldsTest, TheCombinedWageSlipChainsTheFieldsOfTheWageSlips)
                      "'7' AS StockTuer, '2026-04-01' AS Eintritt, NULL AS Austritt, 0 AS Geringfuegig, "
                      "-1 AS SZAnspruch, '2026-04-01' AS Von, NULL AS Bis, 1000 AS SummeMVSV, '2025-06-01' AS MVVon, "
                      "NULL AS MVBis FROM Firma");
-    View().GetLohnzettelSVFieldValue(nullptr);
+    AnswerLohnzettelSV(View().FieldContext(), nullptr);
     const struct {
         const char* field;
         const char* value;
@@ -483,6 +485,42 @@ TEST_F(ReportFieldsTest, TheCombinedWageSlipChainsTheFieldsOfTheWageSlips)
     for (const auto& c : {std::pair<const char*, const char*>{"MVVonMonatExport", "00"}, {"MVVonMonat", ""},
                           {"ArbeiterAngestellter", "7"}})
         EXPECT_EQ(Field(*ended, c.first), c.second) << c.first;
+}
+
+// The sickness voucher itself (65487) shows a dentist's voucher's quarter
+// and the date only when the options ask for them; the confirmation form
+// (65486) and a voucher of another type always show the quarter, and the
+// form leaves the date to the data.
+TEST_F(ReportFieldsTest, TheSicknessVoucherShowsQuarterAndDateByTheOptions)
+{
+    const std::string sql = "SELECT 1 AS Typ, '2026-05-01' AS Quartal FROM Firma "
+                            "UNION ALL SELECT 0, '2026-05-01' FROM Firma";
+    auto voucher = Rows(65487, "VKrankenschein", sql);
+    auto form = Rows(65486, "VKrankenscheinBest", sql);
+    struct Case {
+        const char* options;
+        const char* field;
+        const char* onVoucher;
+        const char* onForm;
+        const char* onOtherType;
+    };
+    const Case cases[] = {
+        {"0",  "Quartal",     "",       "2",  "2"},
+        {"0",  "QuartalJahr", "",       "26", "26"},
+        {"0",  "Datum",       "<none>", "-",  "<none>"},
+        {"-1", "Quartal",     "2",      "2",  "2"},
+        {"-1", "QuartalJahr", "26",     "26", "26"},
+        {"-1", "Datum",       "-",      "-",  "-"},
+    };
+    for (const Case& c : cases) {
+        Sql(std::string("UPDATE Optionen SET PrintQuarter = ") + c.options + ", PrintDatum = " + c.options);
+        App().LoadOptions();
+        ASSERT_TRUE(voucher->MoveFirst() && form->MoveFirst());
+        EXPECT_EQ(Field(*voucher, c.field), c.onVoucher) << c.field << " " << c.options;
+        EXPECT_EQ(Field(*form, c.field), c.onForm) << c.field << " " << c.options;
+        ASSERT_TRUE(voucher->MoveNext());
+        EXPECT_EQ(Field(*voucher, c.field), c.onOtherType) << c.field << " " << c.options;
+    }
 }
 
 // The employee sheet's bank lines: a foreign account shows IBAN and BIC as

@@ -6,6 +6,8 @@
 #include "db/DBDatabase.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldList.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/sv/Lohnzettel.h"
 #include "tests/reports/MainViewFixture.h"
 
 #include <memory>
@@ -35,7 +37,7 @@ protected:
         request.pData = &data;
         request.pszFieldName = name;
         request.pszFullFieldName = name;
-        if (!View().GetLohnzettelFieldValue(&request))
+        if (!AnswerLohnzettel(View().FieldContext(), &request))
             return "-";
         return request.GetValue() ? request.GetValue()->GetDisplayText() : "<none>";
     }

@@ -1,16 +1,17 @@
-// CMainView: the report of the reduced unemployment-insurance contributions
-// (65328, its cancellation 65327): the processing code, the month, and the
+// The report of the reduced unemployment-insurance contributions (65328,
+// its cancellation 65327): the processing code, the month, and the
 // five slots of the reduction groups 902, 903, 904, 906 and 907. The rows of
 // one account arrive by ascending group; a slot whose group is the row's
 // takes the row's reduction and moves on to the next row, back again when
 // that row belongs to the next account, so that one record takes an
 // account's groups.
-#include "reports/MainView.h"
+#include "reports/sv/SvFieldFamilies.h"
 
-#include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
 #include "values/TypeDate.h"
 
@@ -68,20 +69,30 @@ BOOL AnswerSlot(REPORTFIELDREQUEST* pRequest, LONG nGruppe)
     return bFailed ? FALSE : AnswerMoney(pRequest, amount);
 }
 
-}  // namespace
+using CAVField = CFieldFunction<const CFieldContext&>;
 
-BOOL CMainView::GetAVKuerzungFieldValue(REPORTFIELDREQUEST* pRequest)
+// clang-format off
+const CAVField kAVFields[] = {
+    {"Verarbeitung",    [](REPORTFIELDREQUEST* r, const CFieldContext&) { return AnswerText(r, "VA"); }},
+    {"MonatAVKuerzung", [](REPORTFIELDREQUEST* r, const CFieldContext& ctx) { return Answer(r, new CSDate(ctx.Period())); }},
+};
+// clang-format on
+
+BOOL AnswerAVKuerzung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData)
         return FALSE;
-    if (Is(pRequest, "Verarbeitung"))
-        return AnswerText(pRequest, "VA");
-    if (Is(pRequest, "MonatAVKuerzung")) {
-        const CQDLohnApp* pApp = GetQDLohnApp();
-        return Answer(pRequest, new CSDate(pApp ? pApp->GetPeriod() : CDateTime()));
-    }
-    for (const CAVSlot& slot : kAVSlots)
-        if (Is(pRequest, slot.pszName))
-            return AnswerSlot(pRequest, slot.nGruppe);
+    if (const CAVField* pField = FindFieldName(kAVFields, pRequest->pszFieldName))
+        return pField->pfnAnswer(pRequest, ctx);
+    if (const CAVSlot* pSlot = FindFieldName(kAVSlots, pRequest->pszFieldName))
+        return AnswerSlot(pRequest, pSlot->nGruppe);
     return FALSE;
+}
+
+}  // namespace
+
+void RegisterAVKuerzungFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {{{65327, 65328}, AnswerAVKuerzung, nullptr, "AnswerAVKuerzung"}};
+    registry.AddFieldProviders(kFields);
 }

@@ -1,16 +1,19 @@
-// CMainView: the yearly report of the free employees' contracts (E18,
-// 65410; its cancellation 65330 and correction 65329): the run's counts of
-// rows and of employee and service-kind pairs, the insured's number and
-// birth date in the record's forms, the street line, the processing code,
-// the kind of service as the record counts it and, in the cancellation, no
-// pay.
-#include "reports/MainView.h"
+// The yearly report of the free employees' contracts (E18, 65410; its
+// cancellation 65330 and correction 65329): the run's counts of rows and of
+// employee and service-kind pairs, the insured's number and birth date in
+// the record's forms, the street line, the processing code, the kind of
+// service as the record counts it and, in the cancellation, no pay.
+#include "reports/sv/SvFieldFamilies.h"
 
 #include "db/DBData.h"
 #include "reports/DBExport.h"
+#include "reports/DBView.h"
+#include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/PersonFields.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 
@@ -44,17 +47,25 @@ const CWerkvertragFieldRow kWerkvertragFields[] = {
 };
 // clang-format on
 
-}  // namespace
-
-BOOL CMainView::GetWerkvertragsmeldungFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerWerkvertragsmeldung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData)
         return FALSE;
+    const CWerkvertragFieldRow* pRow = FindFieldName(kWerkvertragFields, pRequest->pszFieldName);
+    if (!pRow)
+        return FALSE;
     const CReportRunContext* pContext = GetRunContext(pRequest);
+    const CDBExport* pExport = ctx.view.GetCurrentExport();
     const CWerkvertragField field{pRequest, pRequest->pData, pContext ? pContext->pCounts.get() : nullptr,
-                                  GetCurrentExport() ? GetCurrentExport()->GetId() : WORD(0)};
-    for (const CWerkvertragFieldRow& row : kWerkvertragFields)
-        if (Is(pRequest, row.pszName))
-            return row.pfn(field);
-    return FALSE;
+                                  pExport ? pExport->GetId() : WORD(0)};
+    return pRow->pfn(field);
+}
+
+}  // namespace
+
+void RegisterWerkvertragsmeldungFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65329, 65330, 65410}, AnswerWerkvertragsmeldung, nullptr, "AnswerWerkvertragsmeldung"}};
+    registry.AddFieldProviders(kFields);
 }
