@@ -190,9 +190,6 @@ public:
     BOOL GetPfaendungListeFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
-    // The bank's request file of the SEPA conversion (65254): the columns of
-    // its query's row (reports/MainViewExportRun.cpp).
-    BOOL GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest);
     // ---- the bank transfer files and payment slips -----------------
     // The payment file's functions (reports/fields/PaymentFile.h) for the
     // payee families whose providers are still members, in the view's
@@ -207,11 +204,8 @@ public:
     static std::string FormatAmountLine(LONGLONG nCents) { return ::FormatAmountLine(nCents); }
     using CPaymentAccounts = ::CPaymentAccounts;
     BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
-    // The employees' payments: transfer lists, slips, cover sheet and files.
-    BOOL GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
-    // The employees' payment slips (65461, 65282) hold one transfer each:
-    // every record starts a new group, so that the next slip takes the
-    // other half of the sheet. TRUE.
+    // The end of every record of a run: the provider the report families
+    // registered for the data id (ReportRegistry.h), else TRUE.
     BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;
     // The smaller statutory reports to the health insurer (reports/sv):
     // the employee-provision report and its null report, the reduced

@@ -35,6 +35,11 @@ void CReportRegistry::AddFieldProviders(const std::vector<CFamilyFieldProvider>&
     AddRows(table, m_fieldById, "Feld-Lieferanten");
 }
 
+void CReportRegistry::AddRecordEndProviders(const std::vector<CFamilyRecordEndProvider>& table)
+{
+    AddRows(table, m_recordEndById, "Satzende-Lieferanten");
+}
+
 const CFamilyPassProvider* CReportRegistry::FindPassProvider(WORD nDataId) const
 {
     return FindRow(m_passById, nDataId);
@@ -43,4 +48,9 @@ const CFamilyPassProvider* CReportRegistry::FindPassProvider(WORD nDataId) const
 const CFamilyFieldProvider* CReportRegistry::FindFieldProvider(WORD nDataId) const
 {
     return FindRow(m_fieldById, nDataId);
+}
+
+const CFamilyRecordEndProvider* CReportRegistry::FindRecordEndProvider(WORD nDataId) const
+{
+    return FindRow(m_recordEndById, nDataId);
 }

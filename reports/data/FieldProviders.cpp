@@ -14,7 +14,6 @@ constexpr WORD kNone = 0;
 // clang-format off
 const std::vector<CPassProviderRow> g_PassProviders = {
     {{65172, 65173, 65213, 65214, 65217, 65218, 65414},        &V::GetSVMeldungFieldValue,                   nullptr,                            "GetSVMeldungFieldValue"},
-    {{65228, 65281, 65282, 65331, 65461, 65464, 65520},        &V::GetDNUeberweisungFieldValue,              nullptr,                            "GetDNUeberweisungFieldValue"},
     {{65230},                                                  &V::GetGewerkschaftFieldValue,                nullptr,                            "GetGewerkschaftFieldValue"},
     {{65239, 65314, 65512},                                    &V::GetBetriebsratFieldValue,                 nullptr,                            "GetBetriebsratFieldValue"},
     {{65271, 65272, 65273, 65374},                             &V::GetPfaendungUeberweisungFieldValue,       nullptr,                            "GetPfaendungUeberweisungFieldValue"},
@@ -29,7 +28,6 @@ const std::vector<CPassProviderRow> g_PassProviders = {
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
-    {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  &V::GetDNUeberweisungFieldValue,             "GetDNUeberweisungFieldValue",              kNone},
     {{65166},                                                  &V::GetLohnkontoAnhangFieldValue,         nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
     {{65171, 65308, 65419},                                    &V::GetLohnzettelBGNFieldValue,           nullptr,                                     "GetLohnzettelBGNFieldValue",               kNone},
     {{65172, 65173},                                           &V::GetFallweiseMeldungFieldValue,        nullptr,                                     "GetFallweiseMeldungFieldValue",            kNone},
@@ -45,7 +43,6 @@ const std::vector<CFieldProviderRow> g_FieldProviders = {
     {{65239, 65314, 65512},                                    nullptr,                                  &V::GetBetriebsratFieldValue,                "GetBetriebsratFieldValue",                 kNone},
     {{65240, 65241, 65395, 65396},                             &V::GetArbeitsEntgeltbestaetigungFieldValue, nullptr,                                  "GetArbeitsEntgeltbestaetigungFieldValue",  kNone},
     {{65249, 65424},                                           &V::GetBVMeldungFieldValue,               nullptr,                                     "GetBVMeldungFieldValue",                   kNone},
-    {{65254},                                                  &V::GetSEPAExportFieldValue,              nullptr,                                     "GetSEPAExportFieldValue",                  kNone},
     {{65271, 65272, 65273, 65374},                             nullptr,                                  &V::GetPfaendungUeberweisungFieldValue,      "GetPfaendungUeberweisungFieldValue",       kNone},
     {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518},
                                                                nullptr,                                  &V::GetKassaUeberweisungFieldValue,          "GetKassaUeberweisungFieldValue",           kNone},

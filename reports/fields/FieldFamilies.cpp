@@ -1,5 +1,9 @@
 #include "reports/fields/FieldFamilies.h"
 
+// The families of reports/payments, registered here until the program's
+// wiring registers them above the report framework.
+void RegisterPaymentFieldFamilies(CReportRegistry& registry);
+
 void RegisterReportFieldFamilies(CReportRegistry& registry)
 {
     RegisterMuenzListeFields(registry);
@@ -12,4 +16,5 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterLohnjournalFields(registry);
     RegisterAuszahlungsnachweisFields(registry);
     RegisterAerztekammerabrechnungFields(registry);
+    RegisterPaymentFieldFamilies(registry);
 }

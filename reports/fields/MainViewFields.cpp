@@ -86,6 +86,14 @@ BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
     return TRUE;
 }
 
+BOOL CMainView::OnReportRecordEnd(REPORTFIELDREQUEST* pRequest)
+{
+    if (!pRequest || !pRequest->pData)
+        return TRUE;
+    const CFamilyRecordEndProvider* pFamily = m_fieldRegistry.FindRecordEndProvider(pRequest->pData->GetTableId());
+    return pFamily ? pFamily->pfnRecordEnd(FieldContext(), pRequest) : TRUE;
+}
+
 // ---- the wage slip with contribution bases ---------------------------------------------------------
 
 BOOL CMainView::GetLohnzettelBGNFieldValue(REPORTFIELDREQUEST* pRequest)

@@ -1,0 +1,7 @@
+#include "reports/payments/PaymentFieldFamilies.h"
+
+void RegisterPaymentFieldFamilies(CReportRegistry& registry)
+{
+    RegisterDNUeberweisungFields(registry);
+    RegisterSEPAExportFields(registry);
+}
