@@ -44,10 +44,6 @@ constexpr WORD REPORT_DIENSTNEHMER_ADRESSLISTE = 65191;
 
 constexpr WORD kMainViewNoId = 0xFFFF;
 
-// The employees' payment slips, one per transfer although their rows are
-// keyed by the ordering account.
-constexpr WORD kPaymentSlips[] = {65461, 65282};
-
 // A command to the main frame through the message queue, so that it runs
 // after the current command has ended.
 void PostCommand(UINT nId)
@@ -286,14 +282,6 @@ BOOL CMainView::SkipItem(REPORTFIELDREQUEST* pRequest)
 {
     return pRequest && pRequest->pData && pRequest->pData->GetTableId() == DBID_VKOSTENSTELLENBELEGFIRMAORLANDO &&
            IsColumnEmpty(pRequest->pData, "KoStNr");
-}
-
-BOOL CMainView::OnReportRecordEnd(REPORTFIELDREQUEST* pRequest)
-{
-    const WORD nId = pRequest && pRequest->pData ? pRequest->pData->GetTableId() : 0;
-    if (std::find(std::begin(kPaymentSlips), std::end(kPaymentSlips), nId) != std::end(kPaymentSlips))
-        pRequest->nGroupBreak = 1;
-    return TRUE;
 }
 
 void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*, int nArgument, BOOL bAgain)

@@ -288,13 +288,3 @@ void CMainView::ExportSEPAAccountData()
     RunExport(kKindSEPAUmstellung, kExportSEPAUmstellung, ID_SEPA_UMSTELLUNG, values.GetCount(), values.GetArray(),
               nullptr, FALSE, 0, 0, FALSE, nullptr);
 }
-
-BOOL CMainView::GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    // Its query declares its parameter only: the bank codes and account
-    // numbers are the columns of the row.
-    if (!HasColumn(pRequest->pData, pRequest->pszFieldName))
-        return FALSE;
-    pRequest->SetValue(new CText(ReadText(pRequest->pData, pRequest->pszFieldName)));
-    return TRUE;
-}

@@ -40,6 +40,11 @@ void CReportRegistry::AddRunChecks(const std::vector<CFamilyRunCheck>& table)
     AddRows(table, m_checkById, "Lauf-Prüfer");
 }
 
+void CReportRegistry::AddRecordEndProviders(const std::vector<CFamilyRecordEndProvider>& table)
+{
+    AddRows(table, m_recordEndById, "Satzende-Lieferanten");
+}
+
 const CFamilyPassProvider* CReportRegistry::FindPassProvider(WORD nDataId) const
 {
     return FindRow(m_passById, nDataId);
@@ -53,4 +58,9 @@ const CFamilyFieldProvider* CReportRegistry::FindFieldProvider(WORD nDataId) con
 const CFamilyRunCheck* CReportRegistry::FindRunCheck(WORD nDataId) const
 {
     return FindRow(m_checkById, nDataId);
+}
+
+const CFamilyRecordEndProvider* CReportRegistry::FindRecordEndProvider(WORD nDataId) const
+{
+    return FindRow(m_recordEndById, nDataId);
 }

@@ -7,7 +7,8 @@
 // A family registers its providers as constant tables by the data id of a
 // run (the table id of its main data): the pass providers that prepare a
 // pass or a row group or reset their sums (CMainView::GetReportFieldValue),
-// and the providers of single fields (the common road, AnswerField); and the
+// and the providers of single fields (the common road, AnswerField), those
+// called at the end of every record (CMainView::OnReportRecordEnd), and the
 // checks a run passes before its rows are read (CMainView::PrepareReportData).
 // A data id has at most one provider of each kind; a second registration of
 // an id is a programming error and throws std::logic_error.
@@ -55,18 +56,30 @@ struct CFamilyRunCheck {
     const char* pszProvider;
 };
 
+// The provider called at the end of every record of a run
+// (CMainView::OnReportRecordEnd): it may set the request's nGroupBreak.
+// FALSE ends the run.
+struct CFamilyRecordEndProvider {
+    std::vector<WORD> ids;
+    FieldProvider pfnRecordEnd;
+    const char* pszProvider;
+};
+
 class CReportRegistry {
 public:
     // The tables are a family's constants: the registry keeps their rows.
     void AddPassProviders(const std::vector<CFamilyPassProvider>& table);
     void AddFieldProviders(const std::vector<CFamilyFieldProvider>& table);
     void AddRunChecks(const std::vector<CFamilyRunCheck>& table);
+    void AddRecordEndProviders(const std::vector<CFamilyRecordEndProvider>& table);
     const CFamilyPassProvider* FindPassProvider(WORD nDataId) const;
     const CFamilyFieldProvider* FindFieldProvider(WORD nDataId) const;
     const CFamilyRunCheck* FindRunCheck(WORD nDataId) const;
+    const CFamilyRecordEndProvider* FindRecordEndProvider(WORD nDataId) const;
 
 private:
     std::unordered_map<WORD, const CFamilyPassProvider*> m_passById;
     std::unordered_map<WORD, const CFamilyFieldProvider*> m_fieldById;
     std::unordered_map<WORD, const CFamilyRunCheck*> m_checkById;
+    std::unordered_map<WORD, const CFamilyRecordEndProvider*> m_recordEndById;
 };

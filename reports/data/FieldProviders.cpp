@@ -13,7 +13,6 @@ constexpr WORD kNone = 0;
 
 // clang-format off
 const std::vector<CPassProviderRow> g_PassProviders = {
-    {{65228, 65281, 65282, 65331, 65461, 65464, 65520},        &V::GetDNUeberweisungFieldValue,              nullptr,                            "GetDNUeberweisungFieldValue"},
     {{65271, 65272, 65273, 65374},                             &V::GetPfaendungUeberweisungFieldValue,       nullptr,                            "GetPfaendungUeberweisungFieldValue"},
     {{65274, 65277, 65435, 65436, 65516, 65517, 65518},        &V::GetKassaUeberweisungFieldValue,           nullptr,                            "GetKassaUeberweisungFieldValue"},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                      &V::GetBuchungsbelegFieldValue,     "GetBuchungsbelegFieldValue"},
@@ -21,12 +20,10 @@ const std::vector<CPassProviderRow> g_PassProviders = {
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
-    {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr,                                  &V::GetDNUeberweisungFieldValue,             "GetDNUeberweisungFieldValue",              kNone},
     {{65166},                                                  &V::GetLohnkontoAnhangFieldValue,         nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
     {{65197},                                                  &V::GetMBGMUmstellungFieldValue,          nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
     {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue",                        kNone},
     {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        &V::GetBuchungsbelegFieldValue,           nullptr,                                     "GetBuchungsbelegFieldValue",               kNone},
-    {{65254},                                                  &V::GetSEPAExportFieldValue,              nullptr,                                     "GetSEPAExportFieldValue",                  kNone},
     {{65271, 65272, 65273, 65374},                             nullptr,                                  &V::GetPfaendungUeberweisungFieldValue,      "GetPfaendungUeberweisungFieldValue",       kNone},
     {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518},
                                                                nullptr,                                  &V::GetKassaUeberweisungFieldValue,          "GetKassaUeberweisungFieldValue",           kNone},

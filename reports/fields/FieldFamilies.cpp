@@ -1,10 +1,5 @@
 #include "reports/fields/FieldFamilies.h"
 
-// The social-insurance families of reports/sv (SvFieldFamilies.h), a layer
-// above this one: declared here, not included, until the program's wiring
-// registers them itself.
-void RegisterSvFieldFamilies(CReportRegistry& registry);
-
 void RegisterReportFieldFamilies(CReportRegistry& registry)
 {
     RegisterMuenzListeFields(registry);

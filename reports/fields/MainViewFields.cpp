@@ -84,3 +84,11 @@ BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
         return (this->*pRow->pfnReset)(nullptr);
     return TRUE;
 }
+
+BOOL CMainView::OnReportRecordEnd(REPORTFIELDREQUEST* pRequest)
+{
+    if (!pRequest || !pRequest->pData)
+        return TRUE;
+    const CFamilyRecordEndProvider* pFamily = m_fieldRegistry.FindRecordEndProvider(pRequest->pData->GetTableId());
+    return pFamily ? pFamily->pfnRecordEnd(FieldContext(), pRequest) : TRUE;
+}

@@ -2,4 +2,6 @@
 
 void RegisterPaymentFieldFamilies(CReportRegistry& registry)
 {
+    RegisterDNUeberweisungFields(registry);
+    RegisterSEPAExportFields(registry);
 }

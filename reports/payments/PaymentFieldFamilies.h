@@ -1,9 +1,12 @@
-// The registration of the report families of reports/payments whose fields
-// are free functions: RegisterPaymentFieldFamilies adds every family's
-// provider tables to the registry (the program's main view, once:
-// reports/all/ProgramView.h).
+// The registration of the report families of the bank transfers and
+// payment files (reports/payments): each family's function adds its
+// provider tables to the registry; RegisterPaymentFieldFamilies calls every
+// one (the program's main view, once: reports/all/ProgramView.h).
 #pragma once
 
 class CReportRegistry;
 
 void RegisterPaymentFieldFamilies(CReportRegistry& registry);
+
+void RegisterDNUeberweisungFields(CReportRegistry& registry);
+void RegisterSEPAExportFields(CReportRegistry& registry);

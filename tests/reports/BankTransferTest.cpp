@@ -12,6 +12,8 @@
 #include "db/TableIds.h"
 #include "document/ExportTaskDialog.h"
 #include "forms/ISOStaat.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/PaymentFile.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/PaymentFiles.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -253,7 +255,7 @@ TEST_F(BankTransferTest, AnOrderingAccountWithoutBicNamesItsAgentAsNotProvided)
         EXPECT_EQ(transfers[1].bic, "RLNWATWW");
     }
     // Printed, the empty BIC stays empty.
-    EXPECT_EQ(View().FormatDbtrAgt(""), "");
+    EXPECT_EQ(FormatDbtrAgt(View().FieldContext(), ""), "");
 }
 
 // Texts longer than the schema takes are cut to its limits, as the file's

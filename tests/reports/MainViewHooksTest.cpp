@@ -15,6 +15,7 @@
 #include "tests/reports/MainViewFixture.h"
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -146,6 +147,25 @@ TEST_F(MainViewHooksTest, TheCostCentreVoucherSkipsRowsWithoutCostCentre)
     for (BOOL on = vouchers.MoveFirst(); on && !vouchers.IsEOF(); on = vouchers.MoveNext())
         skipped += View().SkipItem(&request) ? "J" : "N";
     EXPECT_EQ(skipped, "JJN");
+}
+
+// The employees' payment slips hold one transfer each: every record ends
+// its group, so that the next slip takes the other half of the sheet. The
+// transfer list and the cover sheet of the same transfers go on in their
+// groups.
+TEST_F(MainViewHooksTest, EveryEmployeePaymentSlipEndsItsGroup)
+{
+    const std::pair<WORD, BYTE> cases[] = {{65461, 1}, {65282, 1}, {65228, 0}, {65520, 0}};
+    for (const auto& [id, groupBreak] : cases) {
+        SCOPED_TRACE(id);
+        CDBData data(id, &Db());
+        ASSERT_EQ(data.GetTableId(), id);
+        REPORTFIELDREQUEST request;
+        request.pData = &data;
+        request.nGroupBreak = 0;
+        EXPECT_TRUE(View().OnReportRecordEnd(&request));
+        EXPECT_EQ(request.nGroupBreak, groupBreak);
+    }
 }
 
 // A report's end posts the follow-up command to the main window: the
