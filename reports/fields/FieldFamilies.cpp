@@ -12,4 +12,9 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterLohnjournalFields(registry);
     RegisterAuszahlungsnachweisFields(registry);
     RegisterAerztekammerabrechnungFields(registry);
+    RegisterBuchungsbelegFields(registry);
+    RegisterLohnkontoFields(registry);
+    RegisterLohnkontoBetriebFields(registry);
+    RegisterRueckstellungFields(registry);
+    RegisterPfaendungFields(registry);
 }

@@ -22,6 +22,7 @@
 #include "payroll/BetriebsAbgaben.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/ContributionList.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/KassaBetrag.h"
 #include "reports/fields/ReportRow.h"
@@ -234,7 +235,7 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
         CTypePtr<CSDate>(&insurers, 0) = month;
         CTypePtr<CULong>(&insurers, 1) = kSelbstabrechner;
         CReportSumList lists;
-        if (!insurers.Open() || !insurers.MoveFirst() || !PrepareContributionList(lists, pDatabase))
+        if (!insurers.Open() || !insurers.MoveFirst() || !PrepareContributionList(lists, pDatabase, pApp))
             return FALSE;
         const BOOL bBefore2019 = pApp->IsPeriodBefore2019();
         // The payee is read on an account's first row, before its amount walks all of them.
