@@ -156,34 +156,15 @@ public:
     // a field's computation becomes the field's text.
     BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
-    // The booking and cost-centre vouchers, printed and exported
-    // (reports/fields/MainViewBuchungsbeleg.cpp); a null request resets the
-    // running debit and credit totals.
-    BOOL GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The payroll account's appendix 65166: the dependant and the texts of
-    // a family-bonus entry.
-    BOOL GetLohnkontoAnhangFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The establishment payroll account 65324: the average number of
-    // employees and the year sums of the page's establishment.
-    BOOL GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest);
     // The check lists of the two conversions (reports/fields/MainViewUmstellung.cpp):
     // the mBGM conversion's texts from the entries its dialog left, the SEPA
     // conversion's BIC and IBAN converted afresh for every field.
     BOOL GetMBGMUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetSEPAUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The annual DB/DZ list: DB and DZ of an establishment's month.
-    // The severance-pay and vacation provision lists at the balance-sheet
-    // date (reports/fields/MainViewRueckstellung.cpp); a null request starts
-    // a severance list without the note on employees who have left.
-    BOOL GetAbfertigungsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetUrlaubsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The garnishment printouts (reports/fields/MainViewPfaendung.cpp): the
-    // kind of each garnishment of the overview per employee, the texts of the
-    // settlement overview, and the payee fields of the transfer lists, forms
-    // and files (group start TRUE: a run starts with no transfer listed).
-    BOOL GetPfaendungListeFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest);
+    // The payee fields of the garnishment transfer lists, forms and files
+    // (reports/fields/MainViewPfaendung.cpp; group start TRUE: a run starts
+    // with no transfer listed).
     BOOL GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
     // ---- the bank transfer files and payment slips -----------------
     // The payment file's functions (reports/fields/PaymentFile.h) for the
@@ -228,25 +209,10 @@ public:
     CDateTime GetReportTime() { return ReportClock().Now(); }
 
     // Per-run contexts and the services of the report families.
-    BOOL PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase);
-    static BOOL WriteLevyRow(CDBData* pData, LONG nBetriebNr, LONG nGemeindeArbeitsstaetteNr, LONG nAbrechnungNr,
-                             BYTE nAngestellter, BYTE nTyp, LONGLONG nBetrag);
-    LONG MatchReportedRuns();
-    static void AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth);
 
     // The pre-aggregations: in memory for a run, or into work tables inside
     // the caller's transaction.
-    BOOL PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL bEstablishment);
-    BOOL PrepareBookingVoucher(const CDateTime& month);
-    BOOL ComputeCostCentreShares(const CDateTime& month, BOOL bEmptyFirst);
-    BOOL ComputeLevySumsForPeriod(const CDateTime& firstMonth, const CDateTime& lastMonth);
 
-    // ---- the employer levies of a month (reports/fields/MainViewLevy.cpp) ------------------------
-    // Fills BuchungsbelegTmp with the month's DB, DZ, municipal and U-Bahn
-    // tax per payroll record, the rounding remainders and the totals per
-    // establishment (and municipality), the retro differences of the year
-    // included; inside the caller's transaction.
-    BOOL FillLevyBookings(const CDateTime& month);
     BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
                                  BOOL bStorno);
 

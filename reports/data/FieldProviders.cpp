@@ -15,25 +15,15 @@ constexpr WORD kNone = 0;
 const std::vector<CPassProviderRow> g_PassProviders = {
     {{65271, 65272, 65273, 65374},                             &V::GetPfaendungUeberweisungFieldValue,       nullptr,                            "GetPfaendungUeberweisungFieldValue"},
     {{65274, 65277, 65435, 65436, 65516, 65517, 65518},        &V::GetKassaUeberweisungFieldValue,           nullptr,                            "GetKassaUeberweisungFieldValue"},
-    {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        nullptr,                                      &V::GetBuchungsbelegFieldValue,     "GetBuchungsbelegFieldValue"},
-    {{65443},                                                  nullptr,                                      &V::GetAbfertigungsrueckstellungFieldValue, "GetAbfertigungsrueckstellungFieldValue"},
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
-    {{65166},                                                  &V::GetLohnkontoAnhangFieldValue,         nullptr,                                     "GetLohnkontoAnhangFieldValue",             kNone},
     {{65197},                                                  &V::GetMBGMUmstellungFieldValue,          nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
     {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue",                        kNone},
-    {{65226, 65408, 65409, 65490, 65491, 65509, 65510},        &V::GetBuchungsbelegFieldValue,           nullptr,                                     "GetBuchungsbelegFieldValue",               kNone},
     {{65271, 65272, 65273, 65374},                             nullptr,                                  &V::GetPfaendungUeberweisungFieldValue,      "GetPfaendungUeberweisungFieldValue",       kNone},
     {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518},
                                                                nullptr,                                  &V::GetKassaUeberweisungFieldValue,          "GetKassaUeberweisungFieldValue",           kNone},
     {{65283},                                                  &V::GetSEPAUmstellungFieldValue,          nullptr,                                     "GetSEPAUmstellungFieldValue",              kNone},
-    {{65324},                                                  &V::GetLohnkontoBetriebFieldValue,        nullptr,                                     "GetLohnkontoBetriebFieldValue",            kNone},
-    {{65344, 65478},                                           &V::GetLohnkontoFieldValue,               nullptr,                                     "GetLohnkontoFieldValue",                   kNone},
-    {{65350},                                                  &V::GetPfaendungAbrechnungFieldValue,     nullptr,                                     "GetPfaendungAbrechnungFieldValue",         kNone},
-    {{65354},                                                  &V::GetUrlaubsrueckstellungFieldValue,    nullptr,                                     "GetUrlaubsrueckstellungFieldValue",        kNone},
-    {{65373},                                                  &V::GetPfaendungListeFieldValue,          nullptr,                                     "GetPfaendungListeFieldValue",              kNone},
-    {{65443},                                                  &V::GetAbfertigungsrueckstellungFieldValue, nullptr,                                   "GetAbfertigungsrueckstellungFieldValue",   kNone},
 };
 // clang-format on
 

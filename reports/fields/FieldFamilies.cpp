@@ -18,4 +18,9 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterUBahnStFields(registry);
     RegisterGemeindeFields(registry);
     RegisterUmlagenFields(registry);
+    RegisterBuchungsbelegFields(registry);
+    RegisterLohnkontoFields(registry);
+    RegisterLohnkontoBetriebFields(registry);
+    RegisterRueckstellungFields(registry);
+    RegisterPfaendungFields(registry);
 }

@@ -27,6 +27,11 @@ void RegisterFinanzamtFields(CReportRegistry& registry);
 void RegisterUBahnStFields(CReportRegistry& registry);
 void RegisterGemeindeFields(CReportRegistry& registry);
 void RegisterUmlagenFields(CReportRegistry& registry);
+void RegisterBuchungsbelegFields(CReportRegistry& registry);
+void RegisterLohnkontoFields(CReportRegistry& registry);
+void RegisterLohnkontoBetriebFields(CReportRegistry& registry);
+void RegisterRueckstellungFields(CReportRegistry& registry);
+void RegisterPfaendungFields(CReportRegistry& registry);
 
 // The providers of single reports, as their tables register them: TRUE for
 // a field they answered, FALSE for a name they leave to the data.
@@ -38,3 +43,24 @@ BOOL AnswerUrlaubsblatt(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
 BOOL AnswerAuszahlungsnachweis(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
 // The garnishee declaration.
 BOOL AnswerDrittschuldnererklaerung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The booking and cost-centre vouchers, printed and exported; a null
+// request resets the running debit and credit totals.
+BOOL AnswerBuchungsbeleg(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The payroll account: the texts of the calculation basis, the dependants
+// and the employee's year sums of the run's sum list.
+BOOL AnswerLohnkonto(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The payroll account's appendix: the dependant and the texts of a
+// family-bonus entry.
+BOOL AnswerLohnkontoAnhang(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The establishment payroll account: the average number of employees and
+// the year sums of the page's establishment.
+BOOL AnswerLohnkontoBetrieb(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The severance-pay and vacation provision lists at the balance-sheet date;
+// a null request starts a severance list without the note on employees who
+// have left.
+BOOL AnswerAbfertigungsrueckstellung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+BOOL AnswerUrlaubsrueckstellung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The garnishment overview per employee (the kind of each garnishment) and
+// the settlement overview (its texts).
+BOOL AnswerPfaendungListe(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+BOOL AnswerPfaendungAbrechnung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);

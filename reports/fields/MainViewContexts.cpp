@@ -1,8 +1,5 @@
 // CMainView: the per-run contexts of the report fields (built after the
-// record selection of a run, freed when the run object dies) and the small
-// services that the report families call: the contribution list, the levy
-// rows of the booking voucher, the matching of payroll records to reported
-// wage slips and the month sums.
+// record selection of a run, freed when the run object dies).
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -17,6 +14,8 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/KommStErklaerung.h"
+#include "reports/fields/ContributionList.h"
+#include "reports/fields/LohnkontoSums.h"
 #include "reports/fields/ReportRow.h"
 #include "values/TypeDate.h"
 
@@ -24,10 +23,6 @@
 
 namespace {
 
-constexpr WORD DBID_VMELDUNGPASSENDZEITRAUMKORREKTUR = 65284;
-constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS_MAINVIEWCONTEXTS = 65515;
-constexpr WORD DBID_VBEITRAGSNACHWEISTMP2MVBERECHNUNG = 65420;
-constexpr WORD DBID_VBEITRAGSNACHWEISTMP3GFUNTERJAEHRIG = 65371;
 constexpr WORD DBID_VLOHNKONTOTMP = 65477;
 constexpr WORD DBID_VLOHNKONTOBETRIEBTMP = 65323;
 
@@ -128,7 +123,9 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
     }
     if (bContribution || bEmptySums) {
         pContext->pSums = std::make_unique<CReportSumList>();
-        return bEmptySums || PrepareContributionList(*pContext->pSums, m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr);
+        return bEmptySums ||
+               PrepareContributionList(*pContext->pSums, m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr,
+                                       GetQDLohnApp());
     }
     if (bLohnkonto) {
         pContext->pSums = std::make_unique<CReportSumList>();
@@ -143,7 +140,8 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
             CTypePtr<CByte>(&query, 1) = static_cast<BYTE>(pApp->MapEmployeeFilterMode());
             CTypePtr<CKey>(&query, 2) = pApp->GetEmployeeFilter().nCode;
         }
-        return query.Open() && query.MoveFirst() && PrepareLohnkontoSums(*pContext->pSums, query, bEstablishment);
+        return query.Open() && query.MoveFirst() &&
+               PrepareLohnkontoSums(*pContext->pSums, query, bEstablishment, pApp);
     }
     pContext->pRows = std::make_unique<CReportRowList>();
     return PrepareKommStDeclaration(FieldContext(), *pContext->pRows);
@@ -159,129 +157,5 @@ void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
         delete pContext;
     }
     pRequest->pContext = nullptr;
-}
-
-// ---- the contribution list -------------------------------------------------------------------------------
-
-BOOL CMainView::PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase)
-{
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    if (!pApp || !pDatabase)
-        return FALSE;
-    const CDateTime period = pApp->GetPeriod();
-    const auto NodeOf = [&list](CDBData& rows) {
-        const LONG key1 = ReadKey(&rows, "TmpListeNr");
-        const LONG key2 = ReadKey(&rows, "ListeNr");
-        return list.FindPair(key1, key2) ? list.GetPair() : list.AddPair(key1, key2);
-    };
-    // Walks the rows of one of the three queries of the month.
-    const auto EachRow = [&](WORD nQueryId, const auto& step) {
-        CDBData rows(nQueryId, pDatabase);
-        CTypePtr<CSDate>(&rows, 0) = period;
-        if (!rows.Open() || !rows.MoveFirst())
-            return FALSE;
-        while (!rows.IsEOF()) {
-            step(rows, *NodeOf(rows));
-            if (!rows.MoveNext())
-                return FALSE;
-        }
-        return TRUE;
-    };
-    const BOOL bMalus = EachRow(DBID_VBEITRAGSNACHWEISTMP1MALUS_MAINVIEWCONTEXTS, [](CDBData& rows, CReportPairNode& node) {
-        const LONG sex = ReadLong(&rows, "Geschlecht");
-        const LONGLONG amount =
-            CalcAltersabhaengigerBetrag(ReadDate(&rows, "Eintritt"), ReadDate(&rows, "Austritt"),
-                                        ReadDate(&rows, "Geburtsdatum"), static_cast<BYTE>(sex),
-                                        ReadMoney(&rows, "BMGLMalus"));
-        if (ReadLong(&rows, "Angestellter") == 0) {
-            node.nSum1 += amount;
-            ++node.nCount1;
-        } else {
-            node.nSum2 += amount;
-            ++node.nCount2;
-        }
-    });
-    if (!bMalus)
-        return FALSE;
-    if (!EachRow(DBID_VBEITRAGSNACHWEISTMP2MVBERECHNUNG,
-                 [](CDBData& rows, CReportPairNode& node) { node.nTotal += ReadMoney(&rows, "MV"); }))
-        return FALSE;
-    return EachRow(DBID_VBEITRAGSNACHWEISTMP3GFUNTERJAEHRIG, [](CDBData& rows, CReportPairNode& node) {
-        const LONGLONG mv = ReadMoney(&rows, "MV");
-        node.nTotal += mv;
-        node.nSum4 += mv;
-    });
-}
-
-// ---- services of the report families ------------------------------------------------------------------------
-
-BOOL CMainView::WriteLevyRow(CDBData* pData, LONG nBetriebNr, LONG nGemeindeArbeitsstaetteNr, LONG nAbrechnungNr,
-                             BYTE nAngestellter, BYTE nTyp, LONGLONG nBetrag)
-{
-    if (!pData || !pData->AddNew())
-        return FALSE;
-    if (nBetriebNr != -1)
-        SchreibeZahl(pData, "BetriebNr", nBetriebNr);
-    if (nGemeindeArbeitsstaetteNr != -1)
-        SchreibeZahl(pData, "GemeindeArbeitsstaetteNr", nGemeindeArbeitsstaetteNr);
-    SchreibeZahl(pData, "AbrechnungNr", nAbrechnungNr);
-    SchreibeZahl(pData, "Angestellter", nAngestellter);
-    SchreibeZahl(pData, "Typ", nTyp);
-    SchreibeGeld(pData, "Betrag", nBetrag);
-    return pData->Update();
-}
-
-LONG CMainView::MatchReportedRuns()
-{
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pApp || !pDatabase)
-        return -1;
-    // Only a wage slip of the year reported to the tax office or to social
-    // insurance takes late records: without one, no row of the query has a
-    // match, and its payroll records of the year need not be read.
-    const CDateTime period = pApp->GetPeriod();
-    BOOL bReported = FALSE;
-    if (!pDatabase->FindsRow("SELECT MeldungNr FROM Meldung WHERE YEAR(Jahr) = Param0 AND "
-                             "(L16FAExportAm IS NOT NULL OR L16SVExportAm IS NOT NULL)",
-                             {CDaoValue(static_cast<long>(period.m_nYear))}, bReported))
-        return -1;
-    if (!bReported)
-        return 0;
-    CDBData records(DBID_ABRECHNUNG, pDatabase);
-    CDBData matches(DBID_VMELDUNGPASSENDZEITRAUMKORREKTUR, pDatabase);
-    CTypePtr<CSDate>(&matches, 0) = period;
-    if (!matches.Open() || !matches.MoveFirst())
-        return -1;
-    LONG nCount = 0;
-    while (!matches.IsEOF()) {
-        if (!IsColumnEmpty(&matches, "Passend")) {
-            ++nCount;
-            const LONG record = ReadKey(&matches, "AbrechnungNr");
-            // The payroll records are opened for the first late record only:
-            // a year without any reads none of them.
-            if ((!records.IsOpen() && !records.Open()) || !records.SeekKey(record) || records.KeyValue() != record ||
-                !records.Edit())
-                return -1;
-            SchreibeZahl(&records, "MeldungNr", ReadKey(&matches, "Passend"));
-            if (!records.Update())
-                return -1;
-        }
-        if (!matches.MoveNext())
-            return -1;
-    }
-    return nCount;
-}
-
-void CMainView::AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth)
-{
-    const auto Add = [&sums, nAmount](size_t i) {
-        if (sums[i] == EMPTY_MONEY)
-            sums[i] = 0;
-        sums[i] += nAmount;
-    };
-    Add(static_cast<size_t>(nMonth + 12));
-    if (bToMonth)
-        Add(static_cast<size_t>(nMonth));
 }
 

@@ -1,7 +1,5 @@
-// The garnishment printouts: the overview per employee (65373), the
-// settlement overview per garnishment (65350) and the payee fields of the
-// garnishment transfers (the transfer lists 65374 and 65271, the payment
-// forms 65272 and 65273). A transfer goes to the representative when the
+// CMainView: the payee fields of the garnishment transfers (the transfer
+// lists 65374 and 65271, the payment forms 65272 and 65273). A transfer goes to the representative when the
 // garnishment says so, else to the creditor; the payment forms and files
 // record every transfer they carry for the marking as paid.
 #include "reports/MainView.h"
@@ -15,16 +13,9 @@
 #include "values/FormatSafe.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace {
-
-// The texts of the garnishment kinds (column "Art"), by code.
-constexpr std::array<const char*, 7> kPfaendungArten = {
-    "Standard", "UHF", "UHF Lfd.", "Verpfändung", "Privatkonkurs", "Zession", "Vorschuss/Darlehen"};
-// The running maintenance claim.
-constexpr LONG kArtLaufend = 2;
 
 constexpr WORD kUeberweisungsliste = 65374;
 constexpr WORD kUeberweisungslisteSEPA = 65271;
@@ -93,35 +84,6 @@ std::string PaymentDate(CDBData* pData)
 }
 
 }  // namespace
-
-BOOL CMainView::GetPfaendungListeFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    CDBData* pData = pRequest ? pRequest->pData : nullptr;
-    if (!pData || !Is(pRequest, "Art"))
-        return FALSE;
-    const LONG art = ReadLong(pData, "Art");
-    if (art < 0 || art >= static_cast<LONG>(kPfaendungArten.size()))
-        return FALSE;
-    return AnswerText(pRequest, kPfaendungArten[static_cast<size_t>(art)]);
-}
-
-BOOL CMainView::GetPfaendungAbrechnungFieldValue(REPORTFIELDREQUEST* pRequest)
-{
-    CDBData* pData = pRequest ? pRequest->pData : nullptr;
-    if (!pData)
-        return FALSE;
-    if (Is(pRequest, "OffenerBetrag")) {
-        // A running claim has no open amount: its monthly amount instead.
-        if (ReadLong(pData, "Art") != kArtLaufend)
-            return FALSE;
-        return AnswerText(pRequest, ReadText(pData, "Pfaendungsbetrag") + " Lfd.");
-    }
-    if (Is(pRequest, "MonatAbrechnung"))
-        return AnswerText(pRequest, MonthWithYear(pData, "MonatAbrechnung"));
-    if (Is(pRequest, "Bezahlt") || Is(pRequest, "AusUHBetrag"))
-        return AnswerText(pRequest, ReadFlag(pData, pRequest->pszFieldName) ? "Ja" : "");
-    return FALSE;
-}
 
 BOOL CMainView::GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart)
 {

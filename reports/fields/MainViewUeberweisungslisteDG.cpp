@@ -9,6 +9,7 @@
 #include "document/MainDoc.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/ContributionList.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportSumList.h"
 #include "reports/fields/UeberweisungslisteDG.h"
@@ -36,9 +37,9 @@ void CMainView::OnUeberweisungslisteDG()
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pApp || !pDatabase || !IsUeberweisungslisteDGAvailable() || !pDatabase->BeginTrans())
         return;
-    const auto prepareInsurerLists = [this, pDatabase](CReportSumList& lists) {
+    const auto prepareInsurerLists = [this, pDatabase, pApp](CReportSumList& lists) {
         return CalcBeitragsgrundlagenGruppen(kUeberweisungslisteDGKassaTyp) &&
-               PrepareContributionList(lists, pDatabase);
+               PrepareContributionList(lists, pDatabase, pApp);
     };
     if (!FillUeberweisungslisteDG(FieldContext(), pApp->GetPeriod(), prepareInsurerLists)) {
         pDatabase->Rollback();

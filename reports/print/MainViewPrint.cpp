@@ -12,6 +12,7 @@
 #include "document/MainDoc.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/VoucherTables.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
 #include "values/Type.h"
@@ -126,7 +127,7 @@ void CMainView::OnLohnjournalBetriebJahr()
         return;
     const int year = app->GetPeriod().m_nYear;
     const CDateTime january(year, 1, 1), december(year, 12, 1);
-    if (!ComputeLevySumsForPeriod(january, december)) {
+    if (!ComputeLevySumsForPeriod(pDatabase, app, january, december)) {
         pDatabase->Rollback();
         return;
     }

@@ -8,14 +8,17 @@
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
 #include "document/MainDoc.h"
+#include "reports/fields/VoucherTables.h"
 #include "reports/print/PrintCommands.h"
 #include "values/TypeDate.h"
 
 BOOL CMainView::PrepareVoucherMonth(const CDateTime& month, BOOL bCostCentres, BOOL bEmptyFirst)
 {
     // The booking lines read the two work tables filled before them.
-    return FillLevyBookings(month) && CalcBeitragsnachweisSummen(month) && PrepareBookingVoucher(month) &&
-           (!bCostCentres || ComputeCostCentreShares(month, bEmptyFirst));
+    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    return FillLevyBookings(pDatabase, month) && CalcBeitragsnachweisSummen(month) &&
+           PrepareBookingVoucher(pDatabase, month) &&
+           (!bCostCentres || ComputeCostCentreShares(pDatabase, month, bEmptyFirst));
 }
 
 void CMainView::OnVoucherCommand(UINT nId)

@@ -18,6 +18,7 @@
 #include "reports/MainView.h"
 #include "reports/QueryParam.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/sv/ReportedRuns.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/FormatSafe.h"
@@ -108,7 +109,7 @@ BOOL CleanUpReportedSlips(CRun& run)
         ReportL16Error(run.db);
         return FALSE;
     }
-    if (run.view.MatchReportedRuns() == -1 || !run.db.CommitTrans()) {
+    if (MatchReportedRuns(&run.db, &run.app) == -1 || !run.db.CommitTrans()) {
         ReportL16Error(run.db);
         return FALSE;
     }

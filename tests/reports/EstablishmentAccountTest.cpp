@@ -10,6 +10,8 @@
 #include "db/TableRegistry.h"
 #include "db/TypePtr.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -121,7 +123,7 @@ protected:
     std::string Ask(REPORTFIELDREQUEST& request, const std::string& field)
     {
         request.pszFieldName = request.pszFullFieldName = field.c_str();
-        if (!View().GetLohnkontoBetriebFieldValue(&request))
+        if (!AnswerLohnkontoBetrieb(View().FieldContext(), &request))
             return "not answered";
         return request.GetValue() ? request.GetValue()->GetDisplayText() : std::string("-");
     }

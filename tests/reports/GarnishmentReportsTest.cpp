@@ -530,7 +530,7 @@ TEST_F(GarnishmentFieldsTest, TheOverviewsTurnKindsAndFlagsIntoTexts)
     for (const char* art : {"NULL", "0", "1", "2", "3", "4", "5", "6"})
         arten.push_back({{"Art", art}, {"Betrag", "100"}});
     auto kinds = Rows(65373, arten);
-    const auto Liste = [this](REPORTFIELDREQUEST* r) { return View().GetPfaendungListeFieldValue(r); };
+    const auto Liste = [this](REPORTFIELDREQUEST* r) { return AnswerPfaendungListe(View().FieldContext(), r); };
     std::string texts;
     for (BOOL ok = TRUE; ok && !kinds->IsEOF(); ok = kinds->MoveNext())
         texts += Ask(Liste, *kinds, "Art") + "|";
@@ -542,7 +542,7 @@ TEST_F(GarnishmentFieldsTest, TheOverviewsTurnKindsAndFlagsIntoTexts)
                               {"MonatAbrechnung", "'2026-03-01'"}, {"Bezahlt", "-1"}, {"AusUHBetrag", "-1"}},
                              {{"Art", "0"}, {"Pfaendungsbetrag", "25000"}, {"OffenerBetrag", "70000"},
                               {"MonatAbrechnung", "'2025-12-01'"}, {"AusUHBetrag", "0"}}});
-    const auto Abrechnung = [this](REPORTFIELDREQUEST* r) { return View().GetPfaendungAbrechnungFieldValue(r); };
+    const auto Abrechnung = [this](REPORTFIELDREQUEST* r) { return AnswerPfaendungAbrechnung(View().FieldContext(), r); };
     const std::vector<std::string> fields = {"OffenerBetrag", "MonatAbrechnung", "Bezahlt", "AusUHBetrag", "Betrag"};
     const std::vector<std::vector<std::string>> expected = {{"250,00 Lfd.", "März 2026", "Ja", "Ja", "-"},
                                                             {"-", "Dezember 2025", "", "", "-"}};

@@ -10,6 +10,7 @@
 #include "payroll/AutoAbrechnung.h"
 #include "payroll/BetriebsAbgaben.h"
 #include "platform/dao/DaoRecordset.h"
+#include "reports/fields/VoucherTables.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
@@ -51,7 +52,7 @@ protected:
     void Fill(const CDateTime& month)
     {
         ASSERT_TRUE(Db().BeginTrans());
-        const BOOL bFilled = View().FillLevyBookings(month);
+        const BOOL bFilled = FillLevyBookings(&Db(), month);
         ASSERT_TRUE(Db().CommitTrans());
         ASSERT_TRUE(bFilled) << Messages();
     }

@@ -8,6 +8,8 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
@@ -226,9 +228,9 @@ TEST_F(PayrollAccountTest, TheProviderDerivesTheTextsAndSumsOfTheAccount)
         ASSERT_TRUE(View().PrepareReportData(&request)) << Messages();
         // The page starts with the employee's number, which finds the sums.
         request.pszFieldName = request.pszFullFieldName = "Nr";
-        EXPECT_FALSE(View().GetLohnkontoFieldValue(&request));
+        EXPECT_FALSE(AnswerLohnkonto(View().FieldContext(), &request));
         request.pszFieldName = request.pszFullFieldName = c.field;
-        ASSERT_TRUE(View().GetLohnkontoFieldValue(&request));
+        ASSERT_TRUE(AnswerLohnkonto(View().FieldContext(), &request));
         EXPECT_EQ(request.GetValue() ? request.GetValue()->GetDisplayText() : std::string("-"), c.expected);
         View().ReleaseReportData(&request);
         query.Close();
@@ -253,7 +255,7 @@ TEST_F(PayrollAccountTest, TheCommuterYearFieldPrintsTheMonthsOfThePage)
     ASSERT_TRUE(View().PrepareReportData(&request));
     const auto Ask = [&](const char* field) {
         request.pszFieldName = request.pszFullFieldName = field;
-        const BOOL answered = View().GetLohnkontoFieldValue(&request);
+        const BOOL answered = AnswerLohnkonto(View().FieldContext(), &request);
         return answered && request.GetValue() ? request.GetValue()->GetDisplayText() : std::string("-");
     };
     const auto Months = [&] {

@@ -12,6 +12,9 @@
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
@@ -25,7 +28,7 @@ constexpr WORD kAbfertigung = 65443;
 constexpr WORD kUrlaub = 65354;
 const CDateTime kBilanz(2026, 12, 31);
 
-using Provider = BOOL (CMainView::*)(REPORTFIELDREQUEST*);
+using Provider = FieldProvider;
 
 class ProvisionsTest : public PrintedReportTest {
 protected:
@@ -62,7 +65,7 @@ protected:
         REPORTFIELDREQUEST request;
         request.pData = &data;
         request.pszFieldName = name;
-        if (!(View().*provider)(&request))
+        if (!provider(View().FieldContext(), &request))
             return "-";
         return request.GetValue() ? request.GetValue()->GetDisplayText() : std::string();
     }
@@ -188,7 +191,7 @@ TEST_F(ProvisionsTest, SeveranceProvisionsFollowTheScaleAndTheRetirementDate)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.nr) + ": " + c.what);
         SetOptions(c.zinssatz, c.altersunterscheidung);
-        const auto rows = Rows(kAbfertigung, &CMainView::GetAbfertigungsrueckstellungFieldValue, kAbfertigungFields);
+        const auto rows = Rows(kAbfertigung, AnswerAbfertigungsrueckstellung, kAbfertigungFields);
         ASSERT_TRUE(rows.count(c.nr));
         EXPECT_EQ(rows.at(c.nr), c.expected);
     }
@@ -199,8 +202,8 @@ TEST_F(ProvisionsTest, SeveranceProvisionsFollowTheScaleAndTheRetirementDate)
     CTypePtr<CSDate>(&data, 0) = kBilanz;
     ASSERT_TRUE(data.Open());
     ASSERT_TRUE(data.MoveFirst());
-    EXPECT_EQ(Field(&CMainView::GetAbfertigungsrueckstellungFieldValue, data, "AbfertigungGesamt"), "-");
-    EXPECT_EQ(Field(&CMainView::GetAbfertigungsrueckstellungFieldValue, data, "Geburtsdatum"), "-");
+    EXPECT_EQ(Field(AnswerAbfertigungsrueckstellung, data, "AbfertigungGesamt"), "-");
+    EXPECT_EQ(Field(AnswerAbfertigungsrueckstellung, data, "Geburtsdatum"), "-");
 }
 
 // The severance list from the menu: who is listed at the balance-sheet date
@@ -274,7 +277,7 @@ TEST_F(ProvisionsTest, TheSeveranceNoteHoldsOverEveryPage)
 TEST_F(ProvisionsTest, VacationProvisionsValueTheOpenDays)
 {
     SeedVacation();
-    const auto rows = Rows(kUrlaub, &CMainView::GetUrlaubsrueckstellungFieldValue, kUrlaubFields);
+    const auto rows = Rows(kUrlaub, AnswerUrlaubsrueckstellung, kUrlaubFields);
     const std::map<std::string, std::vector<std::string>> expected = {
         // (3.000,00 + 891,90) x 28,00 / 21,65
         {"1", {"28,00", "29,73 %", "", "21,65", "5.033,40", "5.100,00"}},
@@ -289,7 +292,7 @@ TEST_F(ProvisionsTest, VacationProvisionsValueTheOpenDays)
     // Until 2018 the former group counts: A1's employer share of 2018 is
     // 37,75 % - 17,12 %.
     SetPeriod(CDateTime(2018, 3, 1), CDateTime(2018, 3, 1));
-    const auto old = Rows(kUrlaub, &CMainView::GetUrlaubsrueckstellungFieldValue, {"LNKunterHBMGL"},
+    const auto old = Rows(kUrlaub, AnswerUrlaubsrueckstellung, {"LNKunterHBMGL"},
                           CDateTime(2018, 12, 31));
     ASSERT_TRUE(old.count("4"));
     EXPECT_EQ(old.at("4"), std::vector<std::string>{"20,63 %"});

@@ -14,9 +14,12 @@
 #include "platform/dao/DaoRecordset.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/PersonFields.h"
+#include "reports/fields/ContributionList.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/UeberweisungslisteDG.h"
+#include "reports/fields/VoucherTables.h"
 #include "reports/fields/WorkTable.h"
+#include "reports/sv/ReportedRuns.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
@@ -349,7 +352,7 @@ TEST_F(ReportWorkTablesTest, CostCentreSharesAddUpToTheExactAmountOfTheirPosting
     Sql("INSERT INTO KostenstellenbelegTmp (BetriebNr, KontoNr, KostenstelleNr, Soll) VALUES (1, 9, 9, 1)");
 
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().ComputeCostCentreShares(CDateTime(2026, 3, 1), TRUE)) << Messages();
+    ASSERT_TRUE(ComputeCostCentreShares(&Db(), CDateTime(2026, 3, 1), TRUE)) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Rows("SELECT KontoNr, KostenstelleNr, Soll FROM KostenstellenbelegTmp ORDER BY ListeNr"),
               "1|" + kst[0] + "|5001 1|" + kst[1] + "|5000 2|" + kst[2] + "|2000 1|" + kst[0] + "|3333 1|" + kst[1] +
@@ -360,7 +363,7 @@ TEST_F(ReportWorkTablesTest, AnEmptyLevyPeriodLeavesAnEmptyTableAndSucceeds)
 {
     Sql("INSERT INTO LohnjournalJahrTmp (BetriebNr, EinAustrittNr, DB) VALUES (1, 1, 100)");
     ASSERT_TRUE(Db().BeginTrans());
-    EXPECT_TRUE(View().ComputeLevySumsForPeriod(CDateTime(2025, 1, 1), CDateTime(2025, 12, 1))) << Messages();
+    EXPECT_TRUE(ComputeLevySumsForPeriod(&Db(), &App(), CDateTime(2025, 1, 1), CDateTime(2025, 12, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM LohnjournalJahrTmp"), "0");
 }
@@ -428,14 +431,14 @@ TEST_F(ReportWorkTablesTest, PayrollRecordsOfAReportedPeriodTakeTheNumberOfTheir
     Sql("INSERT INTO Meldung (DienstnehmerNr, FirstEinAustrittNr, Jahr, Von, Bis, BisSV, IstUELImNaechstenJahr, "
         "L16FAExportAm) VALUES (" + dn + ", " + N(ea) + ", '2025-01-01', '2025-01-01', '2025-12-31', '2025-12-31', 0, "
         "'2026-01-20')");
-    EXPECT_EQ(View().MatchReportedRuns(), 0) << Messages();
+    EXPECT_EQ(MatchReportedRuns(&Db(), &App()), 0) << Messages();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE MeldungNr IS NOT NULL"), "0");
     const std::string first = Slip("2026-01-01", "2026-12-31", "'2027-01-20'");
     Slip("2026-04-01", "2026-12-31", "'2027-01-20'");          // after March
     Slip("2026-01-01", "2026-06-30", "'2026-07-10'");          // not to 31 December
-    EXPECT_EQ(View().MatchReportedRuns(), 2) << Messages();  // the template and its copy
+    EXPECT_EQ(MatchReportedRuns(&Db(), &App()), 2) << Messages();  // the template and its copy
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE MeldungNr = " + first), "2");
-    EXPECT_EQ(View().MatchReportedRuns(), 0);
+    EXPECT_EQ(MatchReportedRuns(&Db(), &App()), 0);
 }
 
 // The Malus and employee-provision sums of the statement lists: pair nodes
@@ -458,7 +461,7 @@ TEST_F(ReportWorkTablesTest, TheContributionListSumsMalusAndProvisionPerListAndA
                           {"EintrittNr", N(ea)}, {"DienstnehmerNr", dn}});
 
     CReportSumList list;
-    ASSERT_TRUE(View().PrepareContributionList(list, &Db())) << Messages();
+    ASSERT_TRUE(PrepareContributionList(list, &Db(), &App())) << Messages();
     const struct {
         LONG liste;
         LONG count1, count2;
@@ -485,7 +488,7 @@ TEST_F(ReportWorkTablesTest, TheContributionListSumsMalusAndProvisionPerListAndA
     // An employment that ends without a Malus owes none.
     Sql("UPDATE EinAustritt SET SVMalus = 0 WHERE EinAustrittNr = " + N(ea));
     CReportSumList without;
-    ASSERT_TRUE(View().PrepareContributionList(without, &Db())) << Messages();
+    ASSERT_TRUE(PrepareContributionList(without, &Db(), &App())) << Messages();
     for (const CReportPairNode* n = without.FirstPair(); n; n = n->pNext)
         EXPECT_EQ(n->nCount1 + n->nCount2, 0) << n->nKey1;
 }
@@ -570,7 +573,7 @@ TEST_F(ReportWorkTablesTest, TheBookingVoucherOfAPaidMonthBooksTheStoredRecordsA
     EXPECT_NE(expected.at("3520"), 0);
 
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().PrepareBookingVoucher(CDateTime(2026, 3, 1))) << Messages();
+    ASSERT_TRUE(PrepareBookingVoucher(&Db(), CDateTime(2026, 3, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     std::map<std::string, LONGLONG> booked;
     {
@@ -635,7 +638,7 @@ TEST_F(ReportWorkTablesTest, ARetroCalculationBooksOnlyTheDifferenceToTheRecordI
     Sql("UPDATE Abrechnung SET AufgerolltMonat = '2026-04-01' WHERE AbrechnungNr = " + alt);
 
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().PrepareBookingVoucher(CDateTime(2026, 4, 1))) << Messages();
+    ASSERT_TRUE(PrepareBookingVoucher(&Db(), CDateTime(2026, 4, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Rows("SELECT K.Nr, SUM(R.Soll) FROM BuchungsbelegRoh AS R INNER JOIN FIBUKonto AS K ON R.KontoNr = "
                    "K.FIBUKontoNr GROUP BY K.Nr ORDER BY K.Nr"),
@@ -692,7 +695,7 @@ TEST_F(ReportWorkTablesTest, LevyAndContributionRowsBookOnTheAccountsOfTheirKind
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Db().BeginTrans());
-        ASSERT_TRUE(View().PrepareBookingVoucher(c.month)) << Messages();
+        ASSERT_TRUE(PrepareBookingVoucher(&Db(), c.month)) << Messages();
         ASSERT_TRUE(Db().CommitTrans());
         EXPECT_EQ(Rows("SELECT BuchungsText, BetriebNr, AbrechnungNr, KontoNr, Soll FROM "
                        "BuchungsbelegRoh WHERE Soll <> 0 AND KontoNr IN (" +
@@ -712,16 +715,16 @@ TEST_F(ReportWorkTablesTest, LevyRowsMonthSumsAndInsuranceSerials)
 {
     CDBData levies(65532, &Db());
     ASSERT_TRUE(levies.Open());
-    ASSERT_TRUE(CMainView::WriteLevyRow(&levies, -1, -1, 7, 1, 3, 12345));
-    ASSERT_TRUE(CMainView::WriteLevyRow(&levies, 2, 5, 8, 0, 1, -99));
+    ASSERT_TRUE(WriteLevyRow(&levies, -1, -1, 7, 1, 3, 12345));
+    ASSERT_TRUE(WriteLevyRow(&levies, 2, 5, 8, 0, 1, -99));
     EXPECT_EQ(Rows("SELECT BetriebNr, GemeindeArbeitsstaetteNr, AbrechnungNr, Angestellter, Typ, Betrag "
                    "FROM BuchungsbelegTmp ORDER BY ListeNr"),
               "NULL|NULL|7|1|3|12345 2|5|8|0|1|-99 ");
 
     std::vector<LONGLONG> sums(25, 0);
     sums[15] = EMPTY_MONEY;
-    CMainView::AddToMonthSums(sums, 3, 500, TRUE);
-    CMainView::AddToMonthSums(sums, 3, 250, FALSE);
+    AddToMonthSums(sums, 3, 500, TRUE);
+    AddToMonthSums(sums, 3, 250, FALSE);
     EXPECT_EQ(sums[3], 500);
     EXPECT_EQ(sums[15], 750);
 

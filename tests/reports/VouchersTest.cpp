@@ -14,6 +14,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "db/TypePtr.h"
 #include "reports/fields/ReportRow.h"
 #include "tests/calc/LohnCalcFixture.h"
@@ -441,7 +443,7 @@ TEST_F(VouchersTest, TheVoucherFieldsWriteAnAccountsRowInEveryFormat)
     EXPECT_EQ(ReadText(&rows, "Bezeichnung"), "(kein Konto eingegeben)");
 
     // The running totals follow the "Soll" and "Haben" asked since the reset.
-    ASSERT_TRUE(View().GetBuchungsbelegFieldValue(nullptr));
+    ASSERT_TRUE(AnswerBuchungsbeleg(View().FieldContext(), nullptr));
     ASSERT_TRUE(rows.MoveFirst());
     for (int i = 0; i < 4; ++i, rows.MoveNext()) {
         Field("Soll");
@@ -450,7 +452,7 @@ TEST_F(VouchersTest, TheVoucherFieldsWriteAnAccountsRowInEveryFormat)
     ASSERT_TRUE(rows.MoveFirst());
     EXPECT_EQ(Field("SummeSoll"), "1.244,56");
     EXPECT_EQ(Field("SummeHaben"), "1.249,56");
-    ASSERT_TRUE(View().GetBuchungsbelegFieldValue(nullptr));
+    ASSERT_TRUE(AnswerBuchungsbeleg(View().FieldContext(), nullptr));
     EXPECT_EQ(Field("SummeSoll"), "0,00");
 }
 

@@ -19,8 +19,11 @@
 #include "db/TypePtr.h"
 #include "forms/Staat.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/PersonFields.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/ReportSumList.h"
@@ -93,15 +96,15 @@ constexpr CSumName kSumNames[] = {
 };
 // clang-format on
 
-std::string TextMainViewLohnkonto(const char* psz)
+std::string LohnkontoText(const char* psz)
 {
     return psz ? psz : "";
 }
 
-std::string GroupTextMainViewLohnkonto(LONG key, const CDateTime& month)
+std::string LohnkontoGroupText(LONG key, const CDateTime& month)
 {
     std::int32_t rate = 0;
-    return TextMainViewLohnkonto(GetBeitragsgruppeText(key, month, &rate));
+    return LohnkontoText(GetBeitragsgruppeText(key, month, &rate));
 }
 
 // The dependants of the account's header: with the sole-earner allowance
@@ -249,8 +252,8 @@ BOOL SVGruppeReport(const CLohnkontoField& f)
     const LONG group = ReadLong(f.pData, "SVGruppe");
     const LONG own = ReadLong(f.pData, "DienstnehmerSVGruppe");
     if (group == own)
-        return f.Text(GroupTextMainViewLohnkonto(group, f.period));
-    return f.Text(FormatSafe("%s (%s)", GroupTextMainViewLohnkonto(own, f.period).c_str(), GroupTextMainViewLohnkonto(group, f.period).c_str()));
+        return f.Text(LohnkontoGroupText(group, f.period));
+    return f.Text(FormatSafe("%s (%s)", LohnkontoGroupText(own, f.period).c_str(), LohnkontoGroupText(group, f.period).c_str()));
 }
 
 BOOL Auszahlungstag(const CLohnkontoField& f)
@@ -287,10 +290,10 @@ struct CLohnkontoFieldRow {
 
 // clang-format off
 const CLohnkontoFieldRow kLohnkontoFields[] = {
-    {"Dienstverh",     [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetDVATextLatest(ReadLong(f.pData, "Dienstverh")))); }},
-    {"SVGruppe",       [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetBeitragsgruppeTextLatest(ReadLong(f.pData, "SVGruppe")))); }},
-    {"LStTyp",         [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetLStTypTextLatest2(ReadLong(f.pData, "LStTyp")))); }},
-    {"DienstverhKurz", [](const CLohnkontoField& f) { return f.Text(TextMainViewLohnkonto(GetDVATextLatest2(ReadLong(f.pData, "Dienstverh")))); }},
+    {"Dienstverh",     [](const CLohnkontoField& f) { return f.Text(LohnkontoText(GetDVATextLatest(ReadLong(f.pData, "Dienstverh")))); }},
+    {"SVGruppe",       [](const CLohnkontoField& f) { return f.Text(LohnkontoText(GetBeitragsgruppeTextLatest(ReadLong(f.pData, "SVGruppe")))); }},
+    {"LStTyp",         [](const CLohnkontoField& f) { return f.Text(LohnkontoText(GetLStTypTextLatest2(ReadLong(f.pData, "LStTyp")))); }},
+    {"DienstverhKurz", [](const CLohnkontoField& f) { return f.Text(LohnkontoText(GetDVATextLatest2(ReadLong(f.pData, "Dienstverh")))); }},
     {"SVGruppeReport", SVGruppeReport},
     {"Auszahlungstag", Auszahlungstag},
     {"SVNrExp",        [](const CLohnkontoField& f) { return f.Text(GetSVNrSerial(f.pRequest, "SVNr")); }},
@@ -302,18 +305,16 @@ const CLohnkontoFieldRow kLohnkontoFields[] = {
 
 }  // namespace
 
-BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerLohnkonto(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest->pData;
     const char* pszName = pRequest->pszFieldName;
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CDateTime period = pApp ? pApp->GetPeriod() : CDateTime();
+    const CDateTime period = ctx.Period();
     CReportRunContext* pContext = GetRunContext(pRequest);
     CReportSumList* pSums = pContext ? pContext->pSums.get() : nullptr;
 
-    for (const CLohnkontoFieldRow& row : kLohnkontoFields)
-        if (std::strcmp(pszName, row.pszName) == 0)
-            return row.pfn(CLohnkontoField{pRequest, pData, period, pSums});
+    if (const CLohnkontoFieldRow* pRow = FindFieldName(kLohnkontoFields, pszName))
+        return pRow->pfn(CLohnkontoField{pRequest, pData, period, pSums});
 
     // The year sums.
     const CSumName* pSum = FindNamePrefix(kSumNames, pszName);
@@ -323,7 +324,7 @@ BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
     const int m = MonthOfRest(pszRest);
     if (m < 0)
         return FALSE;
-    CLohnkontoState& totals = m_fieldState.lohnkonto;
+    CLohnkontoState& totals = ctx.state.lohnkonto;
     if (std::strcmp(pszRest, "1") == 0 && pSum->sum != Sum::PendlerEuro)
         totals = CLohnkontoState();
     const CLohnkontoSums* pNode = pSums ? pSums->GetLarge() : nullptr;
@@ -334,35 +335,65 @@ BOOL CMainView::GetLohnkontoFieldValue(REPORTFIELDREQUEST* pRequest)
 
 // ---- the appendix: the family-bonus entries of the dependants ----------------------------------------
 
-BOOL CMainView::GetLohnkontoAnhangFieldValue(REPORTFIELDREQUEST* pRequest)
+namespace {
+
+BOOL FamBonWohnsitzstaatText(REPORTFIELDREQUEST* pRequest, CDBData* pData)
 {
-    CDBData* pData = pRequest->pData;
-    if (Is(pRequest, "FamBonWohnsitzstaatText")) {
-        if (IsColumnEmpty(pData, "Wohnsitzstaat"))
-            return AnswerText(pRequest, std::string());
-        return AnswerText(pRequest, CStaat().FindText(ReadLong(pData, "Wohnsitzstaat")));
-    }
-    if (Is(pRequest, "FamName")) {
-        const std::string vorname = ReadText(pData, "AngVorname");
-        const std::string nachname = ReadText(pData, "AngNachname");
-        const std::string svNr = ReadText(pData, "AngSVNr");
-        const CDateTime born = ReadDate(pData, "AngGeburtsdatum");
-        const unsigned day = born.m_nDay, month = born.m_nMonth, year = static_cast<unsigned>(born.m_nYear);
-        if (svNr.empty())
-            return AnswerText(pRequest, FormatSafe("%s %s, %02u.%02u.%04u", vorname.c_str(), nachname.c_str(), day,
-                                                   month, year));
-        if (svNr.size() > 4)
-            return AnswerText(pRequest, FormatSafe("%s %s, %s", vorname.c_str(), nachname.c_str(), svNr.c_str()));
-        // A serial number alone is completed with the birth date.
-        return AnswerText(pRequest, FormatSafe("%s %s, %s %02u%02u%02u", vorname.c_str(), nachname.c_str(),
-                                               svNr.c_str(), day, month, year % 100));
-    }
-    if (Is(pRequest, "FamBonBonustyp")) {
-        const LONG type = IsColumnEmpty(pData, "Bonustyp") ? 0 : ReadLong(pData, "Bonustyp");
-        return AnswerText(pRequest, type == 2 ? "halb" : type == 1 ? "ganz" : "kein");
-    }
-    if (Is(pRequest, "FamZeile"))
-        return AnswerText(pRequest, std::string(ReadFlag(pData, "FamilienbeihilfeBezieher") ? "Fam.beih." : "") +
-                                        (ReadFlag(pData, "Unterhaltspflicht") ? "UHP" : ""));
-    return FALSE;
+    if (IsColumnEmpty(pData, "Wohnsitzstaat"))
+        return AnswerText(pRequest, std::string());
+    return AnswerText(pRequest, CStaat().FindText(ReadLong(pData, "Wohnsitzstaat")));
+}
+
+BOOL FamName(REPORTFIELDREQUEST* pRequest, CDBData* pData)
+{
+    const std::string vorname = ReadText(pData, "AngVorname");
+    const std::string nachname = ReadText(pData, "AngNachname");
+    const std::string svNr = ReadText(pData, "AngSVNr");
+    const CDateTime born = ReadDate(pData, "AngGeburtsdatum");
+    const unsigned day = born.m_nDay, month = born.m_nMonth, year = static_cast<unsigned>(born.m_nYear);
+    if (svNr.empty())
+        return AnswerText(pRequest, FormatSafe("%s %s, %02u.%02u.%04u", vorname.c_str(), nachname.c_str(), day,
+                                               month, year));
+    if (svNr.size() > 4)
+        return AnswerText(pRequest, FormatSafe("%s %s, %s", vorname.c_str(), nachname.c_str(), svNr.c_str()));
+    // A serial number alone is completed with the birth date.
+    return AnswerText(pRequest, FormatSafe("%s %s, %s %02u%02u%02u", vorname.c_str(), nachname.c_str(),
+                                           svNr.c_str(), day, month, year % 100));
+}
+
+BOOL FamBonBonustyp(REPORTFIELDREQUEST* pRequest, CDBData* pData)
+{
+    const LONG type = IsColumnEmpty(pData, "Bonustyp") ? 0 : ReadLong(pData, "Bonustyp");
+    return AnswerText(pRequest, type == 2 ? "halb" : type == 1 ? "ganz" : "kein");
+}
+
+BOOL FamZeile(REPORTFIELDREQUEST* pRequest, CDBData* pData)
+{
+    return AnswerText(pRequest, std::string(ReadFlag(pData, "FamilienbeihilfeBezieher") ? "Fam.beih." : "") +
+                                    (ReadFlag(pData, "Unterhaltspflicht") ? "UHP" : ""));
+}
+
+// clang-format off
+constexpr CFieldFunction<CDBData*> kAnhangFields[] = {
+    {"FamBonWohnsitzstaatText", FamBonWohnsitzstaatText},
+    {"FamName",                 FamName},
+    {"FamBonBonustyp",          FamBonBonustyp},
+    {"FamZeile",                FamZeile},
+};
+// clang-format on
+
+}  // namespace
+
+BOOL AnswerLohnkontoAnhang(const CFieldContext&, REPORTFIELDREQUEST* pRequest)
+{
+    const auto* pRow = FindFieldName(kAnhangFields, pRequest->pszFieldName);
+    return pRow ? pRow->pfnAnswer(pRequest, pRequest->pData) : FALSE;
+}
+
+void RegisterLohnkontoFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65166}, AnswerLohnkontoAnhang, nullptr, "AnswerLohnkontoAnhang"},
+        {{65344, 65478}, AnswerLohnkonto, nullptr, "AnswerLohnkonto"}};
+    registry.AddFieldProviders(kFields);
 }

@@ -1,13 +1,14 @@
-// CMainView: the fields of the booking and cost-centre vouchers, printed
-// and exported. A row is a debit row when its "Soll" is set, else a credit
+// The fields of the booking and cost-centre vouchers, printed and exported. A row is a debit row when its "Soll" is set, else a credit
 // row; its amount A is "Soll" or else "Haben" (both positive in the data).
 // The running debit and credit totals follow every "Soll" and "Haben" asked
 // and start again at every reset (a null request).
-#include "reports/MainView.h"
-
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
@@ -45,7 +46,7 @@ std::string TwoDigits(unsigned value)
 // payroll month, the application's export settings and the running totals.
 // The row's values are read only by the fields that need them.
 struct CVoucherField {
-    CMainView& view;
+    CReportClock& clock;
     REPORTFIELDREQUEST* pRequest;
     CDBData* pData;
     const CQDLohnApp* pApp;
@@ -64,11 +65,7 @@ struct CVoucherField {
         return FormatSafe("%s %02u/%u", ReadText(pData, "Bezeichnung").c_str(), Month(),
                           static_cast<unsigned>(month.m_nYear));
     }
-    BOOL Answer(CType* pValue) const
-    {
-        pRequest->SetValue(pValue);
-        return TRUE;
-    }
+    BOOL Answer(CType* pValue) const { return ::Answer(pRequest, pValue); }
     BOOL Text(const std::string& value) const { return Answer(new CText(value)); }
 };
 
@@ -84,7 +81,7 @@ BOOL AddToTotal(const CVoucherField& f)
 
 BOOL BelegDatum(const CVoucherField& f)
 {
-    const CDateTime today = f.view.GetReportTime();
+    const CDateTime today = f.clock.Now();
     return f.Text(FormatSafe("%02u.%02u.%04u", static_cast<unsigned>(today.m_nDay),
                              static_cast<unsigned>(today.m_nMonth), static_cast<unsigned>(today.m_nYear)));
 }
@@ -105,7 +102,7 @@ BOOL BetragQDFibu(const CVoucherField& f)
 
 BOOL ErfassungDatumSelectLine(const CVoucherField& f)
 {
-    const CDateTime today = f.view.GetReportTime();
+    const CDateTime today = f.clock.Now();
     return f.Text(FormatSafe("%04u%02u%02u", static_cast<unsigned>(today.m_nYear),
                              static_cast<unsigned>(today.m_nMonth), static_cast<unsigned>(today.m_nDay)));
 }
@@ -148,10 +145,9 @@ BOOL BetragSummePerKonto(const CVoucherField& f)
     return bMoved ? f.Answer(new CMoney(sum)) : FALSE;
 }
 
-using VoucherFieldFunction = BOOL (*)(const CVoucherField&);
 struct CVoucherFieldRow {
     const char* pszName;
-    VoucherFieldFunction pfn;
+    BOOL (*pfn)(const CVoucherField&);
 };
 
 // clang-format off
@@ -206,22 +202,28 @@ const CVoucherFieldRow kVoucherFields[] = {
 
 }  // namespace
 
-BOOL CMainView::GetBuchungsbelegFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerBuchungsbeleg(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    CVoucherState& totals = m_fieldState.voucher;
+    CVoucherState& totals = ctx.state.voucher;
     if (!pRequest) {
         totals = {};
         return TRUE;
     }
     CDBData* pData = pRequest->pData;
-    const char* pszName = pRequest->pszFieldName;
-    if (!pData || !pszName)
+    if (!pData || !pRequest->pszFieldName)
         return FALSE;
-    for (const CVoucherFieldRow& row : kVoucherFields) {
-        if (std::strcmp(pszName, row.pszName) != 0)
-            continue;
-        const CQDLohnApp* pApp = GetQDLohnApp();
-        return row.pfn(CVoucherField{*this, pRequest, pData, pApp, pApp ? pApp->GetPeriod() : CDateTime(), totals});
-    }
-    return FALSE;
+    const auto* pRow = FindFieldName(kVoucherFields, pRequest->pszFieldName);
+    if (!pRow)
+        return FALSE;
+    return pRow->pfn(CVoucherField{ctx.clock, pRequest, pData, ctx.pApp, ctx.Period(), totals});
+}
+
+void RegisterBuchungsbelegFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyPassProvider> kPass = {
+        {{65226, 65408, 65409, 65490, 65491, 65509, 65510}, nullptr, AnswerBuchungsbeleg, "AnswerBuchungsbeleg"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65226, 65408, 65409, 65490, 65491, 65509, 65510}, AnswerBuchungsbeleg, nullptr, "AnswerBuchungsbeleg"}};
+    registry.AddPassProviders(kPass);
+    registry.AddFieldProviders(kFields);
 }

@@ -1,4 +1,4 @@
-// CMainView: the employer levies of a payroll month as booking rows.
+// The employer levies of a payroll month as booking rows.
 //
 // FillLevyBookings splits the DB and DZ owed by each establishment, and the
 // municipal and U-Bahn tax owed by each establishment and workplace
@@ -8,15 +8,15 @@
 // the year add the change of those months' levies (BetriebsAbgaben.h),
 // split over the retro bases. The rows go into BuchungsbelegTmp, which the
 // booking and cost-centre vouchers read inside their own transaction.
-#include "reports/MainView.h"
+#include "reports/fields/VoucherTables.h"
 
 #include "calc/LohnCalcAbgaben.h"
 #include "payroll/BetriebsAbgaben.h"
+#include "payroll/Spalten.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
-#include "document/MainDoc.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/WorkTable.h"
 #include "util/MessageBox.h"
@@ -70,9 +70,8 @@ struct CRemainderRecord {
 
 }  // namespace
 
-BOOL CMainView::FillLevyBookings(const CDateTime& month)
+BOOL FillLevyBookings(CDBDatabase* pDatabase, const CDateTime& month)
 {
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pDatabase)
         return FALSE;
     CProgressGuard guard;
@@ -208,4 +207,20 @@ BOOL CMainView::FillLevyBookings(const CDateTime& month)
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL WriteLevyRow(CDBData* pData, LONG nBetriebNr, LONG nGemeindeArbeitsstaetteNr, LONG nAbrechnungNr,
+                  BYTE nAngestellter, BYTE nTyp, LONGLONG nBetrag)
+{
+    if (!pData || !pData->AddNew())
+        return FALSE;
+    if (nBetriebNr != -1)
+        SchreibeZahl(pData, "BetriebNr", nBetriebNr);
+    if (nGemeindeArbeitsstaetteNr != -1)
+        SchreibeZahl(pData, "GemeindeArbeitsstaetteNr", nGemeindeArbeitsstaetteNr);
+    SchreibeZahl(pData, "AbrechnungNr", nAbrechnungNr);
+    SchreibeZahl(pData, "Angestellter", nAngestellter);
+    SchreibeZahl(pData, "Typ", nTyp);
+    SchreibeGeld(pData, "Betrag", nBetrag);
+    return pData->Update();
 }

@@ -8,13 +8,14 @@
 // The U-Bahn tax is computed from the liable weeks of each month; its row's
 // months add up into a running total (CLohnkontoState) that the year fields
 // of the U-Bahn tax and of the employer's cost print.
-#include "reports/MainView.h"
-
 #include "app/QDLohnApp.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "db/DBData.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/ReportSumList.h"
@@ -29,58 +30,58 @@ namespace {
 
 // The sums a field name may begin with, in the order they are tested: a
 // longer name comes before a shorter one it begins with.
-enum class SumMainViewLohnkontoBetrieb {
+enum class BetriebSum {
     Brutto, SVLfd, SVSZ, LStLfd, LStSZ, LStFest, NettoRichtig, SonstAbzuege, Centausgleich, Netto, Ueberstunden,
     SVDGA, MV, DB, DZ, KommSt, UBahnSt, Kosten, BMGLSVLfd, BMGLSVSZ, BMGLLStLfd, BMGLLStSZ, BMGLLStFest, BMGLDB,
     BMGLDZ, BMGLKommSt, BMGLMV, WochenUBahnSt, WF, Pendlerpauschale, MaxAnzDN,
 };
 
 // The sums kept per month as money, and where the node keeps them.
-struct CSumNameMainViewLohnkontoBetrieb {
+struct CBetriebSumName {
     const char* pszName;
-    SumMainViewLohnkontoBetrieb sum;
+    BetriebSum sum;
     CLohnkontoSums::Money CLohnkontoSums::*pMoney;  // null: derived or not money
 };
 
 // clang-format off
-constexpr CSumNameMainViewLohnkontoBetrieb kMainViewLohnkontoBetriebSumNames[] = {
-    {"SummeBrutto",        SumMainViewLohnkontoBetrieb::Brutto,           &CLohnkontoSums::SummeBrutto},
-    {"SummeSVLfd",         SumMainViewLohnkontoBetrieb::SVLfd,            &CLohnkontoSums::SummeSVLfd},
-    {"SummeSVSZ",          SumMainViewLohnkontoBetrieb::SVSZ,             &CLohnkontoSums::SummeSVSZ},
-    {"SummeLStLfd",        SumMainViewLohnkontoBetrieb::LStLfd,           &CLohnkontoSums::SummeLStLfd},
-    {"SummeLStSZ",         SumMainViewLohnkontoBetrieb::LStSZ,            &CLohnkontoSums::SummeLStSZ},
-    {"SummeLStFest",       SumMainViewLohnkontoBetrieb::LStFest,          &CLohnkontoSums::SummeLStFest},
-    {"SummeNettoRichtig",  SumMainViewLohnkontoBetrieb::NettoRichtig,     &CLohnkontoSums::Kombiniert},
-    {"SummeSonstAbzuege",  SumMainViewLohnkontoBetrieb::SonstAbzuege,     &CLohnkontoSums::SummeSonstAbzuege},
-    {"SummeCentausgleich", SumMainViewLohnkontoBetrieb::Centausgleich,    &CLohnkontoSums::SummeCentausgleich},
-    {"SummeNetto",         SumMainViewLohnkontoBetrieb::Netto,            &CLohnkontoSums::SummeNetto},
-    {"SummeUeberstunden",  SumMainViewLohnkontoBetrieb::Ueberstunden,     nullptr},
-    {"SummeSVDGA",         SumMainViewLohnkontoBetrieb::SVDGA,            &CLohnkontoSums::SummeSVDGA},
-    {"SummeMV",            SumMainViewLohnkontoBetrieb::MV,               &CLohnkontoSums::SummeMV},
-    {"SummeDB",            SumMainViewLohnkontoBetrieb::DB,               &CLohnkontoSums::DB},
-    {"SummeDZ",            SumMainViewLohnkontoBetrieb::DZ,               &CLohnkontoSums::DZ},
-    {"SummeKommSt",        SumMainViewLohnkontoBetrieb::KommSt,           &CLohnkontoSums::KommSt},
-    {"SummeUBahnSt",       SumMainViewLohnkontoBetrieb::UBahnSt,          nullptr},
-    {"SummeKosten",        SumMainViewLohnkontoBetrieb::Kosten,           nullptr},
-    {"SummeBMGLSVLfd",     SumMainViewLohnkontoBetrieb::BMGLSVLfd,        &CLohnkontoSums::SummeBMGLSVLfd},
-    {"SummeBMGLSVSZ",      SumMainViewLohnkontoBetrieb::BMGLSVSZ,         &CLohnkontoSums::SummeBMGLSVSZ},
-    {"SummeBMGLLStLfd",    SumMainViewLohnkontoBetrieb::BMGLLStLfd,       &CLohnkontoSums::SummeBMGLLStLfd},
-    {"SummeBMGLLStSZ",     SumMainViewLohnkontoBetrieb::BMGLLStSZ,        &CLohnkontoSums::SummeBMGLLStSZ},
-    {"SummeBMGLLStFest",   SumMainViewLohnkontoBetrieb::BMGLLStFest,      &CLohnkontoSums::SummeBMGLLStFest},
-    {"SummeBMGLDB",        SumMainViewLohnkontoBetrieb::BMGLDB,           &CLohnkontoSums::SummeBMGLDB},
-    {"SummeBMGLDZ",        SumMainViewLohnkontoBetrieb::BMGLDZ,           &CLohnkontoSums::SummeBMGLDZ},
-    {"SummeBMGLKommSt",    SumMainViewLohnkontoBetrieb::BMGLKommSt,       &CLohnkontoSums::SummeBMGLKommSt},
-    {"SummeBMGLMV",        SumMainViewLohnkontoBetrieb::BMGLMV,           &CLohnkontoSums::SummeBMGLMV},
-    {"SummeWochenUBahnSt", SumMainViewLohnkontoBetrieb::WochenUBahnSt,    nullptr},
-    {"SummeWF",            SumMainViewLohnkontoBetrieb::WF,               &CLohnkontoSums::SummeWF},
-    {"Pendlerpauschale",   SumMainViewLohnkontoBetrieb::Pendlerpauschale, &CLohnkontoSums::Pendlerpauschale},
-    {"MaxAnzDN",           SumMainViewLohnkontoBetrieb::MaxAnzDN,         nullptr},
+constexpr CBetriebSumName kBetriebSumNames[] = {
+    {"SummeBrutto",        BetriebSum::Brutto,           &CLohnkontoSums::SummeBrutto},
+    {"SummeSVLfd",         BetriebSum::SVLfd,            &CLohnkontoSums::SummeSVLfd},
+    {"SummeSVSZ",          BetriebSum::SVSZ,             &CLohnkontoSums::SummeSVSZ},
+    {"SummeLStLfd",        BetriebSum::LStLfd,           &CLohnkontoSums::SummeLStLfd},
+    {"SummeLStSZ",         BetriebSum::LStSZ,            &CLohnkontoSums::SummeLStSZ},
+    {"SummeLStFest",       BetriebSum::LStFest,          &CLohnkontoSums::SummeLStFest},
+    {"SummeNettoRichtig",  BetriebSum::NettoRichtig,     &CLohnkontoSums::Kombiniert},
+    {"SummeSonstAbzuege",  BetriebSum::SonstAbzuege,     &CLohnkontoSums::SummeSonstAbzuege},
+    {"SummeCentausgleich", BetriebSum::Centausgleich,    &CLohnkontoSums::SummeCentausgleich},
+    {"SummeNetto",         BetriebSum::Netto,            &CLohnkontoSums::SummeNetto},
+    {"SummeUeberstunden",  BetriebSum::Ueberstunden,     nullptr},
+    {"SummeSVDGA",         BetriebSum::SVDGA,            &CLohnkontoSums::SummeSVDGA},
+    {"SummeMV",            BetriebSum::MV,               &CLohnkontoSums::SummeMV},
+    {"SummeDB",            BetriebSum::DB,               &CLohnkontoSums::DB},
+    {"SummeDZ",            BetriebSum::DZ,               &CLohnkontoSums::DZ},
+    {"SummeKommSt",        BetriebSum::KommSt,           &CLohnkontoSums::KommSt},
+    {"SummeUBahnSt",       BetriebSum::UBahnSt,          nullptr},
+    {"SummeKosten",        BetriebSum::Kosten,           nullptr},
+    {"SummeBMGLSVLfd",     BetriebSum::BMGLSVLfd,        &CLohnkontoSums::SummeBMGLSVLfd},
+    {"SummeBMGLSVSZ",      BetriebSum::BMGLSVSZ,         &CLohnkontoSums::SummeBMGLSVSZ},
+    {"SummeBMGLLStLfd",    BetriebSum::BMGLLStLfd,       &CLohnkontoSums::SummeBMGLLStLfd},
+    {"SummeBMGLLStSZ",     BetriebSum::BMGLLStSZ,        &CLohnkontoSums::SummeBMGLLStSZ},
+    {"SummeBMGLLStFest",   BetriebSum::BMGLLStFest,      &CLohnkontoSums::SummeBMGLLStFest},
+    {"SummeBMGLDB",        BetriebSum::BMGLDB,           &CLohnkontoSums::SummeBMGLDB},
+    {"SummeBMGLDZ",        BetriebSum::BMGLDZ,           &CLohnkontoSums::SummeBMGLDZ},
+    {"SummeBMGLKommSt",    BetriebSum::BMGLKommSt,       &CLohnkontoSums::SummeBMGLKommSt},
+    {"SummeBMGLMV",        BetriebSum::BMGLMV,           &CLohnkontoSums::SummeBMGLMV},
+    {"SummeWochenUBahnSt", BetriebSum::WochenUBahnSt,    nullptr},
+    {"SummeWF",            BetriebSum::WF,               &CLohnkontoSums::SummeWF},
+    {"Pendlerpauschale",   BetriebSum::Pendlerpauschale, &CLohnkontoSums::Pendlerpauschale},
+    {"MaxAnzDN",           BetriebSum::MaxAnzDN,         nullptr},
 };
 // clang-format on
 
 }  // namespace
 
-BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerLohnkontoBetrieb(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest->pData;
     const char* pszName = pRequest->pszFieldName;
@@ -100,7 +101,7 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
         return AnswerMoney(pRequest, MulDivRound64(ReadLong(pData, "GesamtMaxAnzDN"), 100, months));
     }
 
-    const CSumNameMainViewLohnkontoBetrieb* pSum = FindNamePrefix(kMainViewLohnkontoBetriebSumNames, pszName);
+    const CBetriebSumName* pSum = FindNamePrefix(kBetriebSumNames, pszName);
     if (!pSum)
         return FALSE;
     const int m = MonthOfRest(pszName + std::strlen(pSum->pszName));
@@ -108,9 +109,8 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
     if (m < 0 || !pNode)
         return FALSE;
     const size_t i = static_cast<size_t>(m);
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const int year = pApp ? pApp->GetPeriod().m_nYear : 0;
-    LONGLONG& uBahnSt = m_fieldState.lohnkonto.nUBahnSt;
+    const int year = ctx.pApp ? ctx.pApp->GetPeriod().m_nYear : 0;
+    LONGLONG& uBahnSt = ctx.state.lohnkonto.nUBahnSt;
     // The U-Bahn tax of a month at the month's weekly rate.
     const auto MonthUBahnSt = [&]() -> LONGLONG {
         try {
@@ -123,14 +123,14 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
     };
 
     switch (pSum->sum) {
-    case SumMainViewLohnkontoBetrieb::Ueberstunden:
+    case BetriebSum::Ueberstunden:
         if (pNode->SummeUeberstunden[i] == 0)
             return AnswerNothing(pRequest);
         pRequest->SetValue(new CUDec(pNode->SummeUeberstunden[i]));
         return TRUE;
-    case SumMainViewLohnkontoBetrieb::WochenUBahnSt: return AnswerNumber(pRequest, pNode->SummeWochenUBahnSt[i]);
-    case SumMainViewLohnkontoBetrieb::MaxAnzDN: return AnswerNumber(pRequest, pNode->MaxAnzDN[i]);
-    case SumMainViewLohnkontoBetrieb::UBahnSt: {
+    case BetriebSum::WochenUBahnSt: return AnswerNumber(pRequest, pNode->SummeWochenUBahnSt[i]);
+    case BetriebSum::MaxAnzDN: return AnswerNumber(pRequest, pNode->MaxAnzDN[i]);
+    case BetriebSum::UBahnSt: {
         if (m == 0)
             return AnswerMoney(pRequest, uBahnSt);
         if (m == 1)
@@ -139,7 +139,7 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
         uBahnSt += amount;
         return AnswerMoney(pRequest, amount);
     }
-    case SumMainViewLohnkontoBetrieb::Kosten: {
+    case BetriebSum::Kosten: {
         LONGLONG levy = 0;
         if (m == 0) {
             levy = uBahnSt;
@@ -156,4 +156,11 @@ BOOL CMainView::GetLohnkontoBetriebFieldValue(REPORTFIELDREQUEST* pRequest)
         // the employee account.
         return AnswerMoney(pRequest, (pNode->*pSum->pMoney)[i]);
     }
+}
+
+void RegisterLohnkontoBetriebFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65324}, AnswerLohnkontoBetrieb, nullptr, "AnswerLohnkontoBetrieb"}};
+    registry.AddFieldProviders(kFields);
 }

@@ -2,16 +2,18 @@
 // provision (entitlements by years of service and the provisions under
 // commercial and tax law) and the vacation provision (open days valued at
 // the average monthly pay with the employer's side costs).
-#include "reports/MainView.h"
-
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcAbgaben.h"
 #include "calc/LohnCalcReport.h"
 #include "db/DBData.h"
 #include "reports/ReportEngine.h"
+#include "reports/DBView.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportRow.h"
 #include "values/CalcError.h"
 #include "values/MulDiv.h"
@@ -19,8 +21,6 @@
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
-
-#include <string_view>
 
 namespace {
 
@@ -69,15 +69,8 @@ std::string RateText(LONG nRate)
     return DecText(nRate) + " %";
 }
 
-CDateTime BilanzstichtagMainViewRueckstellung()
+CAbfertigung ComputeAbfertigung(CDBData* pData, const CDateTime& stichtag, const CQDLohnApp* pApp)
 {
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    return pApp ? pApp->GetBalanceSheetDateInPeriodYear() : CDateTime();
-}
-
-CAbfertigung ComputeAbfertigung(CDBData* pData, const CDateTime& stichtag)
-{
-    const CQDLohnApp* pApp = GetQDLohnApp();
     CAbfertigung a;
     CalcAbfertigungRueckstellung(ReadMoney(pData, "AbfMonatsentgeltSchnitt"), ReadDate(pData, "Geburtsdatum"),
                                  static_cast<BYTE>(ReadLong(pData, "Geschlecht")),
@@ -224,91 +217,144 @@ LONGLONG AufHunderterGerundet(LONGLONG nCents)
     return nCents;
 }
 
-}  // namespace
+// What a field of the provision lists needs: the request and its row, the
+// balance-sheet date and the state the fields of a row pass on.
+struct CProvisionField {
+    const CFieldContext& ctx;
+    REPORTFIELDREQUEST* pRequest;
+    CDBData* pData;
+    CRueckstellungState& state;
+    CDateTime bilanz;
+};
 
-BOOL CMainView::GetAbfertigungsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest)
+struct CProvisionFieldRow {
+    const char* pszName;
+    BOOL (*pfn)(const CProvisionField&);
+};
+
+BOOL AnswerBilanzstichtag(const CProvisionField& f)
 {
-    CRueckstellungState& state = m_fieldState.rueckstellung;
-    // The start of a run: a new list starts without the note. (Not the
-    // heading, which every page repeats: the rows of the earlier pages
-    // would lose their note.)
-    if (!pRequest) {
-        state.nWeiterBerechnen = 0;
-        return TRUE;
-    }
-    CDBData* pData = pRequest->pData;
-    if (!pData || !pRequest->pszFieldName)
-        return FALSE;
-    const std::string_view name = pRequest->pszFieldName;
-
-    if (name == "Bilanzstichtag")
-        return Answer(pRequest, new CSDate(BilanzstichtagMainViewRueckstellung()));
-    if (name.substr(0, 11) == "Abfertigung") {
-        for (const CAbfertigungField& field : kAbfertigungFields) {
-            if (name != field.pszName)
-                continue;
-            const CAbfertigung a = ComputeAbfertigung(pData, BilanzstichtagMainViewRueckstellung());
-            if (field.pYears)
-                return Answer(pRequest, new CLong(static_cast<LONG>(a.*field.pYears)));
-            return Answer(pRequest, new CMoney(a.*field.pAmount));
-        }
-        return FALSE;
-    }
-    if (name == "AbfWeiterBerechnenText") {
-        const bool bWeiter = ReadFlag(pData, "AbfWeiterBerechnen");
-        if (bWeiter)
-            state.nWeiterBerechnen = 1;
-        return AnswerText(pRequest, bWeiter ? " *" : "");
-    }
-    if (name == "AbfWeiterBerechnenLegende")
-        return AnswerText(pRequest, state.nWeiterBerechnen != 0 ? kWeiterBerechnenLegende : "");
-    if (name == "Wertpapierdeckung") {
-        // The footer's total of the tax-law provisions, which the report
-        // has added up over every row.
-        const LONGLONG total = GetReportSum("AbfertigungSR", REPORT_SUM_TOTAL, 0);
-        const CQDLohnApp* pApp = GetQDLohnApp();
-        return Answer(pRequest, new CMoney(MulDivRound64(total, pApp ? pApp->GetWertpapierdeckung() : 0, 10000)));
-    }
-    return FALSE;
+    return Answer(f.pRequest, new CSDate(f.bilanz));
 }
 
-BOOL CMainView::GetUrlaubsrueckstellungFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerAbfertigung(const CProvisionField& f)
+{
+    const CAbfertigungField* pField = FindFieldName(kAbfertigungFields, f.pRequest->pszFieldName);
+    const CAbfertigung a = ComputeAbfertigung(f.pData, f.bilanz, f.ctx.pApp);
+    if (pField->pYears)
+        return Answer(f.pRequest, new CLong(static_cast<LONG>(a.*pField->pYears)));
+    return Answer(f.pRequest, new CMoney(a.*pField->pAmount));
+}
+
+BOOL AbfWeiterBerechnenText(const CProvisionField& f)
+{
+    const bool bWeiter = ReadFlag(f.pData, "AbfWeiterBerechnen");
+    if (bWeiter)
+        f.state.nWeiterBerechnen = 1;
+    return AnswerText(f.pRequest, bWeiter ? " *" : "");
+}
+
+// The footer's total of the tax-law provisions, which the report has added
+// up over every row, covered by securities at the application's share.
+BOOL Wertpapierdeckung(const CProvisionField& f)
+{
+    const LONGLONG total = f.ctx.view.GetReportSum("AbfertigungSR", REPORT_SUM_TOTAL, 0);
+    return Answer(f.pRequest,
+                  new CMoney(MulDivRound64(total, f.ctx.pApp ? f.ctx.pApp->GetWertpapierdeckung() : 0, 10000)));
+}
+
+// clang-format off
+const CProvisionFieldRow kAbfertigungRows[] = {
+    {"Bilanzstichtag",                  AnswerBilanzstichtag},
+    {"AbfertigungAlter",                AnswerAbfertigung},
+    {"AbfertigungDienstjahre",          AnswerAbfertigung},
+    {"AbfertigungMoeglicheDienstjahre", AnswerAbfertigung},
+    {"AbfertigungAnspruch",             AnswerAbfertigung},
+    {"AbfertigungAnspruchPension",      AnswerAbfertigung},
+    {"AbfertigungHR",                   AnswerAbfertigung},
+    {"AbfertigungSR",                   AnswerAbfertigung},
+    {"AbfWeiterBerechnenText",          AbfWeiterBerechnenText},
+    {"AbfWeiterBerechnenLegende",       [](const CProvisionField& f) {
+        return AnswerText(f.pRequest, f.state.nWeiterBerechnen != 0 ? kWeiterBerechnenLegende : ""); }},
+    {"Wertpapierdeckung",               Wertpapierdeckung},
+};
+// clang-format on
+
+BOOL LNKunterHBMGL(const CProvisionField& f)
+{
+    const CLohnnebenkosten satz = Lohnnebenkosten(f.pData, f.bilanz);
+    f.state.nSatzUnterHBGL = satz.nUnter;
+    f.state.nSatzUeberHBGL = satz.nUeber;
+    return AnswerText(f.pRequest, RateText(f.state.nSatzUnterHBGL));
+}
+
+BOOL LNKueberHBMGL(const CProvisionField& f)
+{
+    const bool bUeber = ReadMoney(f.pData, "AbfMonatsentgeltSchnitt") > Hoechstbeitragsgrundlage(f.pData, f.bilanz);
+    return AnswerText(f.pRequest, bUeber ? RateText(f.state.nSatzUeberHBGL) : "");
+}
+
+// Each field of the vacation list uses what the fields before it in the
+// row have left in the state (the layout asks for them in this order).
+// clang-format off
+const CProvisionFieldRow kUrlaubRows[] = {
+    {"Bilanzstichtag",        AnswerBilanzstichtag},
+    {"OffeneTage",            [](const CProvisionField& f) {
+        f.state.nOffeneTage = OffeneTage(f.pData, f.bilanz);
+        return AnswerText(f.pRequest, DecText(f.state.nOffeneTage)); }},
+    {"LNKunterHBMGL",         LNKunterHBMGL},
+    {"LNKueberHBMGL",         LNKueberHBMGL},
+    // 4,33 weeks a month.
+    {"TageMonat",             [](const CProvisionField& f) {
+        f.state.nTageMonat = ReadLong(f.pData, "Wochentage") * 433;
+        return AnswerText(f.pRequest, DecText(f.state.nTageMonat)); }},
+    {"Rueckstellung",         [](const CProvisionField& f) {
+        f.state.nRueckstellung = Rueckstellung(f.pData, f.bilanz, f.state);
+        return Answer(f.pRequest, new CMoney(f.state.nRueckstellung)); }},
+    {"RueckstellungGerundet", [](const CProvisionField& f) {
+        return Answer(f.pRequest, new CMoney(AufHunderterGerundet(f.state.nRueckstellung))); }},
+};
+// clang-format on
+
+template <size_t N>
+BOOL AnswerProvision(const CProvisionFieldRow (&rows)[N], const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (!pData || !pRequest->pszFieldName)
         return FALSE;
-    CRueckstellungState& state = m_fieldState.rueckstellung;
-    const std::string_view name = pRequest->pszFieldName;
-    const CDateTime bilanz = BilanzstichtagMainViewRueckstellung();
+    const CProvisionFieldRow* pRow = FindFieldName(rows, pRequest->pszFieldName);
+    if (!pRow)
+        return FALSE;
+    const CDateTime bilanz = ctx.pApp ? ctx.pApp->GetBalanceSheetDateInPeriodYear() : CDateTime();
+    return pRow->pfn(CProvisionField{ctx, pRequest, pData, ctx.state.rueckstellung, bilanz});
+}
 
-    // Each field uses what the fields before it in the row have left in the
-    // state (the layout asks for them in this order).
-    if (name == "Bilanzstichtag")
-        return Answer(pRequest, new CSDate(bilanz));
-    if (name == "OffeneTage") {
-        state.nOffeneTage = OffeneTage(pData, bilanz);
-        return AnswerText(pRequest, DecText(state.nOffeneTage));
+}  // namespace
+
+BOOL AnswerUrlaubsrueckstellung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
+{
+    return AnswerProvision(kUrlaubRows, ctx, pRequest);
+}
+
+BOOL AnswerAbfertigungsrueckstellung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
+{
+    // The start of a run: a new list starts without the note. (Not the
+    // heading, which every page repeats: the rows of the earlier pages
+    // would lose their note.)
+    if (!pRequest) {
+        ctx.state.rueckstellung.nWeiterBerechnen = 0;
+        return TRUE;
     }
-    if (name == "LNKunterHBMGL") {
-        const CLohnnebenkosten satz = Lohnnebenkosten(pData, bilanz);
-        state.nSatzUnterHBGL = satz.nUnter;
-        state.nSatzUeberHBGL = satz.nUeber;
-        return AnswerText(pRequest, RateText(state.nSatzUnterHBGL));
-    }
-    if (name == "LNKueberHBMGL") {
-        const bool bUeber = ReadMoney(pData, "AbfMonatsentgeltSchnitt") > Hoechstbeitragsgrundlage(pData, bilanz);
-        return AnswerText(pRequest, bUeber ? RateText(state.nSatzUeberHBGL) : "");
-    }
-    if (name == "TageMonat") {
-        // 4,33 weeks a month.
-        state.nTageMonat = ReadLong(pData, "Wochentage") * 433;
-        return AnswerText(pRequest, DecText(state.nTageMonat));
-    }
-    if (name == "Rueckstellung") {
-        state.nRueckstellung = Rueckstellung(pData, bilanz, state);
-        return Answer(pRequest, new CMoney(state.nRueckstellung));
-    }
-    if (name == "RueckstellungGerundet")
-        return Answer(pRequest, new CMoney(AufHunderterGerundet(state.nRueckstellung)));
-    return FALSE;
+    return AnswerProvision(kAbfertigungRows, ctx, pRequest);
+}
+
+void RegisterRueckstellungFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyPassProvider> kPass = {
+        {{65443}, nullptr, AnswerAbfertigungsrueckstellung, "AnswerAbfertigungsrueckstellung"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65354}, AnswerUrlaubsrueckstellung, nullptr, "AnswerUrlaubsrueckstellung"},
+        {{65443}, AnswerAbfertigungsrueckstellung, nullptr, "AnswerAbfertigungsrueckstellung"}};
+    registry.AddPassProviders(kPass);
+    registry.AddFieldProviders(kFields);
 }
