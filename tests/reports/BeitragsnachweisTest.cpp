@@ -193,6 +193,80 @@ TEST_F(BeitragsnachweisTest, EveryRecordOfTheMonthGetsItsListAndOneRowFlags)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BeitragsnachweisGruppenTmp"), "0");
 }
 
+// Three insurers' accounts with every kind of group: the first has more
+// rows than a list holds and is packed by its SV groups; groups whose
+// current and special parts have opposite signs take two rows. The rows
+// are those the packing wrote before it ran in one pass.
+TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
+{
+    SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
+    std::vector<std::string> konten = {m_konto};
+    for (const char* name : {"Kassa B", "Kassa C"}) {
+        const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", name}, {"KassaTyp", "0"}});
+        konten.push_back(N(InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", name}, {"DGKontoNr", "4711"},
+                                                                  {"KassaNr", N(kassa)}})));
+    }
+    LONG first = 0;
+    for (int i = 0; i < 36; ++i) {
+        std::map<std::string, std::string> values = {
+            {"KassaDGKontoNr", konten[static_cast<size_t>(i % 3)]},
+            {"SVGruppe", N(200 + (i * 7) % (i % 3 == 0 ? 16 : 4))},
+            {"BMGLSVLfd", N(100000 + i * 1000)},
+            {"BMGLSVSZ", i % 5 == 0 ? "-20000" : i % 3 == 1 ? "30000" : "0"}};
+        if (i % 7 == 0)
+            values["AVKuerzungLfdGruppe"] = "902";
+        if (i % 11 == 0)
+            values["AVKuerzungSZGruppe"] = "930";
+        if (i % 4 == 1)
+            values["NeugruendungSVGruppe1"] = N(77 + i % 3);
+        if (i % 9 == 2)
+            values["NeugruendungSVGruppe2"] = "88";
+        if (i % 13 == 3)
+            values["ArbeitsUeberlassungGruppe"] = "95";
+        if (i % 17 == 5)
+            values.insert({{"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}});
+        const LONG nr = std::stol(Record(values));
+        first = first == 0 ? nr : first;
+    }
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(View().CalcBeitragsgrundlagenGruppen(0)) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+
+    // Per row: account (0-2), record (from 0), list, then each group with
+    // its one-row flag.
+    std::string kontoCase = "CASE KassaDGKontoNr";
+    for (size_t k = 0; k < konten.size(); ++k)
+        kontoCase += " WHEN " + konten[k] + " THEN " + N(static_cast<LONG>(k));
+    const std::string expected =
+        "0|0|1|200|0|902|-1|930|-1|0|-1|0|-1|0|-1 0|21|1|203|-1|902|-1|0|-1|77|-1|0|-1|0|-1 "
+        "0|33|1|207|-1|0|-1|930|-1|77|-1|0|-1|0|-1 0|9|1|215|-1|0|-1|0|-1|77|-1|0|-1|0|-1 "
+        "0|30|1|202|0|0|-1|0|-1|0|-1|0|-1|0|-1 0|12|1|204|-1|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "0|24|1|208|-1|0|-1|0|-1|0|-1|0|-1|0|-1 0|15|2|209|0|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "0|6|2|210|-1|0|-1|0|-1|0|-1|0|-1|0|-1 0|27|2|213|-1|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "0|18|2|214|-1|0|-1|0|-1|0|-1|0|-1|0|-1 0|3|2|205|-1|0|-1|0|-1|0|-1|0|-1|95|-1 "
+        "1|28|101|200|-1|902|-1|0|-1|0|-1|0|-1|0|-1 1|7|101|201|-1|902|-1|0|-1|0|-1|0|-1|0|-1 "
+        "1|22|101|202|-1|0|-1|930|-1|0|-1|0|-1|0|-1 1|1|101|203|-1|0|-1|0|-1|78|-1|0|-1|0|-1 "
+        "1|13|101|203|-1|0|-1|0|-1|78|-1|0|-1|0|-1 1|25|101|203|-1|0|-1|0|-1|78|-1|0|-1|0|-1 "
+        "1|4|101|200|-1|0|-1|0|-1|0|-1|0|-1|0|-1 1|19|101|201|-1|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "1|31|101|201|-1|0|-1|0|-1|0|-1|0|-1|0|-1 1|10|101|202|-1|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "1|34|101|202|-1|0|-1|0|-1|0|-1|0|-1|0|-1 1|16|101|200|-1|0|-1|0|-1|0|-1|0|-1|95|-1 "
+        "2|35|101|201|0|902|-1|0|-1|0|-1|0|-1|0|-1 2|14|101|202|-1|902|-1|0|-1|0|-1|0|-1|0|-1 "
+        "2|11|101|201|0|0|-1|930|-1|0|-1|88|-1|0|-1 2|29|101|203|-1|0|-1|0|-1|79|-1|88|-1|95|-1 "
+        "2|5|101|203|-1|0|-1|0|-1|79|-1|0|-1|0|-1 2|17|101|203|-1|0|-1|0|-1|79|-1|0|-1|0|-1 "
+        "2|20|101|200|0|0|-1|0|-1|0|-1|88|0|0|-1 2|2|101|202|-1|0|-1|0|-1|0|-1|88|-1|0|-1 "
+        "2|8|101|200|0|0|-1|0|-1|0|-1|0|-1|0|-1 2|32|101|200|0|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "2|23|101|201|0|0|-1|0|-1|0|-1|0|-1|0|-1 2|26|101|202|-1|0|-1|0|-1|0|-1|0|-1|0|-1 ";
+    EXPECT_EQ(Rows("SELECT " + kontoCase + " END, AbrechnungNr - " + N(first) +
+                   ", TmpListeNr, BGN_SVGruppe, BGN_SVGruppe_GPBY, BGN_AVKuerzungLfdGruppe, "
+                   "BGN_AVKuerzungLfdGruppe_GPBY, BGN_AVKuerzungSZGruppe, BGN_AVKuerzungSZGruppe_GPBY, "
+                   "BGN_NeugruendungSVGruppe1, BGN_NeugruendungSVGruppe1_GPBY, BGN_NeugruendungSVGruppe2, "
+                   "BGN_NeugruendungSVGruppe2_GPBY, BGN_ArbeitsUeberlassungGruppe, BGN_ArbeitsUeberlassungGrp_GPBY "
+                   "FROM BeitragsnachweisGruppenTmp ORDER BY BeitragsnachweisGruppenTmpNr"),
+              expected);
+    EXPECT_EQ(Rows("SELECT TmpListeNr MOD 10000, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY TmpListeNr"),
+              "1|11 2|7 101|6 101|8 ");
+}
+
 // A month paid by the automatic payroll before 2019: the employee-provision
 // rows are the stored contributions, and the statement's contributions
 // (base x group rate and the additional contributions at their rates) less
