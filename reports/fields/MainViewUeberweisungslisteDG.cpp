@@ -22,6 +22,7 @@
 #include "payroll/BetriebsAbgaben.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/KassaBetrag.h"
 #include "reports/fields/ReportRow.h"
@@ -228,7 +229,7 @@ BOOL CMainView::FillUeberweisungslisteDG(const CDateTime& month)
             return TRUE;
 
         // The health insurers: per contribution account of the month.
-        if (!CalcBeitragsgrundlagenGruppen(kSelbstabrechner))
+        if (!CalcBeitragsgrundlagenGruppen(pDatabase, kSelbstabrechner, pApp->GetPeriod()))
             return FALSE;
         CDBData insurers(kInsurerSource, pDatabase);
         CTypePtr<CSDate>(&insurers, 0) = month;

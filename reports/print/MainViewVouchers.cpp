@@ -8,13 +8,16 @@
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
 #include "document/MainDoc.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/print/PrintCommands.h"
 #include "values/TypeDate.h"
 
 BOOL CMainView::PrepareVoucherMonth(const CDateTime& month, BOOL bCostCentres, BOOL bEmptyFirst)
 {
     // The booking lines read the two work tables filled before them.
-    return FillLevyBookings(month) && CalcBeitragsnachweisSummen(month) && PrepareBookingVoucher(month) &&
+    return FillLevyBookings(month) &&
+           CalcBeitragsnachweisSummen(m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr, month) &&
+           PrepareBookingVoucher(month) &&
            (!bCostCentres || ComputeCostCentreShares(month, bEmptyFirst));
 }
 

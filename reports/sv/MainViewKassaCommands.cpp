@@ -14,6 +14,7 @@
 #include "document/MainDoc.h"
 #include "reports/ExportLayouts.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
@@ -175,9 +176,10 @@ BOOL CMainView::RunWithContributionGroups(WORD nId, const std::function<void()>&
         return TRUE;
     }
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pDatabase || !pDatabase->BeginTrans())
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pDatabase || !pApp || !pDatabase->BeginTrans())
         return FALSE;
-    if (!CalcBeitragsgrundlagenGruppen(static_cast<BYTE>(kassaTyp))) {
+    if (!CalcBeitragsgrundlagenGruppen(pDatabase, static_cast<BYTE>(kassaTyp), pApp->GetPeriod())) {
         pDatabase->Rollback();
         return FALSE;
     }
@@ -202,7 +204,7 @@ void CMainView::RunBeitragsnachweis(BOOL bExport, WORD nId, int nCommandId, UINT
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pDatabase || !pDatabase->BeginTrans())
         return;
-    if (!CalcBeitragsgrundlagenGruppen(kMainViewKassaCommandsSelbstabrechner)) {
+    if (!CalcBeitragsgrundlagenGruppen(pDatabase, kMainViewKassaCommandsSelbstabrechner, pApp->GetPeriod())) {
         pDatabase->Rollback();
         return;
     }

@@ -10,6 +10,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "payroll/AutoAbrechnung.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
 #include "values/MulDiv.h"
@@ -22,8 +23,8 @@ constexpr WORD kGruppenTmp = 65250;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
 
-using Eintrag = CMainView::TBeitragsgruppenEintrag;
-using Eintraege = CMainView::TBeitragsgruppen;
+using Eintrag = TBeitragsgruppenEintrag;
+using Eintraege = TBeitragsgruppen;
 
 Eintrag E(LONG konto, LONG gruppe, BOOL sv, LONG abrechnung, LONGLONG lfd, LONGLONG sz = 0)
 {
@@ -84,15 +85,15 @@ TEST(BeitragsgruppenPacking, AccountsFitOrArePackedIntoListsOfTwelveRows)
         {"opposite signs", split, "7/1:1 7/1s:1 7/2:1 7/930:1 "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Lists(CMainView::PackBeitragsgruppen(c.raw)), c.expected) << c.name;
+        EXPECT_EQ(Lists(PackBeitragsgruppen(c.raw)), c.expected) << c.name;
 }
 
 TEST(BeitragsgruppenPacking, MergingKeepsTheRecordsSortedWithoutDuplicatesAndAddsTheSums)
 {
     Eintraege merged;
-    CMainView::MergeBeitragsgruppen({E(1, 5, TRUE, 30, 100, 10), E(1, 5, FALSE, 10, 50), E(1, 5, TRUE, 30, 1),
-                                     E(2, 5, TRUE, 20, 7)},
-                                    merged);
+    MergeBeitragsgruppen({E(1, 5, TRUE, 30, 100, 10), E(1, 5, FALSE, 10, 50), E(1, 5, TRUE, 30, 1),
+                          E(2, 5, TRUE, 20, 7)},
+                         merged);
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged[0].records, (std::vector<LONG>{10, 30}));
     EXPECT_EQ(merged[0].nLfd, 151);
@@ -161,7 +162,7 @@ TEST_F(BeitragsnachweisTest, EveryRecordOfTheMonthGetsItsListAndOneRowFlags)
     Record({{"Monat", "'2018-10-01'"}, {"BMGLSVLfd", "1"}});     // another month
     Record({{"Dienstverh", "128"}, {"BMGLSVLfd", "2"}});         // marginal, settled yearly
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsgrundlagenGruppen(0)) << Messages();
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
 
     // Records in the order of the sorted query: the AV-reduced record
@@ -188,7 +189,7 @@ TEST_F(BeitragsnachweisTest, EveryRecordOfTheMonthGetsItsListAndOneRowFlags)
 
     // Insurer type 1 has no record: the table is empty, the run succeeds.
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsgrundlagenGruppen(1)) << Messages();
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 1, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BeitragsnachweisGruppenTmp"), "0");
 }
@@ -229,7 +230,7 @@ TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
         first = first == 0 ? nr : first;
     }
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsgrundlagenGruppen(0)) << Messages();
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
 
     // Per row: account (0-2), record (from 0), list, then each group with
@@ -305,7 +306,7 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
         Value("SELECT MIN(KassaNr) FROM Kassa") + ", 0, 0, 0, 12345)");
 
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsnachweisSummen(CDateTime(2018, 11, 1))) << Messages();
+    ASSERT_TRUE(CalcBeitragsnachweisSummen(&Db(), CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
 
     const std::string paid = " FROM Abrechnung WHERE Monat = '2018-11-01' AND NZ(Dienstverh, 0) < 128";
@@ -345,7 +346,7 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
 
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsnachweisSummen(CDateTime(2026, 3, 1))) << Messages();
+    ASSERT_TRUE(CalcBeitragsnachweisSummen(&Db(), CDateTime(2026, 3, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegTmp2"), "0");
 }
