@@ -38,6 +38,7 @@
 #include "reports/DBView.h"
 #include "reports/ExportFollowUp.h"
 #include "reports/ReportRegistry.h"
+#include "reports/fields/PaymentFile.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportFieldState.h"
 #include "values/DateTime.h"
@@ -192,44 +193,19 @@ public:
     // The bank's request file of the SEPA conversion (65254): the columns of
     // its query's row (reports/MainViewExportRun.cpp).
     BOOL GetSEPAExportFieldValue(REPORTFIELDREQUEST* pRequest);
-    // ---- the bank transfer files and payment slips (reports/payments) -----------------
-    // The frame of every transfer file, for every payee family: with
-    // bGroupStart the counting pass at a group start (the first group of a
-    // run counts the rows from the current one and sums pszAmountField, or
-    // takes the presets, and goes back to the first row; FALSE when a move
-    // fails); otherwise the pain.001 frame and closing tags, the counts
-    // (nCount transfers in the group), the EDIFACT references, the payee's
-    // legacy account by pszPayeePrefix and the ISO country codes. FALSE: a
-    // name it does not know, or a failed move.
+    // ---- the bank transfer files and payment slips -----------------
+    // The payment file's functions (reports/fields/PaymentFile.h) for the
+    // payee families whose providers are still members, in the view's
+    // context: with bGroupStart the counting pass (CountPaymentFile),
+    // otherwise a field of the frame (AnswerPaymentFileField).
     BOOL GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart, LONG nCount,
                                  const char* pszPayeePrefix, const char* pszAmountField, const LONGLONG* pPresetSum,
                                  const DWORD* pPresetCount);
-    // "SEPAMsgId": the local time as the message id; FALSE for other names.
     BOOL GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest);
-    // While an export runs, the agent element of a BIC (BICFI with
-    // Rulebook 9.0; for no BIC no creditor's agent, and a debtor's agent
-    // named as not provided); while printing, the BIC itself.
-    std::string FormatCdtrAgt(const std::string& bic) const;
-    std::string FormatDbtrAgt(const std::string& bic) const;
-    // The amount line of a payment slip: the cents with at least 11 digits
-    // and "<".
-    static std::string FormatAmountLine(LONGLONG nCents);
-    // The accounts of a payee family: the prefix of the payee's legacy
-    // account columns, the fields of the payee's IBAN and BIC with the
-    // columns they read, and the ordering account's IBAN and BIC columns.
-    struct CPaymentAccounts {
-        const char* pszPayeePrefix;
-        const char* pszPayeeIban;
-        const char* pszPayeeIbanColumn;
-        const char* pszPayeeBic;
-        const char* pszPayeeBicColumn;
-        const char* pszOrderingIbanColumn;
-        const char* pszOrderingBicColumn;
-    };
-    // The fields every payee family answers alike: "SEPAMsgId", the counts
-    // (nCount transfers a group), the ordering and the payee's IBAN and BIC
-    // in the form of the output; every other name goes to the frame with
-    // the payee prefix.
+    std::string FormatCdtrAgt(const std::string& bic);
+    std::string FormatDbtrAgt(const std::string& bic);
+    static std::string FormatAmountLine(LONGLONG nCents) { return ::FormatAmountLine(nCents); }
+    using CPaymentAccounts = ::CPaymentAccounts;
     BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
     // The employees' payments: transfer lists, slips, cover sheet and files.
     BOOL GetDNUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
@@ -740,13 +716,6 @@ private:
     MBGMUmstellungCache m_mbgmUmstellung;
     CSEPAUmstellung m_sepaUmstellung;
     CReportClock& ReportClock();
-    // The payment file's counting pass, its document frame and closing tags.
-    BOOL CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAmountField, const LONGLONG* pPresetSum,
-                          const DWORD* pPresetCount);
-    std::string FormatPainDocumentFrame(CDBData* pData);
-    BOOL AnswerPainClosingTags(REPORTFIELDREQUEST* pRequest);
-    static std::string FormatPainMsgId(const CDateTime& now);
-    std::string FormatAgent(const char* pszAgent, const std::string& bic) const;
     void RegisterBankExportCommands();
     // The health insurer's group start: a payment group's amount (and the
     // file's on the first group), a statement list's amount with the data

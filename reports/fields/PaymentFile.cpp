@@ -1,28 +1,22 @@
-// CMainView: the frame of every bank transfer file, whoever the payees are.
-// The payee providers answer their payees' fields and hand every other name
-// here: the pain.001 document frame with its group header (written once, by
-// the first group) and its closing tags (by the trailer of the last group),
-// the EDIFACT interchange references and segment counts of a group, the
-// legacy account of the payee by the provider's column prefix, and the ISO
-// codes of the company's and the employee's country.
-//
-// The counting pass at every group start resets the run on the first group
-// and counts the rows and sums their amounts over the whole data (or takes
-// the provider's preset count and sum), so that the group header states the
-// file's transactions and control sum; every group gets its own reference
-// base from the clock. The state lives in the view (CPaymentFileState), one
-// payment file at a time.
-#include "reports/MainView.h"
+// The frame of every bank transfer file (PaymentFile.h). The counting pass
+// at every group start resets the run on the first group and counts the
+// rows and sums their amounts over the whole data (or takes the provider's
+// preset count and sum), so that the group header states the file's
+// transactions and control sum; every group gets its own reference base
+// from the clock.
+#include "reports/fields/PaymentFile.h"
 
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "forms/ISOStaat.h"
 #include "reports/DBExport.h"
+#include "reports/DBView.h"
 #include "reports/ExportFormat.h"
 #include "reports/ExportLayout.h"
 #include "reports/ExportWriter.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
@@ -243,14 +237,96 @@ private:
     CDBData* m_pData;
 };
 
+std::string FormatPainMsgId(const CDateTime& now)
+{
+    return FormatSafe("%04d%02d%02d%02d%02d%02d", static_cast<int>(now.m_nYear), static_cast<int>(now.m_nMonth),
+                      static_cast<int>(now.m_nDay), static_cast<int>(now.m_nHour), static_cast<int>(now.m_nMinute),
+                      static_cast<int>(now.m_nSecond));
+}
+
+// The document's start and its group header: the file's transactions and
+// control sum, the initiating party from the row.
+std::string FormatPainDocumentFrame(const CFieldContext& ctx, CDBData* pData)
+{
+    const CPaymentFileState& state = ctx.state.paymentFile;
+    const CPainVersion& version = PainVersion(ctx.pApp);
+    const CDateTime now = ctx.clock.Now();
+    const CDBExport* pExport = ctx.view.GetCurrentExport();
+    const CDateTime created = pExport ? pExport->GetRunTime() : now;
+    std::string name;
+    FormatXmlField(ReadText(pData, "FirmaBezeichnung"), version.nPartyNameWidth, name);
+    std::string frame = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    frame += std::string("<Document xmlns=\"") + version.pszNamespace +
+             "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+    frame += std::string("<") + version.pszRoot + ">";
+    frame += "<GrpHdr><MsgId>" + FormatPainMsgId(now) + "</MsgId>";
+    frame += "<CreDtTm>" +
+             FormatSafe("%04u-%02u-%02uT%02u:%02u:%02u", static_cast<unsigned>(created.m_nYear),
+                        static_cast<unsigned>(created.m_nMonth), static_cast<unsigned>(created.m_nDay),
+                        static_cast<unsigned>(created.m_nHour), static_cast<unsigned>(created.m_nMinute),
+                        static_cast<unsigned>(created.m_nSecond)) +
+             "</CreDtTm>";
+    frame += "<NbOfTxs>" + CountText(state.nTransactions) + "</NbOfTxs>";
+    frame += "<CtrlSum>" + CtrlSumText(state.nSum) + "</CtrlSum>";
+    if (version.bGrouping)
+        frame += "<Grpg>MIXD</Grpg>";
+    frame += "<InitgPty><Nm>" + name + "</Nm></InitgPty></GrpHdr>";
+    return frame;
+}
+
+// The closing tags, given by the trailer of the last group; nothing before.
+BOOL AnswerPainClosingTags(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
+{
+    // A look at the next row tells the last group; the row stays where the
+    // writer left it.
+    CPaymentFileState& state = ctx.state.paymentFile;
+    CDBData* pData = pRequest->pData;
+    if (!pData->MoveNext())
+        return FALSE;
+    if (pData->IsEOF()) {
+        state.bClosed = TRUE;
+        if (!pData->MoveLast())
+            return FALSE;
+    } else if (!pData->MovePrev()) {
+        return FALSE;
+    }
+    if (!state.bClosed)
+        return AnswerNothing(pRequest);
+    return AnswerText(pRequest, std::string("</") + PainVersion(ctx.pApp).pszRoot + "></Document>");
+}
+
+std::string FormatAgent(const CFieldContext& ctx, const char* pszAgent, const std::string& bic)
+{
+    if (!ctx.IsExport())
+        return bic;
+    if (bic.empty())
+        return std::string();
+    // The BIC may come from a bank's return file: escaped, it reads the
+    // same for every BIC of letters and digits. Made for every transfer,
+    // so joined rather than formatted.
+    const std::string_view element = ctx.pApp && ctx.pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
+    const std::string_view agent = pszAgent;
+    const bool bPlain = std::all_of(bic.begin(), bic.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+    const std::string escaped = bPlain ? std::string() : XmlEscaped(bic);
+    std::string text;
+    text.reserve(2 * agent.size() + 2 * element.size() + bic.size() + escaped.size() + 40);
+    text.append("<").append(agent).append("><FinInstnId><").append(element).append(">").append(bPlain ? bic : escaped);
+    text.append("</").append(element).append("></FinInstnId></").append(agent).append(">");
+    return text;
+}
+
 }  // namespace
 
 // ---- the counting pass --------------------------------------------------------------------------
 
-BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAmountField,
-                                 const LONGLONG* pPresetSum, const DWORD* pPresetCount)
+BOOL CountPaymentFile(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, const char* pszAmountField,
+                      const LONGLONG* pPresetSum, const DWORD* pPresetCount)
 {
-    CPaymentFileState& state = m_fieldState.paymentFile;
+    if (!pRequest || !pRequest->pData)
+        return FALSE;
+    CPaymentFileState& state = ctx.state.paymentFile;
     CDBData* pData = pRequest->pData;
     if (pRequest->bPass) {
         state.nGroup = 0;
@@ -261,7 +337,7 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
             state.nSum = *pPresetSum;
         if (pPresetCount)
             state.nTransactions = *pPresetCount;
-        const CDBExport* pExport = GetCurrentExport();
+        const CDBExport* pExport = ctx.view.GetCurrentExport();
         const bool bPain = WritesPainDocument(pExport);
         const bool bCount = !pPresetSum && !pPresetCount;
         CPainAccountCheck accounts(bPain ? FindPainIbanFields(pExport->GetLayout()) : CPainIbanFields());
@@ -299,7 +375,7 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
     }
     ++state.nGroup;
     state.nReference = 0;
-    const CDateTime now = ReportClock().Now();
+    const CDateTime now = ctx.clock.Now();
     state.referenceBase = FormatSafe("%u%02u%02u%02u%02u%02u", static_cast<unsigned>(now.m_nYear % 100),
                                      static_cast<unsigned>(now.m_nMonth), static_cast<unsigned>(now.m_nDay),
                                      static_cast<unsigned>(now.m_nHour), static_cast<unsigned>(now.m_nMinute),
@@ -308,88 +384,27 @@ BOOL CMainView::CountPaymentFile(REPORTFIELDREQUEST* pRequest, const char* pszAm
     return TRUE;
 }
 
-// ---- the frame and the closing tags ------------------------------------------------------------------
-
-std::string CMainView::FormatPainDocumentFrame(CDBData* pData)
-{
-    const CPaymentFileState& state = m_fieldState.paymentFile;
-    const CPainVersion& version = PainVersion(GetQDLohnApp());
-    const CDateTime now = ReportClock().Now();
-    const CDBExport* pExport = GetCurrentExport();
-    const CDateTime created = pExport ? pExport->GetRunTime() : now;
-    std::string name;
-    FormatXmlField(ReadText(pData, "FirmaBezeichnung"), version.nPartyNameWidth, name);
-    std::string frame = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-    frame += std::string("<Document xmlns=\"") + version.pszNamespace +
-             "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
-    frame += std::string("<") + version.pszRoot + ">";
-    frame += "<GrpHdr><MsgId>" + FormatPainMsgId(now) + "</MsgId>";
-    frame += "<CreDtTm>" +
-             FormatSafe("%04u-%02u-%02uT%02u:%02u:%02u", static_cast<unsigned>(created.m_nYear),
-                        static_cast<unsigned>(created.m_nMonth), static_cast<unsigned>(created.m_nDay),
-                        static_cast<unsigned>(created.m_nHour), static_cast<unsigned>(created.m_nMinute),
-                        static_cast<unsigned>(created.m_nSecond)) +
-             "</CreDtTm>";
-    frame += "<NbOfTxs>" + CountText(state.nTransactions) + "</NbOfTxs>";
-    frame += "<CtrlSum>" + CtrlSumText(state.nSum) + "</CtrlSum>";
-    if (version.bGrouping)
-        frame += "<Grpg>MIXD</Grpg>";
-    frame += "<InitgPty><Nm>" + name + "</Nm></InitgPty></GrpHdr>";
-    return frame;
-}
-
-BOOL CMainView::AnswerPainClosingTags(REPORTFIELDREQUEST* pRequest)
-{
-    // A look at the next row tells the last group; the row stays where the
-    // writer left it.
-    CPaymentFileState& state = m_fieldState.paymentFile;
-    CDBData* pData = pRequest->pData;
-    if (!pData->MoveNext())
-        return FALSE;
-    if (pData->IsEOF()) {
-        state.bClosed = TRUE;
-        if (!pData->MoveLast())
-            return FALSE;
-    } else if (!pData->MovePrev()) {
-        return FALSE;
-    }
-    if (!state.bClosed)
-        return AnswerNothing(pRequest);
-    return AnswerText(pRequest, std::string("</") + PainVersion(GetQDLohnApp()).pszRoot + "></Document>");
-}
-
 // ---- the fields --------------------------------------------------------------------------------------
 
-std::string CMainView::FormatPainMsgId(const CDateTime& now)
-{
-    return FormatSafe("%04d%02d%02d%02d%02d%02d", static_cast<int>(now.m_nYear), static_cast<int>(now.m_nMonth),
-                      static_cast<int>(now.m_nDay), static_cast<int>(now.m_nHour), static_cast<int>(now.m_nMinute),
-                      static_cast<int>(now.m_nSecond));
-}
-
-BOOL CMainView::GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerSEPAMsgId(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (!Is(pRequest, "SEPAMsgId"))
         return FALSE;
-    return AnswerText(pRequest, FormatPainMsgId(ReportClock().Now()));
+    return AnswerText(pRequest, FormatPainMsgId(ctx.clock.Now()));
 }
 
-BOOL CMainView::GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart, LONG nCount,
-                                        const char* pszPayeePrefix, const char* pszAmountField,
-                                        const LONGLONG* pPresetSum, const DWORD* pPresetCount)
+BOOL AnswerPaymentFileField(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, LONG nCount,
+                            const char* pszPayeePrefix)
 {
     if (!pRequest || !pRequest->pData)
         return FALSE;
-    if (bGroupStart)
-        return CountPaymentFile(pRequest, pszAmountField, pPresetSum, pPresetCount);
-
-    CPaymentFileState& state = m_fieldState.paymentFile;
+    CPaymentFileState& state = ctx.state.paymentFile;
     CDBData* pData = pRequest->pData;
     const std::string_view name = pRequest->pszFieldName;
     if (name == "BeforeFirstTransaction")
-        return state.nGroup == 1 ? AnswerText(pRequest, FormatPainDocumentFrame(pData)) : AnswerNothing(pRequest);
+        return state.nGroup == 1 ? AnswerText(pRequest, FormatPainDocumentFrame(ctx, pData)) : AnswerNothing(pRequest);
     if (name == "AfterLastTransaction")
-        return AnswerPainClosingTags(pRequest);
+        return AnswerPainClosingTags(ctx, pRequest);
     if (name == "Anzahl")
         return AnswerNumber(pRequest, nCount);
     if (name == "AnzahlSeg") {
@@ -424,67 +439,50 @@ BOOL CMainView::GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGrou
 
 // ---- the agents and the accounts -----------------------------------------------------------------------
 
-std::string CMainView::FormatAgent(const char* pszAgent, const std::string& bic) const
+std::string FormatCdtrAgt(const CFieldContext& ctx, const std::string& bic)
 {
-    if (!GetCurrentExport())
-        return bic;
-    if (bic.empty())
-        return std::string();
-    // The BIC may come from a bank's return file: escaped, it reads the
-    // same for every BIC of letters and digits. Made for every transfer,
-    // so joined rather than formatted.
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const std::string_view element = pApp && pApp->IsExportBankRulebook90() ? "BICFI" : "BIC";
-    const std::string_view agent = pszAgent;
-    const bool bPlain = std::all_of(bic.begin(), bic.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-    const std::string escaped = bPlain ? std::string() : XmlEscaped(bic);
-    std::string text;
-    text.reserve(2 * agent.size() + 2 * element.size() + bic.size() + escaped.size() + 40);
-    text.append("<").append(agent).append("><FinInstnId><").append(element).append(">").append(bPlain ? bic : escaped);
-    text.append("</").append(element).append("></FinInstnId></").append(agent).append(">");
-    return text;
+    return FormatAgent(ctx, "CdtrAgt", bic);
 }
 
-std::string CMainView::FormatCdtrAgt(const std::string& bic) const
-{
-    return FormatAgent("CdtrAgt", bic);
-}
-
-std::string CMainView::FormatDbtrAgt(const std::string& bic) const
+std::string FormatDbtrAgt(const CFieldContext& ctx, const std::string& bic)
 {
     // The file names the debtor's agent also for an ordering account
     // without BIC, as the schema requires: as not provided.
-    if (GetCurrentExport() && bic.empty())
-        return std::string("<DbtrAgt><FinInstnId>") + PainVersion(GetQDLohnApp()).pszNoBic + "</FinInstnId></DbtrAgt>";
-    return FormatAgent("DbtrAgt", bic);
+    if (ctx.IsExport() && bic.empty())
+        return std::string("<DbtrAgt><FinInstnId>") + PainVersion(ctx.pApp).pszNoBic + "</FinInstnId></DbtrAgt>";
+    return FormatAgent(ctx, "DbtrAgt", bic);
 }
 
-std::string CMainView::FormatAmountLine(LONGLONG nCents)
+std::string FormatIban(const CFieldContext& ctx, const std::string& iban)
+{
+    std::string text = iban;
+    if (ctx.IsExport())
+        std::erase(text, ' ');
+    return text;
+}
+
+std::string FormatAmountLine(LONGLONG nCents)
 {
     return FormatSafe("%011lld<", static_cast<long long>(nCents));
 }
 
-// ---- the accounts of a payee family ------------------------------------------------------------------
-
-BOOL CMainView::GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts,
-                                            LONG nCount)
+BOOL AnswerPaymentAccount(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts,
+                          LONG nCount)
 {
     if (!pRequest || !pRequest->pData)
         return FALSE;
-    if (GetSEPAMsgIdFieldValue(pRequest))
+    if (AnswerSEPAMsgId(ctx, pRequest))
         return TRUE;
     CDBData* pData = pRequest->pData;
     if (std::strncmp(pRequest->pszFieldName, "Anzahl", 6) == 0)
-        return GetSEPAHeaderFieldValue(pRequest, FALSE, nCount, nullptr, nullptr, nullptr, nullptr);
+        return AnswerPaymentFileField(ctx, pRequest, nCount, nullptr);
     if (Is(pRequest, "SEPABIC"))
-        return AnswerText(pRequest, FormatDbtrAgt(ReadText(pData, accounts.pszOrderingBicColumn)));
+        return AnswerText(pRequest, FormatDbtrAgt(ctx, ReadText(pData, accounts.pszOrderingBicColumn)));
     if (Is(pRequest, "SEPAIBAN"))
-        return AnswerText(pRequest, RemoveBlanksIfExport(ReadText(pData, accounts.pszOrderingIbanColumn)));
+        return AnswerText(pRequest, FormatIban(ctx, ReadText(pData, accounts.pszOrderingIbanColumn)));
     if (Is(pRequest, accounts.pszPayeeIban))
-        return AnswerText(pRequest, RemoveBlanksIfExport(ReadText(pData, accounts.pszPayeeIbanColumn)));
+        return AnswerText(pRequest, FormatIban(ctx, ReadText(pData, accounts.pszPayeeIbanColumn)));
     if (Is(pRequest, accounts.pszPayeeBic))
-        return AnswerText(pRequest, FormatCdtrAgt(ReadText(pData, accounts.pszPayeeBicColumn)));
-    return GetSEPAHeaderFieldValue(pRequest, FALSE, 0, accounts.pszPayeePrefix, nullptr, nullptr, nullptr);
+        return AnswerText(pRequest, FormatCdtrAgt(ctx, ReadText(pData, accounts.pszPayeeBicColumn)));
+    return AnswerPaymentFileField(ctx, pRequest, 0, accounts.pszPayeePrefix);
 }

@@ -1,0 +1,36 @@
+// CMainView: the payment file's functions (PaymentFile.h) in the view's
+// field context, for the payee families whose providers are still its
+// members.
+#include "reports/MainView.h"
+
+#include "reports/fields/FieldContext.h"
+
+BOOL CMainView::GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart, LONG nCount,
+                                        const char* pszPayeePrefix, const char* pszAmountField,
+                                        const LONGLONG* pPresetSum, const DWORD* pPresetCount)
+{
+    if (bGroupStart)
+        return CountPaymentFile(FieldContext(), pRequest, pszAmountField, pPresetSum, pPresetCount);
+    return AnswerPaymentFileField(FieldContext(), pRequest, nCount, pszPayeePrefix);
+}
+
+BOOL CMainView::GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest)
+{
+    return AnswerSEPAMsgId(FieldContext(), pRequest);
+}
+
+std::string CMainView::FormatCdtrAgt(const std::string& bic)
+{
+    return ::FormatCdtrAgt(FieldContext(), bic);
+}
+
+std::string CMainView::FormatDbtrAgt(const std::string& bic)
+{
+    return ::FormatDbtrAgt(FieldContext(), bic);
+}
+
+BOOL CMainView::GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts,
+                                            LONG nCount)
+{
+    return AnswerPaymentAccount(FieldContext(), pRequest, accounts, nCount);
+}
