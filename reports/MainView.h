@@ -216,47 +216,6 @@ public:
     BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
                                  BOOL bStorno);
 
-    // ---- the contribution-statement groups and sums --------------------------------------
-    // (reports/fields/MainViewBeitragsnachweis.cpp) Both run inside the
-    // caller's transaction and leave their work tables for the queries that
-    // the caller opens in the same transaction; FALSE after a database error
-    // that the database layer has shown (the caller rolls back).
-
-    // One entry of the list packing: a group of a contribution account with
-    // the payroll records that contribute to it and their summed bases.
-    struct TBeitragsgruppenEintrag {
-        LONG nKonto = 0;
-        LONG nGruppe = 0;          // EMPTY_LONG for an empty group code
-        BOOL bSVGruppe = FALSE;    // the SV group (not AV, new-foundation or agency)
-        std::vector<LONG> records; // AbrechnungNr, ascending without duplicates once merged
-        LONGLONG nLfd = 0;
-        LONGLONG nSZ = 0;
-        BOOL bSplit = FALSE;       // the special-payment half of a split entry
-        LONG nListe = 0;
-    };
-    using TBeitragsgruppen = std::vector<TBeitragsgruppenEintrag>;
-
-    // Refills BeitragsnachweisGruppenTmp (one row per payroll record of the
-    // month of that insurer type, with its list number and group flags) and
-    // BeitragsnachweisAntiNullZeile for the application's payroll period.
-    BOOL CalcBeitragsgrundlagenGruppen(BYTE kassaTyp);
-    // The same for the given month.
-    BOOL CalcBeitragsgrundlagenGruppen(BYTE kassaTyp, const CDateTime& period);
-    // Refills BuchungsbelegTmp2 with the Malus, employee-provision,
-    // surcharge and cent-balancing amounts of the month (before 2019; from
-    // 2019 the table is only emptied).
-    BOOL CalcBeitragsnachweisSummen(const CDateTime& period);
-
-    // The list packing over the raw entries of a month, in their order:
-    // merge, split by sign, number the accounts that fit into 12 rows and
-    // pack those that do not. The result carries every entry's list number.
-    static TBeitragsgruppen PackBeitragsgruppen(const TBeitragsgruppen& raw);
-    static void MergeBeitragsgruppen(const TBeitragsgruppen& source, TBeitragsgruppen& target);
-    static TBeitragsgruppen SplitBeitragsgruppen(const TBeitragsgruppen& entries);
-    static void FlushBeitragsgruppenListe(TBeitragsgruppen& pending, LONG nListe, TBeitragsgruppen& final);
-    static void CollectZusatzgruppen(const TBeitragsgruppen& raw, LONG nKonto, LONG nAbrechnungNr,
-                                     TBeitragsgruppen& target);
-
     // ---- the monthly contribution-basis report (mBGM): data preparation -----------------
     // (reports/MainViewMbgmData.cpp) Four steps in the caller's transaction,
     // in this order; each empties and refills its work table from its query

@@ -7,6 +7,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBDatabase.h"
 #include "document/MainDoc.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/FormatSafe.h"
@@ -117,7 +118,7 @@ BOOL CMainView::PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno
         return FALSE;
     // The transfer list sums the month's records by their contribution
     // groups, which are filled here in the same transaction.
-    if (bTransfer && !CalcBeitragsgrundlagenGruppen(0)) {
+    if (bTransfer && !CalcBeitragsgrundlagenGruppen(pDatabase, 0, GetQDLohnApp()->GetPeriod())) {
         pDatabase->Rollback();
         return FALSE;
     }

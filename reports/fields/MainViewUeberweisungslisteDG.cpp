@@ -9,6 +9,7 @@
 #include "document/MainDoc.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/fields/ContributionList.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportSumList.h"
@@ -38,7 +39,7 @@ void CMainView::OnUeberweisungslisteDG()
     if (!pApp || !pDatabase || !IsUeberweisungslisteDGAvailable() || !pDatabase->BeginTrans())
         return;
     const auto prepareInsurerLists = [this, pDatabase, pApp](CReportSumList& lists) {
-        return CalcBeitragsgrundlagenGruppen(kUeberweisungslisteDGKassaTyp) &&
+        return CalcBeitragsgrundlagenGruppen(pDatabase, kUeberweisungslisteDGKassaTyp, pApp->GetPeriod()) &&
                PrepareContributionList(lists, pDatabase, pApp);
     };
     if (!FillUeberweisungslisteDG(FieldContext(), pApp->GetPeriod(), prepareInsurerLists)) {

@@ -33,6 +33,22 @@ BOOL EmptyWorkTable(CDBDatabase* pDatabase, WORD nTableId)
     return pDatabase->ExecuteSQL("DELETE FROM " + name);
 }
 
+BOOL AddWorkRows(CDBDatabase* pDatabase, WORD nTableId, const std::vector<const char*>& columns,
+                 const std::vector<std::vector<CDaoValue>>& rows)
+{
+    const std::string name = StoredTableName(nTableId);
+    if (!pDatabase || name.empty())
+        return FALSE;
+    if (rows.empty())
+        return TRUE;
+    std::string names, params;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        names += (i == 0 ? "" : ", ") + std::string(columns[i]);
+        params += (i == 0 ? "Param" : ", Param") + std::to_string(i);
+    }
+    return pDatabase->ExecuteSQLRows("INSERT INTO " + name + " (" + names + ") VALUES (" + params + ")", rows);
+}
+
 BOOL RunActionQuery(CDBDatabase* pDatabase, WORD nQueryId, const std::vector<CDaoValue>& params)
 {
     const CDBTableDesc* pDesc = CTableRegistry::Find(nQueryId);

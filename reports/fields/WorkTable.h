@@ -16,6 +16,12 @@ class CDBDatabase;
 // database error that the database layer has shown.
 BOOL EmptyWorkTable(CDBDatabase* pDatabase, WORD nTableId);
 
+// Adds the rows to the stored table of that id with one prepared INSERT of
+// the columns named, each row's values in their order. FALSE as
+// EmptyWorkTable.
+BOOL AddWorkRows(CDBDatabase* pDatabase, WORD nTableId, const std::vector<const char*>& columns,
+                 const std::vector<std::vector<CDaoValue>>& rows);
+
 // Runs the saved action query of that id with the values of Param0,
 // Param1, ...; a database error is shown and returns FALSE.
 BOOL RunActionQuery(CDBDatabase* pDatabase, WORD nQueryId, const std::vector<CDaoValue>& params);

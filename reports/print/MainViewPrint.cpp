@@ -12,6 +12,7 @@
 #include "document/MainDoc.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/fields/VoucherTables.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
@@ -156,9 +157,10 @@ BOOL CMainView::RunWithContributionGroups(WORD nId, const std::function<void()>&
         return TRUE;
     }
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    if (!pDatabase || !pDatabase->BeginTrans())
+    const CQDLohnApp* pApp = GetQDLohnApp();
+    if (!pDatabase || !pApp || !pDatabase->BeginTrans())
         return FALSE;
-    if (!CalcBeitragsgrundlagenGruppen(static_cast<BYTE>(kassaTyp))) {
+    if (!CalcBeitragsgrundlagenGruppen(pDatabase, static_cast<BYTE>(kassaTyp), pApp->GetPeriod())) {
         pDatabase->Rollback();
         return FALSE;
     }

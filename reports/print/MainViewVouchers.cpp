@@ -9,6 +9,7 @@
 #include "db/DBDatabase.h"
 #include "document/MainDoc.h"
 #include "reports/fields/VoucherTables.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/print/PrintCommands.h"
 #include "values/TypeDate.h"
 
@@ -16,7 +17,7 @@ BOOL CMainView::PrepareVoucherMonth(const CDateTime& month, BOOL bCostCentres, B
 {
     // The booking lines read the two work tables filled before them.
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
-    return FillLevyBookings(pDatabase, month) && CalcBeitragsnachweisSummen(month) &&
+    return FillLevyBookings(pDatabase, month) && CalcBeitragsnachweisSummen(pDatabase, month) &&
            PrepareBookingVoucher(pDatabase, month) &&
            (!bCostCentres || ComputeCostCentreShares(pDatabase, month, bEmptyFirst));
 }

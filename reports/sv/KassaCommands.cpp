@@ -14,6 +14,7 @@
 #include "reports/ExportLayouts.h"
 #include "reports/MainView.h"
 #include "reports/ReportLayout.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/print/PrintCommands.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
@@ -130,7 +131,7 @@ void RunBeitragsnachweis(CMainView& view, BOOL bExport, WORD nId, int nCommandId
     CDBDatabase* pDatabase = view.GetMainDocument() ? view.GetMainDocument()->GetDatabase() : nullptr;
     if (!pDatabase || !pDatabase->BeginTrans())
         return;
-    if (!view.CalcBeitragsgrundlagenGruppen(kKassaSelbstabrechner)) {
+    if (!CalcBeitragsgrundlagenGruppen(pDatabase, kKassaSelbstabrechner, pApp->GetPeriod())) {
         pDatabase->Rollback();
         return;
     }

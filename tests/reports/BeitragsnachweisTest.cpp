@@ -10,6 +10,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "payroll/AutoAbrechnung.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
 #include "values/MulDiv.h"
@@ -22,8 +23,8 @@ constexpr WORD kGruppenTmp = 65250;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
 
-using Eintrag = CMainView::TBeitragsgruppenEintrag;
-using Eintraege = CMainView::TBeitragsgruppen;
+using Eintrag = TBeitragsgruppenEintrag;
+using Eintraege = TBeitragsgruppen;
 
 Eintrag E(LONG konto, LONG gruppe, BOOL sv, LONG abrechnung, LONGLONG lfd, LONGLONG sz = 0)
 {
@@ -84,15 +85,15 @@ TEST(BeitragsgruppenPacking, AccountsFitOrArePackedIntoListsOfTwelveRows)
         {"opposite signs", split, "7/1:1 7/1s:1 7/2:1 7/930:1 "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Lists(CMainView::PackBeitragsgruppen(c.raw)), c.expected) << c.name;
+        EXPECT_EQ(Lists(PackBeitragsgruppen(c.raw)), c.expected) << c.name;
 }
 
 TEST(BeitragsgruppenPacking, MergingKeepsTheRecordsSortedWithoutDuplicatesAndAddsTheSums)
 {
     Eintraege merged;
-    CMainView::MergeBeitragsgruppen({E(1, 5, TRUE, 30, 100, 10), E(1, 5, FALSE, 10, 50), E(1, 5, TRUE, 30, 1),
-                                     E(2, 5, TRUE, 20, 7)},
-                                    merged);
+    MergeBeitragsgruppen({E(1, 5, TRUE, 30, 100, 10), E(1, 5, FALSE, 10, 50), E(1, 5, TRUE, 30, 1),
+                          E(2, 5, TRUE, 20, 7)},
+                         merged);
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged[0].records, (std::vector<LONG>{10, 30}));
     EXPECT_EQ(merged[0].nLfd, 151);
@@ -161,7 +162,7 @@ TEST_F(BeitragsnachweisTest, EveryRecordOfTheMonthGetsItsListAndOneRowFlags)
     Record({{"Monat", "'2018-10-01'"}, {"BMGLSVLfd", "1"}});     // another month
     Record({{"Dienstverh", "128"}, {"BMGLSVLfd", "2"}});         // marginal, settled yearly
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsgrundlagenGruppen(0)) << Messages();
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
 
     // Records in the order of the sorted query: the AV-reduced record
@@ -188,9 +189,83 @@ TEST_F(BeitragsnachweisTest, EveryRecordOfTheMonthGetsItsListAndOneRowFlags)
 
     // Insurer type 1 has no record: the table is empty, the run succeeds.
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsgrundlagenGruppen(1)) << Messages();
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 1, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BeitragsnachweisGruppenTmp"), "0");
+}
+
+// Three insurers' accounts with every kind of group: the first has more
+// rows than a list holds and is packed by its SV groups; groups whose
+// current and special parts have opposite signs take two rows. The rows
+// are those the packing wrote before it ran in one pass.
+TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
+{
+    SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
+    std::vector<std::string> konten = {m_konto};
+    for (const char* name : {"Kassa B", "Kassa C"}) {
+        const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", name}, {"KassaTyp", "0"}});
+        konten.push_back(N(InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", name}, {"DGKontoNr", "4711"},
+                                                                  {"KassaNr", N(kassa)}})));
+    }
+    LONG first = 0;
+    for (int i = 0; i < 36; ++i) {
+        std::map<std::string, std::string> values = {
+            {"KassaDGKontoNr", konten[static_cast<size_t>(i % 3)]},
+            {"SVGruppe", N(200 + (i * 7) % (i % 3 == 0 ? 16 : 4))},
+            {"BMGLSVLfd", N(100000 + i * 1000)},
+            {"BMGLSVSZ", i % 5 == 0 ? "-20000" : i % 3 == 1 ? "30000" : "0"}};
+        if (i % 7 == 0)
+            values["AVKuerzungLfdGruppe"] = "902";
+        if (i % 11 == 0)
+            values["AVKuerzungSZGruppe"] = "930";
+        if (i % 4 == 1)
+            values["NeugruendungSVGruppe1"] = N(77 + i % 3);
+        if (i % 9 == 2)
+            values["NeugruendungSVGruppe2"] = "88";
+        if (i % 13 == 3)
+            values["ArbeitsUeberlassungGruppe"] = "95";
+        if (i % 17 == 5)
+            values.insert({{"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}});
+        const LONG nr = std::stol(Record(values));
+        first = first == 0 ? nr : first;
+    }
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+
+    // Per row: account (0-2), record (from 0), list, then each group with
+    // its one-row flag.
+    std::string kontoCase = "CASE KassaDGKontoNr";
+    for (size_t k = 0; k < konten.size(); ++k)
+        kontoCase += " WHEN " + konten[k] + " THEN " + N(static_cast<LONG>(k));
+    const std::string expected =
+        "0|0|1|200|0|902|-1|930|-1|0|-1|0|-1|0|-1 0|21|1|203|-1|902|-1|0|-1|77|-1|0|-1|0|-1 "
+        "0|33|1|207|-1|0|-1|930|-1|77|-1|0|-1|0|-1 0|9|1|215|-1|0|-1|0|-1|77|-1|0|-1|0|-1 "
+        "0|30|1|202|0|0|-1|0|-1|0|-1|0|-1|0|-1 0|12|1|204|-1|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "0|24|1|208|-1|0|-1|0|-1|0|-1|0|-1|0|-1 0|15|2|209|0|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "0|6|2|210|-1|0|-1|0|-1|0|-1|0|-1|0|-1 0|27|2|213|-1|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "0|18|2|214|-1|0|-1|0|-1|0|-1|0|-1|0|-1 0|3|2|205|-1|0|-1|0|-1|0|-1|0|-1|95|-1 "
+        "1|28|101|200|-1|902|-1|0|-1|0|-1|0|-1|0|-1 1|7|101|201|-1|902|-1|0|-1|0|-1|0|-1|0|-1 "
+        "1|22|101|202|-1|0|-1|930|-1|0|-1|0|-1|0|-1 1|1|101|203|-1|0|-1|0|-1|78|-1|0|-1|0|-1 "
+        "1|13|101|203|-1|0|-1|0|-1|78|-1|0|-1|0|-1 1|25|101|203|-1|0|-1|0|-1|78|-1|0|-1|0|-1 "
+        "1|4|101|200|-1|0|-1|0|-1|0|-1|0|-1|0|-1 1|19|101|201|-1|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "1|31|101|201|-1|0|-1|0|-1|0|-1|0|-1|0|-1 1|10|101|202|-1|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "1|34|101|202|-1|0|-1|0|-1|0|-1|0|-1|0|-1 1|16|101|200|-1|0|-1|0|-1|0|-1|0|-1|95|-1 "
+        "2|35|101|201|0|902|-1|0|-1|0|-1|0|-1|0|-1 2|14|101|202|-1|902|-1|0|-1|0|-1|0|-1|0|-1 "
+        "2|11|101|201|0|0|-1|930|-1|0|-1|88|-1|0|-1 2|29|101|203|-1|0|-1|0|-1|79|-1|88|-1|95|-1 "
+        "2|5|101|203|-1|0|-1|0|-1|79|-1|0|-1|0|-1 2|17|101|203|-1|0|-1|0|-1|79|-1|0|-1|0|-1 "
+        "2|20|101|200|0|0|-1|0|-1|0|-1|88|0|0|-1 2|2|101|202|-1|0|-1|0|-1|0|-1|88|-1|0|-1 "
+        "2|8|101|200|0|0|-1|0|-1|0|-1|0|-1|0|-1 2|32|101|200|0|0|-1|0|-1|0|-1|0|-1|0|-1 "
+        "2|23|101|201|0|0|-1|0|-1|0|-1|0|-1|0|-1 2|26|101|202|-1|0|-1|0|-1|0|-1|0|-1|0|-1 ";
+    EXPECT_EQ(Rows("SELECT " + kontoCase + " END, AbrechnungNr - " + N(first) +
+                   ", TmpListeNr, BGN_SVGruppe, BGN_SVGruppe_GPBY, BGN_AVKuerzungLfdGruppe, "
+                   "BGN_AVKuerzungLfdGruppe_GPBY, BGN_AVKuerzungSZGruppe, BGN_AVKuerzungSZGruppe_GPBY, "
+                   "BGN_NeugruendungSVGruppe1, BGN_NeugruendungSVGruppe1_GPBY, BGN_NeugruendungSVGruppe2, "
+                   "BGN_NeugruendungSVGruppe2_GPBY, BGN_ArbeitsUeberlassungGruppe, BGN_ArbeitsUeberlassungGrp_GPBY "
+                   "FROM BeitragsnachweisGruppenTmp ORDER BY BeitragsnachweisGruppenTmpNr"),
+              expected);
+    EXPECT_EQ(Rows("SELECT TmpListeNr MOD 10000, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY TmpListeNr"),
+              "1|11 2|7 101|6 101|8 ");
 }
 
 // A month paid by the automatic payroll before 2019: the employee-provision
@@ -231,7 +306,7 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
         Value("SELECT MIN(KassaNr) FROM Kassa") + ", 0, 0, 0, 12345)");
 
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsnachweisSummen(CDateTime(2018, 11, 1))) << Messages();
+    ASSERT_TRUE(CalcBeitragsnachweisSummen(&Db(), CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
 
     const std::string paid = " FROM Abrechnung WHERE Monat = '2018-11-01' AND NZ(Dienstverh, 0) < 128";
@@ -271,7 +346,7 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
 
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsnachweisSummen(CDateTime(2026, 3, 1))) << Messages();
+    ASSERT_TRUE(CalcBeitragsnachweisSummen(&Db(), CDateTime(2026, 3, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BuchungsbelegTmp2"), "0");
 }

@@ -10,6 +10,7 @@
 #include "calc/BerDaten.h"
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "tests/reports/PaymentFiles.h"
 #include "tests/reports/SVExportFixture.h"
 #include "values/MulDiv.h"
@@ -178,7 +179,7 @@ TEST_F(ContributionStatementTest, TheStatementsRecordsCarryTheStoredContribution
 
     // The cent balancing of the month from the sums of the booking voucher.
     ASSERT_TRUE(Db().BeginTrans());
-    ASSERT_TRUE(View().CalcBeitragsnachweisSummen(kNovember)) << Messages();
+    ASSERT_TRUE(CalcBeitragsnachweisSummen(&Db(), kNovember)) << Messages();
     const long long balancing =
         std::stoll(Value("SELECT SUM(Betrag) FROM BuchungsbelegTmp2 WHERE AbrechnungNr = 0 AND BetriebNr IS NULL"));
     Db().Rollback();

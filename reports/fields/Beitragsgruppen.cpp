@@ -1,5 +1,5 @@
-// CMainView: the groups and sums behind the monthly contribution statement
-// of an employer who assesses its own contributions.
+// The groups and sums behind the monthly contribution statement of an
+// employer who assesses its own contributions.
 //
 // The statement form and its data record hold at most 12 group rows per
 // list, so the groups of one contribution account are packed into numbered
@@ -8,25 +8,23 @@
 // groups, so that the additional groups of a payroll record stay in the list
 // of its SV group. BeitragsnachweisGruppenTmp then carries, per payroll
 // record, its list number and per group whether current and special part are
-// reported in one row (they are not when the two have opposite signs).
+// reported in one row (they are not when the two have opposite signs). The
+// month's records are read once, packed in memory over indexes of their
+// keys and written with one prepared statement.
 //
 // The sums add what the employer owes beyond the payroll's own
 // contributions: Malus of leavers, employee-provision contributions and the
 // surcharge on those of marginal leavers, and the cent balancing between
 // base x group rate and the contributions summed from the records.
 //
-// Both run in the caller's transaction; the work tables are emptied by
-// their ids from the program's own registry and filled through record
-// objects.
-#include "reports/MainView.h"
+// The work tables are emptied by their ids from the program's own registry.
+#include "reports/fields/Beitragsgruppen.h"
 
-#include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcReport.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "db/TypePtr.h"
-#include "document/MainDoc.h"
 #include "payroll/Spalten.h"
 #include "reports/fields/ContributionRates.h"
 #include "reports/fields/ReportRow.h"
@@ -39,6 +37,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -58,8 +60,8 @@ constexpr size_t kZeilenJeListe = 12;
 // An AV-reduction group whose sums keep their sign in the packing.
 constexpr LONG kAVGruppeOhneVorzeichenwechsel = 930;
 
-using Eintrag = CMainView::TBeitragsgruppenEintrag;
-using Eintraege = CMainView::TBeitragsgruppen;
+using Eintrag = TBeitragsgruppenEintrag;
+using Eintraege = TBeitragsgruppen;
 
 // The group columns of a payroll record, in the order of the work table.
 enum GruppenSpalte { SV, AV_LFD, AV_SZ, NG1, NG2, AUE, GRUPPEN };
@@ -137,39 +139,115 @@ void SammleEintraege(const CGruppenZeile& z, Eintraege& raw)
         Add(z.gruppen[i], FALSE, Unchanged);
 }
 
-BOOL Contains(const std::vector<LONG>& records, LONG nAbrechnung)
+using KontoAbrechnung = std::pair<LONG, LONG>;
+
+// What the rows of the month read of the packed lists: the list of each
+// record's SV group (the first), the first list of each account, and the
+// records whose group is split into two rows.
+class CListenIndex {
+public:
+    explicit CListenIndex(const Eintraege& packed)
+    {
+        for (const Eintrag& e : packed) {
+            LONG& erste = m_ersteListe[e.nKonto];
+            if (erste == 0 || e.nListe < erste)
+                erste = e.nListe;
+            for (LONG nAbrechnung : e.records) {
+                if (e.bSVGruppe)
+                    m_svListe.emplace(KontoAbrechnung(e.nKonto, nAbrechnung), e.nListe);
+                if (e.bSplit)
+                    m_geteilt.emplace_back(e.nKonto, e.nGruppe, nAbrechnung);
+            }
+        }
+        std::sort(m_geteilt.begin(), m_geteilt.end());
+    }
+
+    // The list of the record's SV group; FALSE for a record without one.
+    BOOL SVListe(LONG nKonto, LONG nAbrechnung, LONG& nListe) const
+    {
+        const auto it = m_svListe.find(KontoAbrechnung(nKonto, nAbrechnung));
+        if (it == m_svListe.end())
+            return FALSE;
+        nListe = it->second;
+        return TRUE;
+    }
+
+    // The first list of an account for a record without an SV group that
+    // comes first in its account: the list before it belongs to another
+    // account. `fallback` for an account without any list.
+    LONG ErsteListe(LONG nKonto, LONG fallback) const
+    {
+        const auto it = m_ersteListe.find(nKonto);
+        return it != m_ersteListe.end() && it->second != 0 ? it->second : fallback;
+    }
+
+    BOOL IstGeteilt(LONG nKonto, LONG nGruppe, LONG nAbrechnung) const
+    {
+        return std::binary_search(m_geteilt.begin(), m_geteilt.end(), std::make_tuple(nKonto, nGruppe, nAbrechnung));
+    }
+
+private:
+    std::map<KontoAbrechnung, LONG> m_svListe;
+    std::unordered_map<LONG, LONG> m_ersteListe;
+    std::vector<std::tuple<LONG, LONG, LONG>> m_geteilt;
+};
+
+Eintraege SplitBeitragsgruppen(const Eintraege& entries)
 {
-    return std::binary_search(records.begin(), records.end(), nAbrechnung);
+    Eintraege result;
+    result.reserve(entries.size());
+    for (const Eintrag& e : entries) {
+        if ((e.nLfd >= 0 && e.nSZ >= 0) || (e.nLfd <= 0 && e.nSZ <= 0)) {
+            result.push_back(e);
+            continue;
+        }
+        Eintrag lfd = e, sz = e;
+        lfd.nSZ = 0;
+        sz.nLfd = 0;
+        sz.bSplit = TRUE;
+        result.push_back(std::move(lfd));
+        result.push_back(std::move(sz));
+    }
+    return result;
 }
 
-// The list of the record's SV group; none for a record without one.
-const Eintrag* FindeSVEintrag(const Eintraege& packed, LONG nKonto, LONG nAbrechnung)
+void FlushBeitragsgruppenListe(Eintraege& pending, LONG nListe, Eintraege& final)
 {
-    for (const Eintrag& e : packed)
-        if (e.bSVGruppe && e.nKonto == nKonto && Contains(e.records, nAbrechnung))
-            return &e;
-    return nullptr;
+    for (Eintrag& e : SplitBeitragsgruppen(pending)) {
+        e.nListe = nListe;
+        final.push_back(std::move(e));
+    }
+    pending.clear();
 }
 
-// The first list of an account for a record without an SV group that
-// comes first in its account: the list before it belongs to another
-// account. `fallback` for an account without any list.
-LONG ErsteListe(const Eintraege& packed, LONG nKonto, LONG fallback)
-{
-    LONG liste = 0;
-    for (const Eintrag& e : packed)
-        if (e.nKonto == nKonto && (liste == 0 || e.nListe < liste))
-            liste = e.nListe;
-    return liste != 0 ? liste : fallback;
-}
+// The additional groups (not SV) of the raw entries by the account and
+// the payroll record they come from, in their order.
+class CZusatzgruppen {
+public:
+    explicit CZusatzgruppen(const Eintraege& raw) : m_raw(raw)
+    {
+        for (size_t i = 0; i < raw.size(); ++i)
+            if (!raw[i].bSVGruppe && !raw[i].records.empty())
+                m_byRecord[KontoAbrechnung(raw[i].nKonto, raw[i].records.front())].push_back(i);
+    }
 
-BOOL IstGeteilt(const Eintraege& packed, LONG nKonto, LONG nGruppe, LONG nAbrechnung)
-{
-    for (const Eintrag& e : packed)
-        if (e.bSplit && e.nKonto == nKonto && e.nGruppe == nGruppe && Contains(e.records, nAbrechnung))
-            return TRUE;
-    return FALSE;
-}
+    // Merges the additional groups of the driver's records into the target.
+    void Collect(const Eintrag& driver, Eintraege& target) const
+    {
+        Eintraege found;
+        for (LONG nAbrechnung : driver.records) {
+            const auto it = m_byRecord.find(KontoAbrechnung(driver.nKonto, nAbrechnung));
+            if (it != m_byRecord.end())
+                for (size_t i : it->second)
+                    found.push_back(m_raw[i]);
+        }
+        MergeBeitragsgruppen(found, target);
+    }
+
+private:
+    const Eintraege& m_raw;
+    std::map<KontoAbrechnung, std::vector<size_t>> m_byRecord;
+};
 
 // The first numbering: an account that fits into 12 rows goes to the final
 // list with its number (1, 101, 201, ...), any other to the overflow list.
@@ -201,6 +279,7 @@ void NummeriereKonten(Eintraege& split, Eintraege& final, Eintraege& overflow)
 // The packing of the accounts that do not fit, driven by their SV groups.
 void PackeUeberlauf(const Eintraege& raw, const Eintraege& overflow, Eintraege& final)
 {
+    const CZusatzgruppen zusatz(raw);
     LONG f = 1;
     Eintraege pending;
     BOOL bAccount = FALSE;
@@ -210,7 +289,7 @@ void PackeUeberlauf(const Eintraege& raw, const Eintraege& overflow, Eintraege& 
         if (!driver.bSVGruppe || driver.bSplit)
             continue;
         if (bAccount && driver.nKonto != nKonto) {
-            CMainView::FlushBeitragsgruppenListe(pending, f, final);
+            FlushBeitragsgruppenListe(pending, f, final);
             f = (f / 100) * 100 + 101;
         }
         bAccount = TRUE;
@@ -219,89 +298,66 @@ void PackeUeberlauf(const Eintraege& raw, const Eintraege& overflow, Eintraege& 
         Eintraege candidates = {driver};
         if (i + 1 < overflow.size() && overflow[i + 1].bSplit)
             candidates.push_back(overflow[i + 1]);
-        for (LONG nAbrechnung : driver.records)
-            CMainView::CollectZusatzgruppen(raw, driver.nKonto, nAbrechnung, candidates);
+        zusatz.Collect(driver, candidates);
 
         Eintraege tentative = pending;
-        CMainView::MergeBeitragsgruppen(candidates, tentative);
-        if (CMainView::SplitBeitragsgruppen(tentative).size() <= kZeilenJeListe) {
+        MergeBeitragsgruppen(candidates, tentative);
+        if (SplitBeitragsgruppen(tentative).size() <= kZeilenJeListe) {
             pending = std::move(tentative);
             continue;
         }
         if (pending.empty()) {
-            CMainView::FlushBeitragsgruppenListe(candidates, f, final);
+            FlushBeitragsgruppenListe(candidates, f, final);
             ++f;
         } else {
-            CMainView::FlushBeitragsgruppenListe(pending, f, final);
+            FlushBeitragsgruppenListe(pending, f, final);
             ++f;
-            CMainView::MergeBeitragsgruppen(candidates, pending);
+            MergeBeitragsgruppen(candidates, pending);
         }
     }
     if (!pending.empty())
-        CMainView::FlushBeitragsgruppenListe(pending, f, final);
+        FlushBeitragsgruppenListe(pending, f, final);
 }
 
 }  // namespace
 
 // ---- the list packing ------------------------------------------------------------------------------------
 
-void CMainView::MergeBeitragsgruppen(const TBeitragsgruppen& source, TBeitragsgruppen& target)
+void MergeBeitragsgruppen(const TBeitragsgruppen& source, TBeitragsgruppen& target)
 {
+    // The target's entries by account and group (the first of a key); an
+    // entry added to is sorted once at the end, a new one only sorted.
+    const auto Key = [](const TBeitragsgruppenEintrag& e) { return KontoAbrechnung(e.nKonto, e.nGruppe); };
+    std::map<KontoAbrechnung, size_t> index;
+    for (size_t i = 0; i < target.size(); ++i)
+        index.emplace(Key(target[i]), i);
+    const size_t nOld = target.size();
+    std::vector<bool> merged(target.size(), false);
     for (const TBeitragsgruppenEintrag& e : source) {
-        const auto it = std::find_if(target.begin(), target.end(), [&e](const TBeitragsgruppenEintrag& t) {
-            return t.nKonto == e.nKonto && t.nGruppe == e.nGruppe;
-        });
-        if (it == target.end()) {
+        const auto [it, bNew] = index.emplace(Key(e), target.size());
+        if (bNew) {
             target.push_back(e);
-            std::sort(target.back().records.begin(), target.back().records.end());
+            merged.push_back(false);
             continue;
         }
-        it->records.insert(it->records.end(), e.records.begin(), e.records.end());
-        std::sort(it->records.begin(), it->records.end());
-        it->records.erase(std::unique(it->records.begin(), it->records.end()), it->records.end());
-        it->nLfd += e.nLfd;
-        it->nSZ += e.nSZ;
+        TBeitragsgruppenEintrag& t = target[it->second];
+        t.records.insert(t.records.end(), e.records.begin(), e.records.end());
+        t.nLfd += e.nLfd;
+        t.nSZ += e.nSZ;
+        merged[it->second] = true;
     }
-}
-
-CMainView::TBeitragsgruppen CMainView::SplitBeitragsgruppen(const TBeitragsgruppen& entries)
-{
-    TBeitragsgruppen result;
-    for (const TBeitragsgruppenEintrag& e : entries) {
-        if ((e.nLfd >= 0 && e.nSZ >= 0) || (e.nLfd <= 0 && e.nSZ <= 0)) {
-            result.push_back(e);
-            continue;
+    for (size_t i = 0; i < target.size(); ++i) {
+        std::vector<LONG>& records = target[i].records;
+        if (merged[i]) {
+            std::sort(records.begin(), records.end());
+            records.erase(std::unique(records.begin(), records.end()), records.end());
+        } else if (i >= nOld) {
+            std::sort(records.begin(), records.end());
         }
-        TBeitragsgruppenEintrag lfd = e, sz = e;
-        lfd.nSZ = 0;
-        sz.nLfd = 0;
-        sz.bSplit = TRUE;
-        result.push_back(std::move(lfd));
-        result.push_back(std::move(sz));
     }
-    return result;
 }
 
-void CMainView::FlushBeitragsgruppenListe(TBeitragsgruppen& pending, LONG nListe, TBeitragsgruppen& final)
-{
-    for (TBeitragsgruppenEintrag& e : SplitBeitragsgruppen(pending)) {
-        e.nListe = nListe;
-        final.push_back(std::move(e));
-    }
-    pending.clear();
-}
-
-void CMainView::CollectZusatzgruppen(const TBeitragsgruppen& raw, LONG nKonto, LONG nAbrechnungNr,
-                                     TBeitragsgruppen& target)
-{
-    TBeitragsgruppen found;
-    for (const TBeitragsgruppenEintrag& e : raw)
-        if (e.nKonto == nKonto && !e.bSVGruppe && !e.records.empty() && e.records.front() == nAbrechnungNr)
-            found.push_back(e);
-    MergeBeitragsgruppen(found, target);
-}
-
-CMainView::TBeitragsgruppen CMainView::PackBeitragsgruppen(const TBeitragsgruppen& raw)
+TBeitragsgruppen PackBeitragsgruppen(const TBeitragsgruppen& raw)
 {
     TBeitragsgruppen merged;
     MergeBeitragsgruppen(raw, merged);
@@ -314,24 +370,36 @@ CMainView::TBeitragsgruppen CMainView::PackBeitragsgruppen(const TBeitragsgruppe
 
 // ---- the groups of the month ---------------------------------------------------------------------------------
 
-BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp)
+namespace {
+
+// The columns of BeitragsnachweisGruppenTmp in the order of a row's values.
+std::vector<const char*> GruppenTmpSpalten()
 {
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    return pApp && CalcBeitragsgrundlagenGruppen(kassaTyp, pApp->GetPeriod());
+    std::vector<const char*> columns = {"TmpListeNr", "KassaDGKontoNr", "DienstnehmerNr", "AbrechnungNr", "EintrittNr"};
+    for (const CGruppenSpalte& s : kGruppenSpalten) {
+        columns.push_back(s.pszZiel);
+        columns.push_back(s.pszFlag);
+    }
+    return columns;
 }
 
-BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp, const CDateTime& period)
+CDaoValue Zahl(LONG value)
 {
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
+    return value == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long long>(value));
+}
+
+}  // namespace
+
+BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const CDateTime& period)
+{
     if (!pDatabase)
         return FALSE;
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP))
         return FALSE;
-    CDBData table(DBID_BEITRAGSNACHWEISGRUPPENTMP, pDatabase);
     CDBData rows(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT, pDatabase);
     CTypePtr<CSDate>(&rows, 0) = period;
     CTypePtr<CULong>(&rows, 1) = kassaTyp;
-    if (!table.Open() || !rows.Open() || !rows.MoveFirst())
+    if (!rows.Open() || !rows.MoveFirst())
         return FALSE;
     if (rows.IsEOF())
         return TRUE;
@@ -344,37 +412,34 @@ BOOL CMainView::CalcBeitragsgrundlagenGruppen(BYTE kassaTyp, const CDateTime& pe
         if (!rows.MoveNext())
             return FALSE;
     }
-    const TBeitragsgruppen packed = PackBeitragsgruppen(raw);
+    rows.Close();
+    const CListenIndex index(PackBeitragsgruppen(raw));
 
+    std::vector<std::vector<CDaoValue>> values;
+    values.reserve(zeilen.size());
     LONG nListe = 1;
     LONG nKonto = EMPTY_LONG;
     for (const CGruppenZeile& z : zeilen) {
-        if (const TBeitragsgruppenEintrag* sv = FindeSVEintrag(packed, z.nKonto, z.nAbrechnung))
-            nListe = sv->nListe;
-        else if (z.nKonto != nKonto)
-            nListe = ErsteListe(packed, z.nKonto, nListe);
+        if (!index.SVListe(z.nKonto, z.nAbrechnung, nListe) && z.nKonto != nKonto)
+            nListe = index.ErsteListe(z.nKonto, nListe);
         nKonto = z.nKonto;
-        if (!table.AddNew())
-            return FALSE;
-        SchreibeZahl(&table, "TmpListeNr", nListe);
-        SchreibeZahl(&table, "KassaDGKontoNr", z.nKonto);
-        SchreibeZahl(&table, "DienstnehmerNr", z.nDienstnehmer);
-        SchreibeZahl(&table, "AbrechnungNr", z.nAbrechnung);
-        SchreibeZahl(&table, "EintrittNr", z.nEinAustritt);
+        std::vector<CDaoValue>& row = values.emplace_back();
+        row.reserve(5 + 2 * GRUPPEN);
+        row.insert(row.end(), {Zahl(nListe), Zahl(z.nKonto), Zahl(z.nDienstnehmer), Zahl(z.nAbrechnung),
+                               Zahl(z.nEinAustritt)});
         for (int i = 0; i < GRUPPEN; ++i) {
             const LONG gruppe = z.gruppen[i];
             // The SV group column takes no empty value: a record without a
             // group is written with group 0.
-            SchreibeZahl(&table, kGruppenSpalten[i].pszZiel, i == SV && gruppe == EMPTY_LONG ? 0 : gruppe);
-            BOOL bOneRow = gruppe == 0 || !IstGeteilt(packed, z.nKonto, gruppe, z.nAbrechnung);
+            row.push_back(Zahl(i == SV && gruppe == EMPTY_LONG ? 0 : gruppe));
+            BOOL bOneRow = gruppe == 0 || !index.IstGeteilt(z.nKonto, gruppe, z.nAbrechnung);
             if (i == AV_LFD || ((i == NG1 || i == NG2 || i == AUE) && z.nSZ == 0))
                 bOneRow = TRUE;
-            SchreibeFlag(&table, kGruppenSpalten[i].pszFlag, bOneRow);
+            row.emplace_back(bOneRow ? -1 : 0);
         }
-        if (!table.Update())
-            return FALSE;
     }
-    table.Close();
+    if (!AddWorkRows(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP, GruppenTmpSpalten(), values))
+        return FALSE;
 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISANTINULLZEILE))
         return FALSE;
@@ -541,17 +606,13 @@ BOOL AddGeringfuegigeJahr(CDBDatabase* pDatabase, const CDateTime& period, CSumm
 
 }  // namespace
 
-// The month given, not the application's, chooses the groups, the year's
-// rule and the statutory data: the yearly cost-centre voucher asks for
-// every month of the year.
-BOOL CMainView::CalcBeitragsnachweisSummen(const CDateTime& period)
+BOOL CalcBeitragsnachweisSummen(CDBDatabase* pDatabase, const CDateTime& period)
 {
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pDatabase)
         return FALSE;
     if (period.m_nYear >= 2019)
         return EmptyWorkTable(pDatabase, DBID_BUCHUNGSBELEGTMP2);
-    if (!CalcBeitragsgrundlagenGruppen(0, period))
+    if (!CalcBeitragsgrundlagenGruppen(pDatabase, 0, period))
         return FALSE;
 
     const std::string monat = period.FormatMonthName(TRUE);
