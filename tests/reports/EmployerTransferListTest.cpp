@@ -14,6 +14,8 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "payroll/AutoAbrechnung.h"
+#include "reports/fields/Beitragsgruppen.h"
+#include "reports/fields/ContributionList.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportSumList.h"
 #include "reports/fields/UeberweisungslisteDG.h"
@@ -32,8 +34,9 @@ protected:
     BOOL Fill(const CDateTime& month)
     {
         return FillUeberweisungslisteDG(View().FieldContext(), month, [this](CReportSumList& lists) {
-            return View().CalcBeitragsgrundlagenGruppen(kUeberweisungslisteDGKassaTyp) &&
-                   View().PrepareContributionList(lists, &Db());
+            const CQDLohnApp* pApp = GetQDLohnApp();
+            return CalcBeitragsgrundlagenGruppen(&Db(), kUeberweisungslisteDGKassaTyp, pApp->GetPeriod()) &&
+                   PrepareContributionList(lists, &Db(), pApp);
         });
     }
     void PayDecember()
