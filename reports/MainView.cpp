@@ -178,7 +178,8 @@ BOOL CMainView::IsCommandAvailable(UINT nId)
         return FALSE;
     if (!IsPrintReportAvailable(nId))
         return FALSE;
-    if (const auto added = m_addedCommandAvailable.find(nId); added != m_addedCommandAvailable.end() && !added->second())
+    const auto added = m_addedCommandAvailable.find(nId);
+    if (added != m_addedCommandAvailable.end() && !added->second())
         return FALSE;
     const UINT dialog = FindCommandDialog(nId);
     return (dialog == 0 || m_dialogs.IsRegistered(dialog)) && IsExportDataAvailable(nId);

@@ -57,7 +57,8 @@ struct CKassaCommandRow {
     EKassaStep step;
 };
 
-constexpr EKassaRefusal kNo = EKassaRefusal::None, kAV = EKassaRefusal::Reduction, kKassaMV = EKassaRefusal::SeveranceFund;
+constexpr EKassaRefusal kNo = EKassaRefusal::None, kAV = EKassaRefusal::Reduction,
+                        kKassaMV = EKassaRefusal::SeveranceFund;
 constexpr EKassaStep kRun = EKassaStep::None, kGroups = EKassaStep::Groups, kStatement = EKassaStep::Statement;
 
 // clang-format off
