@@ -223,20 +223,6 @@ public:
     BOOL GetAVKuerzungFieldValue(REPORTFIELDREQUEST* pRequest);
     BOOL GetServiceEntgeltFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bSicknessVoucher);
     BOOL GetWerkvertragsmeldungFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The health insurers' contribution statements, payment slips and
-    // transfer files (reports/payments/MainViewKassaUeberweisung.cpp): with
-    // bGroupStart what the group (a statement list, or a contribution
-    // account of a payment) owes, for a payment's first group also the
-    // file's; otherwise one field. FALSE: a failed move, or a name it
-    // leaves to the data.
-    BOOL GetKassaUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
-    // Adds to *pTotal what the statement rows owe from the current row: in
-    // mode 0 the rows of its group (key ListeNr with bUseListeNr, else
-    // ExKassaDGKontoNr), in mode 1 all rows to the end, raising *pCount once
-    // per group; *pMVZuschlag gets the surcharge of the last list. The data
-    // stands on the last row summed afterwards. FALSE when a move fails.
-    BOOL SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL bUseListeNr, LONGLONG* pTotal,
-                            LONG* pCount, LONGLONG* pMVZuschlag);
     // The contribution statement printed (65518, 65517) or written (65518,
     // 65426): the export checks, the refusal from 2019, the contribution
     // groups of the month and the run in one transaction
@@ -717,10 +703,6 @@ private:
     CSEPAUmstellung m_sepaUmstellung;
     CReportClock& ReportClock();
     void RegisterBankExportCommands();
-    // The health insurer's group start: a payment group's amount (and the
-    // file's on the first group), a statement list's amount with the data
-    // back on the list's first row.
-    BOOL StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOOL bMarginal);
     // The statutory reports to the health insurer that no other table runs.
     void RegisterKassaCommands();
     void OnKassaCommand(UINT nId);

@@ -1,5 +1,7 @@
 #include "reports/fields/FieldFamilies.h"
 
+#include "reports/payments/PaymentFieldFamilies.h"
+
 void RegisterReportFieldFamilies(CReportRegistry& registry)
 {
     RegisterMuenzListeFields(registry);
@@ -12,4 +14,5 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterLohnjournalFields(registry);
     RegisterAuszahlungsnachweisFields(registry);
     RegisterAerztekammerabrechnungFields(registry);
+    RegisterPaymentFieldFamilies(registry);
 }

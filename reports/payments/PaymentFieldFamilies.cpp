@@ -1,0 +1,6 @@
+#include "reports/payments/PaymentFieldFamilies.h"
+
+void RegisterPaymentFieldFamilies(CReportRegistry& registry)
+{
+    RegisterKassaUeberweisungFields(registry);
+}
