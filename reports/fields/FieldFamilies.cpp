@@ -1,6 +1,9 @@
 #include "reports/fields/FieldFamilies.h"
 
-#include "reports/payments/PaymentFieldFamilies.h"
+// The families of the payments layer (reports/payments/PaymentFieldFamilies.h),
+// declared here as its header is above this layer, until the program's
+// wiring registers them itself.
+void RegisterPaymentFieldFamilies(CReportRegistry& registry);
 
 void RegisterReportFieldFamilies(CReportRegistry& registry)
 {
