@@ -180,20 +180,6 @@ public:
     static std::string FormatAmountLine(LONGLONG nCents) { return ::FormatAmountLine(nCents); }
     using CPaymentAccounts = ::CPaymentAccounts;
     BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
-    // The health insurers' contribution statements, payment slips and
-    // transfer files (reports/payments/MainViewKassaUeberweisung.cpp): with
-    // bGroupStart what the group (a statement list, or a contribution
-    // account of a payment) owes, for a payment's first group also the
-    // file's; otherwise one field. FALSE: a failed move, or a name it
-    // leaves to the data.
-    BOOL GetKassaUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
-    // Adds to *pTotal what the statement rows owe from the current row: in
-    // mode 0 the rows of its group (key ListeNr with bUseListeNr, else
-    // ExKassaDGKontoNr), in mode 1 all rows to the end, raising *pCount once
-    // per group; *pMVZuschlag gets the surcharge of the last list. The data
-    // stands on the last row summed afterwards. FALSE when a move fails.
-    BOOL SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL bUseListeNr, LONGLONG* pTotal,
-                            LONG* pCount, LONGLONG* pMVZuschlag);
     // Runs `run` in one transaction with the contribution groups that the
     // report or export of the id reads (the health insurers' payments and
     // the reduced unemployment-insurance contributions); the run alone for
@@ -538,8 +524,4 @@ private:
     MBGMUmstellungCache m_mbgmUmstellung;
     CSEPAUmstellung m_sepaUmstellung;
     CReportClock& ReportClock();
-    // The health insurer's group start: a payment group's amount (and the
-    // file's on the first group), a statement list's amount with the data
-    // back on the list's first row.
-    BOOL StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOOL bMarginal);
 };

@@ -4,4 +4,5 @@ void RegisterPaymentFieldFamilies(CReportRegistry& registry)
 {
     RegisterDNUeberweisungFields(registry);
     RegisterSEPAExportFields(registry);
+    RegisterKassaUeberweisungFields(registry);
 }

@@ -10,3 +10,4 @@ void RegisterPaymentFieldFamilies(CReportRegistry& registry);
 
 void RegisterDNUeberweisungFields(CReportRegistry& registry);
 void RegisterSEPAExportFields(CReportRegistry& registry);
+void RegisterKassaUeberweisungFields(CReportRegistry& registry);

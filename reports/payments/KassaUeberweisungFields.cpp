@@ -1,4 +1,4 @@
-// CMainView: the health insurers' contributions of the payroll month. The
+// The health insurers' contributions of the payroll month. The
 // printed contribution statements and their data-carrier records, the
 // payment slips and the transfer files (PAYMUL and pain.001) read the
 // statement rows of the month, one row per contribution group of an
@@ -9,17 +9,20 @@
 // employer's transfer list shares. A statement group is one list; a payment
 // group is one contribution account (one transfer), so a file's control sum
 // is the sum of its transfers.
-#include "reports/MainView.h"
+#include "reports/payments/PaymentFieldFamilies.h"
 
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "dialogs/master/accounts/KassaDlg.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
 #include "reports/fields/ContributionRates.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/KassaBetrag.h"
+#include "reports/fields/PaymentFile.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/fields/ReportSumList.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 #include "values/MulDiv.h"
@@ -30,6 +33,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,7 +46,7 @@ constexpr int kStatementSlots = 12;
 const std::string kKreuz(1, static_cast<char>(0xFB));
 
 template <size_t N>
-bool ListsMainViewKassaUeberweisung(const WORD (&ids)[N], WORD nId)
+bool ListsKassaUeberweisung(const WORD (&ids)[N], WORD nId)
 {
     return std::find(std::begin(ids), std::end(ids), nId) != std::end(ids);
 }
@@ -74,15 +78,18 @@ const char* UmlageCode(const CUmlage& u)
     return u.pszBetrag + std::strlen("Summe");
 }
 
-}  // namespace
-
 // ---- the sums of the statement lists ---------------------------------------------------------------
 
-BOOL CMainView::SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL bUseListeNr, LONGLONG* pTotal,
-                                   LONG* pCount, LONGLONG* pMVZuschlag)
+// Adds to *pTotal what the statement rows owe from the current row: in mode
+// 0 the rows of its group (key ListeNr with bUseListeNr, else
+// ExKassaDGKontoNr), in mode 1 all rows to the end, raising *pCount once per
+// group; *pMVZuschlag gets the surcharge of the last list. The data stands
+// on the last row summed afterwards. FALSE when a move fails.
+BOOL SumBeitragsgruppen(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, int nMode, BOOL bUseListeNr,
+                        LONGLONG* pTotal, LONG* pCount, LONGLONG* pMVZuschlag)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
-    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CQDLohnApp* pApp = ctx.pApp;
     if (!pData || !pApp || !pTotal)
         return FALSE;
     const CDateTime period = pApp->GetPeriod();
@@ -129,9 +136,11 @@ BOOL CMainView::SumBeitragsgruppen(REPORTFIELDREQUEST* pRequest, int nMode, BOOL
 
 // ---- the group start ---------------------------------------------------------------------------------
 
-BOOL CMainView::StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOOL bMarginal)
+// A payment group's amount (and the file's on the first group), a statement
+// list's amount with the data back on the list's first row.
+BOOL StartKassaGroup(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOOL bMarginal)
 {
-    CKassaState& state = m_fieldState.kassa;
+    CKassaState& state = ctx.state.kassa;
     CDBData* pData = pRequest->pData;
     state = CKassaState();
     state.pNode = FindListNode(pRequest, bMarginal);
@@ -141,19 +150,19 @@ BOOL CMainView::StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOO
         LONGLONG fileSum = 0;
         LONG fileCount = 0;
         if (pRequest->bPass) {
-            if (!SumBeitragsgruppen(pRequest, 1, bMarginal, &fileSum, &fileCount, nullptr) || !pData->MoveFirst())
+            if (!SumBeitragsgruppen(ctx, pRequest, 1, bMarginal, &fileSum, &fileCount, nullptr) || !pData->MoveFirst())
                 return FALSE;
         }
-        if (!SumBeitragsgruppen(pRequest, 0, bMarginal, &state.nSum, nullptr, &state.nZuschlag))
+        if (!SumBeitragsgruppen(ctx, pRequest, 0, bMarginal, &state.nSum, nullptr, &state.nZuschlag))
             return FALSE;
         const DWORD count = static_cast<DWORD>(fileCount);
-        return GetSEPAHeaderFieldValue(pRequest, TRUE, 0, nullptr, nullptr, pRequest->bPass ? &fileSum : nullptr,
-                                       pRequest->bPass ? &count : nullptr);
+        return CountPaymentFile(ctx, pRequest, nullptr, pRequest->bPass ? &fileSum : nullptr,
+                                pRequest->bPass ? &count : nullptr);
     }
     // A statement list: what it owes, its rows summed ahead; the data goes
     // back to the list's first row for its records.
     const LONG nListe = ReadKey(pData, "ListeNr");
-    const CQDLohnApp* pApp = GetQDLohnApp();
+    const CQDLohnApp* pApp = ctx.pApp;
     const CDateTime period = pApp ? pApp->GetPeriod() : CDateTime();
     const BOOL bBefore2019 = pApp ? pApp->IsPeriodBefore2019() : TRUE;
     const CKassaListeZusatz zusatz = KassaListeZusatz(pData, state.pNode, bMarginal, period, bBefore2019);
@@ -174,11 +183,8 @@ BOOL CMainView::StartKassaGroup(REPORTFIELDREQUEST* pRequest, BOOL bPayment, BOO
 
 // ---- the fields ---------------------------------------------------------------------------------------
 
-namespace {
-
 // What a field of the table needs.
 struct CKassaField {
-    CMainView& view;
     REPORTFIELDREQUEST* pRequest;
     CDBData* pData;
     CKassaState& state;
@@ -186,7 +192,7 @@ struct CKassaField {
     CDateTime period;
 };
 
-BOOL TextMainViewKassaUeberweisung(const CKassaField& f, const std::string& text)
+BOOL TextKassaUeberweisung(const CKassaField& f, const std::string& text)
 {
     return AnswerText(f.pRequest, text);
 }
@@ -249,10 +255,10 @@ BOOL NextUmlage(const CKassaField& f)
             continue;
         s.nLevyBase = base;
         s.nLevyRate = u.pRate(f.period);
-        return TextMainViewKassaUeberweisung(f, UmlageCode(u));
+        return TextKassaUeberweisung(f, UmlageCode(u));
     }
     s.bLevy = FALSE;
-    return TextMainViewKassaUeberweisung(f, "");
+    return TextKassaUeberweisung(f, "");
 }
 
 // The current group row of a data-carrier record is written: the next row
@@ -292,7 +298,7 @@ bool Marginal(const CKassaField& f)
 
 bool MarginalPayment(const CKassaField& f)
 {
-    return ListsMainViewKassaUeberweisung(kMarginalPaymentIds, f.output.nId);
+    return ListsKassaUeberweisung(kMarginalPaymentIds, f.output.nId);
 }
 
 LONG NodeCount(const CKassaField& f, bool bSalaried)
@@ -320,24 +326,24 @@ struct CKassaFieldRow {
 // clang-format off
 const CKassaFieldRow kKassaFields[] = {
     {"SummeMV",              [](const CKassaField& f) { return MoneyKassaUeberweisung(f, Marginal(f) ? ReadMoney(f.pData, "SummeMV") : NodeSum(f, 3)); }},
-    {"GeringfuegigText",     [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
-    {"Text4",                [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
-    {"GeringfuegigTextKurz", [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, Marginal(f) ? "GF Besch." : ""); }},
-    {"Berichtigung",         [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, f.output.nId == kBerichtigt ? kKreuz : ""); }},
-    {"Zeitraum",             [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextMainViewKassaUeberweisung(f, f.period.FormatMonthName(TRUE)); }},
-    {"Text3",                [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextMainViewKassaUeberweisung(f, f.period.FormatMonthName(TRUE)); }},
-    {"ZeitraumKurz",         [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextMainViewKassaUeberweisung(f, f.period.FormatMonthYearDot()); }},
-    {"SVGruppe",             [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, GruppeText(f)); }},
+    {"GeringfuegigText",     [](const CKassaField& f) { return TextKassaUeberweisung(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
+    {"Text4",                [](const CKassaField& f) { return TextKassaUeberweisung(f, Marginal(f) ? "Geringfügig Beschäftigte" : ""); }},
+    {"GeringfuegigTextKurz", [](const CKassaField& f) { return TextKassaUeberweisung(f, Marginal(f) ? "GF Besch." : ""); }},
+    {"Berichtigung",         [](const CKassaField& f) { return TextKassaUeberweisung(f, f.output.nId == kBerichtigt ? kKreuz : ""); }},
+    {"Zeitraum",             [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextKassaUeberweisung(f, f.period.FormatMonthName(TRUE)); }},
+    {"Text3",                [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextKassaUeberweisung(f, f.period.FormatMonthName(TRUE)); }},
+    {"ZeitraumKurz",         [](const CKassaField& f) { return Marginal(f) ? AnswerNumber(f.pRequest, f.period.m_nYear) : TextKassaUeberweisung(f, f.period.FormatMonthYearDot()); }},
+    {"SVGruppe",             [](const CKassaField& f) { return TextKassaUeberweisung(f, GruppeText(f)); }},
     {"SummeBMGLSVLfd",       [](const CKassaField& f) { return MoneyKassaUeberweisung(f, SignedColumn(f, "SummeBMGLSVLfd")); }},
     {"SummeBMGLSVSZ",        [](const CKassaField& f) { return MoneyKassaUeberweisung(f, SignedColumn(f, "SummeBMGLSVSZ")); }},
     {"SummeBMGLSV",          [](const CKassaField& f) { return MoneyKassaUeberweisung(f, SignedColumn(f, "SummeBMGLSV")); }},
     {"SVGruppeText",         [](const CKassaField& f) {
         if (!HasGruppeText(f) || IsColumnEmpty(f.pData, "Angestellter"))
-            return TextMainViewKassaUeberweisung(f, "");
+            return TextKassaUeberweisung(f, "");
         const std::string text = ReadLong(f.pData, "Angestellter") != 0 ? "Ang." : "Arb.";
-        return TextMainViewKassaUeberweisung(f, ReadLong(f.pData, "Lehrling") != 0 ? text + " Lg." : text); }},
-    {"SVProzent",            [](const CKassaField& f) { return HasGruppeText(f) ? Rate(f, AbsRate(f)) : TextMainViewKassaUeberweisung(f, ""); }},
-    {"SummeSV",              [](const CKassaField& f) { return HasGruppeText(f) ? MoneyKassaUeberweisung(f, Percent64(ReadMoney(f.pData, "SummeBMGLSV"), f.state.nRate)) : TextMainViewKassaUeberweisung(f, ""); }},
+        return TextKassaUeberweisung(f, ReadLong(f.pData, "Lehrling") != 0 ? text + " Lg." : text); }},
+    {"SVProzent",            [](const CKassaField& f) { return HasGruppeText(f) ? Rate(f, AbsRate(f)) : TextKassaUeberweisung(f, ""); }},
+    {"SummeSV",              [](const CKassaField& f) { return HasGruppeText(f) ? MoneyKassaUeberweisung(f, Percent64(ReadMoney(f.pData, "SummeBMGLSV"), f.state.nRate)) : TextKassaUeberweisung(f, ""); }},
     {"MalusArbAnzahl",       [](const CKassaField& f) { return AnswerNumber(f.pRequest, NodeCount(f, false)); }},
     {"MalusAngAnzahl",       [](const CKassaField& f) { return AnswerNumber(f.pRequest, NodeCount(f, true)); }},
     {"MalusArb",             [](const CKassaField& f) { return MoneyKassaUeberweisung(f, NodeSum(f, 1)); }},
@@ -345,18 +351,18 @@ const CKassaFieldRow kKassaFields[] = {
     {"SummeMVZuschlag",      [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.nZuschlag); }},
     {"Betrag",               [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.nSum); }},
     {"SummeBetrag",          [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.nSum); }},
-    {"Betrag00",             [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, CMainView::FormatAmountLine(f.state.nSum)); }},
+    {"Betrag00",             [](const CKassaField& f) { return TextKassaUeberweisung(f, FormatAmountLine(f.state.nSum)); }},
     {"Gesamtsumme",          [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.nSum); }},
-    {"Verarbeitung",         [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, "BN"); }},
+    {"Verarbeitung",         [](const CKassaField& f) { return TextKassaUeberweisung(f, "BN"); }},
     {"MonatKurzMMYYYY",      [](const CKassaField& f) {
         f.state.bRowsRemain = TRUE;
         f.state.bLevy = TRUE;
         f.state.nLevy = 0;
         const unsigned year = static_cast<unsigned>(f.period.m_nYear);
-        return TextMainViewKassaUeberweisung(f, Marginal(f) ? FormatSafe("12%04u", year) : FormatSafe("%02u%04u", static_cast<unsigned>(f.period.m_nMonth), year)); }},
+        return TextKassaUeberweisung(f, Marginal(f) ? FormatSafe("12%04u", year) : FormatSafe("%02u%04u", static_cast<unsigned>(f.period.m_nMonth), year)); }},
     {"SVGruppeExp",          [](const CKassaField& f) {
         f.state.bBlockActive = f.state.bRowsRemain && (ReadMoney(f.pData, "SummeBMGLSVLfd") != 0 || ReadMoney(f.pData, "SummeBMGLSVSZ") != 0);
-        return TextMainViewKassaUeberweisung(f, f.state.bBlockActive ? GruppeText(f) : std::string()); }},
+        return TextKassaUeberweisung(f, f.state.bBlockActive ? GruppeText(f) : std::string()); }},
     {"SummeBMGLSVLfdExp",    [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.bBlockActive ? SignedColumn(f, "SummeBMGLSVLfd") : 0); }},
     {"SummeBMGLSVSZExp",     [](const CKassaField& f) { return MoneyKassaUeberweisung(f, f.state.bBlockActive ? SignedColumn(f, "SummeBMGLSVSZ") : 0); }},
     {"SVProzentExp",         [](const CKassaField& f) { return Rate(f, f.state.bBlockActive ? AbsRate(f) : 0); }},
@@ -369,49 +375,49 @@ const CKassaFieldRow kKassaFields[] = {
         if (f.state.bRowsRemain)
             MessageBoxF(MB_ICONINFORMATION, "%s", "Es können nur 12 Beitragsgruppen pro Beitragsnachweis exportiert werden, es sind jedoch mehr vorhanden!\nDie restlichen Beitragsgruppen werden nicht exportiert ...");
         return FALSE; }},
-    {"Text1",                [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, MarginalPayment(f) ? "SV-Beiträge GF" : "SV-Beiträge"); }},
-    {"Text1Kurz",            [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, MarginalPayment(f) ? "SV-Beitr. GF" : "SV-Beiträge"); }},
-    {"DelimiterText1",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ":"); }},
-    {"DelimiterText2",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ":"); }},
-    {"Text2",                [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, "Beitragskonto-Nr: " + ReadText(f.pData, "DGKontoNr")); }},
-    {"Text2_1",              [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, "BeitragsKto."); }},
-    {"Text2_2",              [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ReadText(f.pData, "DGKontoNr")); }},
-    {"DelimiterText3",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, f.output.nId == 65435 ? ":" : ""); }},
-    {"DelimiterText4",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ""); }},
-    {"Text5",                [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ""); }},
-    {"Beguenstigter",        [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ReadText(f.pData, "KassaBezeichnung")); }},
-    {"KundenReferenz",       [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, "KRANKENKASSA"); }},
-    {"Kundendaten",          [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, FormatKassaZahlungsreferenz(ReadText(f.pData, "KassaNrExp"), ReadText(f.pData, "DGKontoNr"))); }},
-    {"AutoBankDGKontoNr",    [](const CKassaField& f) { return TextMainViewKassaUeberweisung(f, ""); }},
+    {"Text1",                [](const CKassaField& f) { return TextKassaUeberweisung(f, MarginalPayment(f) ? "SV-Beiträge GF" : "SV-Beiträge"); }},
+    {"Text1Kurz",            [](const CKassaField& f) { return TextKassaUeberweisung(f, MarginalPayment(f) ? "SV-Beitr. GF" : "SV-Beiträge"); }},
+    {"DelimiterText1",       [](const CKassaField& f) { return TextKassaUeberweisung(f, ":"); }},
+    {"DelimiterText2",       [](const CKassaField& f) { return TextKassaUeberweisung(f, ":"); }},
+    {"Text2",                [](const CKassaField& f) { return TextKassaUeberweisung(f, "Beitragskonto-Nr: " + ReadText(f.pData, "DGKontoNr")); }},
+    {"Text2_1",              [](const CKassaField& f) { return TextKassaUeberweisung(f, "BeitragsKto."); }},
+    {"Text2_2",              [](const CKassaField& f) { return TextKassaUeberweisung(f, ReadText(f.pData, "DGKontoNr")); }},
+    {"DelimiterText3",       [](const CKassaField& f) { return TextKassaUeberweisung(f, f.output.nId == 65435 ? ":" : ""); }},
+    {"DelimiterText4",       [](const CKassaField& f) { return TextKassaUeberweisung(f, ""); }},
+    {"Text5",                [](const CKassaField& f) { return TextKassaUeberweisung(f, ""); }},
+    {"Beguenstigter",        [](const CKassaField& f) { return TextKassaUeberweisung(f, ReadText(f.pData, "KassaBezeichnung")); }},
+    {"KundenReferenz",       [](const CKassaField& f) { return TextKassaUeberweisung(f, "KRANKENKASSA"); }},
+    {"Kundendaten",          [](const CKassaField& f) { return TextKassaUeberweisung(f, FormatKassaZahlungsreferenz(ReadText(f.pData, "KassaNrExp"), ReadText(f.pData, "DGKontoNr"))); }},
+    {"AutoBankDGKontoNr",    [](const CKassaField& f) { return TextKassaUeberweisung(f, ""); }},
 };
 // clang-format on
 
 // The insurer's accounts for the fields every payee family shares.
-const CMainView::CPaymentAccounts kKassaAccounts = {"Kassa", "KassaIBAN", "KassaIBAN", "KassaBIC", "KassaBIC",
-                                                     "SEPAIBAN", "SEPABIC"};
+const CPaymentAccounts kKassaAccounts = {"Kassa", "KassaIBAN", "KassaIBAN", "KassaBIC", "KassaBIC",
+                                         "SEPAIBAN", "SEPABIC"};
 
-}  // namespace
-
-BOOL CMainView::GetKassaUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart)
+// With bGroupStart what the group (a statement list, or a contribution
+// account of a payment) owes, for a payment's first group also the file's;
+// otherwise one field. FALSE: a failed move, or a name it leaves to the
+// data.
+BOOL AnswerKassaUeberweisung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL bGroupStart)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (!pData)
         return FALSE;
     COutput output;
-    output.nId = FieldContext().RunningReportOrExportId();
+    output.nId = ctx.RunningReportOrExportId();
     if (output.nId == 0)
         output.nId = pData->GetTableId();
-    output.bMarginal = ListsMainViewKassaUeberweisung(kMarginalIds, output.nId);
-    output.bPayment = ListsMainViewKassaUeberweisung(kPaymentIds, output.nId);
+    output.bMarginal = ListsKassaUeberweisung(kMarginalIds, output.nId);
+    output.bPayment = ListsKassaUeberweisung(kPaymentIds, output.nId);
     if (bGroupStart)
-        return StartKassaGroup(pRequest, output.bPayment, output.bMarginal);
-    if (GetSEPAMsgIdFieldValue(pRequest))
+        return StartKassaGroup(ctx, pRequest, output.bPayment, output.bMarginal);
+    if (AnswerSEPAMsgId(ctx, pRequest))
         return TRUE;
-    const CQDLohnApp* pApp = GetQDLohnApp();
-    const CKassaField field{*this, pRequest, pData, m_fieldState.kassa, output, pApp ? pApp->GetPeriod() : CDateTime()};
-    for (const CKassaFieldRow& row : kKassaFields)
-        if (Is(pRequest, row.pszName))
-            return row.pfn(field);
+    const CKassaField field{pRequest, pData, ctx.state.kassa, output, ctx.Period()};
+    if (const CKassaFieldRow* row = FindFieldName(kKassaFields, pRequest->pszFieldName))
+        return row->pfn(field);
     const std::string name = pRequest->pszFieldName;
     for (const CUmlage& u : kUmlagen) {
         if (name == std::string(UmlageCode(u)) + "Prozent")
@@ -419,5 +425,19 @@ BOOL CMainView::GetKassaUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOO
         if (name == u.pszBetrag)
             return Umlage(field, UmlageCode(u), false);
     }
-    return GetPaymentAccountFieldValue(pRequest, kKassaAccounts);
+    return AnswerPaymentAccount(ctx, pRequest, kKassaAccounts);
+}
+
+}  // namespace
+
+void RegisterKassaUeberweisungFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyPassProvider> kPass = {
+        {{65274, 65277, 65435, 65436, 65516, 65517, 65518}, AnswerKassaUeberweisung, nullptr,
+         "AnswerKassaUeberweisung"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518}, nullptr, AnswerKassaUeberweisung,
+         "AnswerKassaUeberweisung"}};
+    registry.AddPassProviders(kPass);
+    registry.AddFieldProviders(kFields);
 }
