@@ -68,8 +68,8 @@ CMainView::CMainView(CMainDoc* document) : CDBView(document), m_pMainDoc(documen
     RegisterMasterDialogs(m_dialogs);
     CPayrollDialogHooks hooks;
     hooks.exportSEPAAccounts = [this] { ExportSEPAAccountData(); };
-    hooks.pMBGMCache = &m_mbgmUmstellung;
-    hooks.pSEPAUmstellung = &m_sepaUmstellung;
+    hooks.pMBGMCache = &m_fieldState.mbgmUmstellung;
+    hooks.pSEPAUmstellung = &m_fieldState.sepaUmstellung;
     hooks.isPrintoutAvailable = [this](UINT nId) { return IsCommandAvailable(nId); };
     hooks.runPrintout = [this](UINT nId) { RunQuickPrintCommand(nId); };
     RegisterPayrollDialogs(m_dialogs, std::move(hooks));

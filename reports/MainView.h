@@ -34,8 +34,6 @@
 // (GetMainView) for its lifetime.
 #pragma once
 
-#include "dialogs/payroll/administration/MBGMUmstellung.h"
-#include "dialogs/payroll/administration/SEPAUmstellung.h"
 #include "forms/DialogRegistry.h"
 #include "reports/CommandRights.h"
 #include "reports/DBView.h"
@@ -156,11 +154,6 @@ public:
     // a field's computation becomes the field's text.
     BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
-    // The check lists of the two conversions (reports/fields/MainViewUmstellung.cpp):
-    // the mBGM conversion's texts from the entries its dialog left, the SEPA
-    // conversion's BIC and IBAN converted afresh for every field.
-    BOOL GetMBGMUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
-    BOOL GetSEPAUmstellungFieldValue(REPORTFIELDREQUEST* pRequest);
     // The annual DB/DZ list: DB and DZ of an establishment's month.
     // The payee fields of the garnishment transfer lists, forms and files
     // (reports/fields/MainViewPfaendung.cpp; group start TRUE: a run starts
@@ -195,62 +188,6 @@ public:
     CDateTime GetReportTime() { return ReportClock().Now(); }
 
     // Per-run contexts and the services of the report families.
-
-    // The pre-aggregations: in memory for a run, or into work tables inside
-    // the caller's transaction.
-
-    BOOL CollectPreviousMBGMData(UINT nParams, CType** ppParams, CProgressGuard& guard, BOOL bCorrection,
-                                 BOOL bStorno);
-
-    // ---- the monthly contribution-basis report (mBGM): data preparation -----------------
-    // (reports/MainViewMbgmData.cpp) Four steps in the caller's transaction,
-    // in this order; each empties and refills its work table from its query
-    // with the period as parameter 0. A failing step rolls the transaction
-    // back and returns FALSE; an empty query is no failure.
-    // One payroll record of the year and its line counts.
-    struct CMBGMRetroEntry {
-        LONG nDienstnehmerNr = EMPTY_LONG;
-        LONG nEinAustrittNr = EMPTY_LONG;
-        LONG nAbrechnungNr = EMPTY_LONG;
-        CDateTime monat;
-        CDateTime aufgerolltMonat;
-        CDateTime aufrollungMonat;
-        LONG nAufrollungAbrechnungNr = EMPTY_LONG;
-        LONG nAnz = 0;
-        LONG nAnzNachfolger = 0;
-    };
-    // The grouping keys of the unreported lines: a package per account,
-    // month and annual-settlement flag, a message per employee and group.
-    struct CMBGMPackageKey {
-        CDateTime monat;
-        BOOL bGFAndJaehrlich = FALSE;
-        BOOL bJAGB = FALSE;
-        LONG nKassaDGKontoNr = -1;
-    };
-    struct CMBGMMessageKey {
-        LONG nDienstnehmerNr = -1;
-        std::string groupInfo;
-    };
-    BOOL CollectMBGMRetroData(CType* pPeriod);
-    // Every record replaced by retro-calculations gets the largest line
-    // count among them; the head of a chain keeps its own.
-    static void CountMBGMSuccessorLines(std::vector<CMBGMRetroEntry>& entries);
-    static BOOL FindCacheEntry(const std::vector<CMBGMRetroEntry>& entries, LONG nAbrechnungNr,
-                               CMBGMRetroEntry& entry, size_t& nIndex);
-    BOOL CollectUnreportedMBGMLines(CType* pPeriod, CProgressGuard& guard, BOOL bStorno);
-    static void UpdateChangeState(CMBGMPackageKey& package, CMBGMMessageKey& message, LONG nDienstnehmerNr,
-                                  LONG nKassaDGKontoNr, BOOL bGFAndJaehrlich, BOOL bJAGB,
-                                  const std::string& groupInfo, const CDateTime& monat, BOOL& bNewPackage,
-                                  BOOL& bNewMessage);
-    // The merged "Verrechnungsgrundlage" of a message's employee rows; empty
-    // when none of the known codes was collected.
-    static std::string MergeVerrechnungsgrundlage(const std::vector<std::string>& collected);
-    BOOL CollectUnreportedMBGMCounts(CType* pPeriod);
-    // The fields of the mBGM list and data file (65202, 65200), by name;
-    // FALSE for a name it does not answer (reports/MainViewMbgmFields.cpp).
-    BOOL GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest);
-    // Moves the data source to its first row with the detail key.
-    static BOOL SeekMBGMDetail(CDBData* pData, LONG nDetail);
 
     // ---- the mBGM runs (reports/MainViewMbgm.cpp) ------------------------------------------
     // Print or export, cancellation, correction mode or transfer list: the
@@ -519,9 +456,5 @@ private:
     // The availability tests of the commands the higher layers added, by id.
     std::map<UINT, std::function<BOOL()>> m_addedCommandAvailable;
     std::map<UINT, std::function<BOOL()>> m_addedExportData;
-    // The states of the two conversions, kept between their dialogs and
-    // the check lists printed from them.
-    MBGMUmstellungCache m_mbgmUmstellung;
-    CSEPAUmstellung m_sepaUmstellung;
     CReportClock& ReportClock();
 };

@@ -8,6 +8,7 @@
 #include "db/DBDatabase.h"
 #include "document/MainDoc.h"
 #include "reports/fields/Beitragsgruppen.h"
+#include "reports/fields/MbgmData.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/FormatSafe.h"
@@ -105,16 +106,16 @@ BOOL CMainView::PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno
         return FALSE;
     // Each step rolls the transaction back itself when it fails.
     guard.SetStatusText("Daten der Aufrollungen ermitteln ...");
-    if (!CollectMBGMRetroData(ppParams[0]))
+    if (!CollectMBGMRetroData(pDatabase, ppParams[0]))
         return FALSE;
     guard.SetStatusText("Daten der korrigierten mBGM ermitteln ...");
-    if (!CollectUnreportedMBGMLines(ppParams[0], guard, bStorno))
+    if (!CollectUnreportedMBGMLines(pDatabase, ppParams[0], guard, bStorno))
         return FALSE;
     guard.SetStatusText("Daten der ungemeldeten mBGM ermitteln ...");
-    if (!CollectUnreportedMBGMCounts(ppParams[0]))
+    if (!CollectUnreportedMBGMCounts(pDatabase, ppParams[0]))
         return FALSE;
     guard.SetStatusText("Bisherige mBGM ermitteln ...");
-    if (!CollectPreviousMBGMData(2, ppParams, guard, bCorrection, bStorno))
+    if (!CollectPreviousMBGMData(pDatabase, 2, ppParams, guard, bCorrection, bStorno))
         return FALSE;
     // The transfer list sums the month's records by their contribution
     // groups, which are filled here in the same transaction.

@@ -17,10 +17,7 @@ const std::vector<CPassProviderRow> g_PassProviders = {
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
-    {{65197},                                                  &V::GetMBGMUmstellungFieldValue,          nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
-    {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue",                        kNone},
     {{65271, 65272, 65273, 65374},                             nullptr,                                  &V::GetPfaendungUeberweisungFieldValue,      "GetPfaendungUeberweisungFieldValue",       kNone},
-    {{65283},                                                  &V::GetSEPAUmstellungFieldValue,          nullptr,                                     "GetSEPAUmstellungFieldValue",              kNone},
 };
 // clang-format on
 

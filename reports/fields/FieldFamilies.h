@@ -32,6 +32,7 @@ void RegisterLohnkontoFields(CReportRegistry& registry);
 void RegisterLohnkontoBetriebFields(CReportRegistry& registry);
 void RegisterRueckstellungFields(CReportRegistry& registry);
 void RegisterPfaendungFields(CReportRegistry& registry);
+void RegisterUmstellungFields(CReportRegistry& registry);
 
 // The providers of single reports, as their tables register them: TRUE for
 // a field they answered, FALSE for a name they leave to the data.

@@ -2,6 +2,8 @@
 // context that CMainView::PrepareReportData stores in a run's field request.
 #pragma once
 
+#include "dialogs/payroll/administration/MBGMUmstellung.h"
+#include "dialogs/payroll/administration/SEPAUmstellung.h"
 #include "platform/base/WinTypes.h"
 #include "reports/MbgmTotals.h"
 #include "reports/fields/ReportClock.h"
@@ -146,6 +148,10 @@ struct CReportFieldState {
     // current report, else its current export) and the time.
     const void* pCustomerReferenceRun = nullptr;
     CDateTime lastCustomerReference;
+    // The states of the two conversions, kept between their dialogs and
+    // the check lists printed from them.
+    MBGMUmstellungCache mbgmUmstellung;
+    CSEPAUmstellung sepaUmstellung;
 };
 
 // The day table of the printed registrations and the row and group counts

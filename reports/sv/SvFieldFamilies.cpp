@@ -16,4 +16,5 @@ void RegisterSvFieldFamilies(CReportRegistry& registry)
     RegisterAVKuerzungFields(registry);
     RegisterServiceEntgeltFields(registry);
     RegisterWerkvertragsmeldungFields(registry);
+    RegisterMbgmFields(registry);
 }

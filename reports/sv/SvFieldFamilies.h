@@ -22,3 +22,4 @@ void RegisterBVMeldungFields(CReportRegistry& registry);
 void RegisterAVKuerzungFields(CReportRegistry& registry);
 void RegisterServiceEntgeltFields(CReportRegistry& registry);
 void RegisterWerkvertragsmeldungFields(CReportRegistry& registry);
+void RegisterMbgmFields(CReportRegistry& registry);

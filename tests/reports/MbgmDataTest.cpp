@@ -4,6 +4,7 @@
 // and month.
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
+#include "reports/fields/MbgmData.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
 #include "util/ProgressGuard.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-using Entry = CMainView::CMBGMRetroEntry;
+using Entry = CMBGMRetroEntry;
 
 class MbgmDataTest : public MainViewTest {
 protected:
@@ -54,8 +55,8 @@ protected:
         CProgressGuard guard;
         if (!Db().BeginTrans())
             return FALSE;
-        if (!View().CollectMBGMRetroData(&period) || !View().CollectUnreportedMBGMLines(&period, guard, bStorno) ||
-            !View().CollectUnreportedMBGMCounts(&period))
+        if (!CollectMBGMRetroData(&Db(), &period) || !CollectUnreportedMBGMLines(&Db(), &period, guard, bStorno) ||
+            !CollectUnreportedMBGMCounts(&Db(), &period))
             return FALSE;
         return Db().CommitTrans();
     }
@@ -77,7 +78,7 @@ TEST(MbgmRetroChainTest, ReplacedRecordsTakeTheLargestLineCountOfTheirRetroCalcu
         {4, 4, 7, {}, mar, mar, 8, 1, 0},           {4, 4, 8, {}, none, mar, 7, 6, 0},
         {5, 5, 9, {}, none, mar, 99, 2, 0},
     };
-    CMainView::CountMBGMSuccessorLines(entries);
+    CountMBGMSuccessorLines(entries);
     const LONG expected[] = {5, 2, 2, 0, 0, 0, 6, 6, 2};
     for (size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(entries[i].nAnzNachfolger, expected[i]) << "record " << entries[i].nAbrechnungNr;
@@ -93,7 +94,7 @@ TEST(MbgmRetroChainTest, TheBasesOfAMessagesEmployeeRowsMerge)
         {{"4"}, "4"},      {{"5", "5"}, "5"}, {{"2", "4"}, "4"}, {{"x"}, ""}, {{}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CMainView::MergeVerrechnungsgrundlage(c.collected), c.merged) << testing::PrintToString(c.collected);
+        EXPECT_EQ(MergeVerrechnungsgrundlage(c.collected), c.merged) << testing::PrintToString(c.collected);
 }
 
 // March 2026: a reported January, a February replaced by a retro-calculation
@@ -173,10 +174,10 @@ TEST_F(MbgmDataTest, AFailingStepRollsBackAndKeepsTheTables)
     ASSERT_FALSE(before.empty());
     ASSERT_TRUE(Db().BeginTrans());
     CSDate period(CDateTime(2026, 3, 1));
-    ASSERT_TRUE(View().CollectMBGMRetroData(&period));
+    ASSERT_TRUE(CollectMBGMRetroData(&Db(), &period));
     Sql("DROP TABLE mBGMZeilenTmp");
     CProgressGuard guard;
-    EXPECT_FALSE(View().CollectUnreportedMBGMLines(&period, guard, FALSE));
+    EXPECT_FALSE(CollectUnreportedMBGMLines(&Db(), &period, guard, FALSE));
     ui.ClearMessages();
     EXPECT_EQ(Rows("SELECT DienstnehmerNr, Monat, Anzahl FROM mBGMUngemeldeteTmp"), before);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM MBGMAbrechnungRollungTmp"), "0");

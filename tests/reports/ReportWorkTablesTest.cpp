@@ -15,6 +15,7 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/PersonFields.h"
 #include "reports/fields/ContributionList.h"
+#include "reports/fields/MbgmData.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/UeberweisungslisteDG.h"
 #include "reports/fields/VoucherTables.h"
@@ -764,7 +765,7 @@ TEST_F(ReportWorkTablesTest, TheLinesOfEarlierMessagesAreCollectedAsTheyWereOrAs
         CType* params[] = {&month, &runMode};
         CProgressGuard guard;
         EXPECT_TRUE(Db().BeginTrans());
-        EXPECT_TRUE(View().CollectPreviousMBGMData(2, params, guard, correction, storno)) << Messages();
+        EXPECT_TRUE(CollectPreviousMBGMData(&Db(), 2, params, guard, correction, storno)) << Messages();
         EXPECT_TRUE(Db().CommitTrans());
         return Rows("SELECT GroupInfo, Satzart, Storno, GroupInfoOrig, Monat FROM mBGMExpandTmp ORDER BY mBGMExpandTmpNr");
     };

@@ -1,14 +1,18 @@
-// CMainView: the work tables of the monthly contribution-basis report
-// (mBGM). The payroll records of the year with the line counts of their
+// The work tables of the monthly contribution-basis report (mBGM): the
+// payroll records of the year with the line counts of their
 // retro-calculations, the unreported lines of the period cut into packages
-// and messages with their references, and the number of unreported lines
-// per employee and month. The run that calls them holds the transaction; a
-// failing step rolls it back, so the tables keep what they held before.
-#include "reports/MainView.h"
+// and messages with their references, the number of unreported lines per
+// employee and month, and the lines of earlier messages. The run that calls
+// them holds the transaction; a failing step rolls it back, so the tables
+// keep what they held before.
+//
+// A work table is emptied by its table id: the statement takes the name
+// from the program's own table registry, never from outside, and every
+// value goes in through the record object or as a bound parameter.
+#include "reports/fields/MbgmData.h"
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "document/MainDoc.h"
 #include "payroll/Spalten.h"
 #include "reports/QueryParam.h"
 #include "reports/fields/ReportRow.h"
@@ -33,6 +37,8 @@ constexpr WORD kTableUngemeldeteTmp = 360;
 constexpr WORD kQueryRollungTmp = 65151;
 constexpr WORD kQueryZeilenTmp = 65198;
 constexpr WORD kQueryUngemeldeteTmp = 65194;
+constexpr WORD kTableExpandTmp = 359;
+constexpr WORD kQueryExpandTmp = 65195;
 
 // The columns of a query row that a line of mBGMZeilenTmp takes over.
 constexpr const char* kLineColumns[] = {
@@ -87,12 +93,9 @@ std::string StampText(const CDateTime& stamp)
                       static_cast<unsigned>(stamp.m_nSecond));
 }
 
-}  // namespace
-
-// ---- step 1: the payroll records of the year and their retro-calculations ------------------
-
-BOOL CMainView::FindCacheEntry(const std::vector<CMBGMRetroEntry>& entries, LONG nAbrechnungNr,
-                               CMBGMRetroEntry& entry, size_t& nIndex)
+// The record of the payroll number and its index; FALSE when none has it.
+BOOL FindCacheEntry(const std::vector<CMBGMRetroEntry>& entries, LONG nAbrechnungNr, CMBGMRetroEntry& entry,
+                    size_t& nIndex)
 {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].nAbrechnungNr == nAbrechnungNr) {
@@ -104,7 +107,35 @@ BOOL CMainView::FindCacheEntry(const std::vector<CMBGMRetroEntry>& entries, LONG
     return FALSE;
 }
 
-void CMainView::CountMBGMSuccessorLines(std::vector<CMBGMRetroEntry>& entries)
+// Whether the row starts a new package (and so a new message) or only a
+// new message; the keys take the row's values.
+void UpdateChangeState(CMBGMPackageKey& package, CMBGMMessageKey& message, LONG nDienstnehmerNr,
+                       LONG nKassaDGKontoNr, BOOL bGFAndJaehrlich, BOOL bJAGB, const std::string& groupInfo,
+                       const CDateTime& monat, BOOL& bNewPackage, BOOL& bNewMessage)
+{
+    bNewPackage = FALSE;
+    bNewMessage = FALSE;
+    if (!(package.monat == monat) || package.nKassaDGKontoNr != nKassaDGKontoNr || package.bJAGB != bJAGB) {
+        package.monat = monat;
+        package.nKassaDGKontoNr = nKassaDGKontoNr;
+        package.bJAGB = bJAGB;
+        package.bGFAndJaehrlich = bGFAndJaehrlich;
+        bNewPackage = TRUE;
+        bNewMessage = TRUE;
+    } else if (message.nDienstnehmerNr != nDienstnehmerNr || message.groupInfo != groupInfo) {
+        bNewMessage = TRUE;
+    }
+    if (bNewMessage) {
+        message.nDienstnehmerNr = nDienstnehmerNr;
+        message.groupInfo = groupInfo;
+    }
+}
+
+}  // namespace
+
+// ---- step 1: the payroll records of the year and their retro-calculations ------------------
+
+void CountMBGMSuccessorLines(std::vector<CMBGMRetroEntry>& entries)
 {
     for (size_t nHead = 0; nHead < entries.size(); ++nHead) {
         if (IsSet(entries[nHead].aufgerolltMonat) || !IsSet(entries[nHead].aufrollungMonat))
@@ -130,9 +161,8 @@ void CMainView::CountMBGMSuccessorLines(std::vector<CMBGMRetroEntry>& entries)
     }
 }
 
-BOOL CMainView::CollectMBGMRetroData(CType* pPeriod)
+BOOL CollectMBGMRetroData(CDBDatabase* pDatabase, CType* pPeriod)
 {
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pDatabase)
         return FALSE;
     const auto Fail = [pDatabase] {
@@ -184,30 +214,7 @@ BOOL CMainView::CollectMBGMRetroData(CType* pPeriod)
 
 // ---- step 2: the unreported lines in packages and messages --------------------------------
 
-void CMainView::UpdateChangeState(CMBGMPackageKey& package, CMBGMMessageKey& message, LONG nDienstnehmerNr,
-                                  LONG nKassaDGKontoNr, BOOL bGFAndJaehrlich, BOOL bJAGB,
-                                  const std::string& groupInfo, const CDateTime& monat, BOOL& bNewPackage,
-                                  BOOL& bNewMessage)
-{
-    bNewPackage = FALSE;
-    bNewMessage = FALSE;
-    if (!(package.monat == monat) || package.nKassaDGKontoNr != nKassaDGKontoNr || package.bJAGB != bJAGB) {
-        package.monat = monat;
-        package.nKassaDGKontoNr = nKassaDGKontoNr;
-        package.bJAGB = bJAGB;
-        package.bGFAndJaehrlich = bGFAndJaehrlich;
-        bNewPackage = TRUE;
-        bNewMessage = TRUE;
-    } else if (message.nDienstnehmerNr != nDienstnehmerNr || message.groupInfo != groupInfo) {
-        bNewMessage = TRUE;
-    }
-    if (bNewMessage) {
-        message.nDienstnehmerNr = nDienstnehmerNr;
-        message.groupInfo = groupInfo;
-    }
-}
-
-std::string CMainView::MergeVerrechnungsgrundlage(const std::vector<std::string>& collected)
+std::string MergeVerrechnungsgrundlage(const std::vector<std::string>& collected)
 {
     const auto Has = [&collected](const char* pszCode) {
         return std::find(collected.begin(), collected.end(), pszCode) != collected.end();
@@ -228,10 +235,9 @@ std::string CMainView::MergeVerrechnungsgrundlage(const std::vector<std::string>
     return merged;
 }
 
-BOOL CMainView::CollectUnreportedMBGMLines(CType* pPeriod, CProgressGuard& guard, BOOL bStorno)
+BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgressGuard& guard, BOOL bStorno)
 {
     guard.SetStatusText("Daten der ungemeldeten mBGM ermitteln ...");
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pDatabase)
         return FALSE;
     const auto Fail = [pDatabase] {
@@ -316,9 +322,8 @@ BOOL CMainView::CollectUnreportedMBGMLines(CType* pPeriod, CProgressGuard& guard
 
 // ---- step 3: the number of unreported lines per employee and month ------------------------
 
-BOOL CMainView::CollectUnreportedMBGMCounts(CType* pPeriod)
+BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod)
 {
-    CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
     if (!pDatabase)
         return FALSE;
     const auto Fail = [pDatabase] {
@@ -371,5 +376,77 @@ BOOL CMainView::CollectUnreportedMBGMCounts(CType* pPeriod)
     }
     if (!bPeriodSeen && !Add(nEmployee, period, 0))
         return Fail();
+    return TRUE;
+}
+
+// ---- step 4: the lines of earlier messages ------------------------------------------------
+
+namespace {
+
+// The storno form of a record kind or group: the kinds of the original
+// message become their cancellation kinds.
+struct CStornoKind {
+    const char* pszKind;
+    const char* pszStorno;
+    BOOL bGroupInfo;  // also a group information
+};
+// clang-format off
+constexpr CStornoKind kStornoKinds[] = {
+    {"TA", "XA", TRUE},
+    {"TF", "XF", TRUE},
+    {"TK", "XK", TRUE},
+    {"VB", "XB", FALSE},
+    {"VP", "XP", FALSE},
+};
+// clang-format on
+
+std::string StornoKind(const std::string& kind, BOOL bGroupInfo)
+{
+    for (const CStornoKind& row : kStornoKinds)
+        if (kind == row.pszKind && (row.bGroupInfo || !bGroupInfo))
+            return row.pszStorno;
+    return kind;
+}
+
+}  // namespace
+
+std::string MBGMStornoKind(const std::string& kind, BOOL bGroupInfo)
+{
+    return StornoKind(kind, bGroupInfo);
+}
+
+BOOL CollectPreviousMBGMData(CDBDatabase* pDatabase, UINT nParams, CType** ppParams, CProgressGuard& guard,
+                             BOOL bCorrection, BOOL bStorno)
+{
+    if (!pDatabase)
+        return FALSE;
+    CDBData lines(kQueryExpandTmp, pDatabase);
+    for (UINT i = 0; i < nParams; ++i)
+        SetQueryParam(&lines, ppParams[i], static_cast<int>(i));
+    guard.SetStatusText("Daten der bisherigen mBGM ermitteln ...");
+    CDBData expand(kTableExpandTmp, pDatabase);
+    const auto Fail = [pDatabase] {
+        pDatabase->Rollback();
+        return FALSE;
+    };
+    if (!EmptyWorkTable(pDatabase, kTableExpandTmp) || !expand.Open() || !lines.Open() || !lines.MoveFirst())
+        return Fail();
+    const BOOL bAsStorno = bCorrection || bStorno;
+    while (!lines.IsEOF()) {
+        if (!expand.AddNew())
+            return Fail();
+        SchreibeZahl(&expand, "AbrechnungNr", ReadKey(&lines, "AbrechnungNr"));
+        SchreibeZahl(&expand, "AbrmBGMZeileNr", ReadKey(&lines, "AbrmBGMZeileNr"));
+        SchreibeZahl(&expand, "DienstnehmerNr", ReadKey(&lines, "DienstnehmerNr"));
+        SchreibeDatum(&expand, "Monat", ReadDate(&lines, "Monat"));
+        const std::string group = ReadText(&lines, "GroupInfo");
+        const std::string kind = ReadText(&lines, "Satzart");
+        SchreibeText(&expand, "GroupInfoOrig", group);
+        SchreibeText(&expand, "GroupInfo", bAsStorno ? StornoKind(group, TRUE) : group);
+        SchreibeText(&expand, "Satzart", bAsStorno ? StornoKind(kind, FALSE) : kind);
+        SchreibeFlag(&expand, "Storno", bAsStorno);
+        if (!expand.Update() || !lines.MoveNext())
+            return Fail();
+    }
     return TRUE;
 }

@@ -1,23 +1,24 @@
-// CMainView: the fields of the monthly contribution-basis report (mBGM),
-// printed (65202) and exported (65202, storno 65200). The row is a line of
-// one message of VMBGM; the package and message totals come from one pass
-// over the data source per run (CMbgmTotals).
-#include "reports/MainView.h"
-
+// The fields of the monthly contribution-basis report (mBGM), printed
+// (65202) and exported (65202, storno 65200). The row is a line of one
+// message of VMBGM; the package and message totals come from one pass over
+// the data source per run (CMbgmTotals).
 #include "app/AppChecks.h"
 #include "db/DBData.h"
 #include "reports/MbgmTotals.h"
 #include "reports/ReportFieldRequest.h"
+#include "reports/ReportRegistry.h"
+#include "reports/fields/FieldAnswers.h"
+#include "reports/fields/FieldContext.h"
 #include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportFieldState.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/sv/SvFieldFamilies.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
 
-#include <cstring>
 
 namespace {
 
@@ -56,22 +57,6 @@ std::string FormatStamp(const CDateTime& when)
                       static_cast<unsigned>(when.m_nMonth), static_cast<unsigned>(when.m_nYear),
                       static_cast<unsigned>(when.m_nHour), static_cast<unsigned>(when.m_nMinute),
                       static_cast<unsigned>(when.m_nSecond));
-}
-
-// Puts the data source back on the first row with the detail key (and,
-// when given, the source: an earlier message's detail and a new line may
-// share a number in the correction mode).
-BOOL SeekDetail(CDBData* pData, LONG nDetail, const std::string* pSource = nullptr)
-{
-    if (!pData->MoveFirst())
-        return FALSE;
-    while (!pData->IsEOF()) {
-        if (ReadKey(pData, "mBGMDetailNr") == nDetail && (!pSource || ReadText(pData, "Quelle") == *pSource))
-            return TRUE;
-        if (!pData->MoveNext())
-            return FALSE;
-    }
-    return FALSE;
 }
 
 // What a field of the messages needs: the request and its row.
@@ -250,20 +235,19 @@ const CMbgmFieldRow kMbgmFields[] = {
 };
 // clang-format on
 
-}  // namespace
-
-BOOL CMainView::SeekMBGMDetail(CDBData* pData, LONG nDetail)
-{
-    return SeekDetail(pData, nDetail);
-}
-
-BOOL CMainView::GetMBGMFieldValue(REPORTFIELDREQUEST* pRequest)
+BOOL AnswerMBGM(const CFieldContext&, REPORTFIELDREQUEST* pRequest)
 {
     CDBData* pData = pRequest ? pRequest->pData : nullptr;
     if (!pData || !pRequest->pszFieldName)
         return FALSE;
-    for (const CMbgmFieldRow& row : kMbgmFields)
-        if (std::strcmp(pRequest->pszFieldName, row.pszName) == 0)
-            return row.pfn(CMbgmField{pRequest, pData});
-    return FALSE;
+    const CMbgmFieldRow* pRow = FindFieldName(kMbgmFields, pRequest->pszFieldName);
+    return pRow ? pRow->pfn(CMbgmField{pRequest, pData}) : FALSE;
+}
+
+}  // namespace
+
+void RegisterMbgmFields(CReportRegistry& registry)
+{
+    static const std::vector<CFamilyFieldProvider> kFields = {{{65200, 65202}, AnswerMBGM, nullptr, "AnswerMBGM"}};
+    registry.AddFieldProviders(kFields);
 }
