@@ -201,7 +201,7 @@ void TaxNumbers(std::string& out, const CBareFirma& f)
 }
 
 // The sums of the slips, one row per employment: every amount and count the
-// tax office's slip carries (kSum... name their places in the row).
+// tax office's slip carries (EBareSum names their places in the row).
 const char* const kBareSums[] = {
     "IFNULL(A.BruttoGesamt, 0) - IFNULL(A.BMGLLSt26_4, 0) - IFNULL(A.BMGLLSt26_7, 0) - IFNULL(A.BMGLLSt26_Sonst, 0) - "
     "IFNULL(X.BMGLLSt26_5b, 0) - IFNULL(X.BMGLLSt26_9, 0) - IFNULL(A.ApothekerKU, 0) - "
@@ -389,6 +389,7 @@ void Slip(std::string& out, sqlite3_stmt* stmt, long long number, long long slip
     Text(out, f.strasse, 30);
     out += "28";
     Text(out, f.telefon, 20);
+    // The software's name, version and date, as the program names itself.
     Text(out, "zirbo Version 3.70.01 / 16.01.2026, ,", 70);
     Text(out, "2.1", 5);
     PadTo(out, 0, kLongestRecord);
