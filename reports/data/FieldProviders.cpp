@@ -7,23 +7,20 @@
 namespace {
 
 using V = CMainView;
-constexpr WORD kNone = 0;
 
 }  // namespace
 
 // clang-format off
 const std::vector<CPassProviderRow> g_PassProviders = {
-    {{65271, 65272, 65273, 65374},                             &V::GetPfaendungUeberweisungFieldValue,       nullptr,                            "GetPfaendungUeberweisungFieldValue"},
     {{65274, 65277, 65435, 65436, 65516, 65517, 65518},        &V::GetKassaUeberweisungFieldValue,           nullptr,                            "GetKassaUeberweisungFieldValue"},
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
-    {{65197},                                                  &V::GetMBGMUmstellungFieldValue,          nullptr,                                     "GetMBGMUmstellungFieldValue",              kNone},
-    {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue",                        kNone},
-    {{65271, 65272, 65273, 65374},                             nullptr,                                  &V::GetPfaendungUeberweisungFieldValue,      "GetPfaendungUeberweisungFieldValue",       kNone},
+    {{65197},                                                  &V::GetMBGMUmstellungFieldValue,          nullptr,                                     "GetMBGMUmstellungFieldValue"},
+    {{65200, 65202},                                           &V::GetMBGMFieldValue,                    nullptr,                                     "GetMBGMFieldValue"},
     {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518},
-                                                               nullptr,                                  &V::GetKassaUeberweisungFieldValue,          "GetKassaUeberweisungFieldValue",           kNone},
-    {{65283},                                                  &V::GetSEPAUmstellungFieldValue,          nullptr,                                     "GetSEPAUmstellungFieldValue",              kNone},
+                                                               nullptr,                                  &V::GetKassaUeberweisungFieldValue,          "GetKassaUeberweisungFieldValue"},
+    {{65283},                                                  &V::GetSEPAUmstellungFieldValue,          nullptr,                                     "GetSEPAUmstellungFieldValue"},
 };
 // clang-format on
 

@@ -23,4 +23,5 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterLohnkontoBetriebFields(registry);
     RegisterRueckstellungFields(registry);
     RegisterPfaendungFields(registry);
+    RegisterPfaendungUeberweisungFields(registry);
 }
