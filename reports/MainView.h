@@ -48,7 +48,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -155,10 +154,6 @@ public:
     BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
     // The casual workers' net-pay confirmation 65415: the street line.
     // The annual DB/DZ list: DB and DZ of an establishment's month.
-    // The payee fields of the garnishment transfer lists, forms and files
-    // (reports/fields/MainViewPfaendung.cpp; group start TRUE: a run starts
-    // with no transfer listed).
-    BOOL GetPfaendungUeberweisungFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart);
     // ---- the bank transfer files and payment slips -----------------
     // The payment file's functions (reports/fields/PaymentFile.h) for the
     // payee families whose providers are still members, in the view's
@@ -168,8 +163,6 @@ public:
                                  const char* pszPayeePrefix, const char* pszAmountField, const LONGLONG* pPresetSum,
                                  const DWORD* pPresetCount);
     BOOL GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest);
-    std::string FormatCdtrAgt(const std::string& bic);
-    std::string FormatDbtrAgt(const std::string& bic);
     static std::string FormatAmountLine(LONGLONG nCents) { return ::FormatAmountLine(nCents); }
     using CPaymentAccounts = ::CPaymentAccounts;
     BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
@@ -295,12 +288,11 @@ public:
     // nothing recorded. Other ids return at once.
     void MarkLohnzettelReported(WORD nId, BOOL bExport, CDBData* pData);
     // The garnishment transfers a payment form or transfer file carried
-    // (the settlement rows' keys, each once), recorded while the run asks
-    // for their fields; after the printed forms (65272, 65273) or their
-    // written file, MarkPfaendungTransfers asks whether they were paid and
-    // marks them, in one transaction, and the list starts empty again.
-    // Other ids: FALSE at once.
-    void RecordPfaendungTransfer(LONG nKey);
+    // (listed in the field state while the run asks for their fields):
+    // after the printed forms (65272, 65273) or their written file,
+    // MarkPfaendungTransfers asks whether they were paid and marks them, in
+    // one transaction, and the list starts empty again. Other ids: FALSE at
+    // once.
     BOOL MarkPfaendungTransfers(WORD nId, BOOL bExported);
     BOOL AskMarkPfaendungTransfersPaid(CWnd* pParent, const std::string& verb, const std::string& participle);
     // After a registration run (exported, or printed): asks whether its
@@ -445,8 +437,6 @@ private:
     // The last export file written and the last social-insurance data file,
     // and the follow-up actions on them.
     CExportFollowUp m_exportFollowUp;
-    // The garnishment transfers of the current pass.
-    std::set<DWORD> m_transferKeys;
     // The report fields: the clock (null: the system's) and the state the
     // providers keep between calls.
     CReportClock* m_pReportClock = nullptr;

@@ -49,11 +49,6 @@ BOOL MarkTransferPaid(LONG nKey, CDBData& rows, CDBData& garnishments)
 
 }  // namespace
 
-void CMainView::RecordPfaendungTransfer(LONG nKey)
-{
-    m_transferKeys.insert(static_cast<DWORD>(nKey));
-}
-
 BOOL CMainView::AskMarkPfaendungTransfersPaid(CWnd* pParent, const std::string& verb, const std::string& participle)
 {
     TaskDialogDesc dialog;
@@ -74,11 +69,12 @@ BOOL CMainView::MarkPfaendungTransfers(WORD nId, BOOL bExported)
 {
     if (nId != kPfaendungZahlschein && nId != kPfaendungZahlscheinSEPA)
         return FALSE;
-    if (m_transferKeys.empty())
+    std::set<DWORD>& keys = m_fieldState.pfaendungTransfers;
+    if (keys.empty())
         return TRUE;
     if (!AskMarkPfaendungTransfersPaid(AfxGetMainWnd(), bExported ? "exportieren" : "drucken",
                                        bExported ? "exportierten" : "gedruckten")) {
-        m_transferKeys.clear();
+        keys.clear();
         return TRUE;
     }
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;
@@ -86,7 +82,7 @@ BOOL CMainView::MarkPfaendungTransfers(WORD nId, BOOL bExported)
     CDBData* pGarnishments = FindDBData(DBID_PFAENDUNG);
     if (!pDatabase || !pRows || !pGarnishments || !pDatabase->BeginTrans())
         return FALSE;
-    for (const DWORD nKey : m_transferKeys) {
+    for (const DWORD nKey : keys) {
         if (!MarkTransferPaid(static_cast<LONG>(nKey), *pRows, *pGarnishments)) {
             pRows->CancelUpdate();
             pGarnishments->CancelUpdate();
@@ -96,6 +92,6 @@ BOOL CMainView::MarkPfaendungTransfers(WORD nId, BOOL bExported)
     }
     if (!pDatabase->CommitTrans())
         return FALSE;
-    m_transferKeys.clear();
+    keys.clear();
     return TRUE;
 }

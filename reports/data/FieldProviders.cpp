@@ -7,17 +7,14 @@
 namespace {
 
 using V = CMainView;
-constexpr WORD kNone = 0;
 
 }  // namespace
 
 // clang-format off
 const std::vector<CPassProviderRow> g_PassProviders = {
-    {{65271, 65272, 65273, 65374},                             &V::GetPfaendungUeberweisungFieldValue,       nullptr,                            "GetPfaendungUeberweisungFieldValue"},
 };
 
 const std::vector<CFieldProviderRow> g_FieldProviders = {
-    {{65271, 65272, 65273, 65374},                             nullptr,                                  &V::GetPfaendungUeberweisungFieldValue,      "GetPfaendungUeberweisungFieldValue",       kNone},
 };
 // clang-format on
 

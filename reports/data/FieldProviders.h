@@ -20,13 +20,12 @@ struct CPassProviderRow {
 };
 
 // GetFieldValue: the provider of one field, with the request alone or with
-// the mode FALSE (TRUE for the one data id nModeTrueId).
+// the mode FALSE.
 struct CFieldProviderRow {
     std::vector<WORD> ids;
     CMainView::FieldProvider pfnField;
     CMainView::ModeFieldProvider pfnModeField;
     const char* pszProvider;
-    WORD nModeTrueId;
 };
 
 extern const std::vector<CPassProviderRow> g_PassProviders;

@@ -24,4 +24,5 @@ void RegisterReportFieldFamilies(CReportRegistry& registry)
     RegisterRueckstellungFields(registry);
     RegisterPfaendungFields(registry);
     RegisterUmstellungFields(registry);
+    RegisterPfaendungUeberweisungFields(registry);
 }

@@ -33,6 +33,7 @@ void RegisterLohnkontoBetriebFields(CReportRegistry& registry);
 void RegisterRueckstellungFields(CReportRegistry& registry);
 void RegisterPfaendungFields(CReportRegistry& registry);
 void RegisterUmstellungFields(CReportRegistry& registry);
+void RegisterPfaendungUeberweisungFields(CReportRegistry& registry);
 
 // The providers of single reports, as their tables register them: TRUE for
 // a field they answered, FALSE for a name they leave to the data.
@@ -65,3 +66,8 @@ BOOL AnswerUrlaubsrueckstellung(const CFieldContext& ctx, REPORTFIELDREQUEST* pR
 // the settlement overview (its texts).
 BOOL AnswerPfaendungListe(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
 BOOL AnswerPfaendungAbrechnung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest);
+// The garnishment transfer lists, payment forms and files: mode TRUE starts
+// a group (the first of a run with no transfer listed), FALSE answers one
+// field; the forms and files list the transfers they carry in the field
+// state (pfaendungTransfers).
+BOOL AnswerPfaendungUeberweisung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL bMode);

@@ -15,7 +15,7 @@
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/FieldFamilies.h"
 #include "reports/fields/FinanzamtTexts.h"
-#include "reports/fields/PayeeFrame.h"
+#include "reports/fields/PaymentFile.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
 #include "values/CalcError.h"
@@ -34,7 +34,7 @@ constexpr WORD kFinanzamtIds[] = {65278, 65438, 65500};
 constexpr WORD kSettlement = 65500;
 
 // The tax office's account, and the one the company pays it from.
-const CPayeeAccounts kTaxOfficeAccounts = {"FA",        "FASEPAIBAN", "FASEPAIBAN", "FASEPABIC",
+const CPaymentAccounts kTaxOfficeAccounts = {"FA",        "FASEPAIBAN", "FASEPAIBAN", "FASEPABIC",
                                            "FASEPABIC", "SEPAIBAN",   "SEPABIC"};
 
 std::string Digits(const std::string& text)
@@ -148,7 +148,7 @@ const CFieldFunction<const CFinanzamtCall&> kFinanzamtFields[] = {
     {"Ordnungsbegriff",    [](REPORTFIELDREQUEST* pRequest, const CFinanzamtCall& c) {
          return AnswerText(pRequest, FormatFAOrdnungsbegriff(ReadText(c.pData, "FANr"), ReadText(c.pData, "FASteuerNr"))); }},
     {"Betrag00",           [](REPORTFIELDREQUEST* pRequest, const CFinanzamtCall& c) {
-         return AnswerText(pRequest, FormatPayeeAmountLine(c.state.nSummeBetrag)); }},
+         return AnswerText(pRequest, FormatAmountLine(c.state.nSummeBetrag)); }},
 };
 // clang-format on
 
@@ -214,11 +214,11 @@ BOOL AnswerFinanzamt(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOO
                 return FALSE;
         }
         const DWORD nOne = 1;
-        return StartPayeeGroup(ctx, pRequest, &state.nSummeBetrag, &nOne);
+        return CountPaymentFile(ctx, pRequest, nullptr, &state.nSummeBetrag, &nOne);
     }
     if (const auto* pField = FindFieldName(kFinanzamtFields, pRequest->pszFieldName))
         return pField->pfnAnswer(pRequest, {state, pData, month});
-    return AnswerPayeeAccounts(ctx, pRequest, kTaxOfficeAccounts);
+    return AnswerPaymentAccount(ctx, pRequest, kTaxOfficeAccounts);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/FieldFamilies.h"
-#include "reports/fields/PayeeFrame.h"
+#include "reports/fields/PaymentFile.h"
 #include "reports/fields/ReportRow.h"
 #include "util/MessageBox.h"
 #include "values/CalcError.h"
@@ -35,7 +35,7 @@ constexpr WORD kZahlschein = 65440;
 constexpr WORD kZahlscheinSEPA = 65280;
 
 // The municipality's account, and the one its settings pay it from.
-const CPayeeAccounts kMunicipalityAccounts = {
+const CPaymentAccounts kMunicipalityAccounts = {
     "Gemeinde", "GemeindeSEPAIBAN", "GemeindeSEPAIBAN", "GemeindeSEPABIC", "GemeindeSEPABIC", "SEPAIBAN", "SEPABIC"};
 
 // One field of the settlement: the group's municipality, the row and the
@@ -54,7 +54,7 @@ BOOL AnswerGemeindeTotal(REPORTFIELDREQUEST* pRequest, const CGemeindeCall& c)
 
 BOOL AnswerGemeindeTotalLine(REPORTFIELDREQUEST* pRequest, const CGemeindeCall& c)
 {
-    return AnswerText(pRequest, FormatPayeeAmountLine(c.state.nSteuer + c.state.nAufrSteuer));
+    return AnswerText(pRequest, FormatAmountLine(c.state.nSteuer + c.state.nAufrSteuer));
 }
 
 // The base of a row of the municipality's records; the settlement's own
@@ -154,8 +154,7 @@ BOOL StartGemeindeGroup(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, 
         MessageBoxF(MB_ICONERROR, "%s", error.what());
         return FALSE;
     }
-    return bPayments ? StartPayeeGroup(ctx, pRequest, &nSum, &nCount)
-                     : StartPayeeGroup(ctx, pRequest, nullptr, nullptr);
+    return CountPaymentFile(ctx, pRequest, nullptr, bPayments ? &nSum : nullptr, bPayments ? &nCount : nullptr);
 }
 
 BOOL AnswerGemeinde(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL bMode)
@@ -169,7 +168,7 @@ BOOL AnswerGemeinde(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL
         return StartGemeindeGroup(ctx, pRequest, month);
     if (const auto* pField = FindFieldName(kGemeindeFields, pRequest->pszFieldName))
         return pField->pfnAnswer(pRequest, {ctx.state.gemeinde, pData, month, nGemeindeNr});
-    return AnswerPayeeAccounts(ctx, pRequest, kMunicipalityAccounts);
+    return AnswerPaymentAccount(ctx, pRequest, kMunicipalityAccounts);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ BOOL CMainView::GetFieldValue(REPORTFIELDREQUEST* pRequest)
         if (pRow->pfnField)
             return (this->*pRow->pfnField)(pRequest);
         if (pRow->pfnModeField)
-            return (this->*pRow->pfnModeField)(pRequest, pRow->nModeTrueId != 0 && pRow->nModeTrueId == nDataId);
+            return (this->*pRow->pfnModeField)(pRequest, FALSE);
         return FALSE;
     } catch (const CCalcError& error) {
         return AnswerText(pRequest, error.what());

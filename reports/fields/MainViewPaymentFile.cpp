@@ -19,16 +19,6 @@ BOOL CMainView::GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest)
     return AnswerSEPAMsgId(FieldContext(), pRequest);
 }
 
-std::string CMainView::FormatCdtrAgt(const std::string& bic)
-{
-    return ::FormatCdtrAgt(FieldContext(), bic);
-}
-
-std::string CMainView::FormatDbtrAgt(const std::string& bic)
-{
-    return ::FormatDbtrAgt(FieldContext(), bic);
-}
-
 BOOL CMainView::GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts,
                                             LONG nCount)
 {

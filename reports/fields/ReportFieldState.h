@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,10 @@ struct CReportFieldState {
     CVoucherState voucher;
     CRueckstellungState rueckstellung;
     CReferenceCounters counters;
+    // The garnishment transfers the payment forms or transfer file of the
+    // current run carried (the settlement rows' keys, each once), for the
+    // marking as paid after printing or writing.
+    std::set<DWORD> pfaendungTransfers;
     // The last customer reference issued in a run: the run (the view's
     // current report, else its current export) and the time.
     const void* pCustomerReferenceRun = nullptr;

@@ -12,7 +12,7 @@
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/FieldFamilies.h"
-#include "reports/fields/PayeeFrame.h"
+#include "reports/fields/PaymentFile.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 
@@ -24,7 +24,7 @@ constexpr WORD kUBahnStPaymentIds[] = {65275, 65427};
 constexpr WORD kUBahnStIds[] = {65275, 65427, 65458, 65466};
 
 // The municipality's account, and the one its settings pay it from.
-const CPayeeAccounts kUBahnMunicipalityAccounts = {
+const CPaymentAccounts kUBahnMunicipalityAccounts = {
     "Gemeinde", "GemeindeSEPAIBAN", "GemeindeSEPAIBAN", "GemeindeSEPABIC", "GemeindeSEPABIC", "SEPAIBAN", "SEPABIC"};
 
 // The tax of the row's liable weeks in the payroll month.
@@ -68,7 +68,7 @@ const CFieldFunction<CDBData*, const CDateTime&> kUBahnStFields[] = {
     {"Betrag",         AnswerUBahnStAmount},
     {"SummeBetrag",    AnswerUBahnStAmount},
     {"Betrag00",       [](REPORTFIELDREQUEST* pRequest, CDBData* pData, const CDateTime& month) {
-         return AnswerText(pRequest, FormatPayeeAmountLine(UBahnStOfRow(pData, month))); }},
+         return AnswerText(pRequest, FormatAmountLine(UBahnStOfRow(pData, month))); }},
     {"KundenReferenz", [](REPORTFIELDREQUEST* pRequest, CDBData*, const CDateTime&) { return AnswerText(pRequest, "GEMEINDE-U"); }},
     {"Kundendaten",    [](REPORTFIELDREQUEST* pRequest, CDBData* pData, const CDateTime& month) {
          const std::string date = month.FormatDate();
@@ -99,11 +99,11 @@ BOOL AnswerUBahnSt(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL 
             if (!pData->MoveFirst())
                 return FALSE;
         }
-        return StartPayeeGroup(ctx, pRequest, &nSum, &nCount);
+        return CountPaymentFile(ctx, pRequest, nullptr, &nSum, &nCount);
     }
     if (const auto* pField = FindFieldName(kUBahnStFields, pRequest->pszFieldName))
         return pField->pfnAnswer(pRequest, pData, month);
-    return AnswerPayeeAccounts(ctx, pRequest, kUBahnMunicipalityAccounts);
+    return AnswerPaymentAccount(ctx, pRequest, kUBahnMunicipalityAccounts);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/FieldFamilies.h"
-#include "reports/fields/PayeeFrame.h"
+#include "reports/fields/PaymentFile.h"
 #include "reports/fields/ReportRow.h"
 #include "values/FormatSafe.h"
 
@@ -26,7 +26,7 @@ struct CLevyFamily {
     const char* pszBeguenstigter;  // the payee's name column
     const char* pszReferenz;       // the payee's payment reference column
     const char* pszKundenReferenz;
-    CPayeeAccounts accounts;
+    CPaymentAccounts accounts;
 };
 
 const CLevyFamily kGewerkschaft = {"SummeGWB",
@@ -93,10 +93,10 @@ const CFieldFunction<const CLevyCall&> kLevyFields[] = {
 BOOL AnswerLevyField(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, const CLevyCall& call)
 {
     if (Is(pRequest, call.family.pszAmountLine))
-        return AnswerText(pRequest, FormatPayeeAmountLine(call.amount));
+        return AnswerText(pRequest, FormatAmountLine(call.amount));
     if (const auto* pField = FindFieldName(kLevyFields, pRequest->pszFieldName))
         return pField->pfnAnswer(pRequest, call);
-    return AnswerPayeeAccounts(ctx, pRequest, call.family.accounts);
+    return AnswerPaymentAccount(ctx, pRequest, call.family.accounts);
 }
 
 // The group start: the first group of a run states the sum and the number
@@ -116,7 +116,7 @@ BOOL StartLevyGroup(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, cons
         if (!pData->MoveFirst())
             return FALSE;
     }
-    return StartPayeeGroup(ctx, pRequest, &nSum, &nCount);
+    return CountPaymentFile(ctx, pRequest, nullptr, &nSum, &nCount);
 }
 
 unsigned MonthOfUmlage(const CDateTime& month) { return static_cast<unsigned>(month.m_nMonth); }

@@ -68,7 +68,7 @@ protected:
         ASSERT_EQ(Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE PfaendungNr = " + N(m_inkasso)), "1");
         ASSERT_EQ(Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE PfaendungNr = " + N(m_kredit)), "2");
         ASSERT_EQ(Row(m_inkasso, "2026-01-01", "PA.Kostenersatz"), "35,00");
-        View().RecordPfaendungTransfer(std::stol(
+        View().FieldContext().state.pfaendungTransfers.insert(std::stoul(
             Value("SELECT PA.PfaendungAbrechnungNr FROM PfaendungAbrechnung AS PA INNER JOIN Abrechnung AS A ON "
                   "PA.AbrechnungNr = A.AbrechnungNr WHERE A.Monat = '2026-01-01' AND PA.PfaendungNr = " +
                   N(m_kredit))));
@@ -581,7 +581,7 @@ TEST_F(GarnishmentFieldsTest, TheTransferFieldsFollowThePayeeAndTheGarnishment)
                              Row("12", "0", "'AB-7'", "-1", "'2024-02-01'", "31", "0", "123456"),
                              Row("13", "-1", "'AB-7'", "NULL", "'2026-03-01'", "5", "-1", "100"),
                              Row("14", "0", "''", "0", "'2026-03-01'", "NULL", "0", "100")});
-    const auto Transfer = [this](REPORTFIELDREQUEST* r) { return View().GetPfaendungUeberweisungFieldValue(r, FALSE); };
+    const auto Transfer = [this](REPORTFIELDREQUEST* r) { return AnswerPfaendungUeberweisung(View().FieldContext(), r, FALSE); };
     const std::vector<std::string> fields = {
         "KontaktName",   "KontaktInterneAZ", "KontaktBank",    "KontaktBLZ",         "KontaktKontoNr", "BLZ",
         "Text1",         "Text2",            "Text3",          "DelimiterText3",     "Text4",          "DelimiterText4",
@@ -602,7 +602,7 @@ TEST_F(GarnishmentFieldsTest, TheTransferFieldsFollowThePayeeAndTheGarnishment)
     REPORTFIELDREQUEST start;
     start.pData = rows.get();
     start.bPass = TRUE;
-    ASSERT_TRUE(View().GetPfaendungUeberweisungFieldValue(&start, TRUE));
+    ASSERT_TRUE(AnswerPfaendungUeberweisung(View().FieldContext(), &start, TRUE));
     for (size_t r = 0; r < expected.size(); ++r) {
         SCOPED_TRACE(r + 1);
         for (size_t f = 0; f < fields.size(); ++f)
@@ -618,7 +618,7 @@ TEST_F(GarnishmentFieldsTest, TheTransferFieldsFollowThePayeeAndTheGarnishment)
     rows->MoveNext();
     rows->MoveNext();
     EXPECT_EQ(Ask(Transfer, *rows, "Text5"), "AB-7");
-    ASSERT_TRUE(View().GetPfaendungUeberweisungFieldValue(&start, TRUE));
+    ASSERT_TRUE(AnswerPfaendungUeberweisung(View().FieldContext(), &start, TRUE));
     EXPECT_TRUE(View().MarkPfaendungTransfers(65272, FALSE));
     EXPECT_TRUE(ui.Host().TaskDialogs().empty());
     EXPECT_EQ(Ask(Transfer, *rows, "PfaendungAbrechnungNr"), "");

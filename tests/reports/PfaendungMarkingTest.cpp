@@ -3,6 +3,7 @@
 // them or none.
 #include "db/TableIds.h"
 #include "document/ExportTaskDialog.h"
+#include "reports/fields/FieldContext.h"
 #include "tests/reports/MainViewFixture.h"
 
 #include <fstream>
@@ -32,11 +33,12 @@ protected:
     }
     std::string Paid() { return Value("SELECT BezahlterBetrag FROM Pfaendung WHERE PfaendungNr = " + std::to_string(m_garnishment)); }
     std::string PaidRows() { return Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE Bezahlt <> 0"); }
+    void Record(LONG nKey) { View().FieldContext().state.pfaendungTransfers.insert(static_cast<DWORD>(nKey)); }
     void RecordBoth()
     {
-        View().RecordPfaendungTransfer(m_second);
-        View().RecordPfaendungTransfer(m_first);
-        View().RecordPfaendungTransfer(m_first);
+        Record(m_second);
+        Record(m_first);
+        Record(m_first);
     }
 
     LONG m_garnishment = 0;
@@ -87,8 +89,8 @@ TEST_F(PfaendungMarkingTest, TheTransfersOfAWrittenFileArePaidWhenTheUserSaysSo)
     // A transfer that is gone: none of the run's transfers is marked.
     const LONG third = InsertRecord(Db(), DBID_PFAENDUNGABRECHNUNG,
                                     {{"PfaendungNr", std::to_string(m_garnishment)}, {"Betrag", "12,00"}});
-    View().RecordPfaendungTransfer(third);
-    View().RecordPfaendungTransfer(third + 100);
+    Record(third);
+    Record(third + 100);
     ui.AnswerNextTaskDialog({IDOK, 0, false});
     EXPECT_FALSE(View().MarkPfaendungTransfers(kSepaTransfers, TRUE));
     EXPECT_EQ(PaidRows(), "2");
