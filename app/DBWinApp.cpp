@@ -9,6 +9,7 @@
 #include "platform/registry/PrivateProfile.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/FrameWnd.h"
+#include "util/AppLog.h"
 #include "util/MessageBox.h"
 
 namespace {
@@ -114,6 +115,16 @@ void CDBWinApp::OnAppExit()
 void CDBWinApp::OnHelpKeyword()
 {
     WinHelp(0, HELP_KEY);
+}
+
+void CDBWinApp::OnHandlerException(const std::exception& error)
+{
+    CDBDatabase* database = GetMainDatabase();
+    const int rolledBack = database ? database->RollbackAll() : 0;
+    GetAppLog().Error("Vorgang abgebrochen (%d offene Transaktionen zurückgesetzt): %s", rolledBack, error.what());
+    // Changes the command made outside a transaction are stored already.
+    MessageBoxF(MB_OK | MB_ICONSTOP, "Der Vorgang wurde wegen eines internen Fehlers abgebrochen%s.\n\n%s",
+                rolledBack > 0 ? "; seine begonnenen Änderungen wurden nicht gespeichert" : "", error.what());
 }
 
 void CDBWinApp::OnHelpFinder()

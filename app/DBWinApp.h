@@ -83,6 +83,11 @@ public:
     // contents (57666), help on help (57667) and help (57670, F1).
     virtual void OnHelpKeyword();
     virtual void OnHelpFinder();
+    // A command ended by an error in its middle: every transaction still
+    // open in the open database is rolled back, so nothing of the command
+    // stays stored and no later commit keeps it; the error goes into the
+    // program log and the clerk is told.
+    void OnHandlerException(const std::exception& error) override;
     void OnHelpIndex();
     void OnHelpUsing();
     void OnHelp();

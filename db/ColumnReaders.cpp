@@ -3,25 +3,16 @@
 #include "db/DBData.h"
 #include "db/DBRecordset.h"
 #include "util/AppLog.h"
+#include "values/FormatSafe.h"
 #include "values/TypeFamily.h"
+
+#include <stdexcept>
 
 namespace {
 
 std::string RecordTitle(const CDBData* pRecord)
 {
     return pRecord ? pRecord->GetTitle() : std::string("(kein Datensatz)");
-}
-
-void ReportMissing(const CDBData* pRecord, const char* pszName)
-{
-    GetAppLog().Error("Spalte '%s' fehlt in '%s'; sie wird als leer gelesen.", pszName ? pszName : "(ohne Namen)",
-                      RecordTitle(pRecord).c_str());
-}
-
-void ReportOtherType(const CDBData* pRecord, const char* pszName, const char* pszReader)
-{
-    GetAppLog().Error("Spalte '%s' von '%s' passt nicht zu %s; sie wird als leer gelesen.", pszName,
-                      RecordTitle(pRecord).c_str(), pszReader);
 }
 
 CType* FieldOf(CDBData* pRecord, const char* pszName)
@@ -45,17 +36,15 @@ const CDBRecordset* QueryRows(CDBData* pRecord, const char* pszName)
 }
 
 // The value of the query's result column, as the current row holds it (valid
-// until the record moves); NULL off a row, and NULL (logged) when the query
-// has no such column.
+// until the record moves); NULL off a row. A query without such a column is
+// refused.
 const CDaoValue& QueryValue(CDBData* pRecord, const char* pszName)
 {
     static const CDaoValue kNull;
     const CDBRecordset* rows = nullptr;
     const int column = QueryColumn(pRecord, pszName, rows);
-    if (column < 0) {
-        ReportMissing(pRecord, pszName);
-        return kNull;
-    }
+    if (column < 0)
+        RefuseColumn(pRecord, pszName ? pszName : "(ohne Namen)", nullptr, FALSE);
     if (!pRecord->IsOnRecord())
         return kNull;
     return rows->ColumnValue(column);
@@ -68,10 +57,8 @@ LONG ReadNumber(CDBData* pRecord, const char* pszName, const char* pszReader, LO
 {
     if (CType* field = FieldOf(pRecord, pszName)) {
         const auto* number = TypeFamily<CBaseNum>(field);
-        if (!number) {
-            ReportOtherType(pRecord, pszName, pszReader);
-            return nEmpty;
-        }
+        if (!number)
+            RefuseColumn(pRecord, pszName, pszReader, TRUE);
         return number->IsEmpty() ? nEmpty : number->GetValue();
     }
     const CDaoValue& value = QueryValue(pRecord, pszName);
@@ -79,6 +66,16 @@ LONG ReadNumber(CDBData* pRecord, const char* pszName, const char* pszReader, LO
 }
 
 }  // namespace
+
+void RefuseColumn(const CDBData* pRecord, const std::string& name, const char* pszUser, BOOL bOtherType)
+{
+    const std::string text =
+        bOtherType ? FormatSafe("Spalte '%s' von '%s' passt nicht zu %s.", name.c_str(), RecordTitle(pRecord).c_str(),
+                                pszUser)
+                   : FormatSafe("Spalte '%s' fehlt in '%s'.", name.c_str(), RecordTitle(pRecord).c_str());
+    GetAppLog().Error("%s", text.c_str());
+    throw std::logic_error(text);
+}
 
 BOOL HasColumn(CDBData* pRecord, const char* pszName)
 {
@@ -101,8 +98,7 @@ BOOL ReadFlag(CDBData* pRecord, const char* pszName)
             return !bit->IsEmpty() && bit->GetValue() != 0;
         if (const auto* number = TypeFamily<CBaseNum>(field))
             return !number->IsEmpty() && number->GetValue() != 0;
-        ReportOtherType(pRecord, pszName, "ReadFlag");
-        return FALSE;
+        RefuseColumn(pRecord, pszName, "ReadFlag", TRUE);
     }
     return FlagOfValue(QueryValue(pRecord, pszName));
 }
@@ -121,10 +117,8 @@ LONGLONG ReadMoney(CDBData* pRecord, const char* pszName)
 {
     if (CType* field = FieldOf(pRecord, pszName)) {
         const auto* money = TypeFamily<CBaseMoney>(field);
-        if (!money) {
-            ReportOtherType(pRecord, pszName, "ReadMoney");
-            return 0;
-        }
+        if (!money)
+            RefuseColumn(pRecord, pszName, "ReadMoney", TRUE);
         return money->IsEmpty() ? 0 : money->GetValue();
     }
     const CDaoValue& value = QueryValue(pRecord, pszName);
@@ -135,10 +129,8 @@ CDateTime ReadDate(CDBData* pRecord, const char* pszName)
 {
     if (CType* field = FieldOf(pRecord, pszName)) {
         const auto* date = TypeFamily<CBaseDate>(field);
-        if (!date) {
-            ReportOtherType(pRecord, pszName, "ReadDate");
-            return CDateTime();
-        }
+        if (!date)
+            RefuseColumn(pRecord, pszName, "ReadDate", TRUE);
         return date->IsEmpty() ? CDateTime() : date->GetValue();
     }
     return DateOfValue(QueryValue(pRecord, pszName));

@@ -1,15 +1,18 @@
 // Reading one column of a record's current row by its name: the one set of
-// readers for payroll runs, report rows and dialogs.
+// readers for payroll runs, report rows and dialogs. A handle on a field
+// (db/TypePtr.h) and the writers by name (payroll/Spalten.h) follow the same
+// rule for a missing column.
 //
 // The column is the record's field of that name (exact, case-sensitive, as
 // CDBData::FindField finds it) or, for a saved query whose fields describe
 // its parameters only, the result column of that name of the open query.
 //
 // A missing column (a record that has neither, a null record or name) is a
-// programming error: the reader writes an error entry naming column and
-// record into the program log and answers as for an empty value, so a
-// misspelt name never reads as "no", 0 or "" unnoticed, and a payroll office
-// never loses its work to it. A column that is optional in the records a
+// programming error, refused by RefuseColumn: an error entry naming column
+// and record goes into the program log and std::logic_error with the same
+// text is thrown. No reader answers for it, so a misspelt name never reads
+// as "no", 0 or "" and a payroll is never computed or stored with a value
+// the record does not hold. A column that is optional in the records a
 // caller reads asks HasColumn first.
 //
 // An empty value (NULL; an empty text in a query's result column) reads as
@@ -17,10 +20,10 @@
 // key's empty marker 1246576928, so that a missing key stays apart from key 0.
 // A query row the record does not stand on reads as empty.
 //
-// A column of another type is logged and read as empty in the same way,
-// except where the value means the same: ReadFlag reads a flag (CBool), a bit
-// of a shared column (CBoolEx) or any number (not 0 is yes, as the engine
-// stores TRUE as -1); ReadLong and ReadKey read every number class; ReadMoney
+// A column of another type is refused in the same way, except where the
+// value means the same: ReadFlag reads a flag (CBool), a bit of a shared
+// column (CBoolEx) or any number (not 0 is yes, as the engine stores TRUE
+// as -1); ReadLong and ReadKey read every number class; ReadMoney
 // reads amounts only; ReadDate dates only; ReadText reads every column as its
 // display text (a text is its value). A query's result column carries no
 // class: its stored value is converted as the engine converts it.
@@ -47,6 +50,11 @@ LONG ReadKey(CDBData* pRecord, const char* pszName);
 LONGLONG ReadMoney(CDBData* pRecord, const char* pszName);
 CDateTime ReadDate(CDBData* pRecord, const char* pszName);
 std::string ReadText(CDBData* pRecord, const char* pszName);
+
+// Refuses a column the record lacks (bOtherType FALSE) or one of another
+// type than pszUser (a reader, a handle or a writer) takes, as above.
+[[noreturn]] void RefuseColumn(const CDBData* pRecord, const std::string& name, const char* pszUser,
+                               BOOL bOtherType);
 
 // A query result column's stored value, read as the readers above read it
 // (for a caller that found the column's position once).

@@ -244,6 +244,14 @@ BOOL CDBDatabase::Rollback()
     }
 }
 
+int CDBDatabase::RollbackAll()
+{
+    int count = 0;
+    while (m_pWorkspace && m_pWorkspace->GetTransactionDepth() > 0 && Rollback())
+        ++count;
+    return count;
+}
+
 namespace {
 
 // Runs a statement and gives the rows it changed, or reports its error and

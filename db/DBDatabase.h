@@ -57,6 +57,9 @@ public:
     BOOL BeginTrans();
     BOOL CommitTrans();
     BOOL Rollback();
+    // Rolls back every transaction still open, innermost first (after a
+    // command ended by an error in its middle); the number rolled back.
+    int RollbackAll();
     BOOL ExecuteSQL(const std::string& sql);
     // A data statement with the values of Param0, Param1, ... (see
     // CDaoDatabase::ExecuteWithParams); errors are reported as ExecuteSQL's.

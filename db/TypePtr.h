@@ -10,10 +10,12 @@
 // A handle owns its object exactly when the object has no field descriptor
 // (a temporary made by the value constructor); a record's field is never
 // deleted by a handle. A handle on a field the record lacks, or on a field of
-// another family (a text handle on a number), is a programming error: the
-// constructor throws std::logic_error naming the field and the record.
+// another family (a text handle on a number), is a programming error under
+// the rule of db/ColumnReaders.h: the constructor logs it and throws
+// std::logic_error naming the field and the record (RefuseColumn).
 #pragma once
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "values/DateTime.h"
 #include "values/Type.h"
@@ -24,7 +26,6 @@
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
 
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -108,9 +109,6 @@ struct CTypePtrTraits<CBaseText> {
     static value_type Empty(const CBaseText&) { return {}; }
 };
 
-// Builds the message of a handle on a missing field.
-std::string TypePtrMissingField(const CDBData* pRecord, const std::string& what);
-
 template <class T>
 class CTypePtr {
 public:
@@ -123,7 +121,7 @@ public:
 
     // The field of that column name (exact, case-sensitive).
     CTypePtr(CDBData* pRecord, const char* pszName)
-        : m_p(Checked(pRecord ? pRecord->FindField(pszName) : nullptr, pRecord, pszName))
+        : m_p(Checked(pRecord ? pRecord->FindField(pszName) : nullptr, pRecord, pszName ? pszName : "(ohne Namen)"))
     {
     }
     // The n-th unnamed field (query parameter Param<n>, lookup slot).
@@ -203,7 +201,7 @@ private:
     {
         auto* p = TypeFamily<field_type>(pField);
         if (!p)
-            throw std::logic_error(TypePtrMissingField(pRecord, what));
+            RefuseColumn(pRecord, what, "CTypePtr", pField != nullptr);
         return p;
     }
 

@@ -15,7 +15,8 @@
 // column name unless a setter is given one.
 //
 // A column the record lacks, or one of another family, is a programming
-// error: std::logic_error naming column and record.
+// error, refused as db/ColumnReaders.h says: std::logic_error naming column
+// and record.
 #pragma once
 
 #include "platform/base/WinTypes.h"

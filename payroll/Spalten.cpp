@@ -10,7 +10,7 @@ CType* FindSpalte(CDBData* record, const char* column)
 {
     CType* field = record ? record->FindField(column) : nullptr;
     if (!field)
-        throw std::logic_error(TypePtrMissingField(record, column));
+        RefuseColumn(record, column ? column : "(ohne Namen)", "FindSpalte", FALSE);
     return field;
 }
 
@@ -42,7 +42,7 @@ void SchreibeFlag(CDBData* record, const char* column, BOOL value)
     else if (art.m_pBoolEx)
         art.m_pBoolEx->SetValue(value);
     else
-        throw std::logic_error(TypePtrMissingField(record, column));
+        RefuseColumn(record, column, "SchreibeFlag", TRUE);
 }
 
 void SchreibeZahl(CDBData* record, const char* column, LONG value)

@@ -3,8 +3,8 @@
 // number any width). The readers are db/ColumnReaders.h, with its rule.
 //
 // A column the record lacks, or one of another family than the writer
-// expects, is a programming error: std::logic_error naming column and
-// record.
+// expects, is a programming error, refused as the readers refuse it
+// (RefuseColumn): logged, and std::logic_error naming column and record.
 #pragma once
 
 #include "values/DateTime.h"
@@ -14,7 +14,6 @@
 #include "platform/base/WinTypes.h"
 #include "values/TypeFamily.h"
 
-#include <stdexcept>
 #include <string>
 
 CType* FindSpalte(CDBData* record, const char* column);
@@ -30,7 +29,7 @@ T* SpalteAls(CDBData* record, const char* column)
     else
         field = dynamic_cast<T*>(FindSpalte(record, column));
     if (!field)
-        throw std::logic_error(TypePtrMissingField(record, column));
+        RefuseColumn(record, column, "SpalteAls", TRUE);
     return field;
 }
 

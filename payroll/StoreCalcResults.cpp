@@ -117,7 +117,7 @@ void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebn
     else if (art.m_pZahl)
         SetAndLogKey(record, column, static_cast<LONG>(wert), text, previous, bLog, label);
     else
-        throw std::logic_error(TypePtrMissingField(record, column));
+        RefuseColumn(record, column, "StoreCalcResults", field != nullptr);
 }
 
 }  // namespace

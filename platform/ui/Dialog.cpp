@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
 
@@ -116,6 +117,7 @@ INT_PTR CDialog::DoModal()
     m_result = -1;
     if (!BuildFromTemplate(*tmpl, nullptr))
         return -1;
+    CWinApp::CModalScope loop(AfxGetApp());
     if (ownerWasEnabled)
         owner->EnableWindow(FALSE);
     queue.PushModal(this);
@@ -138,6 +140,7 @@ INT_PTR CDialog::DoModal()
     m_modal = FALSE;
     if (CWnd* focus = CWnd::FromHandle(oldFocus))
         focus->SetFocus();
+    loop.RethrowPending();
     return m_result;
 }
 
@@ -337,14 +340,20 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PreTranslateInput(CWnd& target, MSG& msg)
 {
-    HWND handle = target.GetSafeHwnd();
-    for (CWnd* w = &target; w; w = w->GetParent()) {
-        if (w->PreTranslateMessage(&msg))
-            return TRUE;
-        if (!CWnd::FromHandle(handle))
-            return TRUE;
-    }
-    return FALSE;
+    // The program's key and mouse handling runs here before any message is
+    // sent: a handler entered from the loop. A failed one took the input.
+    return AfxCallHandler(
+        [&]() -> BOOL {
+            HWND handle = target.GetSafeHwnd();
+            for (CWnd* w = &target; w; w = w->GetParent()) {
+                if (w->PreTranslateMessage(&msg))
+                    return TRUE;
+                if (!CWnd::FromHandle(handle))
+                    return TRUE;
+            }
+            return FALSE;
+        },
+        BOOL(TRUE));
 }
 
 namespace {

@@ -38,12 +38,8 @@ BOOL CMessageQueue::DispatchPosted()
     if ((next.message >= WM_KEYDOWN && next.message <= WM_SYSKEYDOWN) ||
         (next.message >= WM_MOUSEMOVE && next.message <= WM_RBUTTONUP)) {
         MSG msg{next.hwnd, next.message, next.wParam, next.lParam};
-        for (CWnd* w = wnd; w; w = w->GetParent()) {
-            if (w->PreTranslateMessage(&msg))
-                return TRUE;
-            if (!CWnd::FromHandle(next.hwnd))
-                return TRUE;
-        }
+        if (PreTranslateInput(*wnd, msg))
+            return TRUE;
     }
     wnd->SendMessage(next.message, next.wParam, next.lParam);
     return TRUE;

@@ -1,9 +1,12 @@
 #include "platform/ui/WinApp.h"
 
 #include "platform/ui/Afx.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Wnd.h"
+
+#include <utility>
 
 namespace {
 
@@ -44,7 +47,56 @@ int CWinApp::Run()
     queue.SetIdleHandler([this](LONG count) { return OnIdle(count); });
     m_nQuitCode = GetHost().RunMessageLoop();
     queue.SetIdleHandler(nullptr);
+    CHandlerScope end(*this);
     return ExitInstance();
+}
+
+void CWinApp::OnHandlerException(const std::exception& error)
+{
+    GetHost().MessageBox(m_pMainWnd, error.what(), m_strAppName, MB_OK | MB_ICONSTOP, 0);
+}
+
+void CWinApp::HandlerFailed(const std::exception_ptr& error)
+{
+    if (m_bHandlerBelowModal) {
+        // The handler that opened the dialog fails with it.
+        if (!m_pendingError)
+            m_pendingError = error;
+        if (CDialog* modal = CMessageQueue::Get().GetTopModal())
+            modal->EndDialog(IDABORT);
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        OnHandlerException(e);
+    }
+}
+
+CWinApp::CModalScope::CModalScope(CWinApp* app) : m_app(app)
+{
+    if (!m_app)
+        return;
+    m_nDepth = std::exchange(m_app->m_nHandlerDepth, 0);
+    m_bHandlerBelow = std::exchange(m_app->m_bHandlerBelowModal, m_nDepth > 0 ? TRUE : FALSE);
+    m_pending = std::exchange(m_app->m_pendingError, nullptr);
+}
+
+CWinApp::CModalScope::~CModalScope()
+{
+    if (!m_app)
+        return;
+    m_app->m_nHandlerDepth = m_nDepth;
+    m_app->m_bHandlerBelowModal = m_bHandlerBelow;
+    m_app->m_pendingError = m_pending;
+}
+
+void CWinApp::CModalScope::RethrowPending()
+{
+    if (!m_app)
+        return;
+    if (std::exception_ptr error = std::exchange(m_app->m_pendingError, nullptr))
+        std::rethrow_exception(error);
 }
 
 BOOL CWinApp::OnIdle(LONG count)
@@ -74,8 +126,15 @@ CWinApp* AfxGetApp()
 
 int AfxWinMain(CWinApp& app)
 {
-    if (!app.InitInstance())
+    BOOL started = FALSE;
+    {
+        CWinApp::CHandlerScope startUp(app);
+        started = app.InitInstance();
+    }
+    if (!started) {
+        CWinApp::CHandlerScope end(app);
         return app.ExitInstance();
+    }
     return app.Run();
 }
 

@@ -11,11 +11,27 @@
 //
 // Commands that neither the active view, its document nor the main frame
 // took reach the application last (CFrameWnd routes them here).
+//
+// A handler of the program that the message loop enters (every message sent
+// to a window from outside a handler: commands, notifications, timers,
+// posted messages, the idle update of the command states) runs under
+// AfxCallHandler. A std::exception that escapes it, other than the
+// framework's own CUserException, ends that handler only: the application
+// hears of it in OnHandlerException and the loop goes on. Messages a handler
+// sends run inside it, so the error ends the outermost handler, not a part
+// of it. A modal dialog runs a loop of its own: an error of one of its
+// handlers ends the dialog and travels on to the handler that opened it
+// (there is none when the dialog was opened from outside a handler; then
+// the application hears of it at once and the dialog stays). The start-up
+// (InitInstance) and the end (ExitInstance) count as handlers, so an error
+// there ends the program as before. Without an application object an error
+// passes unchanged.
 #pragma once
 
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WinUser.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -66,11 +82,57 @@ public:
     // How the main window is shown first (SW_SHOW... values).
     int m_nCmdShow = SW_SHOWNORMAL;
 
+    // The error that ended a handler the message loop entered (see above).
+    // The framework's answer shows its text in a message box.
+    virtual void OnHandlerException(const std::exception& error);
+
+    // ---- the handler boundary (AfxCallHandler, CDialog::DoModal) ----------
+    BOOL IsInHandler() const { return m_nHandlerDepth > 0; }
+    // The outermost handler failed with `error` (a std::exception).
+    void HandlerFailed(const std::exception_ptr& error);
+
+    // Marks a handler running for its lifetime.
+    class CHandlerScope {
+    public:
+        explicit CHandlerScope(CWinApp& app) : m_app(app) { ++m_app.m_nHandlerDepth; }
+        ~CHandlerScope() { --m_app.m_nHandlerDepth; }
+        CHandlerScope(const CHandlerScope&) = delete;
+        CHandlerScope& operator=(const CHandlerScope&) = delete;
+
+    private:
+        CWinApp& m_app;
+    };
+
+    // The loop of a modal dialog for its lifetime: handlers count from the
+    // outermost again. RethrowPending, after the dialog is gone, throws the
+    // error that ended it on to the handler that opened it.
+    class CModalScope {
+    public:
+        explicit CModalScope(CWinApp* app);
+        ~CModalScope();
+        CModalScope(const CModalScope&) = delete;
+        CModalScope& operator=(const CModalScope&) = delete;
+        void RethrowPending();
+
+    private:
+        CWinApp* m_app;
+        int m_nDepth = 0;
+        BOOL m_bHandlerBelow = FALSE;
+        std::exception_ptr m_pending;
+    };
+
 protected:
     std::string m_strAppName;
     std::string m_strExeName;
     std::vector<std::string> m_arguments;
     int m_nQuitCode = 0;
+
+private:
+    int m_nHandlerDepth = 0;
+    // Inside a modal dialog opened by a handler: an error ends the dialog and
+    // waits in m_pendingError for the dialog's end.
+    BOOL m_bHandlerBelowModal = FALSE;
+    std::exception_ptr m_pendingError;
 };
 
 CWinApp* AfxGetApp();
@@ -78,3 +140,23 @@ CWinApp* AfxGetApp();
 int AfxWinMain(CWinApp& app);
 // Asks the message loop to end with the exit code.
 void AfxPostQuitMessage(int exitCode);
+
+// Runs `call` as a handler of the program entered from the message loop
+// (see above) and answers what it answers, or `failed` when an error ended
+// it.
+template <class R, class F>
+R AfxCallHandler(F&& call, R failed)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app || app->IsInHandler())
+        return call();
+    CWinApp::CHandlerScope scope(*app);
+    try {
+        return call();
+    } catch (const CUserException&) {
+        throw;
+    } catch (const std::exception&) {
+        app->HandlerFailed(std::current_exception());
+        return failed;
+    }
+}

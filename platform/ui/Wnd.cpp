@@ -14,6 +14,7 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/TabCtrl.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -339,12 +340,18 @@ void CWnd::MoveWindow(const CRect& rect, BOOL repaint)
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto handler = m_messageHandlers.find(message);
-    if (handler != m_messageHandlers.end()) {
-        auto call = handler->second;  // the handler may replace itself
-        return call(wParam, lParam);
-    }
-    return WindowProc(message, wParam, lParam);
+    // A message sent from outside a handler (the message loop, the host's
+    // input, a posted message, a timer, the idle update) enters one.
+    return AfxCallHandler(
+        [&]() -> LRESULT {
+            auto handler = m_messageHandlers.find(message);
+            if (handler != m_messageHandlers.end()) {
+                auto call = handler->second;  // the handler may replace itself
+                return call(wParam, lParam);
+            }
+            return WindowProc(message, wParam, lParam);
+        },
+        LRESULT(0));
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -221,7 +221,7 @@ void CWxHost::Impl::BindFrame(CFrameWnd& frame, wxFrame* widget)
         int vk = ToVirtualKey(ev.GetKeyCode());
         if (f && Input() && vk) {
             MSG msg{f->GetSafeHwnd(), ev.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), 0};
-            if (f->PreTranslateMessage(&msg))
+            if (PreTranslateInput(*f, msg))
                 return;
         }
         ev.Skip();

@@ -1,7 +1,7 @@
 // The column readers' rule: an empty value reads as the reader's empty answer;
 // a missing column, and a column of another type unless its value means the
-// same, is named in the program log and reads as empty; a saved query's
-// result columns follow the same rule.
+// same, is named in the program log and refused with std::logic_error, never
+// read as empty; a saved query's result columns follow the same rule.
 #include "db/ColumnReaders.h"
 
 #include "db/TypePtr.h"
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -27,18 +28,28 @@ std::string FileText(const std::string& path)
     return text.str();
 }
 
-// What a reader answers, as text; "logged " before it when the read wrote an
-// error entry naming the column into the program log.
+// What a reader answers, as text; "refused" when it threw std::logic_error
+// naming the column and wrote an error entry naming it into the program log
+// (a refusal or an entry without the other is told apart).
 using Reader = std::function<std::string(CDBData*, const char*)>;
 std::string Answer(const Reader& read, CDBData* pRecord, const char* pszName)
 {
     const std::string log = GetAppLog().GetFileName();
     const size_t before = FileText(log).size();
-    const std::string value = read(pRecord, pszName);
-    const std::string added = FileText(log).substr(before);
     const std::string named = "Spalte '" + std::string(pszName ? pszName : "(ohne Namen)") + "'";
+    std::string value;
+    bool refused = false;
+    try {
+        value = read(pRecord, pszName);
+    } catch (const std::logic_error& e) {
+        refused = std::string(e.what()).find(named) != std::string::npos;
+        value = refused ? "" : std::string("another error: ") + e.what();
+    }
+    const std::string added = FileText(log).substr(before);
     const bool logged = added.find("Error: ") != std::string::npos && added.find(named) != std::string::npos;
-    return logged ? "logged " + value : value;
+    if (refused)
+        return logged ? "refused" : "refused unlogged";
+    return logged ? "refused" + value : value;
 }
 
 const Reader kFlag = [](CDBData* p, const char* n) { return std::to_string(ReadFlag(p, n)); };
@@ -112,29 +123,29 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
     for (const Case& c : set)
         EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << "set " << c.reader << " " << c.column;
 
-    // Another type is logged, and so is a misspelt or missing column: none
-    // reads as "no", 0 or "" unnoticed.
+    // Another type is refused, and so is a misspelt or missing column: none
+    // reads as "no", 0 or "".
     const Case refused[] = {
-        {"text as flag",   kFlag,  "Bemerkung",  "logged 0"},
-        {"flag as long",   kLong,  "Teilzeit", "logged 0"},
-        {"money as key",   kKey,   "Brutto",     "logged 1246576928"},
-        {"number as money", kMoney, "LStTage",   "logged 0"},
-        {"text as date",   kDate,  "Bemerkung",  "logged empty"},
-        {"misspelt flag",  kFlag,  "Teilzet",  "logged 0"},
-        {"misspelt long",  kLong,  "LStTag",     "logged 0"},
-        {"misspelt key",   kKey,   "EinAustritNr", "logged 1246576928"},
-        {"misspelt money", kMoney, "Bruto",      "logged 0"},
-        {"misspelt date",  kDate,  "Monnat",     "logged empty"},
-        {"misspelt text",  kText,  "Bemerkng",   "logged "},
-        {"misspelt empty", kEmpty, "Bruto",      "logged 1"},
-        {"case differs",   kMoney, "brutto",     "logged 0"},
+        {"text as flag",   kFlag,  "Bemerkung",  "refused"},
+        {"flag as long",   kLong,  "Teilzeit", "refused"},
+        {"money as key",   kKey,   "Brutto",     "refused"},
+        {"number as money", kMoney, "LStTage",   "refused"},
+        {"text as date",   kDate,  "Bemerkung",  "refused"},
+        {"misspelt flag",  kFlag,  "Teilzet",  "refused"},
+        {"misspelt long",  kLong,  "LStTag",     "refused"},
+        {"misspelt key",   kKey,   "EinAustritNr", "refused"},
+        {"misspelt money", kMoney, "Bruto",      "refused"},
+        {"misspelt date",  kDate,  "Monnat",     "refused"},
+        {"misspelt text",  kText,  "Bemerkng",   "refused"},
+        {"misspelt empty", kEmpty, "Bruto",      "refused"},
+        {"case differs",   kMoney, "brutto",     "refused"},
     };
     for (const Case& c : refused)
         EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << c.reader << " " << c.column;
     EXPECT_TRUE(HasColumn(&pay, "Brutto"));
     EXPECT_FALSE(HasColumn(&pay, "Bruto"));
-    EXPECT_EQ(Answer(kFlag, nullptr, "Teilzeit"), "logged 0");
-    EXPECT_EQ(Answer(kText, &pay, nullptr), "logged ");
+    EXPECT_EQ(Answer(kFlag, nullptr, "Teilzeit"), "refused");
+    EXPECT_EQ(Answer(kText, &pay, nullptr), "refused");
     EXPECT_FALSE(HasColumn(nullptr, "Brutto"));
 }
 
@@ -162,21 +173,21 @@ TEST_F(ColumnReadersTest, AQuerysResultColumnReadsByTheRule)
         {"key 0",         kKey,   "Z", "0"},
         {"money",         kMoney, "M", "1234"},
         {"date",          kDate,  "D", "01.02.2026"},
-        {"missing",       kText,  "Q", "logged "},
-        {"missing flag",  kFlag,  "Q", "logged 0"},
-        {"missing empty", kEmpty, "Q", "logged 1"},
+        {"missing",       kText,  "Q", "refused"},
+        {"missing flag",  kFlag,  "Q", "refused"},
+        {"missing empty", kEmpty, "Q", "refused"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Answer(c.read, &rows, c.column), c.expected) << c.reader << " " << c.column;
     EXPECT_TRUE(HasColumn(&rows, "M"));
     EXPECT_FALSE(HasColumn(&rows, "Q"));
 
-    // Past the last row every column reads as empty; a missing one is still logged.
+    // Past the last row every column reads as empty; a missing one is still refused.
     ASSERT_TRUE(rows.MoveNext());
     ASSERT_TRUE(rows.IsEOF());
     EXPECT_EQ(Answer(kText, &rows, "T"), "");
     EXPECT_EQ(Answer(kMoney, &rows, "M"), "0");
-    EXPECT_EQ(Answer(kText, &rows, "Q"), "logged ");
+    EXPECT_EQ(Answer(kText, &rows, "Q"), "refused");
 }
 
 }  // namespace
