@@ -23,21 +23,8 @@ void BindMonthButtons(CDBDlg& dlg, UINT nAllId, UINT nNoneId)
     dlg.HandleCommand(nNoneId, BN_CLICKED, [&dlg] { CheckAllMonths(dlg, BST_UNCHECKED); });
 }
 
-void EnableByCheck(CDBDlg& dlg, UINT nCheckId, const std::vector<UINT>& ids)
-{
-    const BOOL bEnable = dlg.IsDlgButtonChecked(static_cast<int>(nCheckId)) == BST_CHECKED;
-    dlg.EnableControls(ids.data(), static_cast<BYTE>(ids.size()), bEnable);
-}
 
-void BindCheckEnables(CDBDlg& dlg, UINT nCheckId, std::vector<UINT> ids)
-{
-    dlg.HandleCommand(nCheckId, BN_CLICKED, [&dlg, nCheckId, ids] { EnableByCheck(dlg, nCheckId, ids); });
-}
 
-void BindCancelClosesLikeOK(CDBDlg& dlg)
-{
-    dlg.HandleCommand(IDCANCEL, BN_CLICKED, [&dlg] { dlg.CloseDialog(IDOK); });
-}
 
 void BindSearchChoice(CDBDlg& dlg, LONG& nResultKey)
 {
@@ -57,37 +44,9 @@ void BindSearchChoice(CDBDlg& dlg, LONG& nResultKey)
     });
 }
 
-void EnableByCommand(CDBDlg& dlg, UINT nCommand, std::initializer_list<UINT> ids)
-{
-    const BOOL bEnable = dlg.IsCommandEnabled(nCommand);
-    for (UINT id : ids)
-        if (CWnd* pControl = dlg.GetDlgItem(static_cast<int>(id)))
-            pControl->EnableWindow(bEnable);
-}
 
-BOOL PostFirstEnabledCommand(CDBDlg& dlg, std::initializer_list<UINT> ids)
-{
-    for (UINT id : ids) {
-        CWnd* pButton = dlg.GetDlgItem(static_cast<int>(id));
-        if (pButton && pButton->IsWindowEnabled()) {
-            dlg.PostMessage(WM_COMMAND, id, 0);
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
 
-void DisableMonthsAfter(CDBDlg& dlg, int nMonth)
-{
-    for (UINT id = IDC_RETRO_MONTH_FIRST + static_cast<UINT>(nMonth) + 1; id <= IDC_RETRO_MONTH_LAST; ++id)
-        if (CWnd* pButton = dlg.GetDlgItem(static_cast<int>(id)))
-            pButton->EnableWindow(FALSE);
-}
 
-void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult)
-{
-    dlg.HandleCommand(nButtonId, BN_CLICKED, [&dlg, nResult] { dlg.EndDialogSaving(nResult); });
-}
 
 void BindResizableDialog(CDBDlg& dlg, CResizeHelper& resize)
 {

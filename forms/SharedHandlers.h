@@ -29,34 +29,12 @@ void CheckAllMonths(CDBDlg& dlg, int nCheck);
 void BindMarkButtons(CDBDlg& dlg, UINT nAllId, UINT nNoneId);
 // "Alle"/"Keine" of the dialog's own ids: the twelve month check boxes.
 void BindMonthButtons(CDBDlg& dlg, UINT nAllId, UINT nNoneId);
-// The controls are enabled while the check box is checked; the dialog's
-// initialisation calls EnableByCheck once for the state it opens with.
-void BindCheckEnables(CDBDlg& dlg, UINT nCheckId, std::vector<UINT> ids);
-void EnableByCheck(CDBDlg& dlg, UINT nCheckId, const std::vector<UINT>& ids);
-// The button ends the dialog with a result of its own (layouts are saved).
-void BindEndDialogButton(CDBDlg& dlg, UINT nButtonId, INT_PTR nResult);
-
-// Cancel (and with it Escape and the window's close box) closes like OK:
-// the same reading of the controls and the same closing checks.
-void BindCancelClosesLikeOK(CDBDlg& dlg);
 // The search dialogs: OK, and a double click on the record list, take the
 // key of the list's current row as the dialog's result and end it with
 // IDOK (nothing stored of the layout); without a current row the user is
 // told to choose one and the dialog stays open.
 void BindSearchChoice(CDBDlg& dlg, LONG& nResultKey);
 
-// The controls are enabled exactly when the command is (a dialog's
-// UpdateButtons for buttons that act on the current row like Edit).
-void EnableByCommand(CDBDlg& dlg, UINT nCommand, std::initializer_list<UINT> ids);
-// Posts the command of the first of the buttons that is there and enabled;
-// FALSE when none is.
-BOOL PostFirstEnabledCommand(CDBDlg& dlg, std::initializer_list<UINT> ids);
-
-// The month radio buttons of the retro-calculation month dialog ("Jänner"
-// to "Dezember"); the months after nMonth (0 = January) are disabled.
-constexpr UINT IDC_RETRO_MONTH_FIRST = 1262;
-constexpr UINT IDC_RETRO_MONTH_LAST = 1273;
-void DisableMonthsAfter(CDBDlg& dlg, int nMonth);
 
 // Resizable dialogs hold a resize helper and bind its handlers in their
 // constructor: WM_SIZE lays the dialog out as usual, then moves the anchored

@@ -1,8 +1,6 @@
-// The shared handlers as a dialog binds them: the month buttons, a check box
-// that enables its neighbour, a button with its own end code, Cancel that
-// closes like OK, the choice of a search dialog, the months after the
-// retro-calculation month, the size handlers of a resizable dialog, and the
-// help topic of the page whose tab is under the pointer.
+// The shared handlers as a dialog binds them: the month buttons, the choice
+// of a search dialog, the size handlers of a resizable dialog, and the help
+// topic of the page whose tab is under the pointer.
 #include "tests/forms/FormsFixture.h"
 
 #include "app/DBWinApp.h"
@@ -22,8 +20,7 @@
 
 namespace {
 
-enum : UINT { IDD_MONATE = 9530, IDC_ALLE = 1987, IDC_KEINE = 1988, IDC_ZUSCHLAG = 1069, IDC_REDUZIERT = 2410,
-              IDC_DRUCKEN = 4068 };
+enum : UINT { IDD_MONATE = 9530, IDC_ALLE = 1987, IDC_KEINE = 1988 };
 
 const DialogTemplate kMonate{IDD_MONATE, "Monate", WS_POPUP | WS_CAPTION, 0, 0, {
     {1974, "Button", "Jänner",    BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0},
@@ -40,9 +37,6 @@ const DialogTemplate kMonate{IDD_MONATE, "Monate", WS_POPUP | WS_CAPTION, 0, 0, 
     {1985, "Button", "Dezember",  BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0},
     {IDC_ALLE,      "Button", "A&lle",   WS_TABSTOP, 0, 0, 0, 0},
     {IDC_KEINE,     "Button", "&Keine",  WS_TABSTOP, 0, 0, 0, 0},
-    {IDC_ZUSCHLAG,  "Button", "Zuschlag zum Dienstgeberbeitrag", BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0},
-    {IDC_REDUZIERT, "Button", "Reduzierter DZ", BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0},
-    {IDC_DRUCKEN,   "Button", "Kontrollliste &drucken", WS_TABSTOP, 0, 0, 0, 0},
     {IDCANCEL,      "Button", "&Abbrechen", WS_TABSTOP, 0, 0, 0, 0},
 }};
 
@@ -51,15 +45,6 @@ public:
     explicit CMonateDlg(CDBData* pForm) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE)
     {
         BindMonthButtons(*this, IDC_ALLE, IDC_KEINE);
-        BindCheckEnables(*this, IDC_ZUSCHLAG, {IDC_REDUZIERT});
-        BindEndDialogButton(*this, IDC_DRUCKEN, IDC_DRUCKEN);
-    }
-    BOOL InitDialog() override
-    {
-        if (!CDBDlg::InitDialog())
-            return FALSE;
-        EnableByCheck(*this, IDC_ZUSCHLAG, {IDC_REDUZIERT});
-        return TRUE;
     }
 };
 
@@ -79,50 +64,6 @@ public:
         BindSearchChoice(*this, m_nKey);
     }
     LONG m_nKey = 0;
-};
-
-// The retro-calculation month dialog's twelve month buttons.
-enum : UINT { IDD_RUECK = 9534 };
-
-const DialogTemplate kRueck{IDD_RUECK, "Aufrollung", WS_POPUP | WS_CAPTION, 0, 0, {
-    {1262, "Button", "Jänner",    BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, 0, 0, 0},
-    {1263, "Button", "Februar",   BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1264, "Button", "März",      BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1265, "Button", "April",     BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1266, "Button", "Mai",       BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1267, "Button", "Juni",      BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1268, "Button", "Juli",      BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1269, "Button", "August",    BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1270, "Button", "September", BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1271, "Button", "Oktober",   BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1272, "Button", "November",  BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {1273, "Button", "Dezember",  BS_AUTORADIOBUTTON, 0, 0, 0, 0},
-    {IDOK,     "Button", "OK",        BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
-    {IDCANCEL, "Button", "Abbrechen", WS_TABSTOP, 0, 0, 0, 0},
-}};
-
-class CRueckDlg : public CDBDlg {
-public:
-    CRueckDlg(CDBData* pForm, int nMonth) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE), m_nMonth(nMonth) {}
-    BOOL InitDialog() override
-    {
-        DisableMonthsAfter(*this, m_nMonth);
-        return CDBDlg::InitDialog();
-    }
-
-private:
-    int m_nMonth;
-};
-
-// Cancel of this dialog runs the closing checks of OK, which refuse once.
-class CAbfrageDlg : public CDBDlg {
-public:
-    explicit CAbfrageDlg(CDBData* pForm) : CDBDlg(pForm, nullptr, FALSE, FALSE, FALSE)
-    {
-        BindCancelClosesLikeOK(*this);
-    }
-    BOOL CanClose() override { return ++m_nChecks > 1; }
-    int m_nChecks = 0;
 };
 
 // A resizable dialog with fixed coordinates: a list that grows with it, a
@@ -177,24 +118,19 @@ int CheckedMonths(CDialog& d)
     return checked;
 }
 
-TEST_F(SharedHandlers, MonthButtonsANeighbourAndAnEndCode)
+TEST_F(SharedHandlers, MonthButtonsCheckAndClearAllTwelve)
 {
     RegisterDialogTemplates({&kMonate});
     CDBData form(IDD_FIBU_LIST, &db);
     CMonateDlg dlg(&form);
     ui.OnDialog(IDD_MONATE, [&](CDialog& d) {
-        EXPECT_FALSE(d.GetDlgItem(IDC_REDUZIERT)->IsWindowEnabled());
-        ui.Click(d, IDC_ZUSCHLAG);
-        EXPECT_TRUE(d.GetDlgItem(IDC_REDUZIERT)->IsWindowEnabled());
-        ui.Click(d, IDC_ZUSCHLAG);
-        EXPECT_FALSE(d.GetDlgItem(IDC_REDUZIERT)->IsWindowEnabled());
         ui.Click(d, IDC_ALLE);
         EXPECT_EQ(CheckedMonths(d), 12);
         ui.Click(d, IDC_KEINE);
         EXPECT_EQ(CheckedMonths(d), 0);
-        ui.Click(d, IDC_DRUCKEN);
+        ui.PressCancel(d);
     });
-    EXPECT_EQ(dlg.DoModalEx(IDD_MONATE), IDC_DRUCKEN);
+    EXPECT_EQ(dlg.DoModalEx(IDD_MONATE), IDCANCEL);
 }
 
 // F1 on a tab names that tab's page, whichever page shows; outside every
@@ -392,72 +328,6 @@ TEST_F(SharedHandlers, ASearchDialogTakesTheCurrentRowOrAsksForOne)
         EXPECT_GT(wanted, 0);
         EXPECT_EQ(dlg.m_nKey, wanted) << doubleClick;
     }
-}
-
-// Cancel, Escape and the close box all run the closing checks of OK: a
-// refusal keeps the dialog open, and it ends as OK does.
-TEST_F(SharedHandlers, CancelClosesLikeOK)
-{
-    RegisterDialogTemplates({&kMonate});
-    CDBData form(IDD_FIBU_LIST, &db);
-    for (int way = 0; way < 3; ++way) {
-        CAbfrageDlg dlg(&form);
-        ui.OnDialog(IDD_MONATE, [&](CDialog& d) {
-            auto cancel = [&] {
-                if (way == 0)
-                    ui.PressCancel(d);
-                else if (way == 1)
-                    ui.Press(VK_ESCAPE);
-                else
-                    d.SendMessage(WM_CLOSE);
-            };
-            cancel();
-            EXPECT_FALSE(d.IsEnded()) << way;
-            cancel();
-        });
-        EXPECT_EQ(dlg.DoModalEx(IDD_MONATE), IDOK) << way;
-        EXPECT_EQ(dlg.m_nChecks, 2) << way;
-    }
-}
-
-// The month buttons after the month the dialog was opened for are disabled.
-TEST_F(SharedHandlers, TheMonthsAfterTheRetroCalculationMonthAreDisabled)
-{
-    RegisterDialogTemplates({&kRueck});
-    CDBData form(IDD_FIBU_LIST, &db);
-    for (int month : {0, 2, 11}) {
-        CRueckDlg dlg(&form, month);
-        std::string enabled;
-        ui.OnDialog(IDD_RUECK, [&](CDialog& d) {
-            for (int id = 1262; id <= 1273; ++id)
-                enabled += d.GetDlgItem(id)->IsWindowEnabled() ? '+' : '-';
-            ui.PressCancel(d);
-        });
-        dlg.DoModalEx(IDD_RUECK);
-        EXPECT_EQ(enabled, std::string(static_cast<size_t>(month) + 1, '+') + std::string(static_cast<size_t>(11 - month), '-'))
-            << month;
-    }
-}
-
-// The first enabled of the buttons gets its command; buttons follow a
-// command's enabled state.
-TEST_F(SharedHandlers, CommandsFollowTheirButtons)
-{
-    RegisterDialogTemplates({&kMonate});
-    CDBData form(IDD_FIBU_LIST, &db);
-    CMonateDlg dlg(&form);
-    ui.OnDialog(IDD_MONATE, [&](CDialog& d) {
-        d.GetDlgItem(IDC_ALLE)->EnableWindow(FALSE);
-        EXPECT_FALSE(PostFirstEnabledCommand(dlg, {IDC_ALLE, 4711}));
-        EXPECT_TRUE(PostFirstEnabledCommand(dlg, {4711, IDC_ALLE, IDC_DRUCKEN}));
-        ui.Pump();
-        EXPECT_TRUE(d.IsEnded());  // "Kontrollliste drucken" ended it
-        EnableByCommand(dlg, IDC_DB_EDIT, {IDC_ALLE, IDC_KEINE});  // no row: Edit is disabled
-        EXPECT_FALSE(d.GetDlgItem(IDC_KEINE)->IsWindowEnabled());
-        EnableByCommand(dlg, IDC_DB_NEW, {IDC_ALLE, IDC_KEINE});
-        EXPECT_TRUE(d.GetDlgItem(IDC_ALLE)->IsWindowEnabled());
-    });
-    EXPECT_EQ(dlg.DoModalEx(IDD_MONATE), IDC_DRUCKEN);
 }
 
 }  // namespace
