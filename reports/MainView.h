@@ -39,7 +39,6 @@
 #include "reports/DBView.h"
 #include "reports/ExportFollowUp.h"
 #include "reports/ReportRegistry.h"
-#include "reports/fields/PaymentFile.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportFieldState.h"
 #include "values/DateTime.h"
@@ -143,29 +142,11 @@ public:
     // (reports/fields/FieldContext.h), valid for the call.
     CFieldContext FieldContext();
 
-    // ---- report fields, per-run contexts and work tables (reports/fields) ------------------------
-    // A field provider of a report family: with the request alone, or with
-    // the request and the mode (TRUE: prepare the pass, FALSE: one field).
-    // A null request resets what the provider sums over a run.
-    using FieldProvider = BOOL (CMainView::*)(REPORTFIELDREQUEST*);
-    using ModeFieldProvider = BOOL (CMainView::*)(REPORTFIELDREQUEST*, BOOL);
-    // The common fields, then the provider of the data id; a text error of
-    // a field's computation becomes the field's text.
+    // ---- report fields (reports/fields) ------------------------------------------------------
+    // The common fields, then the provider the report families registered
+    // for the data id (AnswerField); a text error of a field's computation
+    // becomes the field's text.
     BOOL GetFieldValue(REPORTFIELDREQUEST* pRequest);
-    // The casual workers' net-pay confirmation 65415: the street line.
-    // The annual DB/DZ list: DB and DZ of an establishment's month.
-    // ---- the bank transfer files and payment slips -----------------
-    // The payment file's functions (reports/fields/PaymentFile.h) for the
-    // payee families whose providers are still members, in the view's
-    // context: with bGroupStart the counting pass (CountPaymentFile),
-    // otherwise a field of the frame (AnswerPaymentFileField).
-    BOOL GetSEPAHeaderFieldValue(REPORTFIELDREQUEST* pRequest, BOOL bGroupStart, LONG nCount,
-                                 const char* pszPayeePrefix, const char* pszAmountField, const LONGLONG* pPresetSum,
-                                 const DWORD* pPresetCount);
-    BOOL GetSEPAMsgIdFieldValue(REPORTFIELDREQUEST* pRequest);
-    static std::string FormatAmountLine(LONGLONG nCents) { return ::FormatAmountLine(nCents); }
-    using CPaymentAccounts = ::CPaymentAccounts;
-    BOOL GetPaymentAccountFieldValue(REPORTFIELDREQUEST* pRequest, const CPaymentAccounts& accounts, LONG nCount = 1);
     // Runs `run` in one transaction with the contribution groups that the
     // report or export of the id reads (the health insurers' payments and
     // the reduced unemployment-insurance contributions); the run alone for

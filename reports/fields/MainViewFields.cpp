@@ -1,8 +1,6 @@
 // CMainView: the field road of every report and export. The view makes the
 // field context of a call and answers through the report families'
-// registry (CommonFields.cpp, ReportRegistry.h); the providers that are
-// still its members answer from the tables of
-// reports/data/FieldProviders.cpp.
+// registry (CommonFields.cpp, ReportRegistry.h).
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
@@ -10,7 +8,6 @@
 #include "document/MainDoc.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportFieldRequest.h"
-#include "reports/data/FieldProviders.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
@@ -48,21 +45,7 @@ BOOL CMainView::GetCommonFieldValue(REPORTFIELDREQUEST* pRequest)
 
 BOOL CMainView::GetFieldValue(REPORTFIELDREQUEST* pRequest)
 {
-    if (AnswerField(FieldContext(), pRequest))
-        return TRUE;
-    try {
-        const WORD nDataId = pRequest->pData->GetTableId();
-        const CFieldProviderRow* pRow = FindFieldProvider(nDataId);
-        if (!pRow)
-            return FALSE;
-        if (pRow->pfnField)
-            return (this->*pRow->pfnField)(pRequest);
-        if (pRow->pfnModeField)
-            return (this->*pRow->pfnModeField)(pRequest, FALSE);
-        return FALSE;
-    } catch (const CCalcError& error) {
-        return AnswerText(pRequest, error.what());
-    }
+    return AnswerField(FieldContext(), pRequest);
 }
 
 BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
@@ -70,19 +53,12 @@ BOOL CMainView::GetReportFieldValue(REPORTFIELDREQUEST* pRequest)
     if (!pRequest || !pRequest->pData)
         return TRUE;
     const WORD nDataId = pRequest->pData->GetTableId();
-    if (const CFamilyPassProvider* pFamily = m_fieldRegistry.FindPassProvider(nDataId)) {
-        if (pFamily->pfnPass)
-            return pFamily->pfnPass(FieldContext(), pRequest, TRUE);
-        return pFamily->pfnReset ? pFamily->pfnReset(FieldContext(), nullptr) : TRUE;
-    }
-    const CPassProviderRow* pRow = FindPassProvider(nDataId);
-    if (!pRow)
+    const CFamilyPassProvider* pFamily = m_fieldRegistry.FindPassProvider(nDataId);
+    if (!pFamily)
         return TRUE;
-    if (pRow->pfnPass)
-        return (this->*pRow->pfnPass)(pRequest, TRUE);
-    if (pRow->pfnReset)
-        return (this->*pRow->pfnReset)(nullptr);
-    return TRUE;
+    if (pFamily->pfnPass)
+        return pFamily->pfnPass(FieldContext(), pRequest, TRUE);
+    return pFamily->pfnReset ? pFamily->pfnReset(FieldContext(), nullptr) : TRUE;
 }
 
 BOOL CMainView::OnReportRecordEnd(REPORTFIELDREQUEST* pRequest)

@@ -11,6 +11,7 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "document/ExportTaskDialog.h"
+#include "reports/fields/PaymentFile.h"
 #include "tests/reports/PaymentFiles.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "values/MulDiv.h"
@@ -168,7 +169,7 @@ TEST_F(KassaPaymentTest, EachFileAndSlipPaysTheInsurersOfItsKindOnly)
     const std::string text = PrintToText(kSepaSlipItem, "kassa-sepa-slip");
     for (const std::string& line : {std::string("BVAEB"), std::string("AT466000000098765432"),
                                     std::string("Beitragskonto-Nr: 98-7654"), Euro(bvaeb),
-                                    CMainView::FormatAmountLine(bvaeb), std::string("März 2026")})
+                                    FormatAmountLine(bvaeb), std::string("März 2026")})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("Raiffeisen"), std::string::npos);
 
@@ -215,7 +216,7 @@ TEST_F(KassaPaymentTest, TheMarginalEmployeesYearIsPaidByItsOwnTransfer)
     const std::string sepaSlip =
         PrintToText(Item("SEPA-Zahlschein (Krankenkasse geringfügig Beschäftigte)..."), "kassa-gf-sepa-slip");
     for (const std::string& line : {std::string("AT483600000001234567"), std::string("Beitragskonto-Nr: 123456"),
-                                    Euro(amount), CMainView::FormatAmountLine(amount)})
+                                    Euro(amount), FormatAmountLine(amount)})
         EXPECT_NE(sepaSlip.find(line), std::string::npos) << line << "\n" << sepaSlip;
 
     Sql("UPDATE Kassa SET SEPAAktiv = 0 WHERE Bezeichnung = 'ÖGK'");

@@ -13,7 +13,6 @@
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/ReportRegistry.h"
-#include "reports/data/FieldProviders.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/FieldFamilies.h"
@@ -305,29 +304,12 @@ TEST_F(ReportFieldsTest, CostCentreSharesShowTheTotalsOnTheFirstRowOfEachGroupIn
     View().ReleaseReportData(&request);
 }
 
-// Both dispatch tables name each data id once; a data id that neither
-// names leaves every field to the data.
-TEST_F(ReportFieldsTest, TheDispatchTablesNameEachDataIdOnce)
+// The registry names each data id once: a second registration of an id is
+// refused; a data id that no family names leaves every field to the data.
+TEST_F(ReportFieldsTest, TheRegistryNamesEachDataIdOnce)
 {
-    const auto Check = [](const auto& table, const char* name) {
-        std::set<WORD> seen;
-        for (const auto& row : table)
-            for (WORD id : row.ids)
-                EXPECT_TRUE(seen.insert(id).second) << name << " lists " << id << " twice";
-    };
-    Check(g_PassProviders, "pass");
-    Check(g_FieldProviders, "field");
-    // A family's registration holds the data ids it has taken from the
-    // view's tables, and a second registration of an id is refused.
     CReportRegistry registry;
     RegisterReportFieldFamilies(registry);
-    const auto Disjoint = [&registry](const auto& table, const char* name, const auto& find) {
-        for (const auto& row : table)
-            for (WORD id : row.ids)
-                EXPECT_EQ((registry.*find)(id), nullptr) << name << " lists " << id << " of a family";
-    };
-    Disjoint(g_PassProviders, "pass", &CReportRegistry::FindPassProvider);
-    Disjoint(g_FieldProviders, "field", &CReportRegistry::FindFieldProvider);
     ASSERT_NE(registry.FindFieldProvider(65472), nullptr);
     EXPECT_THROW(RegisterMuenzListeFields(registry), std::logic_error);
 
