@@ -453,14 +453,6 @@ std::string FormatDbtrAgt(const CFieldContext& ctx, const std::string& bic)
     return FormatAgent(ctx, "DbtrAgt", bic);
 }
 
-std::string FormatIban(const CFieldContext& ctx, const std::string& iban)
-{
-    std::string text = iban;
-    if (ctx.IsExport())
-        std::erase(text, ' ');
-    return text;
-}
-
 std::string FormatAmountLine(LONGLONG nCents)
 {
     return FormatSafe("%011lld<", static_cast<long long>(nCents));
@@ -479,9 +471,9 @@ BOOL AnswerPaymentAccount(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest
     if (Is(pRequest, "SEPABIC"))
         return AnswerText(pRequest, FormatDbtrAgt(ctx, ReadText(pData, accounts.pszOrderingBicColumn)));
     if (Is(pRequest, "SEPAIBAN"))
-        return AnswerText(pRequest, FormatIban(ctx, ReadText(pData, accounts.pszOrderingIbanColumn)));
+        return AnswerText(pRequest, RemoveBlanksIfExport(ctx, ReadText(pData, accounts.pszOrderingIbanColumn)));
     if (Is(pRequest, accounts.pszPayeeIban))
-        return AnswerText(pRequest, FormatIban(ctx, ReadText(pData, accounts.pszPayeeIbanColumn)));
+        return AnswerText(pRequest, RemoveBlanksIfExport(ctx, ReadText(pData, accounts.pszPayeeIbanColumn)));
     if (Is(pRequest, accounts.pszPayeeBic))
         return AnswerText(pRequest, FormatCdtrAgt(ctx, ReadText(pData, accounts.pszPayeeBicColumn)));
     return AnswerPaymentFileField(ctx, pRequest, 0, accounts.pszPayeePrefix);

@@ -63,10 +63,6 @@ BOOL AnswerPaymentAccount(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest
 std::string FormatCdtrAgt(const CFieldContext& ctx, const std::string& bic);
 std::string FormatDbtrAgt(const CFieldContext& ctx, const std::string& bic);
 
-// An IBAN as the output takes it: without blanks in a file, as entered on
-// paper.
-std::string FormatIban(const CFieldContext& ctx, const std::string& iban);
-
 // The amount line of a payment slip: the cents with at least 11 digits and
 // "<".
 std::string FormatAmountLine(LONGLONG nCents);
