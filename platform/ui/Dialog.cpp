@@ -117,7 +117,7 @@ INT_PTR CDialog::DoModal()
     m_result = -1;
     if (!BuildFromTemplate(*tmpl, nullptr))
         return -1;
-    CWinApp::CModalScope loop(AfxGetApp());
+    CWinApp::CLoopScope loop(AfxGetApp(), CWinApp::LoopKind::ModalDialog);
     if (ownerWasEnabled)
         owner->EnableWindow(FALSE);
     queue.PushModal(this);

@@ -4,6 +4,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/PreviewFrame.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
 #include <chrono>
@@ -146,7 +147,7 @@ int CHeadlessHost::RunTaskDialogTimer(const TaskDialogDesc& request)
     // other threads. A dialog that never ends is a fault of the test run.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < limit) {
-        if (const int button = request.onTimer())
+        if (const int button = request.CallTimer())
             return button;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -155,6 +156,12 @@ int CHeadlessHost::RunTaskDialogTimer(const TaskDialogDesc& request)
 }
 
 TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
+{
+    // The dialog's hooks run while the program waits in it.
+    return AfxWaitIn([&] { return RunTaskDialog(request); });
+}
+
+TaskDialogResult CHeadlessHost::RunTaskDialog(const TaskDialogDesc& request)
 {
     if (m_taskDialogHook)
         m_taskDialogHook(request);
@@ -176,6 +183,7 @@ TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& re
             answer = script.answer;
         } else {
             answer.button = script.answer.button;
+            bool failed = false;
             for (int radio : script.radioClicks) {
                 if (std::none_of(request.radioButtons.begin(), request.radioButtons.end(),
                                  [radio](const TaskDialogButton& offered) { return offered.id == radio; })) {
@@ -184,10 +192,14 @@ TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& re
                     continue;
                 }
                 answer.radio = radio;
-                if (request.onRadioClick)
-                    request.onRadioClick(radio, answer.verified);
+                if (!request.CallRadioClick(radio, answer.verified)) {
+                    failed = true;
+                    break;
+                }
             }
-            if (script.verificationClick && request.verificationText.empty())
+            if (failed)
+                answer.button = IDCANCEL;  // as the failed click left it
+            else if (script.verificationClick && request.verificationText.empty())
                 m_problems.push_back("die Aufgabe \"" + request.mainInstruction + "\" hat kein Bestätigungsfeld");
             else if (script.verificationClick)
                 answer.verified = !answer.verified;
@@ -196,7 +208,8 @@ TaskDialogResult CHeadlessHost::TaskDialog(CWnd* owner, const TaskDialogDesc& re
     if (!m_linkClicks.empty() && request.onLink) {
         const std::string link = m_linkClicks.front();
         m_linkClicks.pop_front();
-        request.onLink(link);
+        if (!request.CallLink(link))
+            answer.button = IDCANCEL;
     }
     m_taskDialogs.push_back(TaskDialogRecord{request, answer});
     return answer;
@@ -294,6 +307,12 @@ void CHeadlessHost::ClosePreview(CPreviewFrame& preview)
 }
 
 void CHeadlessHost::WaitForUser(DWORD)
+{
+    // The user's action is entered while the program waits.
+    AfxWaitIn([this] { ActOnPreview(); });
+}
+
+void CHeadlessHost::ActOnPreview()
 {
     if (m_previews.empty())
         return;

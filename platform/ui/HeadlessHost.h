@@ -162,6 +162,9 @@ public:
 private:
     // Runs the timer of an unscripted task dialog until it clicks a button.
     int RunTaskDialogTimer(const TaskDialogDesc& request);
+    TaskDialogResult RunTaskDialog(const TaskDialogDesc& request);
+    // The next scripted action on the preview shown last.
+    void ActOnPreview();
 
     std::deque<int> m_boxAnswers;
     struct TaskScript {

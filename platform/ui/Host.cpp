@@ -4,6 +4,7 @@
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,35 @@ Host* g_host = nullptr;
 
 
 }  // namespace
+
+int TaskDialogDesc::CallTimer() const
+{
+    return onTimer ? AfxCallHandler([this] { return onTimer(); }, int(IDCANCEL)) : 0;
+}
+
+BOOL TaskDialogDesc::CallLink(const std::string& address) const
+{
+    if (!onLink)
+        return TRUE;
+    return AfxCallHandler(
+        [&] {
+            onLink(address);
+            return TRUE;
+        },
+        FALSE);
+}
+
+BOOL TaskDialogDesc::CallRadioClick(int radio, bool& verified) const
+{
+    if (!onRadioClick)
+        return TRUE;
+    return AfxCallHandler(
+        [&] {
+            onRadioClick(radio, verified);
+            return TRUE;
+        },
+        FALSE);
+}
 
 Host& GetHost()
 {
@@ -31,7 +61,7 @@ void SetHost(Host* host)
 
 void Host::PumpWaiting()
 {
-    CMessageQueue::Get().DispatchWaiting();
+    AfxWaitIn([] { CMessageQueue::Get().DispatchWaiting(); });
 }
 
 void Host::WaitForUser(DWORD ms)

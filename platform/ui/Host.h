@@ -63,6 +63,14 @@ struct TaskDialogDesc {
     // non-zero result clicks the button of that id, which ends the dialog.
     // A headless host without a scripted answer runs the timer until then.
     std::function<int()> onTimer;
+
+    // The hooks as a host calls them from the dialog's loop, each a handler
+    // entered from that loop (AfxCallHandler). A failed one ends the dialog
+    // as Cancel would: the timer answers IDCANCEL, the others FALSE. A
+    // missing hook does nothing (the timer answers 0).
+    int CallTimer() const;
+    BOOL CallLink(const std::string& address) const;
+    BOOL CallRadioClick(int radio, bool& verified) const;
 };
 
 struct TaskDialogResult {

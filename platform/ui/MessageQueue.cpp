@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
 
@@ -88,8 +89,14 @@ void CMessageQueue::AddLoopHook(std::function<void()> hook)
 
 void CMessageQueue::ReturnedToLoop()
 {
+    // Each hook, as the idle handler below, is a handler the loop enters.
     for (const auto& hook : m_loopHooks)
-        hook();
+        AfxCallHandler(
+            [&hook] {
+                hook();
+                return TRUE;
+            },
+            FALSE);
 }
 
 void CMessageQueue::Idle()
@@ -102,7 +109,7 @@ void CMessageQueue::Idle()
     if (!m_idle)
         return;
     for (LONG count = 0; count < 100 && !HasWaiting(); ++count)
-        if (!m_idle(count))
+        if (!AfxCallHandler([&] { return m_idle(count); }, FALSE))
             break;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/PreviewFrame.h"
 
 #include "platform/ui/Host.h"
+#include "platform/ui/WinApp.h"
 
 #include <cstdio>
 
@@ -62,6 +63,11 @@ BOOL CPreviewFrame::CanCommand(UINT nId) const
 }
 
 BOOL CPreviewFrame::OnCommand(UINT nId)
+{
+    return AfxCallHandler([&] { return RunCommand(nId); }, FALSE);
+}
+
+BOOL CPreviewFrame::RunCommand(UINT nId)
 {
     if (!CanCommand(nId))
         return FALSE;

@@ -61,7 +61,9 @@ public:
     void Open(const std::string& title);
     BOOL IsOpen() const { return m_bOpen; }
     const std::string& GetTitle() const { return m_strTitle; }
-    // Runs a tool-bar command; FALSE when it is not one or not possible now.
+    // Runs a tool-bar command; FALSE when it is not one or not possible now,
+    // or when it failed: the user's command is a handler entered from the
+    // loop (see AfxCallHandler).
     BOOL OnCommand(UINT nId);
     BOOL CanCommand(UINT nId) const;
     void Close();
@@ -77,6 +79,7 @@ public:
     std::string GetNumPageLabel() const;
 
 private:
+    BOOL RunCommand(UINT nId);
     void Changed();
 
     std::string m_strTitle;

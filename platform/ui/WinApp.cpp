@@ -58,12 +58,13 @@ void CWinApp::OnHandlerException(const std::exception& error)
 
 void CWinApp::HandlerFailed(const std::exception_ptr& error)
 {
-    if (m_bHandlerBelowModal) {
-        // The handler that opened the dialog fails with it.
+    if (m_bHandlerBelowLoop) {
+        // The handler that waits in the loop fails with it.
         if (!m_pendingError)
             m_pendingError = error;
-        if (CDialog* modal = CMessageQueue::Get().GetTopModal())
-            modal->EndDialog(IDABORT);
+        if (m_loopKind == LoopKind::ModalDialog)
+            if (CDialog* modal = CMessageQueue::Get().GetTopModal())
+                modal->EndDialog(IDABORT);
         return;
     }
     try {
@@ -73,25 +74,27 @@ void CWinApp::HandlerFailed(const std::exception_ptr& error)
     }
 }
 
-CWinApp::CModalScope::CModalScope(CWinApp* app) : m_app(app)
+CWinApp::CLoopScope::CLoopScope(CWinApp* app, LoopKind kind) : m_app(app)
 {
     if (!m_app)
         return;
     m_nDepth = std::exchange(m_app->m_nHandlerDepth, 0);
-    m_bHandlerBelow = std::exchange(m_app->m_bHandlerBelowModal, m_nDepth > 0 ? TRUE : FALSE);
+    m_bHandlerBelow = std::exchange(m_app->m_bHandlerBelowLoop, m_nDepth > 0 ? TRUE : FALSE);
+    m_kind = std::exchange(m_app->m_loopKind, kind);
     m_pending = std::exchange(m_app->m_pendingError, nullptr);
 }
 
-CWinApp::CModalScope::~CModalScope()
+CWinApp::CLoopScope::~CLoopScope()
 {
     if (!m_app)
         return;
     m_app->m_nHandlerDepth = m_nDepth;
-    m_app->m_bHandlerBelowModal = m_bHandlerBelow;
+    m_app->m_bHandlerBelowLoop = m_bHandlerBelow;
+    m_app->m_loopKind = m_kind;
     m_app->m_pendingError = m_pending;
 }
 
-void CWinApp::CModalScope::RethrowPending()
+void CWinApp::CLoopScope::RethrowPending()
 {
     if (!m_app)
         return;

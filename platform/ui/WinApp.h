@@ -22,7 +22,13 @@
 // of it. A modal dialog runs a loop of its own: an error of one of its
 // handlers ends the dialog and travels on to the handler that opened it
 // (there is none when the dialog was opened from outside a handler; then
-// the application hears of it at once and the dialog stays). The start-up
+// the application hears of it at once and the dialog stays). So do the
+// loops a handler waits in while input and messages go on (a long
+// operation's pump, a task dialog, a preview the program waits for), the
+// host's own loops that reach the program (its idle work, the loop hooks,
+// the tool tips' hit tests) and a task dialog's callbacks: whatever they
+// enter is a handler of its own, and its error travels on to the handler
+// that waits, once the waiting is over, never through the host. The start-up
 // (InitInstance) and the end (ExitInstance) count as handlers, so an error
 // there ends the program as before. Without an application object an error
 // passes unchanged.
@@ -32,6 +38,7 @@
 #include "platform/ui/WinUser.h"
 
 #include <exception>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -86,7 +93,7 @@ public:
     // The framework's answer shows its text in a message box.
     virtual void OnHandlerException(const std::exception& error);
 
-    // ---- the handler boundary (AfxCallHandler, CDialog::DoModal) ----------
+    // ---- the handler boundary (AfxCallHandler, AfxWaitIn, CDialog::DoModal) --
     BOOL IsInHandler() const { return m_nHandlerDepth > 0; }
     // The outermost handler failed with `error` (a std::exception).
     void HandlerFailed(const std::exception_ptr& error);
@@ -103,21 +110,26 @@ public:
         CWinApp& m_app;
     };
 
-    // The loop of a modal dialog for its lifetime: handlers count from the
-    // outermost again. RethrowPending, after the dialog is gone, throws the
-    // error that ended it on to the handler that opened it.
-    class CModalScope {
+    // A loop the program waits in (a modal dialog's, or one that lets
+    // waiting input and messages through) for its lifetime: handlers count
+    // from the outermost again. When a handler waits in it, the error that
+    // ends one of the loop's handlers is kept (a modal dialog is ended at
+    // once) and RethrowPending, after the loop, throws it on to the handler
+    // that waited.
+    enum class LoopKind { Waiting, ModalDialog };
+    class CLoopScope {
     public:
-        explicit CModalScope(CWinApp* app);
-        ~CModalScope();
-        CModalScope(const CModalScope&) = delete;
-        CModalScope& operator=(const CModalScope&) = delete;
+        explicit CLoopScope(CWinApp* app, LoopKind kind = LoopKind::Waiting);
+        ~CLoopScope();
+        CLoopScope(const CLoopScope&) = delete;
+        CLoopScope& operator=(const CLoopScope&) = delete;
         void RethrowPending();
 
     private:
         CWinApp* m_app;
         int m_nDepth = 0;
         BOOL m_bHandlerBelow = FALSE;
+        LoopKind m_kind = LoopKind::Waiting;
         std::exception_ptr m_pending;
     };
 
@@ -129,9 +141,10 @@ protected:
 
 private:
     int m_nHandlerDepth = 0;
-    // Inside a modal dialog opened by a handler: an error ends the dialog and
-    // waits in m_pendingError for the dialog's end.
-    BOOL m_bHandlerBelowModal = FALSE;
+    // Inside a loop a handler waits in: an error waits in m_pendingError for
+    // the loop's end (and ends the loop of a modal dialog).
+    BOOL m_bHandlerBelowLoop = FALSE;
+    LoopKind m_loopKind = LoopKind::Waiting;
     std::exception_ptr m_pendingError;
 };
 
@@ -158,5 +171,23 @@ R AfxCallHandler(F&& call, R failed)
     } catch (const std::exception&) {
         app->HandlerFailed(std::current_exception());
         return failed;
+    }
+}
+
+// Runs `loop`, in which the program waits while the host lets input and
+// messages through, under a CLoopScope (see above), and answers what it
+// answers; an error that ended a handler entered meanwhile is thrown on
+// once the loop is over.
+template <class F>
+decltype(auto) AfxWaitIn(F&& loop)
+{
+    CWinApp::CLoopScope scope(AfxGetApp());
+    if constexpr (std::is_void_v<decltype(loop())>) {
+        loop();
+        scope.RethrowPending();
+    } else {
+        auto result = loop();
+        scope.RethrowPending();
+        return result;
     }
 }

@@ -354,6 +354,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
         LRESULT(0));
 }
 
+INT_PTR CWnd::ToolHitTest(CPoint point, TOOLINFO* ti) const
+{
+    return AfxCallHandler([&] { return OnToolHitTest(point, ti); }, INT_PTR(-1));
+}
+
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!m_hWnd)

@@ -134,6 +134,9 @@ public:
     // The tool under a point of the client area, for tool tips: its id and
     // text in `ti`, or -1 where the window has no tool.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* ti) const { return -1; }
+    // OnToolHitTest as the host asks it while the pointer moves: a handler
+    // entered from the loop (see AfxCallHandler); a failed one found no tool.
+    INT_PTR ToolHitTest(CPoint point, TOOLINFO* ti) const;
 
     virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -20,6 +20,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WinApp.h"
 
 #include <algorithm>
 #include <clocale>
@@ -360,12 +361,15 @@ void CWxHost::PumpWaiting()
     // A long run pumps with every record (the backup every 512 bytes): the
     // toolkit looks for the user's input at most every 20 ms, which keeps a
     // click on Cancel prompt; the model's messages go at once.
-    const auto now = std::chrono::steady_clock::now();
-    if (wxTheApp && now - m->lastYield >= std::chrono::milliseconds(20)) {
-        m->lastYield = now;
-        wxTheApp->Yield(true);
-    }
-    CMessageQueue::Get().DispatchWaiting();
+    // What fails meanwhile ends the waiting handler, not the toolkit's loop.
+    AfxWaitIn([this] {
+        const auto now = std::chrono::steady_clock::now();
+        if (wxTheApp && now - m->lastYield >= std::chrono::milliseconds(20)) {
+            m->lastYield = now;
+            wxTheApp->Yield(true);
+        }
+        CMessageQueue::Get().DispatchWaiting();
+    });
 }
 
 void CWxHost::UpdateWindow(CWnd& wnd)
@@ -389,26 +393,31 @@ void CWxHost::UpdateWindow(CWnd& wnd)
     ++m->holdModel;
     wxWindow* top = wxGetTopLevelParent(widget);
     const wxLongLong start = wxGetLocalTimeMillis();
-    while (top && !top->IsShownOnScreen() && wxGetLocalTimeMillis() - start < 500) {
+    // The program's paint handlers run meanwhile.
+    AfxWaitIn([&] {
+        while (top && !top->IsShownOnScreen() && wxGetLocalTimeMillis() - start < 500) {
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+            wxMilliSleep(5);
+        }
+        widget->Update();
         loop->YieldFor(wxEVT_CATEGORY_UI);
-        wxMilliSleep(5);
-    }
-    widget->Update();
-    loop->YieldFor(wxEVT_CATEGORY_UI);
-    --m->holdModel;
-    Wake();
+        --m->holdModel;
+        Wake();
+    });
 }
 
 void CWxHost::Pump()
 {
     m->ShowHeldProgress();
-    for (int i = 0; i < 5; ++i) {
-        if (wxTheApp) {
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
+    AfxWaitIn([] {
+        for (int i = 0; i < 5; ++i) {
+            if (wxTheApp) {
+                wxTheApp->ProcessPendingEvents();
+                wxTheApp->Yield(true);
+            }
+            CMessageQueue::Get().DispatchWaiting();
         }
-        CMessageQueue::Get().DispatchWaiting();
-    }
+    });
 }
 
 void CWxHost::SetClipboard(const std::string& format, const std::string& data)

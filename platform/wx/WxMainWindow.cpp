@@ -15,6 +15,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/StringTable.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WinApp.h"
 #include "platform/wx/WxPaint.h"
 
 #include <wx/dcclient.h>
@@ -341,7 +342,7 @@ bool CWxHost::Impl::BindMainWindowPart(CWnd& wnd, wxWindow* widget)
                 return;
             CRect r = child->GetWindowRect();
             TOOLINFO ti;
-            if (owner->OnToolHitTest(CPoint(r.left + ev.GetX(), r.top + ev.GetY()), &ti) >= 0) {
+            if (owner->ToolHitTest(CPoint(r.left + ev.GetX(), r.top + ev.GetY()), &ti) >= 0) {
                 if (widget->GetToolTipText() != W(ti.text))
                     widget->SetToolTip(W(ti.text));
             } else {
@@ -393,7 +394,7 @@ bool CWxHost::Impl::BindMainWindowPart(CWnd& wnd, wxWindow* widget)
         if (!w || !Alive())
             return;
         TOOLINFO ti;
-        if (w->OnToolHitTest(CPoint(ev.GetX(), ev.GetY()), &ti) >= 0) {
+        if (w->ToolHitTest(CPoint(ev.GetX(), ev.GetY()), &ti) >= 0) {
             if (widget->GetToolTipText() != W(ti.text))
                 widget->SetToolTip(W(ti.text));
         } else {
@@ -494,6 +495,7 @@ UINT CWxHost::TrackPopupMenu(CWnd* owner, const CMenu& model, int x, int y)
         if (kind != wxITEM_NORMAL)
             wxItem->Check((item.flags & MF_CHECKED) != 0);
     }
-    const int chosen = widget->GetPopupMenuSelectionFromUser(menu, widget->ScreenToClient(wxPoint(x, y)));
+    const int chosen =
+        AfxWaitIn([&] { return widget->GetPopupMenuSelectionFromUser(menu, widget->ScreenToClient(wxPoint(x, y))); });
     return chosen == wxID_NONE ? 0 : m->ModelCommandId(chosen);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WinApp.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbndl.h>
@@ -162,9 +163,12 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
         // The program may tick or untick the verification box on the click;
         // the box takes it without the focus moving.
         if (request.onRadioClick)
-            radio->Bind(wxEVT_RADIOBUTTON, [&request, &shown, id = r.id](wxCommandEvent&) {
+            radio->Bind(wxEVT_RADIOBUTTON, [&request, &shown, &dlg, id = r.id](wxCommandEvent&) {
                 bool verified = shown.verify && shown.verify->GetValue();
-                request.onRadioClick(id, verified);
+                if (!request.CallRadioClick(id, verified)) {
+                    dlg.EndModal(wxID_CANCEL);  // as Cancel would
+                    return;
+                }
                 if (shown.verify)
                     shown.verify->SetValue(verified);
             });
@@ -227,7 +231,10 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
         addText(footTexts, footer.substr(0, open), false);
         if (request.onLink) {
             auto* link = new wxHyperlinkCtrl(&dlg, wxID_ANY, W(text), W(address));
-            link->Bind(wxEVT_HYPERLINK, [&request, address](wxHyperlinkEvent&) { request.onLink(address); });
+            link->Bind(wxEVT_HYPERLINK, [&request, &dlg, address](wxHyperlinkEvent&) {
+                if (!request.CallLink(address))
+                    dlg.EndModal(wxID_CANCEL);  // as Cancel would
+            });
             footTexts->Add(link, 0, wxLEFT | wxRIGHT, 8);
         } else {
             addText(footTexts, text, false);
@@ -253,7 +260,7 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
                 marquee->Pulse();
             if (!request.onTimer || ++ticks % 4 != 0)
                 return;
-            if (const int button = request.onTimer(); button != 0 && dlg.IsModal()) {
+            if (const int button = request.CallTimer(); button != 0 && dlg.IsModal()) {
                 chosen = button;
                 dlg.EndModal(wxID_OK);
             }
@@ -262,9 +269,13 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
     }
     Impl::ShownTaskDialog* const outer = m->taskDialog;
     m->taskDialog = &shown;
-    dlg.ShowModal();
-    timer.Stop();
-    m->taskDialog = outer;
+    // The dialog's hooks and whatever else runs meanwhile end, when they
+    // fail, the handler that waits here, not the toolkit's loop.
+    AfxWaitIn([&] {
+        dlg.ShowModal();
+        timer.Stop();
+        m->taskDialog = outer;
+    });
     TaskDialogResult result;
     result.button = chosen;
     for (auto& [radio, id] : radios)

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Afx.h"
 #include "platform/ui/FileFilter.h"
+#include "platform/ui/WinApp.h"
 
 #include <functional>
 
@@ -79,7 +80,7 @@ std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialog
         {
             CShownFileDialog shown(m->fileDialog, &dlg);
             const wxBusyCursorSuspender normalPointer;
-            answer = dlg.ShowModal();
+            answer = AfxWaitIn([&] { return dlg.ShowModal(); });
         }
         if (answer != wxID_OK)
             return std::nullopt;
@@ -91,7 +92,7 @@ std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialog
         wxMessageDialog replace(owner ? m->Widget(*owner) : nullptr,
                                 W("Die Datei '" + path + "' existiert bereits!\nSoll Sie überschrieben werden?"),
                                 W(AfxGetAppName()), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-        if (replace.ShowModal() == wxID_YES)
+        if (AfxWaitIn([&] { return replace.ShowModal(); }) == wxID_YES)
             return path;
         const wxFileName shown(W(path));
         folder = U(shown.GetPath());
@@ -103,7 +104,7 @@ std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDia
 {
     wxDirDialog dlg(owner ? m->Widget(*owner) : nullptr, W(request.prompt), W(request.initialFolder));
     const wxBusyCursorSuspender normalPointer;
-    if (dlg.ShowModal() != wxID_OK)
+    if (AfxWaitIn([&] { return dlg.ShowModal(); }) != wxID_OK)
         return std::nullopt;
     return U(dlg.GetPath());
 }

@@ -1,5 +1,7 @@
 #include "platform/wx/WxPreview.h"
 
+#include "platform/ui/WinApp.h"
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -128,7 +130,8 @@ void CWxPreviewWindow::PaintPages()
         if (page > m_preview.GetPageCount())
             break;
         CPageImage image;
-        if (!m_preview.RenderPage(page, width, image))
+        // The program draws the page: a handler entered from the loop.
+        if (!AfxCallHandler([&] { return m_preview.RenderPage(page, width, image); }, false))
             break;
         dc.SetPen(*wxBLACK_PEN);
         dc.SetBrush(*wxTRANSPARENT_BRUSH);

@@ -3,6 +3,7 @@
 #include "platform/wx/WxPreview.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/WinApp.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -18,6 +19,19 @@
 
 namespace {
 
+// A call of the program's pages from the toolkit's print loop: a handler
+// entered from that loop (AfxCallHandler); FALSE when it failed.
+template <class F>
+BOOL CallPages(F&& call)
+{
+    return AfxCallHandler(
+        [&] {
+            call();
+            return TRUE;
+        },
+        FALSE);
+}
+
 // A job's pages as the toolkit's print loop asks for them.
 class CWxPrintout : public wxPrintout {
 public:
@@ -29,7 +43,7 @@ public:
     void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override
     {
         UINT nMin = 1, nMax = 1;
-        m_pages.GetPageRange(nMin, nMax);
+        CallPages([&] { m_pages.GetPageRange(nMin, nMax); });
         *minPage = static_cast<int>(nMin);
         *maxPage = static_cast<int>(nMax);
         *fromPage = static_cast<int>(m_data.bPageRange ? m_data.nFromPage : nMin);
@@ -38,14 +52,13 @@ public:
 
     bool OnBeginDocument(int startPage, int endPage) override
     {
-        m_pages.OnJobStarted();
-        return wxPrintout::OnBeginDocument(startPage, endPage);
+        return CallPages([this] { m_pages.OnJobStarted(); }) && wxPrintout::OnBeginDocument(startPage, endPage);
     }
 
     bool HasPage(int page) override
     {
         UINT nMin = 1, nMax = 1;
-        m_pages.GetPageRange(nMin, nMax);
+        CallPages([&] { m_pages.GetPageRange(nMin, nMax); });
         return page >= static_cast<int>(nMin) && page <= static_cast<int>(nMax);
     }
 
@@ -73,7 +86,8 @@ public:
         metrics.offsetY = -paper.y;
         metrics.physicalWidth = paper.width;
         metrics.physicalHeight = paper.height;
-        return m_pages.PrintPage(static_cast<UINT>(page), cairo, metrics) != FALSE;
+        return AfxCallHandler([&] { return m_pages.PrintPage(static_cast<UINT>(page), cairo, metrics); }, FALSE) !=
+               FALSE;
     }
 
 private:
@@ -100,7 +114,7 @@ bool CWxHost::PrintSetupDialog(CWnd* owner)
     wxPageSetupDialogData setup(m->printData ? *m->printData : wxPrintData());
     wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
     wxPageSetupDialog dialog(parent, &setup);
-    if (dialog.ShowModal() != wxID_OK)
+    if (AfxWaitIn([&] { return dialog.ShowModal(); }) != wxID_OK)
         return false;
     m->printData = std::make_unique<wxPrintData>(dialog.GetPageSetupDialogData().GetPrintData());
     return true;
@@ -123,7 +137,7 @@ int CWxHost::PrintOnPrinter(CWnd* owner, const CPrintDialogData& data, const std
     wxPrinter printer(&dialogData);
     CWxPrintout printout(documentName, pages, data);
     wxWindow* parent = owner ? m->Widget(*owner) : nullptr;
-    if (printer.Print(parent, &printout, data.bChooseAtPrint)) {
+    if (AfxWaitIn([&] { return printer.Print(parent, &printout, data.bChooseAtPrint); })) {
         // The printer (or file) chosen is the next job's starting choice.
         m->printData = std::make_unique<wxPrintData>(printer.GetPrintDialogData().GetPrintData());
         return 1;
