@@ -3,6 +3,7 @@
 // edit and delete which user, the enable rules of the record dialog, the
 // password change with its refusals, Cancel, and a second user with
 // restricted rights who logs in and finds the commands the rights allow.
+#include "app/AnmeldungDlg.h"
 #include "app/Login.h"
 #include "app/QDLohnApp.h"
 #include "dialogs/master/users/BenutzerStammDlg.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-enum : UINT { IDD_BENUTZER_LIST = 250, IDD_BENUTZER = 249, IDD_ANMELDUNG = 251 };
+enum : UINT { IDD_BENUTZER_LIST = 250, IDD_BENUTZER = 249 };
 
 class UsersDialogTest : public MainViewTest {
 protected:
@@ -389,8 +390,8 @@ TEST_F(UsersDialogTest, RestrictedSecondUserLogsInWithTheRightsGiven)
     ASSERT_TRUE(App().HasAllRights());
     ASSERT_TRUE(Driver().IsMenuItemEnabled({"E&xtras", "&Monatsabschluss..."}));
     ui.OnDialog(IDD_ANMELDUNG, [&](CDialog& dlg) {
-        ui.Select(dlg, 1703, "Lohnbüro");
-        ui.Type(dlg, 1704, "Lohn#2026");
+        ui.Select(dlg, IDC_ANMELDUNG_BENUTZER, "Lohnbüro");
+        ui.Type(dlg, IDC_ANMELDUNG_KENNWORT, "Lohn#2026");
         ui.PressOK(dlg);
     });
     ASSERT_TRUE(Driver().ChooseMenuItem({"&Datei", "Neuanmeldung/&Sperren..."})) << Messages();
