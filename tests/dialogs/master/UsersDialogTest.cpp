@@ -10,6 +10,7 @@
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/CommandRights.h"
+#include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -404,9 +405,9 @@ TEST_F(UsersDialogTest, RestrictedSecondUserLogsInWithTheRightsGiven)
     EXPECT_TRUE(Driver().IsMenuItemEnabled({"&Stammdaten", "B&enutzer..."}));
     EXPECT_FALSE(Driver().IsMenuItemEnabled({"E&xtras", "&Monatsabschluss..."}));
     const CCommandState state = View().GetCommandState();
-    EXPECT_TRUE(IsCommandPermitted(FindCommandRight(40205), state));   // employees: entry/exit right
-    EXPECT_FALSE(IsCommandPermitted(FindCommandRight(40304), state));  // employee administration
-    EXPECT_FALSE(IsCommandPermitted(FindCommandRight(40303), state));  // manual payroll
+    EXPECT_TRUE(IsCommandPermitted(FindCommandRight(ID_DIENSTNEHMER), state));  // entry/exit right
+    EXPECT_FALSE(IsCommandPermitted(FindCommandRight(ID_VERWALTUNG), state));
+    EXPECT_FALSE(IsCommandPermitted(FindCommandRight(ID_MANUELLE_ABRECHNUNG), state));
 
     // In the list the office may change only itself.
     ui.ClearMessages();
