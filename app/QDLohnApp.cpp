@@ -29,11 +29,6 @@ constexpr const char* kVersion = "3.70.01";
 constexpr const char* kVersionDate = "16.01.2026";
 constexpr const char* kSetupLogName = "qd-lohn-Setup-{0799DF40-67FE-4ca1-AC1C-4727CA9F8BAF}.log";
 
-constexpr UINT ID_APP_ABOUT = 57664;
-constexpr UINT ID_HELP_INDEX = 57666;
-constexpr UINT ID_HELP_USING = 57667;
-constexpr UINT ID_HELP_FINDER = 57671;
-constexpr UINT ID_HELP_KEYWORD = 42780;
 constexpr UINT ID_CONTEXT_HELP = 57669;
 constexpr UINT ID_OPEN_RECENT_DATABASE = 57631;
 constexpr UINT ID_AUTO_UPDATE_CHECK = 41791;

@@ -32,6 +32,14 @@
 // The manual, beside the program in the installation folder.
 inline constexpr const char* kManualFile = "zirbo Handbuch.zip";
 
+// The framework's commands the program answers: "Inf&o..." and the help
+// (contents, help on help, topics and index).
+inline constexpr UINT ID_APP_ABOUT = 57664;
+inline constexpr UINT ID_HELP_INDEX = 57666;
+inline constexpr UINT ID_HELP_USING = 57667;
+inline constexpr UINT ID_HELP_FINDER = 57671;
+inline constexpr UINT ID_HELP_KEYWORD = 42780;
+
 class CDBData;
 class CVKTTaskModule;
 class COnlineServices;

@@ -34,6 +34,9 @@ inline constexpr UINT ID_UEBERWEISUNGSLISTE_DG = 40496;
 // Menu "Druck" > "&Jahresauswertungen": the journal of the year's levies.
 inline constexpr UINT ID_LOHNJOURNAL_BETRIEB_JAHR = 40455;
 
+// Menu "Druck": "Auszahlungsnachweis...".
+inline constexpr UINT ID_AUSZAHLUNGSNACHWEIS = 40459;
+
 // Menu "Abrechnung".
 inline constexpr UINT ID_AUTOMATISCHE_ABRECHNUNG = 40301;
 inline constexpr UINT ID_INFOABRECHNUNG = 40302;
@@ -83,3 +86,13 @@ inline constexpr UINT ID_EXPORT_LOHNKONTO_TEXT = 41616;
 inline constexpr UINT ID_EXPORT_LOHNJOURNAL_TEXT = 41617;
 inline constexpr UINT ID_SHOW_EXPORT_FILE = 41635;
 inline constexpr UINT ID_COPY_EXPORT_PATH = 41636;
+
+// Menu "Export": the social-insurance messages and the wage slip of the tax
+// office. The month dialog of the casual workers carries the casual workers'
+// registrations as its export buttons, under the same ids (IDC_FW_EXPORT_*).
+inline constexpr UINT ID_FALLWEISE_AN_ABMELDUNG = 41550;
+inline constexpr UINT ID_FALLWEISE_STORNO_AN_ABMELDUNG = 41551;
+inline constexpr UINT ID_FALLWEISE_MINDESTANGABEN_ANMELDUNG = 41637;
+inline constexpr UINT ID_FALLWEISE_STORNO_MINDESTANGABEN_ANMELDUNG = 41638;
+inline constexpr UINT ID_LOHNZETTEL_FINANZ = 41597;
+inline constexpr UINT ID_MBGM = 41656;

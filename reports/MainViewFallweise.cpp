@@ -6,6 +6,7 @@
 #include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
+#include "reports/MainViewCommands.h"
 #include "util/MessageBox.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
@@ -60,10 +61,13 @@ const CCasualExport& ExportOf(WORD nExportId)
 
 void CMainView::RegisterFallweiseCommands()
 {
-    Command(41550, [this] { OnFallweiseAnAbmeldung(41550); });
-    Command(41551, [this] { OnFallweiseStornoAnAbmeldung(41551); });
-    Command(41637, [this] { OnFallweiseMindestangabenAnmeldung(41637); });
-    Command(41638, [this] { OnFallweiseStornoMindestangabenAnmeldung(41638); });
+    Command(ID_FALLWEISE_AN_ABMELDUNG, [this] { OnFallweiseAnAbmeldung(ID_FALLWEISE_AN_ABMELDUNG); });
+    Command(ID_FALLWEISE_STORNO_AN_ABMELDUNG,
+            [this] { OnFallweiseStornoAnAbmeldung(ID_FALLWEISE_STORNO_AN_ABMELDUNG); });
+    Command(ID_FALLWEISE_MINDESTANGABEN_ANMELDUNG,
+            [this] { OnFallweiseMindestangabenAnmeldung(ID_FALLWEISE_MINDESTANGABEN_ANMELDUNG); });
+    Command(ID_FALLWEISE_STORNO_MINDESTANGABEN_ANMELDUNG,
+            [this] { OnFallweiseStornoMindestangabenAnmeldung(ID_FALLWEISE_STORNO_MINDESTANGABEN_ANMELDUNG); });
     m_dialogs.SetCasualExportRun([this](CasualExport export_, int nSelector) {
         switch (export_) {
         case CasualExport::AnAbmeldung: OnFallweiseAnAbmeldung(nSelector); break;

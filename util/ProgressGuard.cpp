@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr UINT kProgressBarId = 100;
-
 std::string FormatOrEmpty(const char* pszFormat, va_list args)
 {
     return pszFormat ? FormatMessageText(pszFormat, args) : std::string();
@@ -90,7 +88,7 @@ void CProgressGuard::ShowProgressBar(int nRange, BOOL bWrap)
         return;
     CRect rect = pBar->GetItemRect(1);
     m_pProgress = std::make_unique<CProgressCtrl>();
-    m_pProgress->Create(WS_CHILD | WS_VISIBLE, rect, pBar, kProgressBarId);
+    m_pProgress->Create(WS_CHILD | WS_VISIBLE, rect, pBar, IDC_PROGRESS_BAR);
     SetRange(nRange, bWrap);
 }
 

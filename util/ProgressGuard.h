@@ -2,7 +2,7 @@
 // window it shows the wait cursor; with one it shows the modeless
 // CStatusDlg and keeps the main window disabled while that exists. It
 // borrows pane 0 of the main frame's status bar for texts and, on request,
-// lays a progress bar (control id 100) over pane 1; when it ends (End, or
+// lays a progress bar (IDC_PROGRESS_BAR) over pane 1; when it ends (End, or
 // the destructor however the operation ends) pane 0 shows its old text
 // again, unchanged, and the bar is gone.
 //
@@ -24,6 +24,9 @@
 #include <chrono>
 #include <memory>
 #include <string>
+
+// The progress bar laid over pane 1 of the status bar.
+inline constexpr UINT IDC_PROGRESS_BAR = 100;
 
 class CProgressCtrl;
 class CStatusBar;

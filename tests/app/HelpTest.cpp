@@ -1,6 +1,8 @@
 // The help viewer: started on the manual's start page through the helper
 // for outside programs, with the two messages when it cannot be.
 #include "app/Help.h"
+#include "app/QDLohnApp.h"
+#include "forms/WndDBExt.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/FrameWnd.h"
@@ -107,9 +109,9 @@ TEST_F(Help, EveryHelpRequestOfTheRunningProgramOpensTheManualsStartPage)
              frame->SetFocus();
              ui.Press(VK_F1);
          }},
-        {"contents 57666", [&] { app.SendCommand(57666); }},
-        {"help on help 57667", [&] { app.SendCommand(57667); }},
-        {"context help 57669", [&] { app.SendCommand(57669); }},
+        {"contents 57666", [&] { app.SendCommand(ID_HELP_INDEX); }},
+        {"help on help 57667", [&] { app.SendCommand(ID_HELP_USING); }},
+        {"context help 57669", [&] { app.SendCommand(ID_CONTEXT_HELP); }},
     };
     for (const Request& r : requests) {
         SCOPED_TRACE(r.what);

@@ -3,9 +3,12 @@
 // and the accelerators of the main window.
 #include "app/DBWinApp.h"
 #include "app/MainFrame.h"
+#include "app/Status.h"
 #include "app/data/MainWindowResources.h"
+#include "document/MainDoc.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/MessageQueue.h"
+#include "reports/MainViewCommands.h"
 #include "tests/support/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +62,7 @@ TEST_F(MainFrame, CreationShowsTheSplashAndBuildsBarsAndPanes)
     ASSERT_NE(frame.GetToolBar(), nullptr);
     EXPECT_EQ(frame.GetToolBar()->GetWindowText(), "Standard");
     EXPECT_EQ(frame.GetToolBar()->GetCount(), 11);
-    EXPECT_EQ(frame.GetToolBar()->GetItemID(0), 40205u);
+    EXPECT_EQ(frame.GetToolBar()->GetItemID(0), ID_DIENSTNEHMER);
     ASSERT_NE(frame.GetAccelTable(), nullptr);
 
     const CStatusBar& bar = *frame.GetStatusBar();
@@ -132,9 +135,9 @@ TEST_F(MainFrame, DocumentMenusDropTheirFirstPopupAndSwitchOnTheFrame)
     ASSERT_TRUE(with.LoadMenu(IDR_MENU_MIT_DATENBANK));
     without.DeleteMenu(0, MF_BYPOSITION);
     with.DeleteMenu(0, MF_BYPOSITION);
-    EXPECT_EQ(without.GetSubMenu(0)->GetMenuItemID(0), 40101u);  // "&Neu..."
-    EXPECT_EQ(without.GetMenuState(40103, MF_BYCOMMAND), 0xFFFFFFFFu);  // no "S&chließen"
-    EXPECT_EQ(with.GetMenuString(40103, MF_BYCOMMAND), "S&chließen");
+    EXPECT_EQ(without.GetSubMenu(0)->GetMenuItemID(0), ID_NEW_DATABASE);  // "&Neu..."
+    EXPECT_EQ(without.GetMenuState(ID_CLOSE_DATABASE, MF_BYCOMMAND), 0xFFFFFFFFu);  // no "S&chließen"
+    EXPECT_EQ(with.GetMenuString(ID_CLOSE_DATABASE, MF_BYCOMMAND), "S&chließen");
     std::vector<std::string> tops;
     for (int i = 0; i < with.GetMenuItemCount(); ++i)
         tops.push_back(with.GetMenuString(i, MF_BYPOSITION));
@@ -173,12 +176,12 @@ TEST_F(MainFrame, AcceleratorOfTheMainWindowReachesTheViewsHandler)
     CCmdTarget view;
     frame.SetActiveView(&view);
     std::vector<UINT> ran;
-    view.HandleCommand(40303, 0, [&] { ran.push_back(40303); });
+    view.HandleCommand(ID_MANUELLE_ABRECHNUNG, 0, [&] { ran.push_back(ID_MANUELLE_ABRECHNUNG); });
     frame.SetFocus();
     ui.SetKeyDown(VK_CONTROL, true);
     ui.Press('M');
-    ui.Press('A');  // 40301: nobody takes it
-    EXPECT_EQ(ran, (std::vector<UINT>{40303}));
+    ui.Press('A');  // ID_AUTOMATISCHE_ABRECHNUNG: nobody takes it
+    EXPECT_EQ(ran, (std::vector<UINT>{ID_MANUELLE_ABRECHNUNG}));
 }
 
 TEST_F(MainFrame, ResizingMovesTheDocumentsPanesAndClosingEndsTheProgram)

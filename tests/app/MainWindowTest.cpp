@@ -6,6 +6,7 @@
 #include "document/MainDoc.h"
 #include "document/MainDocTemplate.h"
 #include "platform/ui/MessageQueue.h"
+#include "reports/MainViewCommands.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/SchemaFixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(MainWindow, TheProgramStartsInItsMainFrameWithMenuToolbarAndStatusPanes)
     EXPECT_EQ(frame->GetWindowText(), "zirbo");
     EXPECT_EQ(frame->GetMenu(), Doc().GetMenuWithoutDatabase());
     ASSERT_NE(frame->GetToolBar(), nullptr);
-    EXPECT_EQ(frame->GetToolBar()->GetItemID(0), 40205u);
+    EXPECT_EQ(frame->GetToolBar()->GetItemID(0), ID_DIENSTNEHMER);
     const CStatusBar& bar = *frame->GetStatusBar();
     ASSERT_EQ(bar.GetPaneCount(), 4);
     EXPECT_EQ(bar.GetPaneWidth(1), 332);

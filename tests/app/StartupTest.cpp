@@ -3,6 +3,7 @@
 // records, a second instance, the setup log, the older product key, and the
 // password that must never leave memory.
 #include "app/OnlineServices.h"
+#include "app/QDLohnApp.h"
 #include "app/QDLohnAppCommandLineInfo.h"
 #include "app/SplashWnd.h"
 #include "platform/os/NamedObject.h"
@@ -511,7 +512,7 @@ TEST_F(StartupTest, AboutShowsTheSplashModallyWithTheVersion)
         version = dlg.GetDlgItemText(IDC_SPLASH_VERSION);
         dlg.SendMessage(WM_LBUTTONUP);
     });
-    app.SendCommand(57664);
+    app.SendCommand(ID_APP_ABOUT);
     EXPECT_EQ(ui.Host().DialogsRun(), std::vector<UINT>{IDD_SPLASH});
     EXPECT_EQ(version, "Version 3.70.01 / 16.01.2026");
     EXPECT_EQ(GetSplashWindow(), nullptr);

@@ -30,8 +30,8 @@ TEST_F(FileRoadTest, NewDatabaseLoginCloseAndReopenFromTheRecentFiles)
     EXPECT_EQ(Caption(), "Tischlerei Berger - [Tischlerei Berger.zirbo] - zirbo");
     ASSERT_NE(Doc().GetMonthPane(), nullptr);
     ASSERT_NE(Doc().GetFilterPane(), nullptr);
-    EXPECT_EQ(Doc().GetMonthPane()->GetDlgCtrlID(), 101);
-    EXPECT_EQ(Doc().GetFilterPane()->GetDlgCtrlID(), 102);
+    EXPECT_EQ(Doc().GetMonthPane()->GetDlgCtrlID(), static_cast<int>(IDW_STATUS_MONAT));
+    EXPECT_EQ(Doc().GetFilterPane()->GetDlgCtrlID(), static_cast<int>(IDW_STATUS_FILTER));
     EXPECT_EQ(Pane(3), "Administrator");
     // The new file's first open month is January of this year: no month of
     // the year is closed yet.

@@ -17,27 +17,46 @@
 
 namespace {
 
-enum : UINT { IDD_KINDS = 9500 };
+enum : UINT {
+    IDD_KINDS = 9500,
+    IDC_DRUCK = 2001,
+    IDC_VORGABE = 2002,
+    IDC_HAKEN = 2003,
+    IDC_AUTO = 2004,
+    IDC_PUNKT = 2005,
+    IDC_DREI = 2006,
+    IDC_AUTO_3 = 2007,
+    IDC_RAHMEN = 2008,
+    IDC_RADIO = 2009,
+    IDC_KOMBI = 2010,
+    IDC_KOMBI_LISTE = 2011,
+    IDC_EINGABE = 2012,
+    IDC_LISTE = 2013,
+    IDC_ANSICHT = 2014,
+    IDC_TEXT = 2015,
+    IDC_DREHER = 2016,
+    IDC_FEHLT = 4711,  // no control of the template has it
+};
 
 // One control of each kind, in the order of the table below.
 const DialogTemplate kKinds{IDD_KINDS, "Arten", WS_POPUP | WS_CAPTION, 0, 0, {
-    {2001, "Button",         "Druck",    BS_PUSHBUTTON,      0, 0, 0, 0},
-    {2002, "Button",         "Vorgabe",  BS_DEFPUSHBUTTON,   0, 0, 0, 0},
-    {2003, "Button",         "Haken",    BS_CHECKBOX,        0, 0, 0, 0},
-    {2004, "Button",         "Auto",     BS_AUTOCHECKBOX,    0, 0, 0, 0},
-    {2005, "Button",         "Punkt",    BS_RADIOBUTTON,     0, 0, 0, 0},
-    {2006, "Button",         "Drei",     BS_3STATE,          0, 0, 0, 0},
-    {2007, "Button",         "Auto 3",   BS_AUTO3STATE,      0, 0, 0, 0},
-    {2008, "Button",         "Rahmen",   BS_GROUPBOX,        0, 0, 0, 0},
-    {2009, "Button",         "Radio",    BS_AUTORADIOBUTTON | WS_GROUP, 0, 0, 0, 0},
-    {2010, "ComboBox",       "",         CBS_DROPDOWNLIST,   0, 0, 0, 0},
-    {2011, "ComboLBox",      "",         0,                  0, 0, 0, 0},
-    {2012, "Edit",           "",         WS_BORDER,          0, 0, 0, 0},
-    {2013, "ListBox",        "",         0,                  0, 0, 0, 0},
-    {2014, "SysListView32",  "",         LVS_REPORT,         0, 0, 0, 0},
-    {2015, "Static",         "Text",     SS_LEFT,            0, 0, 0, 0},
-    {2016, "msctls_updown32", "",        0,                  0, 0, 0, 0},
-    {IDOK, "Button",         "&Ok",      BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
+    {IDC_DRUCK,       "Button",          "Druck",   BS_PUSHBUTTON,                 0, 0, 0, 0},
+    {IDC_VORGABE,     "Button",          "Vorgabe", BS_DEFPUSHBUTTON,              0, 0, 0, 0},
+    {IDC_HAKEN,       "Button",          "Haken",   BS_CHECKBOX,                   0, 0, 0, 0},
+    {IDC_AUTO,        "Button",          "Auto",    BS_AUTOCHECKBOX,               0, 0, 0, 0},
+    {IDC_PUNKT,       "Button",          "Punkt",   BS_RADIOBUTTON,                0, 0, 0, 0},
+    {IDC_DREI,        "Button",          "Drei",    BS_3STATE,                     0, 0, 0, 0},
+    {IDC_AUTO_3,      "Button",          "Auto 3",  BS_AUTO3STATE,                 0, 0, 0, 0},
+    {IDC_RAHMEN,      "Button",          "Rahmen",  BS_GROUPBOX,                   0, 0, 0, 0},
+    {IDC_RADIO,       "Button",          "Radio",   BS_AUTORADIOBUTTON | WS_GROUP, 0, 0, 0, 0},
+    {IDC_KOMBI,       "ComboBox",        "",        CBS_DROPDOWNLIST,              0, 0, 0, 0},
+    {IDC_KOMBI_LISTE, "ComboLBox",       "",        0,                             0, 0, 0, 0},
+    {IDC_EINGABE,     "Edit",            "",        WS_BORDER,                     0, 0, 0, 0},
+    {IDC_LISTE,       "ListBox",         "",        0,                             0, 0, 0, 0},
+    {IDC_ANSICHT,     "SysListView32",   "",        LVS_REPORT,                    0, 0, 0, 0},
+    {IDC_TEXT,        "Static",          "Text",    SS_LEFT,                       0, 0, 0, 0},
+    {IDC_DREHER,      "msctls_updown32", "",        0,                             0, 0, 0, 0},
+    {IDOK,            "Button",          "&Ok",     BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
 }};
 
 class Binding : public FormsTest {
@@ -103,10 +122,12 @@ TEST_F(Binding, FieldsAreBoundByControlIdAndShownWhenTheDialogOpens)
 TEST_F(Binding, TheControlKindFollowsTheWindowClassAndTheButtonStyle)
 {
     const std::vector<std::pair<UINT, LONG>> kinds = {
-        {2001, CTRL_BUTTON},   {2002, CTRL_BUTTON},   {2003, CTRL_NONE},     {2004, CTRL_CHECKBOX},
-        {2005, CTRL_NONE},     {2006, CTRL_NONE},     {2007, CTRL_CHECKBOX}, {2008, CTRL_NONE},
-        {2009, CTRL_RADIO},    {2010, CTRL_COMBOBOX}, {2011, CTRL_COMBOBOX}, {2012, CTRL_EDIT},
-        {2013, CTRL_LISTBOX},  {2014, CTRL_LISTVIEW}, {2015, CTRL_STATIC},   {2016, CTRL_NONE},
+        {IDC_DRUCK, CTRL_BUTTON},     {IDC_VORGABE, CTRL_BUTTON},       {IDC_HAKEN, CTRL_NONE},
+        {IDC_AUTO, CTRL_CHECKBOX},    {IDC_PUNKT, CTRL_NONE},           {IDC_DREI, CTRL_NONE},
+        {IDC_AUTO_3, CTRL_CHECKBOX},  {IDC_RAHMEN, CTRL_NONE},          {IDC_RADIO, CTRL_RADIO},
+        {IDC_KOMBI, CTRL_COMBOBOX},   {IDC_KOMBI_LISTE, CTRL_COMBOBOX}, {IDC_EINGABE, CTRL_EDIT},
+        {IDC_LISTE, CTRL_LISTBOX},    {IDC_ANSICHT, CTRL_LISTVIEW},     {IDC_TEXT, CTRL_STATIC},
+        {IDC_DREHER, CTRL_NONE},
     };
     CDBDlg dlg(konto.get(), nullptr, FALSE, FALSE, FALSE);
     ui.OnDialog(IDD_KINDS, [&](CDialog& d) {
@@ -187,16 +208,16 @@ TEST_F(Binding, ControlHelpersOfTheDialog)
     CDBDlg dlg(konto.get(), nullptr, FALSE, FALSE, FALSE);
     ui.OnDialog(IDD_KINDS, [&](CDialog& d) {
         // Radio range without a checked button; then one checked.
-        EXPECT_EQ(dlg.GetCheckedRadioIndex(2003, 2007), 255);
-        dlg.CheckRadioIndex(2003, 2007, 2);
-        EXPECT_EQ(dlg.GetCheckedRadioIndex(2003, 2007), 2);
+        EXPECT_EQ(dlg.GetCheckedRadioIndex(IDC_HAKEN, IDC_AUTO_3), 255);
+        dlg.CheckRadioIndex(IDC_HAKEN, IDC_AUTO_3, 2);
+        EXPECT_EQ(dlg.GetCheckedRadioIndex(IDC_HAKEN, IDC_AUTO_3), 2);
         // Disabling the focused control hands the focus to OK.
-        d.GetDlgItem(2012)->SetFocus();
-        EXPECT_TRUE(dlg.EnableControl(2012, FALSE) == FALSE);
+        d.GetDlgItem(IDC_EINGABE)->SetFocus();
+        EXPECT_TRUE(dlg.EnableControl(IDC_EINGABE, FALSE) == FALSE);
         EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDOK));
-        EXPECT_FALSE(d.GetDlgItem(2012)->IsWindowEnabled());
-        EXPECT_TRUE(dlg.EnableControl(2012, TRUE));  // it was disabled before
-        EXPECT_FALSE(dlg.EnableControl(4711, TRUE));  // no such control
+        EXPECT_FALSE(d.GetDlgItem(IDC_EINGABE)->IsWindowEnabled());
+        EXPECT_TRUE(dlg.EnableControl(IDC_EINGABE, TRUE));  // it was disabled before
+        EXPECT_FALSE(dlg.EnableControl(IDC_FEHLT, TRUE));
         ui.PressOK(d);
     });
     dlg.DoModalEx(IDD_KINDS);
@@ -212,10 +233,10 @@ TEST_F(Binding, SetFieldMulDivShowsTheResultOrEmptiesTheFieldOnOverflow)
     ui.OnDialog(DBID_GEWERKSCHAFT, [&](CDialog& d) {
         dlg.SetFieldMulDiv("MaxGWB", 100000, 3, 2);
         EXPECT_EQ(max->GetValue(), 150000);
-        EXPECT_EQ(d.GetDlgItemText(1468), max->GetPlainText());
+        EXPECT_EQ(d.GetDlgItemText(IDC_MAX_GWB), max->GetPlainText());
         dlg.SetFieldMulDiv("MaxGWB", LLONG_MAX, 2, 1);
         EXPECT_TRUE(max->IsEmpty());
-        EXPECT_EQ(d.GetDlgItemText(1468), "");
+        EXPECT_EQ(d.GetDlgItemText(IDC_MAX_GWB), "");
         dlg.SetFieldMulDiv("MaxGWB", 1, 1, 0);
         EXPECT_TRUE(max->IsEmpty());
         ui.PressCancel(d);

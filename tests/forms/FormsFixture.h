@@ -8,6 +8,7 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "forms/DBDlg.h"
+#include "tests/forms/FormIds.h"
 #include "tests/forms/PageSetupTemplates.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/SchemaFixture.h"
@@ -16,24 +17,9 @@
 
 #include <string>
 
-// Ids of the form and tables the tests use.
-enum : WORD {
-    IDD_FIBU_LIST = 190,    // form record: list of bookkeeping accounts
-    IDD_UNION_LIST = 201,   // form record: list of unions, from a query
-};
-
 // The selection list of the bookkeeping accounts, with its search edit
 // (registered by the fixture).
 enum : UINT { IDD_AUSWAHL = 9501 };
-
-// Controls of FIBUKonto's record dialog and of the page-setup pages.
-enum : UINT {
-    IDC_NR = 1048,
-    IDC_BEZEICHNUNG = 1015,
-    IDC_PORTRAIT_HORZ = 1505,
-    IDC_PORTRAIT_LEFT = 1381,
-    IDC_PHYS_RAENDER = 1397,
-};
 
 class FormsTest : public ::testing::Test {
 protected:

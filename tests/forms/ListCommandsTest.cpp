@@ -464,12 +464,14 @@ TEST_F(ListCommands, PasteOpensTheRecordDialogOnTheCopyAndCutDeletesAfterCopying
 // Cancel takes the OK path with its checks.
 TEST_F(ListCommands, OkAndCancelFollowTheButtonsTheDialogHas)
 {
-    static const DialogTemplate okOnly{9520, "Nur Ok", WS_POPUP | WS_CAPTION, 0, 0, {
+    constexpr UINT IDD_NUR_OK = 9520;
+    constexpr UINT IDD_OHNE_KNOEPFE = 9521;
+    static const DialogTemplate okOnly{IDD_NUR_OK, "Nur Ok", WS_POPUP | WS_CAPTION, 0, 0, {
         {0xFFFF, "Static", "Nummer:", SS_LEFT, 0, 0, 0, 0},
         {IDC_NR, "Edit",   "",        WS_TABSTOP | WS_BORDER, 0, 0, 0, 0},
         {IDOK,   "Button", "&Ok",     BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
     }};
-    static const DialogTemplate none{9521, "Ohne Knöpfe", WS_POPUP | WS_CAPTION, 0, 0, {
+    static const DialogTemplate none{IDD_OHNE_KNOEPFE, "Ohne Knöpfe", WS_POPUP | WS_CAPTION, 0, 0, {
         {0xFFFF, "Static", "Nummer:", SS_LEFT, 0, 0, 0, 0},
         {IDC_NR, "Edit",   "",        WS_TABSTOP | WS_BORDER, 0, 0, 0, 0},
     }};
@@ -478,7 +480,7 @@ TEST_F(ListCommands, OkAndCancelFollowTheButtonsTheDialogHas)
     ASSERT_TRUE(konto.SeekKey(bank));
 
     CDBDlg withOk(&konto, nullptr, FALSE, FALSE, FALSE);
-    ui.OnDialog(9520, [&](CDialog& d) {
+    ui.OnDialog(IDD_NUR_OK, [&](CDialog& d) {
         ui.Type(d, IDC_NR, "");
         withOk.OnCancel();  // validates like OK: the empty number is refused
         EXPECT_FALSE(withOk.IsEnded());
@@ -486,16 +488,16 @@ TEST_F(ListCommands, OkAndCancelFollowTheButtonsTheDialogHas)
         ui.Type(d, IDC_NR, "2899");
         withOk.OnCancel();
     });
-    EXPECT_EQ(withOk.DoModalEx(9520), IDOK);
+    EXPECT_EQ(withOk.DoModalEx(IDD_NUR_OK), IDOK);
 
     CDBDlg without(&konto, nullptr, FALSE, FALSE, FALSE);
-    ui.OnDialog(9521, [&](CDialog& d) {
+    ui.OnDialog(IDD_OHNE_KNOEPFE, [&](CDialog& d) {
         without.OnOK();
         without.OnCancel();
         EXPECT_FALSE(without.IsEnded());
         d.EndDialog(IDABORT);
     });
-    EXPECT_EQ(without.DoModalEx(9521), IDABORT);
+    EXPECT_EQ(without.DoModalEx(IDD_OHNE_KNOEPFE), IDABORT);
 }
 
 // The unions' list shows a query: Edit finds the row's record by a filter

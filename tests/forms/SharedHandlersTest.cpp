@@ -188,7 +188,7 @@ TEST_F(SharedHandlers, ALookupListFillsTheComboBoxOfAField)
     CDBDlg dlg(&gewerkschaft, nullptr, FALSE, FALSE, FALSE);
     std::vector<std::pair<std::string, DWORD_PTR>> items;
     ui.OnDialog(DBID_GEWERKSCHAFT, [&](CDialog& d) {
-        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(1404));
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(IDC_FIBU_KONTO));
         ASSERT_NE(combo, nullptr);
         combo->ResetContent();
         list.FillComboBox(&dlg, "FIBUKontoNr");
@@ -225,7 +225,7 @@ TEST_F(SharedHandlers, ANewLookupRecordFromAFieldBecomesItsValue)
     std::string shown;
     ui.OnDialog(DBID_GEWERKSCHAFT, [&](CDialog& d) {
         added = dlg.EditFieldWithDialog(&konto, "FIBUKontoNr", nullptr, TRUE, answer);
-        shown = d.GetDlgItemText(1404);
+        shown = d.GetDlgItemText(IDC_FIBU_KONTO);
         ui.PressCancel(d);
     });
     dlg.DoModalEx();

@@ -198,16 +198,16 @@ TEST_F(TabPages, TabAndShiftTabEnterAndLeaveThePageAtItsEnds)
         CWnd& page = Page(d, IDD_JUSTIERUNG);
         Tab(d).SetFocus();
         ui.Press(VK_TAB);  // from the tab control into the page
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1505));
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_PORTRAIT_HORZ));
         ui.Press(VK_TAB);
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1506));
-        page.GetDlgItem(1508)->SetFocus();
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_PORTRAIT_VERT));
+        page.GetDlgItem(IDC_LANDSCAPE_VERT)->SetFocus();
         ui.Press(VK_TAB);  // the last field: the control after the tab control
         EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_STANDARD));
         ui.SetKeyDown(VK_SHIFT, true);
         ui.Press(VK_TAB);  // back: into the page's last field
-        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1508));
-        page.GetDlgItem(1505)->SetFocus();
+        EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_LANDSCAPE_VERT));
+        page.GetDlgItem(IDC_PORTRAIT_HORZ)->SetFocus();
         ui.Press(VK_TAB);  // the first field: the tab control
         EXPECT_EQ(CWnd::GetFocus(), &Tab(d));
         ui.SetKeyDown(VK_SHIFT, false);
@@ -260,7 +260,7 @@ TEST_F(TabPages, EnterOrOkOnAPageClosesTheOwnerThroughItsOkPath)
 {
     CPageSetupDlg dlg(printer.get());
     ui.OnDialog(DBID_PRINTERSETTINGS, [&](CDialog& d) {
-        Page(d, IDD_JUSTIERUNG).GetDlgItem(1505)->SetFocus();
+        Page(d, IDD_JUSTIERUNG).GetDlgItem(IDC_PORTRAIT_HORZ)->SetFocus();
         ui.Press(VK_RETURN);
         EXPECT_TRUE(dlg.IsEnded());
         EXPECT_EQ(dlg.closing, (std::vector<std::string>{"245", "246", "Dialog"}));

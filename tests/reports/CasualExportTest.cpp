@@ -7,9 +7,11 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "dialogs/master/casual/CasualTemplates.h"
 #include "forms/DialogRegistry.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
+#include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 #include "util/Files.h"
 #include "values/FormatSafe.h"
@@ -87,8 +89,8 @@ protected:
     // selection ticked; the button's text and the list's rows afterwards.
     void ExportFromMonth(UINT button)
     {
-        ui.OnDialog(301, [&](CDialog& list) {
-            ui.OnDialog(302, [&](CDialog& d) {
+        ui.OnDialog(IDD_FALLWEISE_LISTE, [&](CDialog& list) {
+            ui.OnDialog(IDD_FALLWEISE_STAMM, [&](CDialog& d) {
                 buttonText = d.GetDlgItem(static_cast<int>(button))->GetWindowText();
                 TickAll();
                 ui.Click(d, button);
@@ -220,7 +222,7 @@ TEST_F(CasualExportTest, BeforeTheirLaterFormsTheRecordsCarryTheDaysOfTheMonth)
     // The registration from the menu "Export".
     ui.AnswerNextMessageBox(IDYES);  // overwrite
     TickAll(kStandardSelection);
-    Driver().SendCommand(41550);
+    Driver().SendCommand(ID_FALLWEISE_AN_ABMELDUNG);
     lines = FileLines(file);
     ASSERT_EQ(lines.size(), 3u) << Messages();
     ExpectFrame(lines, "13", 1400, "VM");
@@ -238,7 +240,7 @@ TEST_F(CasualExportTest, BeforeTheirLaterFormsTheRecordsCarryTheDaysOfTheMonth)
     // Its cancellation clears the stamps again.
     ui.AnswerNextMessageBox(IDYES);  // overwrite
     TickAll(kStandardSelection);
-    Driver().SendCommand(41551);
+    Driver().SendCommand(ID_FALLWEISE_STORNO_AN_ABMELDUNG);
     lines = FileLines(file);
     ASSERT_EQ(lines.size(), 3u) << Messages();
     EXPECT_EQ(lines[1].substr(0, 2), "15");
@@ -262,11 +264,12 @@ TEST_F(CasualExportTest, TheMenusExportsRefuseBeforeTheyWrite)
         "zwar verwenden, um die Übertragung und eventuelle Meldebestätigungen zu testen, er wird jedoch von der SV "
         "nicht weiterverarbeitet.\n\nSind Sie sicher, dass Sie einen Test-Datenbestand erzeugen wollen?";
     const Case cases[] = {
-        {CDateTime(2026, 2, 1), 41637, "", 0, kMinimumDataRefusal},
-        {CDateTime(2026, 2, 1), 41638, "", 0, kMinimumDataRefusal},
-        {CDateTime(2026, 2, 1), 41550, "UPDATE Firma SET DVRNr = NULL", 0, kCasualNoDVR},
-        {CDateTime(2018, 12, 1), 41637, "UPDATE Firma SET DVRNr = NULL", 0, kCasualNoDVR},
-        {CDateTime(2026, 2, 1), 41551, "", IDNO, testQuestion},
+        {CDateTime(2026, 2, 1), ID_FALLWEISE_MINDESTANGABEN_ANMELDUNG, "", 0, kMinimumDataRefusal},
+        {CDateTime(2026, 2, 1), ID_FALLWEISE_STORNO_MINDESTANGABEN_ANMELDUNG, "", 0, kMinimumDataRefusal},
+        {CDateTime(2026, 2, 1), ID_FALLWEISE_AN_ABMELDUNG, "UPDATE Firma SET DVRNr = NULL", 0, kCasualNoDVR},
+        {CDateTime(2018, 12, 1), ID_FALLWEISE_MINDESTANGABEN_ANMELDUNG, "UPDATE Firma SET DVRNr = NULL", 0,
+         kCasualNoDVR},
+        {CDateTime(2026, 2, 1), ID_FALLWEISE_STORNO_AN_ABMELDUNG, "", IDNO, testQuestion},
     };
     Runs({{"02.02.2026", "03.02.2026"}, {"03.12.2018", "04.12.2018"}});
     const std::string file = App().GetGkkdfuTxtPath();

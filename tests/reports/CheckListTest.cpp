@@ -9,6 +9,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/PreviewFrame.h"
 #include "reports/DBReport.h"
+#include "reports/MainViewCommands.h"
 #include "tests/reports/PrintedReportFixture.h"
 
 #include <filesystem>
@@ -182,7 +183,7 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
         ui.Click(d, IDC_SCHNELLDRUCK_DRUCKEN);
     });
     const std::string file = AnswerPrintToPdf("quick-print.pdf");
-    Driver().SendCommand(41750);
+    Driver().SendCommand(ID_SCHNELLDRUCK);
     Driver().Pump();
     const std::string text = Text(file, "print-quick-print");
     EXPECT_NE(text.find("Betriebe - Liste"), std::string::npos) << text;
@@ -212,7 +213,7 @@ TEST_F(CheckListTest, TheQuickPrintWaitsForEachPreviewToClose)
             seen.emplace_back(report ? report->GetSubId() : 0, ui.Host().OpenPreviews().size());
             EXPECT_TRUE(preview.OnCommand(AFX_ID_PREVIEW_CLOSE));
         });
-    Driver().SendCommand(41750);
+    Driver().SendCommand(ID_SCHNELLDRUCK);
     EXPECT_EQ(seen, (std::vector<std::pair<WORD, size_t>>{{40421, 1}, {40443, 1}}));
     EXPECT_TRUE(ui.Host().OpenPreviews().empty());
     EXPECT_EQ(View().GetCurrentReport(), nullptr);

@@ -5,6 +5,7 @@
 #include "app/QDLohnApp.h"
 #include "db/TableIds.h"
 #include "forms/WndDBExt.h"
+#include "reports/DBReportDlg.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "platform/ui/ListCtrl.h"
 #include "values/TypeDate.h"
@@ -88,7 +89,7 @@ TEST_F(CoinListTest, TheCostCentreEvaluationShowsEveryShareOfAWageType)
         ui.Pump();
         ui.PressOK(d);
     };
-    ui.OnDialog(296, [&](CDialog& d) {
+    ui.OnDialog(IDD_REPORT_MONTHRANGE, [&](CDialog& d) {
         offered = true;
         TickAll(d);
     });
@@ -108,7 +109,7 @@ TEST_F(CoinListTest, TheCostCentreEvaluationShowsEveryShareOfAWageType)
     Sql("UPDATE AbrKoStAnteil SET AnteilSatz = 3333");
     Sql("INSERT INTO AbrKoStAnteil (AbrechnungNr, KostenstelleNr, AnteilSatz) VALUES (" + abrechnung + ", " +
         N(kostenstellen[2]) + ", 3334)");
-    ui.OnDialog(296, TickAll);
+    ui.OnDialog(IDD_REPORT_MONTHRANGE, TickAll);
     text = Print(item, "print-cost-centres-thirds");
     for (const char* line : {"9100 Gehalt 100 Abteilung 100 999,90\n", "300 Abteilung 300 1.000,20\n",
                              "9300 Prämie 100 Abteilung 100 33,33\n", "200 Abteilung 200 33,33\n",

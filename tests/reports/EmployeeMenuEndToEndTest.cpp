@@ -10,6 +10,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/ToolBar.h"
+#include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
 
@@ -51,7 +52,7 @@ protected:
         } else if (route == Route::Toolbar) {
             CToolBar* toolbar = Frame().GetToolBars().front();
             Driver().Pump();  // the idle pass brings the buttons up to date
-            EXPECT_TRUE(toolbar->ClickButton(toolbar->CommandToIndex(40205)));
+            EXPECT_TRUE(toolbar->ClickButton(toolbar->CommandToIndex(ID_DIENSTNEHMER)));
         } else {
             EXPECT_TRUE(Driver().ChooseMenuItem({"&Stammdaten", "&Dienstnehmer..."}));
         }

@@ -15,6 +15,7 @@
 #include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/ListCtrl.h"
+#include "reports/DBReportDlg.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/KommStErklaerung.h"
 #include "reports/fields/ReportRow.h"
@@ -145,7 +146,7 @@ protected:
     std::string Print(const std::vector<std::string>& item, const std::string& name)
     {
         // The selection offers the municipalities; all of them are ticked.
-        ui.OnDialog(183, [this](CDialog& d) {
+        ui.OnDialog(IDD_REPORT_SELECTION, [this](CDialog& d) {
             auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
             EXPECT_EQ(list.GetItemCount(), 2);
             ui.Select(d, IDC_DB_LIST, 0);

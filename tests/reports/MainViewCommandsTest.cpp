@@ -7,6 +7,14 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/casual/CasualTemplates.h"
+#include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
+#include "dialogs/payroll/garnishment/GarnishmentIds.h"
+#include "dialogs/payroll/info/InfoIds.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "platform/ui/ToolBar.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -171,9 +179,15 @@ TEST_F(MainViewCommandsTest, AcceleratorsAndToolbarButtonsRunTheMenusHandlers)
         bool selection;
     };
     const Case cases[] = {
-        {'A', 40301, 140, true},  {'D', 40205, 169, false}, {'F', 0,     301, false},
-        {'G', 0,     272, false}, {'I', 0,     207, false}, {'L', 40201, 228, false},
-        {'M', 40303, 140, false}, {'V', 40304, 218, false}, {0,   41732, 236, false},
+        {'A', ID_AUTOMATISCHE_ABRECHNUNG, IDD_ABRECHNUNG_LISTE,   true},
+        {'D', ID_DIENSTNEHMER,            IDD_DIENSTNEHMER_LISTE, false},
+        {'F', 0,                          IDD_FALLWEISE_LISTE,    false},
+        {'G', 0,                          IDD_PFAENDUNG_LISTE,    false},
+        {'I', 0,                          IDD_INFOABRECHNUNG,     false},
+        {'L', ID_LOHNARTEN,               IDD_LOHNART_LISTE,      false},
+        {'M', ID_MANUELLE_ABRECHNUNG,     IDD_ABRECHNUNG_LISTE,   false},
+        {'V', ID_VERWALTUNG,              IDD_VERWALTUNG_LISTE,   false},
+        {0,   ID_BENACHRICHTIGUNGEN,      IDD_NACHRICHTEN,        false},
     };
     SeedEmployee("2", {{"Dienstverh", "32"}});
     for (const Case& c : cases)

@@ -6,6 +6,7 @@
 // the run's filter values as their parameters and return rows only when
 // every value is the one expected.
 #include "db/DBDatabase.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "document/ExportTaskDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "reports/MainViewCommands.h"
@@ -229,12 +230,12 @@ protected:
     {
         m_bChosen = false;
         if (choose)
-            ui.OnDialog(324, [&](CDialog& d) {
+            ui.OnDialog(IDD_SEPA_BANK, [&](CDialog& d) {
                 m_bChosen = true;
                 choose(d);
             });
-        ui.OnDialog(323, [this](CDialog& d) {
-            ui.Click(d, 1492);
+        ui.OnDialog(IDD_SEPA_UMSTELLUNG, [this](CDialog& d) {
+            ui.Click(d, IDC_SEPA_EXPORT);
             ui.PressCancel(d);
         });
         Driver().SendCommand(ID_SEPA_UMSTELLUNG);
@@ -264,12 +265,12 @@ TEST_F(SEPAExportTest, TheRequestFileListsTheAccountsForTheChosenBank)
     ui.Host().AnswerFileDialog(file);
     ui.AnswerNextTaskDialog({IDCANCEL, 0, false});
     Export([&](CDialog& d) {
-        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(4096));
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(IDC_SEPA_BANK));
         ASSERT_NE(combo, nullptr);
         ASSERT_EQ(combo->GetCount(), 2);
         for (int i = 0; i < combo->GetCount(); ++i)
             if (combo->GetLBText(i).find("Sparkasse") != std::string::npos)
-                ui.Select(d, 4096, i);
+                ui.Select(d, IDC_SEPA_BANK, i);
         ui.PressOK(d);
     });
     EXPECT_TRUE(m_bChosen);
@@ -296,7 +297,7 @@ TEST_F(SEPAExportTest, TheRequestFileListsTheAccountsForTheChosenBank)
     // Next time the kept account is preselected; Cancel ends the export.
     std::string vorgewaehlt;
     Export([&](CDialog& d) {
-        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(4096));
+        auto* combo = dynamic_cast<CComboBox*>(d.GetDlgItem(IDC_SEPA_BANK));
         ASSERT_NE(combo, nullptr);
         vorgewaehlt = combo->GetCurSel() >= 0 ? combo->GetLBText(combo->GetCurSel()) : "";
         ui.PressCancel(d);

@@ -10,6 +10,7 @@
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "db/DBDataList.h"
+#include "document/MainDoc.h"
 #include "platform/os/InstanceChannel.h"
 #include "platform/os/NamedObject.h"
 #include "platform/registry/Folders.h"
@@ -289,11 +290,11 @@ TEST_F(MainViewToolsTest, TheEmployeeFiltersAreMarkedAndReset)
         return text;
     };
     EXPECT_EQ(marks(), "!-100110");
-    Driver().SendCommand(42803);
-    Driver().SendCommand(42822);
+    Driver().SendCommand(ID_FILTER_WORKERS);
+    Driver().SendCommand(ID_FILTER_SHORT_TIME);
     EXPECT_EQ(marks(), "!-110011");
     EXPECT_EQ(App().GetEmployeeFilterCaption(), "Arbeiter mit Kurzarbeit");
-    Driver().SendCommand(42821);
+    Driver().SendCommand(ID_FILTER_RESET);
     EXPECT_EQ(marks(), "!-100110");
 }
 

@@ -10,6 +10,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "forms/WndDBExt.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
 #include "tests/support/SvFileClock.h"
@@ -193,7 +194,7 @@ protected:
         const std::string file = App().GetGkkdfuTxtPath();
         std::filesystem::remove(file);
         ui.OnDialog(kSelection, [this](CDialog& d) {
-            ui.Click(d, 1332);  // "&Alle"
+            ui.Click(d, IDC_DB_MARK_ALL);
             ui.Pump();
             ui.PressOK(d);
         });

@@ -4,6 +4,7 @@
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
 #include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/ListCtrl.h"
@@ -165,9 +166,9 @@ TEST_F(MbgmRunTest, TheExportWritesTheFileMarksTheLinesAndTheRecordDialogCancels
     std::string title;
     bool editable = false;
     ConfirmSelection();
-    ui.OnDialog(140, [&](CDialog& list) {
+    ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
         ui.Select(list, IDC_DB_LIST, 0);
-        ui.OnDialog(150, [&](CDialog& rec) {
+        ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
             title = rec.GetWindowText();
             editable = rec.GetDlgItem(IDOK) != nullptr;
             ui.PressCancel(rec);
@@ -222,7 +223,7 @@ TEST_F(MbgmRunTest, DeletingAReportedRecordCancelsItsEmployeesMessageFirst)
             ui.Pump();
             ui.PressOK(d);
         });
-        ui.OnDialog(140, [&](CDialog& list) {
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
             CListCtrl& rows = *dynamic_cast<CListCtrl*>(list.GetDlgItem(IDC_DB_LIST));
             int row = 0;
             while (row < rows.GetItemCount() && std::to_string(rows.GetItemData(row)) != huberNr)

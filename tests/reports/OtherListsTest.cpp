@@ -10,6 +10,7 @@
 #include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
+#include "reports/DBReportDlg.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/FieldFamilies.h"
@@ -74,7 +75,7 @@ protected:
     // (their count is checked), or only the first.
     void AnswerSelection(int offered, bool all)
     {
-        ui.OnDialog(183, [this, offered, all](CDialog& d) {
+        ui.OnDialog(IDD_REPORT_SELECTION, [this, offered, all](CDialog& d) {
             EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount(), offered);
             if (all)
                 ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
@@ -121,7 +122,7 @@ TEST_F(OtherListsTest, TheVacationListShowsTheYearsVacationsPerEmployee)
 
     // The list comes again for the employees not yet printed ("PreviewAgain").
     AnswerSelection(2, false);
-    ui.OnDialog(183, [this](CDialog& d) { ui.PressCancel(d); });
+    ui.OnDialog(IDD_REPORT_SELECTION, [this](CDialog& d) { ui.PressCancel(d); });
     text = Print(kUrlaubListe, "vacation-list-one", false);
     Expect(text, {"7 Anna Huber", "Summe 7,00"}, {"Berger", "Ostern"});
 }

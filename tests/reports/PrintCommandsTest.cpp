@@ -12,6 +12,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/DBReport.h"
+#include "reports/DBReportDlg.h"
+#include "reports/MainViewCommands.h"
 #include "reports/ReportLayout.h"
 #include "reports/print/PrintCommands.h"
 #include "tests/reports/MainViewFixture.h"
@@ -334,7 +336,7 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
         // The establishments' sheet offers its selection list: all of them,
         // so the list does not come again.
         if (std::string(c.item) == "Be&triebe - Stammblatt") {
-            ui.OnDialog(183, [&](CDialog& d) {
+            ui.OnDialog(IDD_REPORT_SELECTION, [&](CDialog& d) {
                 EXPECT_EQ(dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST))->GetItemCount(), 3);
                 ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
                 ui.Pump();
@@ -375,7 +377,7 @@ TEST_F(PrintCommandsTest, TheSelectionComesAgainOnlyAfterAPartialChoice)
     for (const Case& c : {Case{"alle", true, 1}, Case{"einer", false, 2}}) {
         SCOPED_TRACE(c.name);
         int offered = 0;
-        ui.OnDialog(183, [&](CDialog& d) {
+        ui.OnDialog(IDD_REPORT_SELECTION, [&](CDialog& d) {
             ++offered;
             if (c.all)
                 ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
@@ -386,7 +388,7 @@ TEST_F(PrintCommandsTest, TheSelectionComesAgainOnlyAfterAPartialChoice)
             ui.PressOK(d);
         });
         if (c.offered == 2)
-            ui.OnDialog(183, [&](CDialog& d) {
+            ui.OnDialog(IDD_REPORT_SELECTION, [&](CDialog& d) {
                 ++offered;
                 ui.PressCancel(d);
             });
@@ -419,7 +421,7 @@ TEST_F(PrintCommandsTest, TheAddressCheckPrintsTheAddressListThenOpensTheEmploye
     data.bLandscape = true;
     ui.Host().AnswerPrintDialog(data);
     ui.Host().AnswerFileDialog(file);
-    Driver().SendCommand(40546);
+    Driver().SendCommand(ID_DIENSTNEHMER_NACHKONTROLLE);
     Driver().Pump();
     ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
     const std::string text = CommandOutput("pdftotext -layout '" + file + "' -");
@@ -430,7 +432,7 @@ TEST_F(PrintCommandsTest, TheAddressCheckPrintsTheAddressListThenOpensTheEmploye
 
     m_calls.clear();
     ui.Host().AnswerPrintDialog(std::nullopt);
-    Driver().SendCommand(40546);
+    Driver().SendCommand(ID_DIENSTNEHMER_NACHKONTROLLE);
     Driver().Pump();
     ASSERT_EQ(m_calls.size(), 1u) << Messages();
     EXPECT_EQ(m_calls[0].nDialogId, 169u);

@@ -10,6 +10,7 @@
 #include "values/TypeText.h"
 #include "reports/DBPreviewView.h"
 #include "reports/DBReport.h"
+#include "reports/DBReportDlg.h"
 #include "reports/DBView.h"
 #include "tests/reports/ReportDbFixture.h"
 #include "tests/support/AppDriver.h"
@@ -218,7 +219,7 @@ TEST_F(ReportRun, SelectionNarrowsTheData)
     CRecordingView view(db, &document);
     view.selectionId = 183;
     const long long accounts = Scalar("SELECT COUNT(*) FROM FIBUKonto");
-    ui.OnDialog(183, [&](CDialog& d) {
+    ui.OnDialog(IDD_REPORT_SELECTION, [&](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Konten auswählen");
         auto& list = *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
         EXPECT_EQ(list.GetItemCount(), accounts);

@@ -6,6 +6,9 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/record/AbrechnungStammDlg.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
+#include "dialogs/payroll/retro/RetroTemplates.h"
 #include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/ui/Dialog.h"
@@ -28,17 +31,17 @@ protected:
     {
         m_huber = SeedEmployee("7", {{"LStTyp", "0"}});
         PayMonths({m_huber}, 1, 3);
-        ui.OnDialog(140, [&](CDialog& list) {
+        ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
             ui.Select(list, IDC_DB_LIST, 0);
-            ui.OnDialog(155, [&](CDialog& retro) {
-                ui.OnDialog(156, [&](CDialog& month) {
-                    ui.Click(month, 1262);
+            ui.OnDialog(IDD_AUFROLLUNG, [&](CDialog& retro) {
+                ui.OnDialog(IDD_AUFROLLUNG_MONAT, [&](CDialog& month) {
+                    ui.Click(month, IDC_AUFROLLUNG_JAENNER);
                     ui.PressOK(month);
                 });
                 ui.Click(retro, IDC_DB_NEW);
                 ui.PressOK(retro);
             });
-            ui.Click(list, 1515);
+            ui.Click(list, IDC_ABR_AUFROLLUNG);
             ui.PressOK(list);
         });
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);

@@ -105,7 +105,7 @@ TEST_F(ProgressGuard, BarCoversPaneOneAndWraps)
     guard.ShowProgressBar(10, TRUE);
     CProgressCtrl* bar = guard.GetProgressBar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->GetDlgCtrlID(), 100);
+    EXPECT_EQ(bar->GetDlgCtrlID(), static_cast<int>(IDC_PROGRESS_BAR));
     EXPECT_EQ(bar->GetParent(), frame.GetStatusBar());
     EXPECT_EQ(bar->GetWindowRect(), frame.GetStatusBar()->GetItemRect(1));
     guard.Step(9);
@@ -116,7 +116,7 @@ TEST_F(ProgressGuard, BarCoversPaneOneAndWraps)
     bar->GetRange(lower, upper);
     EXPECT_EQ(upper, 65535);
     guard.End();
-    EXPECT_EQ(frame.GetStatusBar()->GetDlgItem(100), nullptr);
+    EXPECT_EQ(frame.GetStatusBar()->GetDlgItem(IDC_PROGRESS_BAR), nullptr);
 }
 
 // Counts the repaints the program asks of the screen.

@@ -1,6 +1,7 @@
 #include "dialogs/master/casual/FallweiseMonat.h"
 
 #include "calc/LohnCalc.h"
+#include "forms/WndDBExt.h"
 #include "values/DateTime.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ BOOL IstBefehlAktiv(UINT befehl, const TFallweiseMonat& m, const TFallweiseStatu
     case IDC_FW_EXPORT_ANM: return s.ab2019 || s.gezaehltOhneAbrechnung > 0;
     case IDC_FW_EXPORT_STORNO: return s.ab2019 || m.stornosNichtExportiert > 0;
     case IDC_FW_EXPORT_ANABM: return s.gezaehlt > 0 && (m.abgerechnet > 0 || s.ab2019);
-    case 1504: return FALSE;
+    case IDC_DB_DELETE_ALL: return FALSE;
     default: return TRUE;
     }
 }

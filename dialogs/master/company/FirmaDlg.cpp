@@ -16,7 +16,11 @@
 
 namespace {
 
-constexpr UINT kBeraterFelder[] = {1751, 1752, 1753, 1843, 1862, 1863, 1754, 1755, 1756};
+constexpr UINT kBeraterFelder[] = {
+    IDC_FIRMA_BERATER_STRASSE, IDC_FIRMA_BERATER_PLZ,      IDC_FIRMA_BERATER_ORT,
+    IDC_FIRMA_BERATER_TELEFON, IDC_FIRMA_BERATER_TELEFAX,  IDC_FIRMA_BERATER_EMAIL,
+    IDC_FIRMA_BERATER_FANR,    IDC_FIRMA_BERATER_STEUERNR, IDC_FIRMA_BERATER_DVRNR,
+};
 
 // The tax-office and tax number: at most two and seven digits, and the check
 // digit of the tax number over both (the doubled 2nd, 4th, 6th and 8th of

@@ -36,6 +36,7 @@ enum : UINT {
     IDD_MBGM_UMSTELLUNG = 332,            // "mBGM-Umstellung"
     IDD_SEPA_UMSTELLUNG = 323,            // "SEPA-Umstellung"
     IDD_SEPA_BANK = 324,                  // "SEPA-Umstellung: Bank auswählen"
+    IDD_BV_KORREKTUR = 330,               // the payroll records of the BV correction
     IDC_UMSTELLUNG_ALLE = 1987,           // "Alle"
     IDC_UMSTELLUNG_KEINE = 1988,          // "Keine"
     IDC_MBGM_LANDFORST = 4221,            // "Vorschläge für Land- und Forstwirtschaft"

@@ -91,6 +91,7 @@ enum : UINT {
     IDC_GL_AUTOMKOSTENSTELLEN = 2208,
     IDC_GL_KOST_AUS_LOHNARTEN = 2243,
     // 146 "Urlaub/Krankenstand"
+    IDC_GL_URLAUB_STICHTAG = 1079,  // "Stichtag:"
     IDC_GL_URLAUB_LABEL = 1708,
     IDC_GL_KSTAGE_LABEL = 1699,
     // 279 "Pfändung"

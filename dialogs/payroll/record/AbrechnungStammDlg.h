@@ -41,6 +41,11 @@ enum : UINT {
     IDC_ABR_BRUTTO = 1119,          // "Brutto:"
     IDC_ABR_AUSZAHLUNG = 1163,      // "Auszahlungsbetrag:"
     IDC_ABR_LSTTAGE = 1575,         // "LSt-Tage:"
+    IDC_ABR_BMGL_LFD = 1165,        // "BMGL lfd.:"
+    // labels of the results (ids of the template alone)
+    IDC_ABR_BMGL_LFD_LABEL = 9003,
+    IDC_ABR_NETTO_LABEL = 9028,
+    IDC_ABR_LSTTAGE_LABEL = 9045,
 };
 
 // The row keys of the line list besides the lines' own.

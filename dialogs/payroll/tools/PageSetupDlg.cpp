@@ -23,14 +23,14 @@ struct MarginRow {
 };
 
 const MarginRow kMargins[] = {
-    {"PortraitLeft",    1381, false, &CPrinterPageMargins::nLeft},
-    {"PortraitTop",     1382, false, &CPrinterPageMargins::nTop},
-    {"PortraitRight",   1383, false, &CPrinterPageMargins::nRight},
-    {"PortraitBottom",  1386, false, &CPrinterPageMargins::nBottom},
-    {"LandscapeLeft",   1384, true,  &CPrinterPageMargins::nLeft},
-    {"LandscapeTop",    1387, true,  &CPrinterPageMargins::nTop},
-    {"LandscapeRight",  1385, true,  &CPrinterPageMargins::nRight},
-    {"LandscapeBottom", 1388, true,  &CPrinterPageMargins::nBottom},
+    {"PortraitLeft",    IDC_PAGESETUP_PORTRAIT_LEFT,    false, &CPrinterPageMargins::nLeft},
+    {"PortraitTop",     IDC_PAGESETUP_PORTRAIT_TOP,     false, &CPrinterPageMargins::nTop},
+    {"PortraitRight",   IDC_PAGESETUP_PORTRAIT_RIGHT,   false, &CPrinterPageMargins::nRight},
+    {"PortraitBottom",  IDC_PAGESETUP_PORTRAIT_BOTTOM,  false, &CPrinterPageMargins::nBottom},
+    {"LandscapeLeft",   IDC_PAGESETUP_LANDSCAPE_LEFT,   true,  &CPrinterPageMargins::nLeft},
+    {"LandscapeTop",    IDC_PAGESETUP_LANDSCAPE_TOP,    true,  &CPrinterPageMargins::nTop},
+    {"LandscapeRight",  IDC_PAGESETUP_LANDSCAPE_RIGHT,  true,  &CPrinterPageMargins::nRight},
+    {"LandscapeBottom", IDC_PAGESETUP_LANDSCAPE_BOTTOM, true,  &CPrinterPageMargins::nBottom},
 };
 
 // Device units to hundredths of a centimetre, rounded up.

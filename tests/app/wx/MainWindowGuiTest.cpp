@@ -13,6 +13,7 @@
 #include "db/TypePtr.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/MessageQueue.h"
+#include "reports/MainViewCommands.h"
 #include "tests/app/AppTestHome.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/WxTest.h"
@@ -76,7 +77,7 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     menu.DeleteMenu(0, MF_BYPOSITION);
     frame.SetFrameMenu(&menu);
     CCmdTarget view;
-    view.HandleCommand(40205, 0, [] {});
+    view.HandleCommand(ID_DIENSTNEHMER, 0, [] {});
     frame.SetActiveView(&view);
     frame.ShowWindow(SW_SHOW);
     host->Pump();
@@ -102,8 +103,8 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
               (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung", "D&ruck", "&Export", "E&xtras", "&?"}));
     // Opening "&Stammdaten" asks the update route: only the employees have a handler.
     ASSERT_TRUE(host->OpenMenu(frame, 1));
-    EXPECT_TRUE(host->MenuItemEnabled(frame, 1, 0));   // 40205
-    EXPECT_FALSE(host->MenuItemEnabled(frame, 1, 1));  // 40201
+    EXPECT_TRUE(host->MenuItemEnabled(frame, 1, 0));   // ID_DIENSTNEHMER
+    EXPECT_FALSE(host->MenuItemEnabled(frame, 1, 1));  // ID_LOHNARTEN
     std::vector<std::string> items = host->MenuItemLabels(frame, 1);
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items[0], "&Dienstnehmer...\tCtrl+D");

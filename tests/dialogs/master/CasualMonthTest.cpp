@@ -3,6 +3,7 @@
 // colours, what a calendar selection becomes, the enabling of the month
 // dialog's commands and the layout of a run's record dialog.
 #include "dialogs/master/casual/FallweiseMonat.h"
+#include "forms/WndDBExt.h"
 #include "values/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -194,27 +195,27 @@ TEST(CasualMonth, TheCommandsAreEnabledByTheirTable)
         const TFallweiseStatus& aus;
     };
     const Case cases[] = {
-        {1027, ohne, s, offen, s},
-        {2237, ohne, s, ohne, auswahlLos},
-        {2261, ohne, s, offen, s},
-        {2238, offen, s, ohne, s},
-        {1128, ohne, s, ohne, inaktiv},
-        {1032, ohne, s, normal, s},
-        {2262, storno, s, ohne, s},
-        {2263, storno, s, ohne, s},
-        {2249, ohne, s, ohne, zu},
-        {2249, ohne, s, offen, offenGewaehlt},
-        {2249, ohne, s, abgerechnet, s},
-        {2247, normal, zu, ohne, s},
-        {2250, abgerechnet, s, abgerechnet, zu},
-        {2252, ohne, s, ohne, keine},
-        {2252, ohne, s, ohne, zu},
-        {41637, ohne, s, ohne, keine},
-        {41637, ohne, neu, ohne, keine},
-        {41638, storno, s, exportiert, s},
-        {41638, exportiert, neu, exportiert, s},
-        {41550, abgerechnet, s, ohne, s},
-        {41550, ohne, TFallweiseStatus{TRUE, TRUE, FALSE, TRUE, 1, 1, 1}, abgerechnet, keine},
+        {IDC_FW_EINAUSTRITT, ohne, s, offen, s},
+        {IDC_FW_EINTRITT, ohne, s, ohne, auswahlLos},
+        {IDC_FW_STORNO_NEU, ohne, s, offen, s},
+        {IDC_FW_AUSTRITT, offen, s, ohne, s},
+        {IDC_FW_BEARBEITEN, ohne, s, ohne, inaktiv},
+        {IDC_FW_LOESCHEN, ohne, s, normal, s},
+        {IDC_FW_STORNO_BEARB, storno, s, ohne, s},
+        {IDC_FW_STORNO_LOESCH, storno, s, ohne, s},
+        {IDC_FW_ABR_NEU, ohne, s, ohne, zu},
+        {IDC_FW_ABR_NEU, ohne, s, offen, offenGewaehlt},
+        {IDC_FW_ABR_NEU, ohne, s, abgerechnet, s},
+        {IDC_FW_ABR_BEARB, normal, zu, ohne, s},
+        {IDC_FW_ABR_LOESCH, abgerechnet, s, abgerechnet, zu},
+        {IDC_FW_VERTEILEN, ohne, s, ohne, keine},
+        {IDC_FW_VERTEILEN, ohne, s, ohne, zu},
+        {IDC_FW_EXPORT_ANM, ohne, s, ohne, keine},
+        {IDC_FW_EXPORT_ANM, ohne, neu, ohne, keine},
+        {IDC_FW_EXPORT_STORNO, storno, s, exportiert, s},
+        {IDC_FW_EXPORT_STORNO, exportiert, neu, exportiert, s},
+        {IDC_FW_EXPORT_ANABM, abgerechnet, s, ohne, s},
+        {IDC_FW_EXPORT_ANABM, ohne, TFallweiseStatus{TRUE, TRUE, FALSE, TRUE, 1, 1, 1}, abgerechnet, keine},
         {IDOK, ohne, keine, ohne, keine},  // any other: always (both sides enabled)
     };
     for (const Case& c : cases) {
@@ -223,7 +224,7 @@ TEST(CasualMonth, TheCommandsAreEnabledByTheirTable)
             EXPECT_FALSE(IstBefehlAktiv(c.befehl, c.ausMonat, c.aus)) << c.befehl;
         }
     }
-    EXPECT_FALSE(IstBefehlAktiv(1504, ohne, s));
+    EXPECT_FALSE(IstBefehlAktiv(IDC_DB_DELETE_ALL, ohne, s));
 }
 
 TEST(CasualMonth, ARunOpensTheOnePageLayoutForAShortCasualEngagementOnly)
@@ -238,15 +239,15 @@ TEST(CasualMonth, ARunOpensTheOnePageLayoutForAShortCasualEngagementOnly)
         WORD layout;
     };
     const Case cases[] = {
-        {"new over the 12th to the 14th", 1027, TRUE, TRUE, TRUE, d12, d14, leer, leer, 306},
-        {"new over the 12th to the 16th", 1027, TRUE, TRUE, TRUE, d12, d16, leer, leer, 184},
-        {"new without a selection", 1027, TRUE, FALSE, FALSE, leer, leer, leer, leer, 306},
-        {"new for a worker without the casual bit", 1027, TRUE, TRUE, FALSE, d12, d14, leer, leer, 184},
-        {"entry only", 2237, TRUE, TRUE, TRUE, d12, d16, leer, leer, 306},
-        {"edit a short run", 1128, FALSE, FALSE, TRUE, leer, leer, d12, d14, 306},
-        {"edit a long run", 1128, FALSE, TRUE, TRUE, d12, d14, d12, d16, 184},
-        {"exit three days after the entry", 2238, FALSE, TRUE, TRUE, d14, d14, d12, leer, 306},
-        {"exit four days after the entry", 2238, FALSE, TRUE, TRUE, d16, d16, d12, leer, 184},
+        {"new over the 12th to the 14th", IDC_FW_EINAUSTRITT, TRUE, TRUE, TRUE, d12, d14, leer, leer, 306},
+        {"new over the 12th to the 16th", IDC_FW_EINAUSTRITT, TRUE, TRUE, TRUE, d12, d16, leer, leer, 184},
+        {"new without a selection", IDC_FW_EINAUSTRITT, TRUE, FALSE, FALSE, leer, leer, leer, leer, 306},
+        {"new for a worker without the casual bit", IDC_FW_EINAUSTRITT, TRUE, TRUE, FALSE, d12, d14, leer, leer, 184},
+        {"entry only", IDC_FW_EINTRITT, TRUE, TRUE, TRUE, d12, d16, leer, leer, 306},
+        {"edit a short run", IDC_FW_BEARBEITEN, FALSE, FALSE, TRUE, leer, leer, d12, d14, 306},
+        {"edit a long run", IDC_FW_BEARBEITEN, FALSE, TRUE, TRUE, d12, d14, d12, d16, 184},
+        {"exit three days after the entry", IDC_FW_AUSTRITT, FALSE, TRUE, TRUE, d14, d14, d12, leer, 306},
+        {"exit four days after the entry", IDC_FW_AUSTRITT, FALSE, TRUE, TRUE, d16, d16, d12, leer, 184},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EinAustrittLayout(c.befehl, c.neu, c.auswahl, c.fallweise, c.s, c.e, c.eintritt, c.austritt),

@@ -363,19 +363,20 @@ TEST_F(EmployeeTest, TheTaxCreditNamesThePartnerOrTheYoungestChild)
 
 TEST_F(EmployeeTest, TheSurchargeCheckBoxesAndTheirField)
 {
-    const DialogTemplate kBoxes{9601, "DZ", WS_POPUP, 0, 0, {
+    constexpr UINT IDD_DZ_BOXES = 9601;  // the two check boxes alone
+    const DialogTemplate kBoxes{IDD_DZ_BOXES, "DZ", WS_POPUP, 0, 0, {
         {IDC_DN_DZ,           "Button", "Zuschlag zum Dienstgeberbeitrag", BS_AUTOCHECKBOX, 0, 0, 0, 0},
         {IDC_DN_DZ_REDUZIERT, "Button", "Reduzierter DZ (20 % der BMGL)", BS_AUTOCHECKBOX, 0, 0, 0, 0},
     }};
     RegisterDialogTemplate(kBoxes);
-    CDBData emp(170, &db);
+    CDBData emp(DBID_DIENSTNEHMER, &db);
     const struct {
         int dz;
         int zuschlag;
         int reduziert;
     } cases[] = {{0, BST_UNCHECKED, BST_UNCHECKED}, {1, BST_CHECKED, BST_UNCHECKED}, {2, BST_CHECKED, BST_CHECKED}};
-    CDialog dlg(9601, nullptr);
-    ui.OnDialog(9601, [&](CDialog& d) {
+    CDialog dlg(IDD_DZ_BOXES, nullptr);
+    ui.OnDialog(IDD_DZ_BOXES, [&](CDialog& d) {
         for (const auto& c : cases) {
             CTypePtr<CByte>(&emp, "DZ") = static_cast<BYTE>(c.dz);
             TransferDZCheckBoxes(FALSE, &d, &emp);

@@ -9,6 +9,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/master/MasterDialogs.h"
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "forms/DBDlg.h"
 #include "forms/DBPageDlg.h"
 #include "forms/DialogRegistry.h"
@@ -71,9 +72,9 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
             ui.Type(loehne, IDC_DN_WOCHENSTUNDEN, "40,00");
             ui.Type(loehne, IDC_DN_MONATSTEILER, "173,00");
             ui.Type(loehne, IDC_DN_MONATSENTGELT, "2000");
-            ui.OnDialog(159, [&](CDialog& line) {
-                ui.Select(line, 1153, "100 Gehalt");
-                ui.Type(line, 1161, "2000,00");
+            ui.OnDialog(IDD_AUTO_LOHNART, [&](CDialog& line) {
+                ui.Select(line, IDC_LINE_LOHNART, "100 Gehalt");
+                ui.Type(line, IDC_LINE_BETRAG, "2000,00");
                 ui.PressOK(line);
             });
             ui.Click(loehne, IDC_DB_NEW);

@@ -7,6 +7,9 @@
 #include "db/TableIds.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employment/EmploymentIds.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
+#include "forms/SharedHandlers.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -46,7 +49,7 @@ protected:
     {
         SetPeriod(month, month);
         bool selected = false;
-        ui.OnDialog(157, [&](CDialog& sel) {
+        ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) {
             selected = true;
             ui.PressOK(sel);
         });
@@ -149,13 +152,13 @@ TEST_F(EmploymentEndToEnd, AnHourlyLineOfTheWagePageIsPaidAndALineWithoutAmountI
     SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
     EditEmployee([&](CDialog& record, CDialog&) {
         CDialog& loehne = ShowPage(record, IDD_DN_LOEHNE);
-        ui.OnDialog(159, [&](CDialog& line) {
-            for (int month = 1974; month <= 1985; ++month)
-                EXPECT_EQ(line.IsDlgButtonChecked(month), BST_CHECKED) << month;
-            ui.Select(line, 1153, "9110 Stundenlohn");
-            ui.Type(line, 1162, "173,00");
-            ui.Type(line, 1207, "16,000");
-            EXPECT_EQ(line.GetDlgItemText(1161), "2768,00");
+        ui.OnDialog(IDD_AUTO_LOHNART, [&](CDialog& line) {
+            for (UINT month = IDC_MONTH_FIRST; month <= IDC_MONTH_LAST; ++month)
+                EXPECT_EQ(line.IsDlgButtonChecked(static_cast<int>(month)), BST_CHECKED) << month;
+            ui.Select(line, IDC_LINE_LOHNART, "9110 Stundenlohn");
+            ui.Type(line, IDC_LINE_MENGE, "173,00");
+            ui.Type(line, IDC_LINE_SATZ, "16,000");
+            EXPECT_EQ(line.GetDlgItemText(IDC_LINE_BETRAG), "2768,00");
             ui.PressOK(line);
             EXPECT_TRUE(line.IsEnded()) << Messages();
         });
@@ -172,7 +175,7 @@ TEST_F(EmploymentEndToEnd, AnHourlyLineOfTheWagePageIsPaidAndALineWithoutAmountI
 
     Sql("UPDATE AutoLohnart SET Betrag = NULL");
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
-    ui.OnDialog(157, [&](CDialog& sel) { ui.PressOK(sel); });
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) { ui.PressOK(sel); });
     ui.AnswerNextMessageBox(IDOK);
     ui.AnswerNextMessageBox(IDNO);
     Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);

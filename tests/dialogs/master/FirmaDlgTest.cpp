@@ -98,11 +98,11 @@ TEST_F(FirmaDlgTest, TheNineStepsOfTheSaveCheck)
         std::vector<std::string> messages;
         FocusAt focus;  // {0, 0}: saved
     };
-    auto typeOn = [this](UINT page, std::vector<std::pair<int, std::string>> values) {
+    auto typeOn = [this](UINT page, std::vector<std::pair<UINT, std::string>> values) {
         return [this, page, values](CDialog& d) {
             CWnd& p = page ? OpenPage(d, page) : d;
             for (const auto& [id, text] : values)
-                ui.Type(p, id, text);
+                ui.Type(p, static_cast<int>(id), text);
         };
     };
     auto both = [](std::function<void(CDialog&)> a, std::function<void(CDialog&)> b) {
@@ -115,41 +115,50 @@ TEST_F(FirmaDlgTest, TheNineStepsOfTheSaveCheck)
     auto sepa = [this](CDialog& d) { ui.Click(OpenPage(d, IDD_FIRMA_FABANK), IDC_FIRMA_FA_SEPA); };
     const std::string bankErrorStart = "Bei Auswahl eines Bankkontos und Angabe einer SEPA-Kontoverbindung";
     const Case cases[] = {
-        {"DVR-Nr. mit Buchstaben", typeOn(0, {{1251, "12a"}}), {IDNO}, {kDVRNichtNumerisch}, {0, IDC_FIRMA_DVRNR}},
-        {"DVR-Nr. mit Buchstaben, Ja", typeOn(0, {{1251, "12a"}}), {IDYES}, {kDVRNichtNumerisch}, {0, 0}},
-        {"falsche Steuer-Nr.", typeOn(IDD_FIRMA_FA, {{1070, "03"}, {1044, "1234567"}}), {IDNO}, {kFalscheFA},
-         {IDD_FIRMA_FA, IDC_FIRMA_FANR}},
-        {"richtige Steuer-Nr.", typeOn(IDD_FIRMA_FA, {{1070, "03"}, {1044, "123/4560"}}), {}, {}, {0, 0}},
-        {"zu lange FA-Nr.", typeOn(IDD_FIRMA_FA, {{1070, "123"}}), {IDNO},
+        {"DVR-Nr. mit Buchstaben", typeOn(0, {{IDC_FIRMA_DVRNR, "12a"}}), {IDNO}, {kDVRNichtNumerisch},
+         {0, IDC_FIRMA_DVRNR}},
+        {"DVR-Nr. mit Buchstaben, Ja", typeOn(0, {{IDC_FIRMA_DVRNR, "12a"}}), {IDYES}, {kDVRNichtNumerisch}, {0, 0}},
+        {"falsche Steuer-Nr.", typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "03"}, {IDC_FIRMA_FA_STEUERNR, "1234567"}}),
+         {IDNO}, {kFalscheFA}, {IDD_FIRMA_FA, IDC_FIRMA_FANR}},
+        {"richtige Steuer-Nr.", typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "03"}, {IDC_FIRMA_FA_STEUERNR, "123/4560"}}),
+         {}, {}, {0, 0}},
+        {"zu lange FA-Nr.", typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "123"}}), {IDNO},
          {"Die FA-Nr. darf maximal 2 numerische Zeichen enthalten!\n\nSind Sie sicher, dass Sie die fehlerhafte "
           "FA-Nr. verwenden wollen (dies kann zu Problemen bei der Datenübertragung zum FA führen)?"},
          {IDD_FIRMA_FA, IDC_FIRMA_FANR}},
         {"falsche Steuer-Nr. des Beraters",
-         typeOn(IDD_FIRMA_BERATER, {{1750, "Kanzlei"}, {1756, "1234567"}, {1754, "03"}, {1755, "1234567"}}),
+         typeOn(IDD_FIRMA_BERATER, {{IDC_FIRMA_BERATER, "Kanzlei"},
+                                    {IDC_FIRMA_BERATER_DVRNR, "1234567"},
+                                    {IDC_FIRMA_BERATER_FANR, "03"},
+                                    {IDC_FIRMA_BERATER_STEUERNR, "1234567"}}),
          {IDNO}, {kFalscheFA}, {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_FANR}},
-        {"DVR-Nr. des Beraters mit Buchstaben", typeOn(IDD_FIRMA_BERATER, {{1750, "Kanzlei"}, {1756, "x1"}}),
+        {"DVR-Nr. des Beraters mit Buchstaben",
+         typeOn(IDD_FIRMA_BERATER, {{IDC_FIRMA_BERATER, "Kanzlei"}, {IDC_FIRMA_BERATER_DVRNR, "x1"}}),
          {IDNO}, {kDVRNichtNumerisch}, {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR}},
-        {"Berater ohne DVR-Nr.", typeOn(IDD_FIRMA_BERATER, {{1750, "Kanzlei"}}), {IDNO},
+        {"Berater ohne DVR-Nr.", typeOn(IDD_FIRMA_BERATER, {{IDC_FIRMA_BERATER, "Kanzlei"}}), {IDNO},
          {"Wenn Sie keine DVR-Nr. für den Steuerberater eingeben, kann es zu Problemen bei der Übertragung mit ELDA "
           "kommen!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?"},
          {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR}},
         {"kein Absenderkonto: keine Bankprüfung", sepa, {}, {}, {0, 0}},
-        {"Absenderkonto ohne BLZ", both(sender, typeOn(IDD_FIRMA_FABANK, {{1117, "12345"}})), {},
+        {"Absenderkonto ohne BLZ", both(sender, typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_KONTONR, "12345"}})), {},
          {"Bei Auswahl eines Absenderkontos für die Finanzamtskontoverbindung müssen sowohl \"BLZ\" als auch "
           "\"Konto-Nr.\" des Finanzamts befüllt werden!"},
          {IDD_FIRMA_FABANK, IDC_FIRMA_FA_BLZ}},
-        {"Absenderkonto ohne Konto-Nr.", both(sender, typeOn(IDD_FIRMA_FABANK, {{1033, "01000"}})), {},
+        {"Absenderkonto ohne Konto-Nr.", both(sender, typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_BLZ, "01000"}})), {},
          {"Bei Auswahl eines Absenderkontos für die Finanzamtskontoverbindung müssen sowohl \"BLZ\" als auch "
           "\"Konto-Nr.\" des Finanzamts befüllt werden!"},
          {IDD_FIRMA_FABANK, IDC_FIRMA_FA_KONTONR}},
-        {"Absenderkonto, IBAN ohne BIC", both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{2364, iban}})), {},
+        {"Absenderkonto, IBAN ohne BIC",
+         both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_IBAN, iban}})), {},
          {bankErrorStart}, {IDD_FIRMA_FABANK, IDC_FIRMA_FA_BIC}},
         {"Absenderkonto, IBAN mit falscher Prüfziffer",
-         both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{2364, "AT621904300234573201"}, {2365, "BKAUATWW"}})),
+         both(both(sender, sepa),
+              typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_IBAN, "AT621904300234573201"}, {IDC_FIRMA_FA_BIC, "BKAUATWW"}})),
          {IDNO}, {"Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem "
                   "fortfahren wollen?"},
          {IDD_FIRMA_FABANK, IDC_FIRMA_FA_IBAN}},
-        {"Absenderkonto, IBAN und BIC", both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{2364, iban}, {2365, "X"}})),
+        {"Absenderkonto, IBAN und BIC",
+         both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_IBAN, iban}, {IDC_FIRMA_FA_BIC, "X"}})),
          {}, {}, {0, 0}},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "dialogs/master/wagetypes/AutoLohnartStammDlg.h"
 #include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "document/DefaultLohnart.h"
+#include "forms/SharedHandlers.h"
 
 #include <functional>
 #include <string>
@@ -132,7 +133,7 @@ TEST_F(LohnartCalcDlgTest, TheProposalOfTheDefaultValueFillsTheLineByItsInputKin
         EXPECT_TRUE(d.GetDlgItem(IDC_LINE_SATZ)->IsWindowEnabled());
         EXPECT_FALSE(d.GetDlgItem(IDC_LINE_BETRAG)->IsWindowEnabled());
         // Every month is ticked on a new line.
-        for (UINT id = 1974; id <= 1985; ++id)
+        for (UINT id = IDC_MONTH_FIRST; id <= IDC_MONTH_LAST; ++id)
             EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(id)), BST_CHECKED) << id;
         ui.PressOK(d);
     });
@@ -184,8 +185,8 @@ TEST_F(LohnartCalcDlgTest, ALineOnTheWageTypesDefaultValueSavesEmpty)
     Lohnart("Gehalt", {{"Standard", "1"}});
     NewLine([&](CDialog& d) {
         EXPECT_EQ(d.IsDlgButtonChecked(IDC_LINE_STANDARDWERT), BST_CHECKED);
-        for (int id : {1161, 1162, 1207})
-            EXPECT_FALSE(d.GetDlgItem(id)->IsWindowEnabled()) << id;
+        for (UINT id : {IDC_LINE_BETRAG, IDC_LINE_MENGE, IDC_LINE_SATZ})
+            EXPECT_FALSE(d.GetDlgItem(static_cast<int>(id))->IsWindowEnabled()) << id;
         ui.PressOK(d);
     });
     EXPECT_EQ(Rows("SELECT Menge, Satz, Betrag, LohnartStandardwert FROM AutoLohnart"), "NULL\tNULL\tNULL\t-1\n");
@@ -198,7 +199,7 @@ TEST_F(LohnartCalcDlgTest, ADefaultAmountOfZeroLeavesTheAmountToTheUser)
         EXPECT_EQ(d.GetDlgItemText(IDC_LINE_BETRAG), "");
         ui.PressOK(d);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Es muss ein Wert für 'Betrag' eingegeben werden!"});
-        EXPECT_EQ(Focus(), (FocusAt{0, 1161}));
+        EXPECT_EQ(Focus(), (FocusAt{0, IDC_LINE_BETRAG}));
         ui.Type(d, IDC_LINE_BETRAG, "150,00");
         ui.PressOK(d);
     });
@@ -214,7 +215,7 @@ TEST_F(LohnartCalcDlgTest, AWageTypeOfTheOtherEmployeeKindAsksAtEverySave)
         ui.Type(d, IDC_LINE_BETRAG, "20,00");
         ui.AnswerNextMessageBox(IDNO);
         ui.PressOK(d);
-        EXPECT_EQ(Focus(), (FocusAt{0, 1153}));
+        EXPECT_EQ(Focus(), (FocusAt{0, IDC_LINE_LOHNART}));
         ui.AnswerNextMessageBox(IDYES);
         ui.PressOK(d);
     }),

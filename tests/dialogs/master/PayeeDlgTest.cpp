@@ -200,24 +200,24 @@ TEST_F(PayeeDlgTest, ViennaIsFoundByNameAndByPostcodeAndTheStateStaysTheClerks)
 {
     const std::string vienna1100 = "90001\t1100\tWien\t\tWien";
     ui.OnDialog(IDD_SEARCH_GEMEINDE, [&](CDialog& s) {
-        ui.Type(s, 1721, "wien");
+        ui.Type(s, IDC_DB_SEARCH, "wien");
         const std::vector<std::string> byName = ListRows(s);
         EXPECT_EQ(std::count_if(byName.begin(), byName.end(),
                                 [](const std::string& row) { return row.rfind("90001\t", 0) == 0; }),
                   23);
         EXPECT_NE(std::find(byName.begin(), byName.end(), vienna1100), byName.end());
-        ui.Type(s, 1721, "1100");
+        ui.Type(s, IDC_DB_SEARCH, "1100");
         const std::vector<std::string> byPostcode = ListRows(s);
         EXPECT_NE(std::find(byPostcode.begin(), byPostcode.end(), vienna1100), byPostcode.end());
-        ui.Type(s, 1721, "wien 1100");
+        ui.Type(s, IDC_DB_SEARCH, "wien 1100");
         EXPECT_EQ(ListRows(s), std::vector<std::string>{vienna1100});
         ui.PressOK(s);
     });
     NewGemeinde([&](CDialog& d) {
-        ui.Click(d, 2056);
-        EXPECT_EQ(d.GetDlgItemText(2053), "90001");
-        EXPECT_EQ(d.GetDlgItemText(2206), "Wien");
-        EXPECT_EQ(d.GetDlgItemText(1241), "Burgenland");
+        ui.Click(d, IDC_GEMEINDE_SUCHEN);
+        EXPECT_EQ(d.GetDlgItemText(IDC_GEMEINDE_KENNZIFFER), "90001");
+        EXPECT_EQ(d.GetDlgItemText(IDC_GEMEINDE_POLITISCH), "Wien");
+        EXPECT_EQ(d.GetDlgItemText(IDC_GEMEINDE_BUNDESLAND), "Burgenland");
         ui.PressCancel(d);
     });
 }

@@ -3,12 +3,14 @@
 // edit and delete which user, the enable rules of the record dialog, the
 // password change with its refusals, Cancel, and a second user with
 // restricted rights who logs in and finds the commands the rights allow.
+#include "app/AnmeldungDlg.h"
 #include "app/Login.h"
 #include "app/QDLohnApp.h"
 #include "dialogs/master/users/BenutzerStammDlg.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/CommandRights.h"
+#include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@
 
 namespace {
 
-enum : UINT { IDD_BENUTZER_LIST = 250, IDD_BENUTZER = 249, IDD_ANMELDUNG = 251 };
+enum : UINT { IDD_BENUTZER_LIST = 250, IDD_BENUTZER = 249 };
 
 class UsersDialogTest : public MainViewTest {
 protected:
@@ -389,8 +391,8 @@ TEST_F(UsersDialogTest, RestrictedSecondUserLogsInWithTheRightsGiven)
     ASSERT_TRUE(App().HasAllRights());
     ASSERT_TRUE(Driver().IsMenuItemEnabled({"E&xtras", "&Monatsabschluss..."}));
     ui.OnDialog(IDD_ANMELDUNG, [&](CDialog& dlg) {
-        ui.Select(dlg, 1703, "Lohnbüro");
-        ui.Type(dlg, 1704, "Lohn#2026");
+        ui.Select(dlg, IDC_ANMELDUNG_BENUTZER, "Lohnbüro");
+        ui.Type(dlg, IDC_ANMELDUNG_KENNWORT, "Lohn#2026");
         ui.PressOK(dlg);
     });
     ASSERT_TRUE(Driver().ChooseMenuItem({"&Datei", "Neuanmeldung/&Sperren..."})) << Messages();
@@ -403,9 +405,9 @@ TEST_F(UsersDialogTest, RestrictedSecondUserLogsInWithTheRightsGiven)
     EXPECT_TRUE(Driver().IsMenuItemEnabled({"&Stammdaten", "B&enutzer..."}));
     EXPECT_FALSE(Driver().IsMenuItemEnabled({"E&xtras", "&Monatsabschluss..."}));
     const CCommandState state = View().GetCommandState();
-    EXPECT_TRUE(IsCommandPermitted(FindCommandRight(40205), state));   // employees: entry/exit right
-    EXPECT_FALSE(IsCommandPermitted(FindCommandRight(40304), state));  // employee administration
-    EXPECT_FALSE(IsCommandPermitted(FindCommandRight(40303), state));  // manual payroll
+    EXPECT_TRUE(IsCommandPermitted(FindCommandRight(ID_DIENSTNEHMER), state));  // entry/exit right
+    EXPECT_FALSE(IsCommandPermitted(FindCommandRight(ID_VERWALTUNG), state));
+    EXPECT_FALSE(IsCommandPermitted(FindCommandRight(ID_MANUELLE_ABRECHNUNG), state));
 
     // In the list the office may change only itself.
     ui.ClearMessages();

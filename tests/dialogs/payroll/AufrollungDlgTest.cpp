@@ -102,8 +102,8 @@ protected:
     static std::vector<bool> EnabledMonths(CDialog& dlg)
     {
         std::vector<bool> enabled;
-        for (int id = 1262; id <= 1273; ++id)
-            enabled.push_back(dlg.GetDlgItem(id)->IsWindowEnabled() != FALSE);
+        for (UINT id = IDC_AUFROLLUNG_JAENNER; id <= IDC_AUFROLLUNG_DEZEMBER; ++id)
+            enabled.push_back(dlg.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE);
         return enabled;
     }
 

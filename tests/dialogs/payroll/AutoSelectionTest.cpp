@@ -142,7 +142,7 @@ TEST_F(ManualPayrollTest, ANotificationInThePastAsks)
             ui.PressOK(d);
             if (!d.IsEnded()) {
                 CWnd* focus = CWnd::GetFocus();
-                focusOnDate = focus && focus->GetDlgCtrlID() == 1072;
+                focusOnDate = focus && focus->GetDlgCtrlID() == IDC_NACHRICHT_DATUM;
                 ui.PressCancel(d);
             }
         });

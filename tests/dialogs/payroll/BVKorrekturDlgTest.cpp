@@ -5,6 +5,7 @@
 // shown again with the corrected rows as "Korr.".
 #include "tests/dialogs/payroll/PayrollFlows.h"
 
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "dialogs/payroll/administration/BVKorrekturDlg.h"
 #include "db/TableIds.h"
 #include "forms/WndDBExt.h"
@@ -71,10 +72,10 @@ protected:
         std::function<void(CDialog&)> next = [&](CDialog& d) {
             const size_t i = shown++;
             if (shown < actions.size())
-                ui.OnDialog(330, next);
+                ui.OnDialog(IDD_BV_KORREKTUR, next);
             actions[i](d);
         };
-        ui.OnDialog(330, next);
+        ui.OnDialog(IDD_BV_KORREKTUR, next);
         Driver().SendCommand(ID_BV_KORREKTUR);
         EXPECT_EQ(shown, actions.size());
     }

@@ -2,6 +2,7 @@
 // notification's own dialog (237), with its question about a date of which
 // nobody will be reminded any more.
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "forms/WndDBExt.h"
 #include "reports/MainViewCommands.h"
 #include "tests/dialogs/payroll/PayrollFlows.h"
@@ -19,13 +20,13 @@ TEST_F(ManualPayrollTest, TheRemarksPageOpensTheNotificationsOwnDialog)
         ui.Select(list, IDC_DB_LIST, 0);
         ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& record) {
             CDialog& page = ShowPage(record, IDD_DN_BEMERKUNG);
-            ui.OnDialog(237, [&](CDialog& nachricht) {
-                ui.Type(nachricht, 1072, "20.03.2026");
-                ui.Type(nachricht, 1074, "Urlaubsanspruch prüfen");
+            ui.OnDialog(IDD_NACHRICHT, [&](CDialog& nachricht) {
+                ui.Type(nachricht, IDC_NACHRICHT_DATUM, "20.03.2026");
+                ui.Type(nachricht, IDC_NACHRICHT_TEXT, "Urlaubsanspruch prüfen");
                 ui.AnswerNextMessageBox(IDNO);
                 ui.PressOK(nachricht);
                 stillOpen = !nachricht.IsEnded();
-                ui.Type(nachricht, 1072, "20.04.2026");
+                ui.Type(nachricht, IDC_NACHRICHT_DATUM, "20.04.2026");
                 ui.PressOK(nachricht);
             });
             ui.Click(page, IDC_DB_NEW);

@@ -210,10 +210,19 @@ TEST_F(CalcBasisTest, CodesFourteenAndFifteenAndTheReadOnlyDisplay)
                            [&](CAbrechnungGrundlagenDlg& dlg) {
                                EXPECT_EQ(dlg.GetWindowText(), "Berechnungsgrundlagen anzeigen");
                                EXPECT_FALSE(dlg.GetDlgItem(IDC_GL_NEUKOPIEREN)->IsWindowEnabled());
-                               for (auto [page, ctrl] : {std::pair<WORD, int>{142, 1130}, {143, 1723}, {144, 1371},
-                                                         {145, 1102}, {147, 1314}, {148, 2208}, {146, 1079},
-                                                         {279, 2037}})
-                                   EXPECT_FALSE(Page(dlg, page).GetDlgItem(ctrl)->IsWindowEnabled()) << ctrl;
+                               const std::pair<WORD, UINT> firstFields[] = {
+                                   {IDD_GRUNDLAGEN_ALLG, IDC_GL_MONATSENTGELT},
+                                   {IDD_GRUNDLAGEN_SV, IDC_GL_KRANKENKASSE},
+                                   {IDD_GRUNDLAGEN_ABGABEN, IDC_GL_LSTTYP},
+                                   {IDD_GRUNDLAGEN_BANK, IDC_GL_BANKKONTO},
+                                   {IDD_GRUNDLAGEN_VORBEZUG, IDC_GL_SCHNITTMONATSENTGELT},
+                                   {IDD_GRUNDLAGEN_KORE, IDC_GL_AUTOMKOSTENSTELLEN},
+                                   {IDD_GRUNDLAGEN_URLAUBKS, IDC_GL_URLAUB_STICHTAG},
+                                   {IDD_GRUNDLAGEN_PFAENDUNG, IDC_GL_PF_AUTOM},
+                               };
+                               for (auto [page, ctrl] : firstFields)
+                                   EXPECT_FALSE(Page(dlg, page).GetDlgItem(static_cast<int>(ctrl))->IsWindowEnabled())
+                                       << ctrl;
                                ui.Click(dlg, IDCANCEL);
                            }),
                   IDCANCEL);
@@ -399,10 +408,16 @@ TEST_F(CalcBasisTest, ARetroCalculationRecordKeepsItsInsurerAndRounding)
                 Set(record, field.c_str(), value);
             const std::string before = Values(record, kept);
             RunBasis(rec, 0, FALSE, [&](CAbrechnungGrundlagenDlg& dlg) {
-                for (auto [page, ctrl] : {std::pair<WORD, int>{142, 4230}, {142, 1474}, {142, 1478}, {143, 1723}})
-                    EXPECT_EQ(Page(dlg, page).GetDlgItem(ctrl)->IsWindowEnabled(), !retro) << ctrl;
-                for (int ctrl : {1066, 1067, 1748, 1999})
-                    EXPECT_FALSE(retro && Page(dlg, IDD_GRUNDLAGEN_SV).GetDlgItem(ctrl)->IsWindowEnabled()) << ctrl;
+                const std::pair<WORD, UINT> lockedInRetro[] = {{IDD_GRUNDLAGEN_ALLG, IDC_GL_AUFR_77_4A},
+                                                               {IDD_GRUNDLAGEN_ALLG, IDC_GL_CENT_KEIN},
+                                                               {IDD_GRUNDLAGEN_ALLG, IDC_GL_CENT_LAST},
+                                                               {IDD_GRUNDLAGEN_SV, IDC_GL_KRANKENKASSE}};
+                for (auto [page, ctrl] : lockedInRetro)
+                    EXPECT_EQ(Page(dlg, page).GetDlgItem(static_cast<int>(ctrl))->IsWindowEnabled(), !retro) << ctrl;
+                for (UINT ctrl : {IDC_GL_SELBSTABRECHNER, IDC_GL_VORSCHREIBE, IDC_GL_GERINGF, IDC_GL_GERINGF_MV}) {
+                    CWnd* control = Page(dlg, IDD_GRUNDLAGEN_SV).GetDlgItem(static_cast<int>(ctrl));
+                    EXPECT_FALSE(retro && control->IsWindowEnabled()) << ctrl;
+                }
                 ui.PressOK(dlg);
             });
             EXPECT_EQ(record->FindField("KassaDGKontoNr")->FormatPlain(), insurer);
@@ -645,8 +660,9 @@ TEST_F(CalcBasisTest, TransferKindAndEstablishment)
                 bool inland, iban, iso;
                 int focus;
             };
-            for (const Case& c : {Case{4020, true, false, false, 1029}, Case{4021, false, true, false, 2222},
-                                  Case{4022, false, true, true, 2222}}) {
+            for (const Case& c : {Case{IDC_GL_INLAND, true, false, false, IDC_GL_KONTONR},
+                                  Case{IDC_GL_SEPA, false, true, false, IDC_GL_IBAN},
+                                  Case{IDC_GL_AUSLAND, false, true, true, IDC_GL_IBAN}}) {
                 ui.Click(bank, c.radio);
                 EXPECT_EQ(bank.GetDlgItem(IDC_GL_KONTONR)->IsWindowEnabled() != FALSE, c.inland) << c.radio;
                 EXPECT_EQ(bank.GetDlgItem(IDC_GL_BLZ)->IsWindowEnabled() != FALSE, c.inland) << c.radio;
@@ -735,7 +751,7 @@ TEST_F(CalcBasisTest, AnUnknownUnionKeepsTheRecordsRates)
             CWnd& abgaben = Page(dlg, IDD_GRUNDLAGEN_ABGABEN);
             EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_GWB), "2,00");
             EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_MAXGWB), "20,00");
-            abgaben.SendMessage(WM_COMMAND, MAKEWPARAM(1469, CBN_SELCHANGE), 0);
+            abgaben.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GL_GEWERKSCHAFT, CBN_SELCHANGE), 0);
             EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_GWB), "2,00");
             EXPECT_EQ(abgaben.GetDlgItemText(IDC_GL_MAXGWB), "20,00");
             ui.PressOK(dlg);

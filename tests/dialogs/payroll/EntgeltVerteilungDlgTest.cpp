@@ -10,7 +10,9 @@
 #include "db/DBRowList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "dialogs/payroll/retro/EntgeltVerteilungDlg.h"
+#include "dialogs/payroll/retro/RetroTemplates.h"
 #include "forms/DialogRegistry.h"
 #include "forms/WndDBExt.h"
 #include "payroll/Dienstverhaeltnis.h"
@@ -43,7 +45,7 @@ protected:
         EXPECT_TRUE(Db().BeginTrans());
         EXPECT_TRUE(abr->AddNew());
         CTypePtr<CKey>(abr, "EinAustrittNr") = einAustritt;
-        ui.OnDialog(310, action);
+        ui.OnDialog(IDD_ENTGELT_VERTEILEN, action);
         CDialogRequest request;
         request.pRecord = abr;
         request.pParent = &Frame();
@@ -110,8 +112,8 @@ TEST_F(EntgeltVerteilungDlgTest, ACancelledEditRestoresTheLineAndTheResults)
 {
     Distribute([&](CDialog& dlg) {
         const LONGLONG vorher = Brutto(dlg);
-        ui.OnDialog(152, [&](CDialog& line) {
-            ui.Type(line, 1161, "4000,00");
+        ui.OnDialog(IDD_ABR_LOHNART, [&](CDialog& line) {
+            ui.Type(line, IDC_LINE_BETRAG, "4000,00");
             ui.PressCancel(line);
         });
         ui.Select(dlg, IDC_DB_LIST, 0);
@@ -120,8 +122,8 @@ TEST_F(EntgeltVerteilungDlgTest, ACancelledEditRestoresTheLineAndTheResults)
         EXPECT_EQ(Brutto(dlg), vorher);
         EXPECT_TRUE(static_cast<CEntgeltVerteilung&>(dlg).GetCalc().FehlerText.empty());
 
-        ui.OnDialog(152, [&](CDialog& line) {
-            ui.Type(line, 1161, "4000,00");
+        ui.OnDialog(IDD_ABR_LOHNART, [&](CDialog& line) {
+            ui.Type(line, IDC_LINE_BETRAG, "4000,00");
             ui.AnswerNextMessageBox(IDYES);  // a salary for a salaried employee
             ui.PressOK(line);
         });

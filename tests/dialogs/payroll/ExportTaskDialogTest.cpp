@@ -63,8 +63,9 @@ TEST_F(ExportTaskDialogTest, TheStoredLetterPreselectsItsAction)
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         EXPECT_EQ(Shown().defaultRadio, c.preselected);
         EXPECT_TRUE(Shown().verificationChecked);
-        const std::vector<int> offered =
-            c.transfer ? std::vector<int>{2233, 2234, 2235, 2236} : std::vector<int>{2234, 2235, 2236};
+        std::vector<int> offered = {IDC_EXPORT_ACTION_COPY_PATH, IDC_EXPORT_ACTION_SHOW_FILE, IDC_EXPORT_ACTION_NONE};
+        if (c.transfer)
+            offered.insert(offered.begin(), IDC_EXPORT_ACTION_TRANSFER);
         EXPECT_EQ(RadioIds(Shown()), offered);
         EXPECT_EQ(StoredAction(c.kind), c.stored);  // Cancel stores nothing
     }
@@ -110,15 +111,17 @@ TEST_F(ExportTaskDialogTest, AClickOnAnotherActionUnticksTheBoxAndThePreselected
         bool verified;
         const char* storedAfter;
     };
+    // The actions the clicks reach: copy the path, show the file, nothing.
+    constexpr int copy = IDC_EXPORT_ACTION_COPY_PATH, show = IDC_EXPORT_ACTION_SHOW_FILE, none = IDC_EXPORT_ACTION_NONE;
     const Case cases[] = {
-        {"-", {2235},             false, 2235, false, "-"},
-        {"-", {2235, 2234},       false, 2234, true,  "C"},
-        {"-", {2236, 2235},       false, 2235, false, "-"},
-        {"-", {2235},             true,  2235, true,  "X"},
-        {"-", {2234},             false, 2234, true,  "C"},
-        {"X", {2234},             false, 2234, false, "X"},  // the stored action is the preselected one
-        {"X", {2234, 2236, 2235}, false, 2235, true,  "X"},
-        {"N", {2234},             true,  2234, true,  "C"},
+        {"-", {show},             false, show, false, "-"},
+        {"-", {show, copy},       false, copy, true,  "C"},
+        {"-", {none, show},       false, show, false, "-"},
+        {"-", {show},             true,  show, true,  "X"},
+        {"-", {copy},             false, copy, true,  "C"},
+        {"X", {copy},             false, copy, false, "X"},  // the stored action is the preselected one
+        {"X", {copy, none, show}, false, show, true,  "X"},
+        {"N", {copy},             true,  copy, true,  "C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stored) + " " + ::testing::PrintToString(c.clicks));

@@ -343,7 +343,7 @@ TEST_F(InfoAbrechnungTest, TheOfficialCasesOf2026ComeOutAsTheCalculatorSays)
             const long long brutto = euro(fall.Feld("brutto")->Zahl);
             ShowPage(dlg, PAGE_LST);
             const bool avab = opt.Feld("avab") && opt.Feld("avab")->Zahl != 0;
-            ui.Click(lst, avab ? 2122 : 2121);
+            ui.Click(lst, avab ? IDC_IA_ABSETZBETRAG_AV : IDC_IA_ABSETZBETRAG_KEIN);
             ui.Type(lst, IDC_IA_KINDER, avab ? std::to_string(static_cast<int>(opt.Feld("kinder")->Zahl)) : "");
             const LONG stufe = opt.Feld("pendler") ? PendlerStufe(opt.Feld("pendler")->Text) : 0;
             if (lst.GetDlgItem(IDC_IA_PENDLEREURO)->IsWindowEnabled())
@@ -424,8 +424,13 @@ TEST_F(InfoAbrechnungTest, TheLevyBoxesAndSVDeaktivieren)
         EXPECT_FALSE(Checked(sv, IDC_IA_WFF));
         EXPECT_FALSE(Enabled(sv, IDC_IA_AKU_MIN));
 
-        const UINT controls[] = {2099, 2118, 1372, 1373, 2430, 2431, 2432, 2433, 2434, 2435, 2294, 2106, 2107,
-                                 2117, 4181, 4225, 4222, 4277, 2108, 2109, 2110, 2111, 2112, 2113, 2114, 2116};
+        // What "SV deaktivieren" disables.
+        const UINT controls[] = {IDC_IA_DIENSTVERH, IDC_IA_SZANSPRUCH, IDC_IA_ARBEITER, IDC_IA_ANGESTELLTER,
+                                 IDC_IA_LEHRLING_KEIN, IDC_IA_LEHRLING_1, IDC_IA_LEHRLING_2, IDC_IA_LEHRLING_3,
+                                 IDC_IA_LEHRLING_LETZTES, IDC_IA_LEHRLING_AB2016, IDC_IA_GRUPPE,
+                                 IDC_IA_GESCHAEFTSFUEHRER, IDC_IA_BONUS, IDC_IA_MVPFLICHTIG, IDC_IA_PVHALB,
+                                 IDC_IA_AVENTFALL, IDC_IA_KURZVEREINBART, IDC_IA_PVENTFALLDNA, IDC_IA_AK, IDC_IA_WF,
+                                 IDC_IA_LK, IDC_IA_SW, IDC_IA_IE, IDC_IA_NB, IDC_IA_AKU, IDC_IA_WFF};
         ui.Click(sv, IDC_IA_KEINESV);
         for (UINT id : controls)
             EXPECT_FALSE(Enabled(sv, id)) << id;
@@ -514,10 +519,10 @@ TEST_F(InfoAbrechnungTest, OKKeepsTheDialogOpenWhileTheCalculationFails)
         bool focusOnEdit;  // the value's own control gets the focus
     };
     const Case cases[] = {
-        {1139, "31.02.1980",
+        {IDC_IA_GEBURTSDATUM, "31.02.1980",
          "Wert für 'Geburtsdatum' ist kein gültiges Datum: den 31.02.1980 gibt es nicht, der Monat hat nur 29 Tage!",
          true},
-        {1641, "999999999999,99", "Notwendiger Brutto-Betrag übersteigt Wertebereich!", false},
+        {IDC_IA_NETTO_JAHR, "999999999999,99", "Notwendiger Brutto-Betrag übersteigt Wertebereich!", false},
     };
     const std::string before = Content();
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "db/DBData.h"
 #include "db/TypePtr.h"
 #include "dialogs/payroll/tools/JahrLoeschenDlg.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "platform/ui/ComboBox.h"
 
 #include <functional>
@@ -19,12 +20,12 @@ protected:
     {
         CDBData record(264, &db);
         CJahrLoeschenDlg dlg(&record, nullptr, first, last);
-        ui.OnDialog(264, action);
+        ui.OnDialog(IDD_JAHR_LOESCHEN, action);
         const INT_PTR result = dlg.DoModalEx();
         CTypePtr<CKey> jahr(&record, "Jahr");
         return {result, jahr.IsEmpty() ? -1 : static_cast<LONG>(jahr)};
     }
-    static int Selected(CDialog& d) { return dynamic_cast<CComboBox&>(*d.GetDlgItem(2270)).GetCurSel(); }
+    static int Selected(CDialog& d) { return dynamic_cast<CComboBox&>(*d.GetDlgItem(IDC_JAHR_LOESCHEN_JAHR)).GetCurSel(); }
 };
 
 TEST_F(JahrLoeschenDlgTest, OffersTheClosedYearsWithTheLastPreselected)
@@ -32,9 +33,9 @@ TEST_F(JahrLoeschenDlgTest, OffersTheClosedYearsWithTheLastPreselected)
     const auto [result, jahr] = Run(2015, 2024, [&](CDialog& d) {
         const std::vector<std::string> expected = {"2015", "2016", "2017", "2018", "2019",
                                                    "2020", "2021", "2022", "2023", "2024"};
-        EXPECT_EQ(ComboTexts(d, 2270), expected);  // no "(Kein)": the year may not be empty
+        EXPECT_EQ(ComboTexts(d, IDC_JAHR_LOESCHEN_JAHR), expected);  // no "(Kein)": the year may not be empty
         EXPECT_EQ(Selected(d), 9);
-        ui.Select(d, 2270, "2019");
+        ui.Select(d, IDC_JAHR_LOESCHEN_JAHR, "2019");
         ui.PressOK(d);
     });
     EXPECT_EQ(result, IDOK);
@@ -44,7 +45,7 @@ TEST_F(JahrLoeschenDlgTest, OffersTheClosedYearsWithTheLastPreselected)
 TEST_F(JahrLoeschenDlgTest, ASingleYearIsTheOnlyEntryAndPreselected)
 {
     const auto [result, jahr] = Run(2024, 2024, [&](CDialog& d) {
-        EXPECT_EQ(ComboTexts(d, 2270), std::vector<std::string>{"2024"});
+        EXPECT_EQ(ComboTexts(d, IDC_JAHR_LOESCHEN_JAHR), std::vector<std::string>{"2024"});
         EXPECT_EQ(Selected(d), 0);
         ui.PressOK(d);
     });

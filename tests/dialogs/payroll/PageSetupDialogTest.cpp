@@ -16,8 +16,6 @@
 
 namespace {
 
-enum : UINT { IDD_PAGESETUP = 244 };
-
 class PageSetupDialogTest : public MainViewTest {
 protected:
     void InPageSetup(const std::function<void(CDialog&)>& action)
@@ -56,14 +54,14 @@ TEST_F(PageSetupDialogTest, ArrowsStepByAHundredthWithinTheTypesRange)
         const char* result;
     };
     const Case cases[] = {
-        {IDD_PAGESETUP_RAENDER,    1381, 1389, "24,99",  1, "25,00"},
-        {IDD_PAGESETUP_RAENDER,    1381, 1389, "25,00",  1, "25,00"},
-        {IDD_PAGESETUP_RAENDER,    1388, 1396, "0,00",  -1, "0,00"},
-        {IDD_PAGESETUP_RAENDER,    1385, 1395, "Rand",   1, "0,01"},
-        {IDD_PAGESETUP_RAENDER,    1382, 1390, "1,5",    5, "1,55"},
-        {IDD_PAGESETUP_JUSTIERUNG, 1505, 1389, "0,00",  -1, "-0,01"},
-        {IDD_PAGESETUP_JUSTIERUNG, 1508, 1392, "-25,00", -1, "-25,00"},
-        {IDD_PAGESETUP_JUSTIERUNG, 1507, 1391, "",       1, "0,01"},
+        {IDD_PAGESETUP_RAENDER,    IDC_PAGESETUP_PORTRAIT_LEFT,     IDC_PAGESETUP_FIRST_ARROW, "24,99",  1, "25,00"},
+        {IDD_PAGESETUP_RAENDER,    IDC_PAGESETUP_PORTRAIT_LEFT,     IDC_PAGESETUP_FIRST_ARROW, "25,00",  1, "25,00"},
+        {IDD_PAGESETUP_RAENDER,    IDC_PAGESETUP_LANDSCAPE_BOTTOM,  IDC_PAGESETUP_LAST_ARROW,  "0,00",  -1, "0,00"},
+        {IDD_PAGESETUP_RAENDER,    IDC_PAGESETUP_LANDSCAPE_RIGHT,   IDC_PAGESETUP_ARROW_7,     "Rand",   1, "0,01"},
+        {IDD_PAGESETUP_RAENDER,    IDC_PAGESETUP_PORTRAIT_TOP,      IDC_PAGESETUP_ARROW_2,     "1,5",    5, "1,55"},
+        {IDD_PAGESETUP_JUSTIERUNG, IDC_PAGESETUP_PORTRAIT_HORZ,     IDC_PAGESETUP_FIRST_ARROW, "0,00",  -1, "-0,01"},
+        {IDD_PAGESETUP_JUSTIERUNG, IDC_PAGESETUP_LANDSCAPE_VERT,    IDC_PAGESETUP_ARROW_4,     "-25,00", -1, "-25,00"},
+        {IDD_PAGESETUP_JUSTIERUNG, IDC_PAGESETUP_LANDSCAPE_HORZ,    IDC_PAGESETUP_ARROW_3,     "",       1, "0,01"},
     };
     InPageSetup([&](CDialog& dlg) {
         for (const Case& c : cases) {
@@ -105,13 +103,13 @@ TEST_F(PageSetupDialogTest, AMarginBelowThePrintersAsksFirst)
             ui.AnswerNextMessageBox(c.answer);
         InPageSetup([&](CDialog& dlg) {
             ui.Select(dlg, IDC_DB_TAB, 1);
-            ui.Type(Page(dlg, IDD_PAGESETUP_RAENDER), 1381, c.typed);
+            ui.Type(Page(dlg, IDD_PAGESETUP_RAENDER), IDC_PAGESETUP_PORTRAIT_LEFT, c.typed);
             ui.PressOK(dlg);
             EXPECT_EQ(dlg.IsEnded() != FALSE, c.closed);
             if (!c.closed) {
                 EXPECT_EQ(Tab(dlg).GetCurSel(), 1);
                 const CWnd* focus = CWnd::GetFocus();
-                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, 1381);
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, static_cast<int>(IDC_PAGESETUP_PORTRAIT_LEFT));
                 ui.PressCancel(dlg);
             }
         });
@@ -133,12 +131,16 @@ TEST_F(PageSetupDialogTest, PhysicalMarginsFillTheEightEdits)
         CWnd& page = Page(dlg, IDD_PAGESETUP_RAENDER);
         ui.Click(page, IDC_PAGESETUP_PHYS_RAENDER);
         // Portrait left, top, right, bottom; then landscape, turned.
-        const std::pair<UINT, const char*> shown[] = {{1381, "0,42"}, {1382, "0,50"}, {1383, "0,42"}, {1386, "0,50"},
-                                                      {1384, "0,50"}, {1387, "0,42"}, {1385, "0,50"}, {1388, "0,42"}};
+        const std::pair<UINT, const char*> shown[] = {
+            {IDC_PAGESETUP_PORTRAIT_LEFT,   "0,42"}, {IDC_PAGESETUP_PORTRAIT_TOP,    "0,50"},
+            {IDC_PAGESETUP_PORTRAIT_RIGHT,  "0,42"}, {IDC_PAGESETUP_PORTRAIT_BOTTOM, "0,50"},
+            {IDC_PAGESETUP_LANDSCAPE_LEFT,  "0,50"}, {IDC_PAGESETUP_LANDSCAPE_TOP,   "0,42"},
+            {IDC_PAGESETUP_LANDSCAPE_RIGHT, "0,50"}, {IDC_PAGESETUP_LANDSCAPE_BOTTOM, "0,42"},
+        };
         for (const auto& [id, text] : shown)
             EXPECT_EQ(page.GetDlgItemText(static_cast<int>(id)), text) << id;
         const CWnd* focus = CWnd::GetFocus();
-        EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, 1381);
+        EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, static_cast<int>(IDC_PAGESETUP_PORTRAIT_LEFT));
         ui.PressCancel(dlg);
     });
     EXPECT_EQ(Stored("PortraitTop"), "1,00");
@@ -147,7 +149,7 @@ TEST_F(PageSetupDialogTest, PhysicalMarginsFillTheEightEdits)
         ui.Select(dlg, IDC_DB_TAB, 1);
         CWnd& page = Page(dlg, IDD_PAGESETUP_RAENDER);
         ui.Click(page, IDC_PAGESETUP_PHYS_RAENDER);
-        EXPECT_EQ(page.GetDlgItemText(1381), "0,00");
+        EXPECT_EQ(page.GetDlgItemText(IDC_PAGESETUP_PORTRAIT_LEFT), "0,00");
         ui.PressOK(dlg);  // no printer: no question
     });
     EXPECT_EQ(Messages(), "");

@@ -5,6 +5,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
 #include "forms/ListWrapper.h"
 #include "forms/WndDBExt.h"
 #include "payroll/AbrechnungCalc.h"
@@ -54,9 +55,9 @@ void ManualPayrollTest::SeedWageTypes()
 
 void ManualPayrollTest::AddLine(CDialog& record, const std::string& lohnart, const std::string& betrag)
 {
-    ui.OnDialog(152, [&](CDialog& line) {
-        ui.Select(line, 1153, lohnart);
-        ui.Type(line, 1161, betrag);
+    ui.OnDialog(IDD_ABR_LOHNART, [&](CDialog& line) {
+        ui.Select(line, IDC_LINE_LOHNART, lohnart);
+        ui.Type(line, IDC_LINE_BETRAG, betrag);
         ui.PressOK(line);
     });
     ui.Click(record, IDC_DB_NEW);

@@ -1,6 +1,7 @@
 // A rest period of the employee's page "Vorbezüge/Ruhezeiten" opens in the
 // period dialog: its save check asks about a start on a weekend day.
 #include "dialogs/master/employee/EmployeeIds.h"
+#include "dialogs/payroll/record/ZeitraumStammDlg.h"
 #include "forms/WndDBExt.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
@@ -16,9 +17,9 @@ TEST_F(RestPeriodDialogTest, ARestPeriodOpensInThePeriodDialog)
     ui.OnDialog(IDD_DIENSTNEHMER_LISTE, [&](CDialog& list) {
         ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& record) {
             CDialog& page = ShowPage(record, IDD_DN_VORBEZUG);
-            ui.OnDialog(243, [&](CDialog& period) {
-                ui.Type(period, 1081, "18.01.2025");  // a Saturday
-                ui.Type(period, 1157, "Karenz");
+            ui.OnDialog(IDD_ZEITRAUM_RUHEZEIT, [&](CDialog& period) {
+                ui.Type(period, IDC_ZEITRAUM_VON, "18.01.2025");  // a Saturday
+                ui.Type(period, IDC_ZEITRAUM_GRUND, "Karenz");
                 ui.AnswerNextMessageBox(IDNO);
                 ui.PressOK(period);
                 asked = !period.IsEnded();

@@ -5,9 +5,11 @@
 
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "dialogs/payroll/tools/CheckErrorDlg.h"
 #include "app/Login.h"
 #include "dialogs/payroll/tools/DBAbfrageDlg.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ListCtrl.h"
@@ -45,16 +47,16 @@ protected:
     }
     INT_PTR Query(const std::function<void(CDialog&)>& action)
     {
-        CDBData record(411, &db);
+        CDBData record(DBID_ABFRAGE, &db);
         CDBAbfrageDlg dlg(&record, nullptr);
-        ui.OnDialog(411, action);
+        ui.OnDialog(DBID_ABFRAGE, action);
         return dlg.DoModalEx();
     }
     // Types the statement and the code and presses "&Ok"; the dialog stays.
     void Run(CDialog& d, const std::string& sql, const std::string& code)
     {
-        ui.Type(d, 4266, sql);
-        ui.Type(d, 1327, code);
+        ui.Type(d, IDC_ABFRAGE_SQL, sql);
+        ui.Type(d, IDC_ABFRAGE_KENNWORT, code);
         ui.PressOK(d);
         EXPECT_FALSE(d.IsEnded());
     }
@@ -67,13 +69,13 @@ protected:
 
 TEST_F(WartungDlgTest, TheTroubleshootingListShowsAndCopiesTheEngineReport)
 {
-    CDBData record(167, &db);
+    CDBData record(DBID_CHECKERROR, &db);
     CCheckErrorDlg dlg(&record, nullptr);
-    ui.OnDialog(167, [&](CDialog& d) {
-        ASSERT_EQ(List(d, 1696).GetColumnCount(), 5);
-        EXPECT_EQ(ListRows(d, 1696), ReportLines());
-        EXPECT_EQ(SelectedRows(d, 1696), std::vector<int>{0});
-        ui.Click(d, 2229);
+    ui.OnDialog(DBID_CHECKERROR, [&](CDialog& d) {
+        ASSERT_EQ(List(d, IDC_CHECKERROR_LISTE).GetColumnCount(), 5);
+        EXPECT_EQ(ListRows(d, IDC_CHECKERROR_LISTE), ReportLines());
+        EXPECT_EQ(SelectedRows(d, IDC_CHECKERROR_LISTE), std::vector<int>{0});
+        ui.Click(d, IDC_CHECKERROR_KOPIEREN);
         EXPECT_EQ(ui.LastMessage(), "Der Text für die Fehlerbehebung wurde erfolgreich in die Zwischenablage kopiert.");
         const std::optional<std::string> copied = ui.Host().GetClipboard("text");
         ASSERT_TRUE(copied);

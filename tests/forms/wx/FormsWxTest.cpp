@@ -16,6 +16,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/forms/FormIds.h"
 #include "tests/forms/PageSetupTemplates.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -26,8 +27,6 @@
 #include <functional>
 
 namespace {
-
-enum : WORD { IDD_FIBU_LIST = 190 };
 
 class FormsOnWx : public CWxTest {
 protected:
@@ -124,8 +123,8 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
     CKontenDlg dlg(&form);
     dlg.onRecord = [&](CDialog& record) {
         Inspect(record, "fibu-konto.png");
-        host->UserType(*record.GetDlgItem(1048), "2710");
-        host->UserType(*record.GetDlgItem(1015), "Kassa Filiale");
+        host->UserType(*record.GetDlgItem(IDC_NR), "2710");
+        host->UserType(*record.GetDlgItem(IDC_BEZEICHNUNG), "Kassa Filiale");
         EXPECT_TRUE(host->SaveScreenshot(record, Screenshot("fibu-konto-eingabe.png")));
         host->UserClick(*record.GetDlgItem(IDOK));
     };
@@ -160,7 +159,7 @@ TEST_F(FormsOnWx, TheGenericRecordDialogOfAUnionWithItsChoiceLists)
     ASSERT_TRUE(gewerkschaft.MoveFirst());
     CDBDlg dlg(&gewerkschaft, nullptr, FALSE, FALSE, FALSE);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(1015)), "GPA-djp");
+        EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_BEZEICHNUNG)), "GPA-djp");
         Inspect(dlg, "gewerkschaft.png");
         host->UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
@@ -179,14 +178,14 @@ TEST_F(FormsOnWx, ADialogWithTabPagesShowsEachPageInsideTheNotebook)
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         Inspect(dlg, "seite-einrichten-justierung.png");
-        dlg.GetPage(1)->GetDlgItem(1381)->SetWindowText("3,00");
+        dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT)->SetWindowText("3,00");
         host->UserSelect(tab, 1);
         host->Pump();
         EXPECT_EQ(dlg.GetActivePage(), 1);
         EXPECT_TRUE(host->WidgetShown(*dlg.GetPage(1)));
-        EXPECT_EQ(host->WidgetText(*dlg.GetPage(1)->GetDlgItem(1381)), "3,00");
+        EXPECT_EQ(host->WidgetText(*dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT)), "3,00");
         Inspect(dlg, "seite-einrichten-raender.png");
-        host->UserType(*dlg.GetPage(1)->GetDlgItem(1381), "2,5");
+        host->UserType(*dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT), "2,5");
         host->UserClick(*dlg.GetDlgItem(IDOK));
         return 0;
     });

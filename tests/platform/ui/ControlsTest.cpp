@@ -412,13 +412,14 @@ TEST_F(Controls, MonthCalendarSelectsARangeUpToItsMaximum)
 
 TEST_F(Controls, RunTimeIdAndCaptionChanges)
 {
+    constexpr UINT IDC_FERTIG = 4242;  // an id no control of the template has
     CWnd* weiter = dlg.GetDlgItem(IDC_WEITER);
-    weiter->SetDlgCtrlID(4242);
+    weiter->SetDlgCtrlID(IDC_FERTIG);
     weiter->SetWindowText("&Fertig");
     EXPECT_EQ(dlg.GetDlgItem(IDC_WEITER), nullptr);
-    EXPECT_EQ(dlg.GetDlgItem(4242), weiter);
-    ui.Click(dlg, 4242);
-    EXPECT_EQ(dlg.notices.back(), (Notice{4242, BN_CLICKED}));
+    EXPECT_EQ(dlg.GetDlgItem(IDC_FERTIG), weiter);
+    ui.Click(dlg, IDC_FERTIG);
+    EXPECT_EQ(dlg.notices.back(), (Notice{IDC_FERTIG, BN_CLICKED}));
 }
 
 TEST_F(Controls, KeystrokesEditAtTheSelection)

@@ -17,6 +17,8 @@ constexpr UINT IDD_OHNE_OK = 9203;     // neither OK nor Cancel
 constexpr UINT IDD_SEITE_A = 9204;
 constexpr UINT IDD_SEITE_B = 9205;
 constexpr UINT IDD_EBENE = 9206;
+constexpr UINT IDC_FELD_A = 2001;  // the edit of page A
+constexpr UINT IDC_FELD_B = 2002;  // the edit of page B
 
 const DialogTemplate kSchliessen{IDD_SCHLIESSEN, "Schließen", WS_POPUP | WS_CAPTION, 200, 100, {
     {1100, "Edit",   "",            WS_TABSTOP | WS_BORDER,         10, 10, 100, 12},
@@ -29,11 +31,11 @@ const DialogTemplate kOhneOk{IDD_OHNE_OK, "Ohne OK", WS_POPUP | WS_CAPTION, 200,
 }};
 
 const DialogTemplate kSeiteA{IDD_SEITE_A, "", WS_CHILD | DS_CONTROL, 140, 30, {
-    {2001, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
+    {IDC_FELD_A, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
 }};
 
 const DialogTemplate kSeiteB{IDD_SEITE_B, "", WS_CHILD | DS_CONTROL, 140, 30, {
-    {2002, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
+    {IDC_FELD_B, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
 }};
 
 const DialogTemplate kEbene{IDD_EBENE, "Ebene", WS_POPUP | WS_CAPTION, 100, 50, {
@@ -230,7 +232,7 @@ TEST_F(Dialogs, TabPagesAreAllCreatedAndReadOnOk)
         {
             if (!UpdateData(TRUE))
                 return;
-            read = pageA.GetDlgItemText(2001) + "|" + pageB.GetDlgItemText(2002);
+            read = pageA.GetDlgItemText(IDC_FELD_A) + "|" + pageB.GetDlgItemText(IDC_FELD_B);
             EndDialog(IDOK);
         }
         CDialog pageA;
@@ -241,10 +243,10 @@ TEST_F(Dialogs, TabPagesAreAllCreatedAndReadOnOk)
     ui.OnDialog(IDD_ALLES, [&](CDialog& d) {
         EXPECT_TRUE(dlg.pageA.IsWindowVisible());
         EXPECT_FALSE(dlg.pageB.IsWindowVisible());
-        ui.Type(dlg.pageA, 2001, "AT61");
+        ui.Type(dlg.pageA, IDC_FELD_A, "AT61");
         ui.Select(d, IDC_REITER, "Bank");
         EXPECT_FALSE(dlg.pageA.IsWindowVisible());
-        ui.Type(dlg.pageB, 2002, "BKAUATWW");
+        ui.Type(dlg.pageB, IDC_FELD_B, "BKAUATWW");
         ui.Press(VK_RETURN);  // on a page's edit: the dialog's OK
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);

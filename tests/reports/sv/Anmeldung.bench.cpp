@@ -19,6 +19,7 @@
 #include "tests/support/BenchRecord.h"
 #include "tests/support/SvFileClock.h"
 
+#include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
 
 #include <benchmark/benchmark.h>
@@ -89,7 +90,7 @@ TBenchSvTurn ProgramTurn(int turn)
         const std::string file = program.App().App().GetGkkdfuTxtPath();
         fs::remove(file);
         program.ui.OnDialog(kRegistrationSelection, [&program](CDialog& d) {
-            program.ui.Click(d, 1332);  // "&Alle"
+            program.ui.Click(d, IDC_DB_MARK_ALL);
             program.ui.PressOK(d);
         });
         program.ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});  // the follow-up

@@ -416,7 +416,7 @@ TEST_F(LohnzettelEndToEnd, EmptyValuesAreWrittenAsTheirFormatsGiveNothing)
     AnswerSelectionWithAll(-1, 404);
     ui.AnswerNextMessageBox(IDYES);  // the month is not closed
     ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});
-    Driver().SendCommand(41656);
+    Driver().SendCommand(ID_MBGM);
     Driver().Pump();
     const std::vector<std::string> mbgm = CrlfLines(ReadFile(file));
     ASSERT_GT(mbgm.size(), 4u) << Messages();

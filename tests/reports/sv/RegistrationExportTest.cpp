@@ -9,6 +9,7 @@
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "dialogs/master/employment/EmploymentIds.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "reports/MainViewCommands.h"
@@ -501,7 +502,7 @@ TEST_F(RegistrationExportTest, AFileThatFailsKeepsTheReferencesOfItsRecords)
     std::filesystem::remove(file);
     std::filesystem::create_symlink("/dev/full", file);
     ui.OnDialog(kSelection, [&](CDialog& s) {
-        ui.Click(s, 1332);
+        ui.Click(s, IDC_DB_MARK_ALL);
         ui.Pump();
         ui.PressOK(s);
     });
@@ -529,7 +530,7 @@ TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
     // D1, the salaried employees' group of 2018, with special payments.
     Sql("UPDATE Dienstnehmer SET SVGruppe = 200, SZAnspruch = TRUE");
     SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
-    ui.OnDialog(157, [&](CDialog& selection) { ui.PressOK(selection); });
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& selection) { ui.PressOK(selection); });
     ui.AnswerNextMessageBox(IDYES);
     Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
     ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1") << Messages();

@@ -6,7 +6,9 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
+#include "dialogs/payroll/record/RecordTemplates.h"
 #include "reports/CommandRights.h"
+#include "reports/MainViewCommands.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "tests/support/EngineReadOnly.h"
 #include "util/Files.h"
@@ -234,9 +236,9 @@ TEST_F(RegistrationFormsTest, TheSpecialPaymentFormListsTheMonthsPayments)
     Sql("UPDATE Dienstnehmer SET SVGruppe = 200, SZAnspruch = TRUE");  // D1 of 2018
     Sql("UPDATE EinAustritt SET Eintritt = #3/1/2015#, MVVon = NULL");
     SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
-    ui.OnDialog(157, [&](CDialog& selection) { ui.PressOK(selection); });
+    ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& selection) { ui.PressOK(selection); });
     ui.AnswerNextMessageBox(IDYES);
-    Driver().SendCommand(40301);
+    Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
     ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1") << Messages();
 
     AnswerSelectionWithAll(1, 314);
@@ -264,9 +266,9 @@ TEST_F(RegistrationFormsTest, TheChangeOfPayFormListsTheNewBasisAndTheUnpaidLeav
     Sql("UPDATE EinAustritt SET Eintritt = #3/1/2015#, MVVon = NULL");
     const auto runPayroll = [&](int month) {
         SetPeriod(CDateTime(2018, month, 1), CDateTime(2018, month, 1));
-        ui.OnDialog(157, [&](CDialog& selection) { ui.PressOK(selection); });
+        ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& selection) { ui.PressOK(selection); });
         ui.AnswerNextMessageBox(IDYES);
-        Driver().SendCommand(40301);
+        Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
     };
     runPayroll(11);
     Sql("UPDATE AutoLohnart SET Betrag = 2200 WHERE AutoLohnartNr = " + std::to_string(line));
@@ -308,9 +310,9 @@ TEST_F(RegistrationFormsTest, TheWorkCertificateCrossesTheEndAndListsThePay)
         "BezuegeBis = #12/15/2018#");
     for (int month : {11, 12}) {
         SetPeriod(CDateTime(2018, month, 1), CDateTime(2018, month, 1));
-        ui.OnDialog(157, [&](CDialog& selection) { ui.PressOK(selection); });
+        ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& selection) { ui.PressOK(selection); });
         ui.AnswerNextMessageBox(IDYES);
-        Driver().SendCommand(40301);
+        Driver().SendCommand(ID_AUTOMATISCHE_ABRECHNUNG);
     }
     ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "2") << Messages();
     const std::string gross = Euro(std::stoll(Value("SELECT Brutto FROM Abrechnung WHERE Monat = #11/1/2018#")));

@@ -9,6 +9,7 @@
 #include "tests/reports/sv/SVMessageFixture.h"
 
 #include "db/TableIds.h"
+#include "dialogs/master/employee/EmployeeIds.h"
 #include "platform/ui/Dialog.h"
 
 #include <filesystem>
@@ -185,11 +186,11 @@ TEST_F(SVMessagesExportTest, TheInsuredAddressIsSentAfterAChange)
     EditEmployee(
         ui, Driver(),
         [&](CDialog& allg) {
-            ui.Type(allg, 1024, "Salurner Straße");
-            ui.Type(allg, 4201, "18");
-            ui.Type(allg, 4202, "2/4");
-            ui.Type(allg, 1137, "6330");
-            ui.Type(allg, 1026, "Kufstein");
+            ui.Type(allg, IDC_DN_STRASSE, "Salurner Straße");
+            ui.Type(allg, IDC_DN_HAUSNUMMER, "18");
+            ui.Type(allg, IDC_DN_STOCKTUER, "2/4");
+            ui.Type(allg, IDC_DN_PLZ, "6330");
+            ui.Type(allg, IDC_DN_ORT, "Kufstein");
         },
         [this] { return Messages(); });
     ASSERT_EQ(Value("SELECT Ort FROM Dienstnehmer"), "Kufstein") << Messages();

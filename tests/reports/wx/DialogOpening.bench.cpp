@@ -38,6 +38,7 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
+#include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "payroll/Monatsabschluss.h"
 #include "platform/dao/DaoEngine.h"
@@ -47,6 +48,7 @@
 #include "platform/wx/WxHost.h"
 #include "platform/wx/WxPreview.h"
 #include "reports/MainView.h"
+#include "reports/MainViewCommands.h"
 #include "reports/all/ProgramView.h"
 #include "tests/support/BenchSupport.h"
 #include "tests/support/DesktopFolders.h"
@@ -805,7 +807,7 @@ void CloseTop(CScript& script)
 void SelectFirstRow(CScript& script)
 {
     script.Add([](std::function<void()> next) {
-        if (auto* list = dynamic_cast<CListCtrl*>(TopDialog()->GetDlgItem(1040)))
+        if (auto* list = dynamic_cast<CListCtrl*>(TopDialog()->GetDlgItem(IDC_DB_LIST)))
             list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         next();
     });
@@ -867,7 +869,7 @@ void ListAndRecord(CScript& script, const RowMaker& row, CWnd& frame, UINT comma
         When([] { return TopDialog() != nullptr; }, next);
     });
     SelectFirstRow(script);
-    DialogTurns(script, row(Measure(record)), []() -> CWnd* { return TopDialog(); }, 1128, record.title);
+    DialogTurns(script, row(Measure(record)), []() -> CWnd* { return TopDialog(); }, IDC_DB_EDIT, record.title);
     CloseTop(script);
 }
 
@@ -925,7 +927,7 @@ void BM_DialogOpening(benchmark::State& state)
                 CRow& print = row(printMeasure);
                 for (int turn = 0; turn < Turns() && Wanted(printMeasure); ++turn) {
                     script.Add([&frame](std::function<void()> next) {
-                        frame.PostMessage(WM_COMMAND, 40459);
+                        frame.PostMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
                         When([] { return TopDialog() != nullptr; }, [next] {
                             TopDialog()->PostMessage(WM_COMMAND, IDOK);  // the selection: every employee
                             When([] { return ShownPreview() != nullptr; }, next);

@@ -10,6 +10,7 @@
 #include "app/QDLohnApp.h"
 #include "document/MainDoc.h"
 #include "db/DBDatabase.h"
+#include "dialogs/payroll/tools/ToolTemplates.h"
 #include "forms/WndDBExt.h"
 #include "payroll/AutoAbrechnung.h"
 #include "platform/dao/DaoRecordset.h"
@@ -23,6 +24,7 @@
 #include "reports/DBReport.h"
 #include "reports/DBView.h"
 #include "reports/MainView.h"
+#include "reports/MainViewCommands.h"
 #include "reports/all/ProgramView.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/support/PdfTools.h"
@@ -350,7 +352,7 @@ TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheN
         ASSERT_FALSE(rs.IsEOF());
         netto = EuroText(std::stoll(rs.GetFieldValue(0).AsText()));
         rs.Close();
-        frame.SendMessage(WM_COMMAND, 40459);
+        frame.SendMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
         host->Pump();
         CDBPreviewView* preview = GetMainView()->GetPreview();
         ASSERT_TRUE(preview && host->HasPreviewWindow(*preview)) << clerk->messages;
@@ -392,12 +394,12 @@ TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClose
                 return 0;
             CDialog* modal = CMessageQueue::Get().GetTopModal();
             if (!chosen) {
-                if (!modal || modal->GetTemplateId() != 400 || !host->HasWidget(*modal))
+                if (!modal || modal->GetTemplateId() != IDD_SCHNELLDRUCK || !host->HasWidget(*modal))
                     return 0;
-                EXPECT_TRUE(host->UserType(*modal->GetDlgItem(1721), "10500,10600"));
-                EXPECT_TRUE(host->UserClick(*modal->GetDlgItem(1987)));  // "Alle"
+                EXPECT_TRUE(host->UserType(*modal->GetDlgItem(IDC_DB_SEARCH), "10500,10600"));
+                EXPECT_TRUE(host->UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_ALLE)));
                 chosen = true;
-                EXPECT_TRUE(host->UserClick(*modal->GetDlgItem(1034)));  // "&Drucken"
+                EXPECT_TRUE(host->UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_DRUCKEN)));
                 return 0;
             }
             CMainView* view = GetMainView();
@@ -425,7 +427,7 @@ TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClose
             return 0;
         });
         user.SetTimer(1, 100);
-        frame.SendMessage(WM_COMMAND, 41750);
+        frame.SendMessage(WM_COMMAND, ID_SCHNELLDRUCK);
         returned = true;
         user.DestroyWindow();
         EXPECT_FALSE(GetMainView()->IsReportRunning());
@@ -477,7 +479,7 @@ TEST_F(ReportPreviewOnWx, TheWageSlipSelectionShowsThePeriodsWhole)
             return 0;
         });
         user.SetTimer(1, 100);
-        frame.SendMessage(WM_COMMAND, 41597);  // "Lohnzettel FA exportieren"
+        frame.SendMessage(WM_COMMAND, ID_LOHNZETTEL_FINANZ);
         user.DestroyWindow();
         frame.PostMessage(WM_CLOSE);
     });

@@ -14,6 +14,7 @@
 // Needs a display: `make bench` runs the bench programs under Xvfb.
 #include "tests/support/BenchProgram.h"
 
+#include "forms/WndDBExt.h"
 #include "payroll/FollowUpServices.h"
 #include "payroll/Monatsabschluss.h"
 #include "platform/ui/Afx.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/wx/WxHost.h"
+#include "reports/DBReportDlg.h"
+#include "reports/MainViewCommands.h"
 #include "reports/all/ProgramView.h"
 #include "tests/support/DesktopFolders.h"
 
@@ -260,14 +263,14 @@ TBenchZeit MbgmExport(bool bToolkit, int turn)
         CSide side(bToolkit, path);
         side.App().App().LoadCompanyCache();
         side.Period(1, 2);
-        side.ui.OnDialog(404, [&side](CDialog& d) {
-            side.ui.Click(d, 1332);  // "&Alle"
+        side.ui.OnDialog(IDD_EXPORT_SELECTION_MBGM, [&side](CDialog& d) {
+            side.ui.Click(d, IDC_DB_MARK_ALL);
             side.ui.PressOK(d);
         });
         side.ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});  // the follow-up
         const std::string file = side.App().App().GetGkkdfuTxtPath();
         const CBenchUhr uhr;
-        side.App().SendCommand(41656);
+        side.App().SendCommand(ID_MBGM);
         zeit = uhr.Stop();
         if (!fs::exists(file))
             throw std::runtime_error("the mBGM export wrote no file: " + side.ui.LastMessage());

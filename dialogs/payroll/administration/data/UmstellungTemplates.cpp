@@ -48,7 +48,7 @@ const DialogTemplate g_SEPABankTemplate{IDD_SEPA_BANK, "SEPA-Umstellung: Bank au
     {IDCANCEL,      "Button",   "&Abbrechen", kButton,    0, 0, 0,   0},
 }};
 
-const DialogTemplate g_BVKorrekturTemplate{330, "Betroffene Abrechnungen für eine erforderliche BV-Korrektur aufgrund des OGH-Urteils vom 10.06.2016 anzeigen", kResizable, 0, 0, {
+const DialogTemplate g_BVKorrekturTemplate{IDD_BV_KORREKTUR, "Betroffene Abrechnungen für eine erforderliche BV-Korrektur aufgrund des OGH-Urteils vom 10.06.2016 anzeigen", kResizable, 0, 0, {
     {kNoId,    "Static",        "&Suchen:",                          kLabel,     0, 0, 0,   0},
     {1721,     "Edit",          "",                                  kEdit,      0, 0, 0,   0},
     {1332,     "Button",        "&Alle",                             kButton,    0, 0, 0,   0, kSameRow | kInline},

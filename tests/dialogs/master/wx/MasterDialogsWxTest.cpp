@@ -220,7 +220,7 @@ TEST_F(MasterDialogsOnWx, TheSearchDialogs)
         CSearchDlg& dlg = *dialogs[i];
         const auto [typed, shot] = retyped[i];
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, typed, shot](WPARAM, LPARAM) -> LRESULT {
-            dlg.SetDlgItemText(1721, typed);
+            dlg.SetDlgItemText(IDC_DB_SEARCH, typed);
             host->Pump();
             Inspect(dlg, shot);
             host->UserClick(*dlg.GetDlgItem(IDCANCEL));
@@ -268,11 +268,11 @@ TEST_F(MasterDialogsOnWx, TheReliefPeriodsOfAnEstablishment)
     CBetriebStammDlg dlg(&record, nullptr);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         CWnd& page = *dlg.GetPage(0);
-        host->UserClick(*page.GetDlgItem(1693));
-        host->UserType(*page.GetDlgItem(2266), "15.03.2020");
-        host->UserType(*page.GetDlgItem(2267), "01.06.2020");
+        host->UserClick(*page.GetDlgItem(IDC_BETRIEB_NEUGRUENDUNG));
+        host->UserType(*page.GetDlgItem(IDC_BETRIEB_GEGRUENDET), "15.03.2020");
+        host->UserType(*page.GetDlgItem(IDC_BETRIEB_ERSTER_DN), "01.06.2020");
         host->Pump();
-        EXPECT_EQ(page.GetDlgItemText(2268).substr(0, 15), "Rahmenzeitraum:");
+        EXPECT_EQ(page.GetDlgItemText(IDC_BETRIEB_NEUFOEG_INFO).substr(0, 15), "Rahmenzeitraum:");
         Inspect(dlg, "betrieb-neugruendung");
         host->UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;

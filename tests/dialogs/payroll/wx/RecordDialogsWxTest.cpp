@@ -186,9 +186,12 @@ TEST_F(RecordDialogsOnWx, TheRecordKeepsItsResultsInPlaceWhenEnlarged)
         host->Pump();
         EXPECT_GT(dlg.GetDlgItem(IDC_DB_LIST)->GetWindowRect().Height(), list.Height());
         // A result stands on the row of its label, right of it.
-        for (const auto& [label, value] : {std::pair{9028, 2198}, std::pair{9003, 1165}, std::pair{9045, 1575}}) {
-            const CRect l = dlg.GetDlgItem(label)->GetWindowRect();
-            const CRect v = dlg.GetDlgItem(value)->GetWindowRect();
+        const std::pair<UINT, UINT> results[] = {{IDC_ABR_NETTO_LABEL, IDC_ABR_NETTO},
+                                                 {IDC_ABR_BMGL_LFD_LABEL, IDC_ABR_BMGL_LFD},
+                                                 {IDC_ABR_LSTTAGE_LABEL, IDC_ABR_LSTTAGE}};
+        for (const auto& [label, value] : results) {
+            const CRect l = dlg.GetDlgItem(static_cast<int>(label))->GetWindowRect();
+            const CRect v = dlg.GetDlgItem(static_cast<int>(value))->GetWindowRect();
             EXPECT_LT(std::abs(l.top - v.top), l.Height()) << value;
             EXPECT_GT(v.left, l.left) << value;
         }
