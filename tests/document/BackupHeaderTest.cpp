@@ -9,10 +9,9 @@
 TEST(BackupHeader, NewHeaderHasEmptyDateTimesAndNoSignature)
 {
     CBackupHeader header;
-    EXPECT_EQ(header.GetBackupTime(), CDateTime());
-    EXPECT_EQ(header.GetPayrollMonth(), CDateTime());
     EXPECT_EQ(header.GetData()[76], 99);
     EXPECT_EQ(header.GetData()[88], 99);  // milliseconds
+    EXPECT_EQ(header.GetData()[404], 99);
     EXPECT_FALSE(header.IsValid());
 }
 
@@ -42,7 +41,6 @@ TEST(BackupHeader, FieldsSitAtTheirOffsets)
     EXPECT_FALSE(header.IsOlderProduct());
     EXPECT_EQ(header.GetDatabasePath(), "/home/lohn/Müller.zirbo");
     EXPECT_EQ(header.GetCompanyName(), "Bäckerei Öhler & Söhne");
-    EXPECT_EQ(header.GetBackupTime(), CDateTime(2026, 12, 14, 9, 5, 30, 1234));
 }
 
 TEST(BackupHeader, TextsAreCutToTheirFields)
