@@ -95,11 +95,6 @@ BOOL CBackupHeader::IsValid() const
     return signature && tag && reserved;
 }
 
-BOOL CBackupHeader::IsOlderProduct() const
-{
-    return StartsWith(m_data.data(), kOlderSignature);
-}
-
 void CBackupHeader::SetStamp(std::size_t offset, const CDateTime& stamp)
 {
     const WORD words[] = {static_cast<WORD>(stamp.m_nYear), stamp.m_nMonth, stamp.m_nDay,

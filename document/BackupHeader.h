@@ -48,8 +48,6 @@ public:
     // One of the two signatures with its 0x1A and zero bytes, product tag
     // "zirbo" or "QDLohn" with its terminating zero, reserved field 0.
     BOOL IsValid() const;
-    // The archive was written by the older product.
-    BOOL IsOlderProduct() const;
 
     BYTE* GetData() { return m_data.data(); }
     const BYTE* GetData() const { return m_data.data(); }
