@@ -290,11 +290,6 @@ void CBerDaten::SetDBVerringert2023_2024(BOOL bReduced)
     g_bDBVerringert2023_2024 = bReduced ? TRUE : FALSE;
 }
 
-BOOL CBerDaten::IsDBVerringert2023_2024()
-{
-    return g_bDBVerringert2023_2024;
-}
-
 std::int32_t CBerDaten::GetDBRate() const
 {
     const TAbgabensaetze& rates = GetAbgabensaetze();

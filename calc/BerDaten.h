@@ -117,7 +117,6 @@ public:
     // The company's option "DBVerringert2023_2024", handed down by the
     // application's company cache whenever it loads (FALSE until then).
     static void SetDBVerringert2023_2024(BOOL bReduced);
-    static BOOL IsDBVerringert2023_2024();
 
     // Parameter store.
     void ClearParams();

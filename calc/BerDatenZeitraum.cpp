@@ -4,20 +4,6 @@
 
 #include <vector>
 
-std::string_view TBeitragsgruppe::GetCode() const
-{
-    std::string_view text(Text);
-    std::size_t dash = text.find(" - ");
-    return Typ == 0 || dash == std::string_view::npos ? std::string_view() : text.substr(0, dash);
-}
-
-std::string_view TBeitragsgruppe::GetKurzText() const
-{
-    std::string_view text(Text);
-    std::size_t dash = text.find(" - ");
-    return Typ == 0 || dash == std::string_view::npos ? std::string_view() : text.substr(dash + 3);
-}
-
 namespace {
 
 // The row of a generation list in force at a month: the last row that does

@@ -76,9 +76,6 @@ struct TBeitragsgruppe {
     constexpr bool IsVerwendbar() const { return Feld(18); }
     constexpr bool IsBefreiung() const { return Feld(19); }
     constexpr bool IsAbgeleitet() const { return Feld(20); }
-    // Fields 22 and 23 of the tables from 2019: the parts of the text.
-    std::string_view GetCode() const;
-    std::string_view GetKurzText() const;
 };
 
 // Additional contribution collected with social insurance.

@@ -117,13 +117,6 @@ BOOL CDBRowList::AppendAll(CDBData* pRecord)
     return TRUE;
 }
 
-std::unique_ptr<CDBRowList> CDBRowList::Clone() const
-{
-    auto copy = std::make_unique<CDBRowList>();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
 bool CDBRowList::SameFields(const Row& row, const Row& other)
 {
     if (row.size() != other.size())

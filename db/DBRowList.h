@@ -39,8 +39,6 @@ public:
     BOOL AppendAll(CDBData* pRecord);
     void RemoveCurrent();
     void RemoveAll();
-    // A copy of the rows and the key counter, the cursor on the first row.
-    std::unique_ptr<CDBRowList> Clone() const;
     // The rows become copies of the other list's rows, the key counter its
     // counter, the cursor on the first row; removed rows holding values of
     // the same fields are filled again.

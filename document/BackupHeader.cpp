@@ -95,11 +95,6 @@ BOOL CBackupHeader::IsValid() const
     return signature && tag && reserved;
 }
 
-BOOL CBackupHeader::IsOlderProduct() const
-{
-    return StartsWith(m_data.data(), kOlderSignature);
-}
-
 void CBackupHeader::SetStamp(std::size_t offset, const CDateTime& stamp)
 {
     const WORD words[] = {static_cast<WORD>(stamp.m_nYear), stamp.m_nMonth, stamp.m_nDay,
@@ -110,21 +105,6 @@ void CBackupHeader::SetStamp(std::size_t offset, const CDateTime& stamp)
     }
     for (int i = 0; i < 4; ++i)
         m_data[offset++] = static_cast<BYTE>(stamp.m_nMilliseconds >> (8 * i));
-}
-
-CDateTime CBackupHeader::GetStamp(std::size_t offset) const
-{
-    auto word = [&](std::size_t at) { return static_cast<WORD>(m_data[at] | m_data[at + 1] << 8); };
-    CDateTime stamp;
-    stamp.m_nYear = static_cast<short>(word(offset));
-    stamp.m_nMonth = word(offset + 2);
-    stamp.m_nDay = word(offset + 4);
-    stamp.m_nHour = word(offset + 6);
-    stamp.m_nMinute = word(offset + 8);
-    stamp.m_nSecond = word(offset + 10);
-    stamp.m_nMilliseconds = DWORD{m_data[offset + 12]} | DWORD{m_data[offset + 13]} << 8 |
-                         DWORD{m_data[offset + 14]} << 16 | DWORD{m_data[offset + 15]} << 24;
-    return stamp;
 }
 
 void CBackupHeader::SetText(std::size_t offset, std::size_t size, std::size_t maxLength,

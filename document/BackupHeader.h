@@ -37,7 +37,6 @@ public:
     // Signature, product tag "zirbo" and the reserved field of this program.
     void SetSignature();
     void SetBackupTime(const CDateTime& stamp) { SetStamp(76, stamp); }
-    CDateTime GetBackupTime() const { return GetStamp(76); }
     // Cut at 259 bytes.
     void SetDatabasePath(const std::string& path);
     std::string GetDatabasePath() const;
@@ -45,20 +44,16 @@ public:
     void SetCompanyName(const std::string& name);
     std::string GetCompanyName() const;
     void SetPayrollMonth(const CDateTime& stamp) { SetStamp(404, stamp); }
-    CDateTime GetPayrollMonth() const { return GetStamp(404); }
 
     // One of the two signatures with its 0x1A and zero bytes, product tag
     // "zirbo" or "QDLohn" with its terminating zero, reserved field 0.
     BOOL IsValid() const;
-    // The archive was written by the older product.
-    BOOL IsOlderProduct() const;
 
     BYTE* GetData() { return m_data.data(); }
     const BYTE* GetData() const { return m_data.data(); }
 
 private:
     void SetStamp(std::size_t offset, const CDateTime& stamp);
-    CDateTime GetStamp(std::size_t offset) const;
     void SetText(std::size_t offset, std::size_t size, std::size_t maxLength, const std::string& text);
     std::string GetText(std::size_t offset, std::size_t size) const;
 

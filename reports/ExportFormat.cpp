@@ -110,11 +110,6 @@ const EXPORTNUMBERTYPE* FindExportNumberType(DWORD nType)
     return nullptr;
 }
 
-BOOL IsTrimmedExportType(DWORD nType)
-{
-    return nType == 2 || nType == 15 || (nType >= 17 && nType <= 26);
-}
-
 BOOL IsOemExportType(DWORD nType)
 {
     return nType == 1 || nType == 2 || nType == 3 || nType == 17 || nType == 18 || nType == 19;

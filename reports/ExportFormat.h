@@ -36,8 +36,6 @@ extern const int g_nExportNumberTypes;
 // The parameters of a number type code (4 to 12, 20 to 23), null for others.
 const EXPORTNUMBERTYPE* FindExportNumberType(DWORD nType);
 
-// TRUE for the types written with the length of their text.
-BOOL IsTrimmedExportType(DWORD nType);
 // TRUE for the types whose texts go to the OEM page when the layout keeps
 // no ANSI texts (format flag 0x04 not set).
 BOOL IsOemExportType(DWORD nType);

@@ -101,8 +101,6 @@ void CDaoRecordset::Requery() {
     }
 }
 
-BOOL CDaoRecordset::CanUpdate() const { return m_cursor && m_cursor->CanUpdate(); }
-
 void CDaoRecordset::LoadBound(int op) {
     if (op == CDaoFieldExchange::Fixup) m_bLoadHeld = false;
     CDaoFieldExchange fx(static_cast<CDaoFieldExchange::Operation>(op), this);
@@ -160,16 +158,6 @@ void CDaoRecordset::MovePrev() {
     CheckOpen();
     if (m_state == 1 || m_state == 2) throw NoCurrentRecord();
     Moved(m_state == 3 ? m_cursor->Last() : m_cursor->Prev(), 2);
-}
-
-void CDaoRecordset::Move(long rows) {
-    CheckOpen();
-    if (rows == 0) {
-        RefreshCurrent();
-        return;
-    }
-    for (; rows > 0; --rows) MoveNext();
-    for (; rows < 0; ++rows) MovePrev();
 }
 
 BOOL CDaoRecordset::IsBOF() const {
@@ -268,7 +256,6 @@ BOOL CDaoRecordset::Find(const std::string& filter, int from, int step) {
     if (!result) throw NotSupported();
     long start;
     if (from == 0) start = 0;
-    else if (from == 1) start = result->Size() - 1;
     else start = result->Position() + step;
     // No match leaves the current row where it was.
     if (!result->Find(filter, start, step)) return FALSE;
@@ -277,9 +264,7 @@ BOOL CDaoRecordset::Find(const std::string& filter, int from, int step) {
 }
 
 BOOL CDaoRecordset::FindFirst(const std::string& filter) { return Find(filter, 0, 1); }
-BOOL CDaoRecordset::FindLast(const std::string& filter) { return Find(filter, 1, -1); }
 BOOL CDaoRecordset::FindNext(const std::string& filter) { return Find(filter, 2, 1); }
-BOOL CDaoRecordset::FindPrev(const std::string& filter) { return Find(filter, 2, -1); }
 
 CDaoBookmark CDaoRecordset::GetBookmark() {
     CheckOpen();

@@ -45,15 +45,12 @@ public:
 
     int GetType() const { return m_nOpenType; }
     BOOL CanRestart() const { return IsOpen(); }
-    BOOL CanUpdate() const;
     virtual void Requery();
 
     void MoveFirst();
     void MoveLast();
     void MoveNext();
     void MovePrev();
-    // Moves by rows; Move(0) re-reads the current row.
-    void Move(long rows);
     BOOL IsBOF() const;
     BOOL IsEOF() const;
     long GetRecordCount();
@@ -80,8 +77,6 @@ public:
     // Dynaset and snapshot only (3251 otherwise).
     BOOL FindFirst(const std::string& filter);
     BOOL FindNext(const std::string& filter);
-    BOOL FindPrev(const std::string& filter);
-    BOOL FindLast(const std::string& filter);
 
     CDaoBookmark GetBookmark();
     void SetBookmark(CDaoBookmark bookmark);  // 3167 when the row is gone

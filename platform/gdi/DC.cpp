@@ -44,23 +44,6 @@ CDeviceCaps CDeviceCaps::Turned() const
     return caps;
 }
 
-int CDC::GetDeviceCaps(int index) const
-{
-    switch (index) {
-    case HORZRES: return m_caps.horzRes;
-    case VERTRES: return m_caps.vertRes;
-    case ASPECTX: return m_caps.aspectX;
-    case ASPECTY: return m_caps.aspectY;
-    case LOGPIXELSX: return m_caps.dpiX;
-    case LOGPIXELSY: return m_caps.dpiY;
-    case PHYSICALWIDTH: return m_caps.physicalWidth;
-    case PHYSICALHEIGHT: return m_caps.physicalHeight;
-    case PHYSICALOFFSETX: return m_caps.offsetX;
-    case PHYSICALOFFSETY: return m_caps.offsetY;
-    default: return 0;
-    }
-}
-
 int CDC::SetMapMode(int mode)
 {
     const int old = m_mapMode;

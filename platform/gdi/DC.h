@@ -3,8 +3,8 @@
 // device units (MM_TEXT or MM_ANISOTROPIC with window and viewport extents
 // and a viewport origin), a selected font, pen and text colour, text
 // metrics and extents in logical units, and lines, outlines, fills and text
-// placed in logical units. GetDeviceCaps answers the printer's capabilities
-// the page mapping needs.
+// placed in logical units. Its device capabilities (CDeviceCaps) are the
+// printer's page the page mapping needs.
 //
 // A font is asked for by a CFontDesc (face, height in logical units, weight,
 // italic, underline, escapement, symbol character set); its size on the
@@ -23,20 +23,6 @@
 #include "platform/ui/WinUser.h"
 
 #include <string>
-
-// Device capabilities (GetDeviceCaps).
-enum : int {
-    HORZRES = 8,
-    VERTRES = 10,
-    ASPECTX = 40,
-    ASPECTY = 42,
-    LOGPIXELSX = 88,
-    LOGPIXELSY = 90,
-    PHYSICALWIDTH = 110,
-    PHYSICALHEIGHT = 111,
-    PHYSICALOFFSETX = 112,
-    PHYSICALOFFSETY = 113,
-};
 
 // Mapping modes.
 enum : int {
@@ -59,7 +45,7 @@ enum : int {
     PS_NULL = 5,
 };
 
-// What a device answers to GetDeviceCaps: a printer page in device units.
+// What a device is: a printer page in device units.
 struct CDeviceCaps {
     int dpiX = 600;
     int dpiY = 600;
@@ -140,7 +126,6 @@ public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
-    int GetDeviceCaps(int index) const;
     const CDeviceCaps& GetCaps() const { return m_caps; }
 
     // ---- mapping --------------------------------------------------------------

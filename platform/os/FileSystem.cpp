@@ -236,11 +236,6 @@ std::string OsPrivateTempFolder(const std::string& name)
     return folder;
 }
 
-int OsMakeTempFile(std::string& pathTemplate)
-{
-    return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
-}
-
 BOOL OsSyncFolder(const std::string& folder)
 {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

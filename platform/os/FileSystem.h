@@ -86,9 +86,6 @@ BOOL OsRemoveFolder(const std::string& path);
 // when it cannot be made or is not private: a link, another user's, or open
 // to others.
 std::string OsPrivateTempFolder(const std::string& name);
-// Creates and opens a new file from a template ending in "XXXXXX", which is
-// replaced by the name taken; the descriptor or -1.
-int OsMakeTempFile(std::string& pathTemplate);
 // Writes a folder's entries (a rename, a new file) through to the medium.
 BOOL OsSyncFolder(const std::string& folder);
 // Bytes free for an unprivileged user on the file system of a path.

@@ -11,18 +11,6 @@ int CComboBox::InsertAt(int index, const std::string& text, bool sorted)
     return at;
 }
 
-int CComboBox::DeleteString(int index)
-{
-    if (!m_items.Delete(index))
-        return CB_ERR;
-    if (m_curSel == index)
-        SetCurSel(-1);
-    else if (m_curSel > index)
-        --m_curSel;
-    Changed(WindowChange::Items);
-    return m_items.Count();
-}
-
 void CComboBox::ResetContent()
 {
     m_items.Clear();

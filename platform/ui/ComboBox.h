@@ -24,7 +24,6 @@ public:
 
     int AddString(const std::string& text) { return InsertAt(-1, text, (m_style & CBS_SORT) != 0); }
     int InsertString(int index, const std::string& text) { return InsertAt(index, text, false); }
-    int DeleteString(int index);
     void ResetContent();
     int GetCount() const { return m_items.Count(); }
     std::string GetLBText(int index) const { return m_items.Valid(index) ? m_items[index].text : std::string(); }

@@ -22,27 +22,6 @@ int CTabCtrl::InsertItem(int index, const std::string& text, LPARAM param)
     return index;
 }
 
-BOOL CTabCtrl::DeleteItem(int index)
-{
-    if (index < 0 || index >= GetItemCount())
-        return FALSE;
-    m_items.erase(m_items.begin() + index);
-    if (m_curSel == index)
-        m_curSel = -1;
-    else if (m_curSel > index)
-        --m_curSel;
-    Changed(WindowChange::Items);
-    return TRUE;
-}
-
-BOOL CTabCtrl::DeleteAllItems()
-{
-    m_items.clear();
-    m_curSel = -1;
-    Changed(WindowChange::Items);
-    return TRUE;
-}
-
 std::string CTabCtrl::GetItemText(int index) const
 {
     return index >= 0 && index < GetItemCount() ? m_items[static_cast<size_t>(index)].text : std::string();

@@ -17,8 +17,6 @@ public:
     }
 
     int InsertItem(int index, const std::string& text, LPARAM param = 0);
-    BOOL DeleteItem(int index);
-    BOOL DeleteAllItems();
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     std::string GetItemText(int index) const;
     int SetCurSel(int index);

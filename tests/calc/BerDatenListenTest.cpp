@@ -120,16 +120,6 @@ TEST(BerDatenListenTest, TextsFromTheLatestPeriodThatKnowsTheKey)
     EXPECT_EQ(g_BerDaten.GetZeitraum(), &all.back());
 }
 
-TEST(BerDatenListenTest, GroupCodeAndShortTextFromTheText)
-{
-    g_BerDaten.SetPeriod(D(2026, 1));
-    EXPECT_EQ(FindBeitragsgruppe(20000006)->GetCode(), "B001");
-    EXPECT_EQ(FindBeitragsgruppe(20000006)->GetKurzText(), "Arb.");
-    EXPECT_EQ(FindBeitragsgruppe(950)->GetCode(), "B010E13");
-    g_BerDaten.SetPeriod(D(2018, 1));
-    EXPECT_EQ(FindBeitragsgruppe(1)->GetCode(), "");
-}
-
 TEST(BerDatenListenTest, EmployeeCategory)
 {
     const CDateTime date = D(2026, 6, 15);

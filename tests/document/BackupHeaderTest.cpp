@@ -9,10 +9,9 @@
 TEST(BackupHeader, NewHeaderHasEmptyDateTimesAndNoSignature)
 {
     CBackupHeader header;
-    EXPECT_EQ(header.GetBackupTime(), CDateTime());
-    EXPECT_EQ(header.GetPayrollMonth(), CDateTime());
     EXPECT_EQ(header.GetData()[76], 99);
     EXPECT_EQ(header.GetData()[88], 99);  // milliseconds
+    EXPECT_EQ(header.GetData()[404], 99);
     EXPECT_FALSE(header.IsValid());
 }
 
@@ -39,10 +38,8 @@ TEST(BackupHeader, FieldsSitAtTheirOffsets)
     EXPECT_EQ(d[406], 11);
 
     EXPECT_TRUE(header.IsValid());
-    EXPECT_FALSE(header.IsOlderProduct());
     EXPECT_EQ(header.GetDatabasePath(), "/home/lohn/Müller.zirbo");
     EXPECT_EQ(header.GetCompanyName(), "Bäckerei Öhler & Söhne");
-    EXPECT_EQ(header.GetBackupTime(), CDateTime(2026, 12, 14, 9, 5, 30, 1234));
 }
 
 TEST(BackupHeader, TextsAreCutToTheirFields)
@@ -70,15 +67,14 @@ TEST(BackupHeader, SignaturesOfBothProductsAreAccepted)
         std::size_t tagLength;
         BYTE reserved;
         bool valid;
-        bool older;
     };
     const Case cases[] = {
-        {"zirbo Sicherung\x1A", 17, "zirbo", 6, 0, true, false},
-        {"Brindel-Lohn Sicherung\x1A", 24, "QDLohn", 7, 0, true, true},
-        {"zirbo Sicherung\x1A", 17, "QDLohn", 7, 0, true, false},
-        {"zirbo Sicherung", 16, "zirbo", 6, 0, false, false},         // 0x1A missing
-        {"zirbo Sicherung\x1A", 17, "zirbo!", 7, 0, false, false},   // tag without its zero
-        {"zirbo Sicherung\x1A", 17, "zirbo", 6, 1, false, false},    // reserved not 0
+        {"zirbo Sicherung\x1A", 17, "zirbo", 6, 0, true},
+        {"Brindel-Lohn Sicherung\x1A", 24, "QDLohn", 7, 0, true},
+        {"zirbo Sicherung\x1A", 17, "QDLohn", 7, 0, true},
+        {"zirbo Sicherung", 16, "zirbo", 6, 0, false},         // 0x1A missing
+        {"zirbo Sicherung\x1A", 17, "zirbo!", 7, 0, false},   // tag without its zero
+        {"zirbo Sicherung\x1A", 17, "zirbo", 6, 1, false},    // reserved not 0
     };
     for (const Case& c : cases) {
         CBackupHeader header;
@@ -87,6 +83,5 @@ TEST(BackupHeader, SignaturesOfBothProductsAreAccepted)
         std::memcpy(header.GetData() + 64, c.tag, c.tagLength);
         header.GetData()[72] = c.reserved;
         EXPECT_EQ(bool(header.IsValid()), c.valid) << c.signature << " " << c.tag;
-        EXPECT_EQ(bool(header.IsOlderProduct()), c.older) << c.signature;
     }
 }

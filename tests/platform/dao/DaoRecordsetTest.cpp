@@ -531,10 +531,7 @@ TEST_F(DaoRecordsetTest, DynasetWithFilterSortFindAndRequery)
     EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-08-05");
     EXPECT_FALSE(rs.FindNext("Grund = 'Sommer'"));
     EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-08-05");  // no match: the row stays
-    ASSERT_TRUE(rs.FindLast("DienstnehmerNr = 1"));
-    EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
-    EXPECT_FALSE(rs.FindPrev("DienstnehmerNr = 2"));
-    ASSERT_TRUE(rs.FindPrev("Grund = 'Weihnachten'"));
+    ASSERT_TRUE(rs.FindFirst("Grund = 'Weihnachten'"));
     EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-12-23");
 
     rs.Edit();

@@ -72,11 +72,10 @@ TEST(FileSystem, FoldersListTheirEntriesAndNamesMatchPatterns)
     ASSERT_TRUE(OsMakeFolder(sub));
     EXPECT_FALSE(OsMakeFolder(sub));
     EXPECT_EQ(errno, EEXIST);
-    std::string temp = sub + "/zirboXXXXXX";
-    int fd = OsMakeTempFile(temp);
+    const std::string temp = sub + "/zirbo4Kq9Tz";
+    int fd = OsOpen(temp, OS_OPEN_WRITE | OS_OPEN_CREATE | OS_OPEN_EXCLUSIVE, 0600);
     ASSERT_GE(fd, 0);
     OsClose(fd);
-    EXPECT_EQ(temp.find("XXXXXX"), std::string::npos);
     EXPECT_TRUE(OsSyncFolder(sub));
 
     COsFolderReader reader;
