@@ -47,7 +47,6 @@ namespace {
 constexpr WORD DBID_BEITRAGSNACHWEISANTINULLZEILE = 356;
 constexpr WORD DBID_BEITRAGSNACHWEISGRUPPENTMP = 65250;
 constexpr WORD DBID_BUCHUNGSBELEGTMP2 = 65531;
-constexpr WORD DBID_VBEITRAGSNACHWEISANTINULLZEILE = 65203;
 constexpr WORD DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT = 65251;
 constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP2 = 65506;
@@ -372,6 +371,52 @@ TBeitragsgruppen PackBeitragsgruppen(const TBeitragsgruppen& raw)
 
 namespace {
 
+// The rows of the list counts (VBeitragsnachweisAntiNullzeile) in one pass
+// over the month's records: per list of an account, the statement rows with
+// a base or without a group. The saved query sums the same rows through the
+// statement's whole view chain, which computes every column of every record
+// twice; here each record of the month and insurer type 0 is read once and
+// spread over its row kinds (0 and 1 the current and special part of its SV
+// group, 2 and 3 its new-foundation groups, 4 its agency group), and the
+// AV-reduction rows come from the saved query of their own. Param0 is the
+// month; Param1 (the insurer type) only reaches the AV-reduction rows, as in
+// the saved queries.
+const char* const kAntiNullZeilen =
+    "INSERT INTO BeitragsnachweisAntiNullZeile (TmpListeNr, CountRow) "
+    "SELECT D.TmpListeNr + 10000 * D.KassaDGKontoNr AS TmpListeNr, SUM(IIF(H.KassaDGKontoNr IS NOT NULL AND "
+    "(NZ(H.SummeBMGLSVLfd, 0) <> 0 OR NZ(H.SummeBMGLSVSZ, 0) <> 0 OR H.SVGruppe IS NULL), 1, 0)) AS CountRow "
+    "FROM VBeitragsnachweisGruppenTmpDistinct AS D LEFT JOIN ("
+    "SELECT R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, SUM(R.BMGLSVLfd) AS SummeBMGLSVLfd, "
+    "SUM(R.BMGLSVSZ) AS SummeBMGLSVSZ FROM ("
+    "SELECT T.TmpListeNr, A.KassaDGKontoNr, "
+    "IIF(P.Art < 2, A.SVGruppe, IIF(P.Art = 2, A.NeugruendungSVGruppe1, IIF(P.Art = 3, A.NeugruendungSVGruppe2, "
+    "A.ArbeitsUeberlassungGruppe))) AS SVGruppe, "
+    "F.Faktor * IIF(P.Art = 0, IIF(A.SVGruppe IN (42, 230, 53, 240), NZ(A.BMGLSVLfdBrutto, 0), NZ(A.BMGLSVLfd, 0)), "
+    "IIF(P.Art = 1, 0, IIF(P.Art = 2, NZ(A.NeugruendungBMGLSVLfd1, 0), IIF(P.Art = 3, "
+    "NZ(A.NeugruendungBMGLSVLfd2, 0), NZ(A.BMGLSVLfd, 0))))) AS BMGLSVLfd, "
+    "F.Faktor * IIF(P.Art = 0, 0, IIF(P.Art = 1, IIF(A.SVGruppe IN (42, 230, 53, 240), NZ(A.BMGLSVSZBrutto, 0), "
+    "NZ(A.BMGLSVSZ, 0)), IIF(P.Art = 2, NZ(A.NeugruendungBMGLSVSZ1, 0), IIF(P.Art = 3, "
+    "NZ(A.NeugruendungBMGLSVSZ2, 0), NZ(A.BMGLSVSZ, 0))))) AS BMGLSVSZ, "
+    "IIF(P.Art = 0, T.BGN_SVGruppe_GPBY, IIF(P.Art = 1, -1, IIF(P.Art = 2, T.BGN_NeugruendungSVGruppe1_GPBY, "
+    "IIF(P.Art = 3, T.BGN_NeugruendungSVGruppe2_GPBY, T.BGN_ArbeitsUeberlassungGrp_GPBY)))) AS GPBY, "
+    "IIF(P.Art < 2, A.Angestellter, NULL) AS Angestellter, IIF(P.Art < 2, A.Lehrling, 0) AS Lehrling "
+    "FROM (((Abrechnung AS A INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr) "
+    "INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr) INNER JOIN BeitragsnachweisGruppenTmp AS T ON "
+    "(A.AbrechnungNr = T.AbrechnungNr AND A.KassaDGKontoNr = T.KassaDGKontoNr)), "
+    "(SELECT 1 AS Faktor UNION ALL SELECT -1 AS Faktor) AS F, "
+    "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P "
+    "WHERE NZ(A.KassaTyp, K.KassaTyp) = 0 AND ((F.Faktor = 1 AND ((A.Monat = Param0 AND "
+    "A.AufrollungAbrechnungNr IS NULL) OR (A.AufrollungAbrechnungNr IS NOT NULL AND A.AufrollungMonat = Param0))) "
+    "OR (F.Faktor = -1 AND A.AufgerolltMonat = Param0)) AND (NOT ((NZ(A.Dienstverh, 0) MOD 256) >= 128) OR "
+    "NZ(A.GeringfMonatlich, 0) <> 0) AND (P.Art < 2 OR (P.Art = 2 AND NZ(A.NeugruendungSVGruppe1, 0) <> 0) OR "
+    "(P.Art = 3 AND NZ(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND NZ(A.ArbeitsUeberlassungGruppe, 0) <> 0)) "
+    "UNION ALL SELECT V.TmpListeNr, V.KassaDGKontoNr, V.Gruppe, V.BMGLSVLfd, V.BMGLSVSZ, V.GPBY, NULL, 0 "
+    "FROM VBeitragsnachweisHilfe8 AS V) AS R "
+    "GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, IIF(NZ(R.GPBY, 0) <> 0, -1, 0), "
+    "IIF(R.Angestellter IS NULL, NULL, IIF(R.Angestellter <> 0, -1, 0)), IIF(NZ(R.Lehrling, 0) <> 0, -1, 0)"
+    ") AS H ON (D.TmpListeNr = H.TmpListeNr AND D.KassaDGKontoNr = H.KassaDGKontoNr) "
+    "GROUP BY D.TmpListeNr, D.KassaDGKontoNr ORDER BY D.KassaDGKontoNr, D.TmpListeNr";
+
 // The columns of BeitragsnachweisGruppenTmp in the order of a row's values.
 std::vector<const char*> GruppenTmpSpalten()
 {
@@ -443,21 +488,7 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISANTINULLZEILE))
         return FALSE;
-    CDBData antiNull(DBID_BEITRAGSNACHWEISANTINULLZEILE, pDatabase);
-    CDBData counts(DBID_VBEITRAGSNACHWEISANTINULLZEILE, pDatabase);
-    CTypePtr<CSDate>(&counts, 0) = period;
-    CTypePtr<CULong>(&counts, 1) = kassaTyp;
-    if (!antiNull.Open() || !counts.Open() || !counts.MoveFirst())
-        return FALSE;
-    while (!counts.IsEOF()) {
-        if (!antiNull.AddNew())
-            return FALSE;
-        SchreibeZahl(&antiNull, "TmpListeNr", ReadLong(&counts, "TmpListeNr"));
-        SchreibeZahl(&antiNull, "CountRow", ReadLong(&counts, "CountRow"));
-        if (!antiNull.Update() || !counts.MoveNext())
-            return FALSE;
-    }
-    return TRUE;
+    return pDatabase->ExecuteSQL(kAntiNullZeilen, {CDaoValue(DateToIsoText(period)), CDaoValue(kassaTyp)});
 }
 
 // ---- the sums of the month -----------------------------------------------------------------------------------
