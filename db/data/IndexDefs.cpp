@@ -43,6 +43,7 @@ const CDBIndexDef g_IndexDefs[] = {
     {"IDX_Abrechnung_LStTyp",                          "Abrechnung",             "LStTage",                                                      0},
     {"IDX_Abrechnung_Monat",                           "Abrechnung",             "Monat",                                                        0},
     {"IDX_Abrechnung_OrigAbrechnungNrUEL",             "Abrechnung",             "OrigAbrechnungNrUEL",                                          0},
+    {"IDX_BeitragsnachweisGruppenTmp_AbrechnungNr",    "BeitragsnachweisGruppenTmp", "AbrechnungNr, KassaDGKontoNr",                             0},
     {"IDX_EinAustritt_Austritt",                       "EinAustritt",            "Austritt",                                                     0},
     {"IDX_EinAustritt_Eintritt",                       "EinAustritt",            "Eintritt",                                                     0},
     {"IDX_EinAustritt_Entgeltanspruch",                "EinAustritt",            "Entgeltanspruch",                                              0},

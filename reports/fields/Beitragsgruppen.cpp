@@ -47,7 +47,6 @@ namespace {
 constexpr WORD DBID_BEITRAGSNACHWEISANTINULLZEILE = 356;
 constexpr WORD DBID_BEITRAGSNACHWEISGRUPPENTMP = 65250;
 constexpr WORD DBID_BUCHUNGSBELEGTMP2 = 65531;
-constexpr WORD DBID_VBEITRAGSNACHWEISANTINULLZEILE = 65203;
 constexpr WORD DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT = 65251;
 constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP2 = 65506;
@@ -372,6 +371,54 @@ TBeitragsgruppen PackBeitragsgruppen(const TBeitragsgruppen& raw)
 
 namespace {
 
+// The rows of the list counts (VBeitragsnachweisAntiNullzeile) in one pass
+// over the month's records: per list of an account, the statement rows with
+// a base or without a group. The saved query sums the same rows through the
+// statement's whole view chain, which computes every column of every record
+// twice; here each record of the month and insurer type 0 is read once and
+// spread over its row kinds (0 and 1 the current and special part of its SV
+// group, 2 and 3 its new-foundation groups, 4 its agency group), and the
+// AV-reduction rows come from the saved query of their own. Param0 is the
+// month; Param1 (the insurer type) only reaches the AV-reduction rows, as in
+// the saved queries.
+const char* const kAntiNullZeilen =
+    "INSERT INTO BeitragsnachweisAntiNullZeile (TmpListeNr, CountRow) "
+    "SELECT D.TmpListeNr + 10000 * D.KassaDGKontoNr AS TmpListeNr, SUM(CASE WHEN H.KassaDGKontoNr IS NOT NULL AND "
+    "(COALESCE(H.SummeBMGLSVLfd, 0) <> 0 OR COALESCE(H.SummeBMGLSVSZ, 0) <> 0 OR H.SVGruppe IS NULL) THEN 1 ELSE 0 "
+    "END) AS CountRow FROM VBeitragsnachweisGruppenTmpDistinct AS D LEFT JOIN ("
+    "SELECT R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, SUM(R.BMGLSVLfd) AS SummeBMGLSVLfd, "
+    "SUM(R.BMGLSVSZ) AS SummeBMGLSVSZ FROM ("
+    "SELECT T.TmpListeNr, A.KassaDGKontoNr, CASE P.Art WHEN 2 THEN A.NeugruendungSVGruppe1 WHEN 3 THEN "
+    "A.NeugruendungSVGruppe2 WHEN 4 THEN A.ArbeitsUeberlassungGruppe ELSE A.SVGruppe END AS SVGruppe, "
+    "F.Faktor * CASE P.Art WHEN 0 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN COALESCE(A.BMGLSVLfdBrutto, "
+    "0) ELSE COALESCE(A.BMGLSVLfd, 0) END WHEN 1 THEN 0 WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVLfd1, 0) WHEN 3 "
+    "THEN COALESCE(A.NeugruendungBMGLSVLfd2, 0) ELSE COALESCE(A.BMGLSVLfd, 0) END AS BMGLSVLfd, "
+    "F.Faktor * CASE P.Art WHEN 0 THEN 0 WHEN 1 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
+    "COALESCE(A.BMGLSVSZBrutto, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVSZ1, 0) "
+    "WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVSZ2, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END AS BMGLSVSZ, "
+    "CASE P.Art WHEN 0 THEN T.BGN_SVGruppe_GPBY WHEN 1 THEN -1 WHEN 2 THEN T.BGN_NeugruendungSVGruppe1_GPBY WHEN 3 "
+    "THEN T.BGN_NeugruendungSVGruppe2_GPBY ELSE T.BGN_ArbeitsUeberlassungGrp_GPBY END AS GPBY, "
+    "CASE WHEN P.Art < 2 THEN A.Angestellter END AS Angestellter, CASE WHEN P.Art < 2 THEN A.Lehrling ELSE 0 END "
+    "AS Lehrling "
+    "FROM (((Abrechnung AS A INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr) "
+    "INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr) INNER JOIN BeitragsnachweisGruppenTmp AS T ON "
+    "(A.AbrechnungNr = T.AbrechnungNr AND A.KassaDGKontoNr = T.KassaDGKontoNr)), "
+    "(SELECT 1 AS Faktor UNION ALL SELECT -1 AS Faktor) AS F, "
+    "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P "
+    "WHERE COALESCE(A.KassaTyp, K.KassaTyp) = 0 AND ((F.Faktor = 1 AND ((A.Monat = Param0 AND "
+    "A.AufrollungAbrechnungNr IS NULL) OR (A.AufrollungAbrechnungNr IS NOT NULL AND A.AufrollungMonat = Param0))) "
+    "OR (F.Faktor = -1 AND A.AufgerolltMonat = Param0)) AND (NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR "
+    "COALESCE(A.GeringfMonatlich, 0) <> 0) AND (P.Art < 2 OR (P.Art = 2 AND COALESCE(A.NeugruendungSVGruppe1, 0) <> "
+    "0) OR (P.Art = 3 AND COALESCE(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND "
+    "COALESCE(A.ArbeitsUeberlassungGruppe, 0) <> 0)) "
+    "UNION ALL SELECT V.TmpListeNr, V.KassaDGKontoNr, V.Gruppe, V.BMGLSVLfd, V.BMGLSVSZ, V.GPBY, NULL, 0 "
+    "FROM VBeitragsnachweisHilfe8 AS V) AS R "
+    "GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, "
+    "CASE WHEN R.Angestellter IS NULL THEN NULL WHEN R.Angestellter <> 0 THEN -1 ELSE 0 END, "
+    "CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END"
+    ") AS H ON (D.TmpListeNr = H.TmpListeNr AND D.KassaDGKontoNr = H.KassaDGKontoNr) "
+    "GROUP BY D.TmpListeNr, D.KassaDGKontoNr ORDER BY D.KassaDGKontoNr, D.TmpListeNr";
+
 // The columns of BeitragsnachweisGruppenTmp in the order of a row's values.
 std::vector<const char*> GruppenTmpSpalten()
 {
@@ -443,21 +490,7 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISANTINULLZEILE))
         return FALSE;
-    CDBData antiNull(DBID_BEITRAGSNACHWEISANTINULLZEILE, pDatabase);
-    CDBData counts(DBID_VBEITRAGSNACHWEISANTINULLZEILE, pDatabase);
-    CTypePtr<CSDate>(&counts, 0) = period;
-    CTypePtr<CULong>(&counts, 1) = kassaTyp;
-    if (!antiNull.Open() || !counts.Open() || !counts.MoveFirst())
-        return FALSE;
-    while (!counts.IsEOF()) {
-        if (!antiNull.AddNew())
-            return FALSE;
-        SchreibeZahl(&antiNull, "TmpListeNr", ReadLong(&counts, "TmpListeNr"));
-        SchreibeZahl(&antiNull, "CountRow", ReadLong(&counts, "CountRow"));
-        if (!antiNull.Update() || !counts.MoveNext())
-            return FALSE;
-    }
-    return TRUE;
+    return pDatabase->ExecuteSQL(kAntiNullZeilen, {CDaoValue(DateToIsoText(period)), CDaoValue(kassaTyp)});
 }
 
 // ---- the sums of the month -----------------------------------------------------------------------------------

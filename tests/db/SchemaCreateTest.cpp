@@ -217,7 +217,7 @@ TEST_F(SchemaCreateTest, KeysIndexesAndRelations)
         td.Open(d.pszName);
         named += td.GetIndexCount() - 1;
     }
-    EXPECT_EQ(named, 58);
+    EXPECT_EQ(named, 59);
 
     CDaoIndexInfo ks = Index("KScheinFach", "FILTER_KScheinFach_DienstnehmerNr");
     ASSERT_EQ(ks.m_fields.size(), 3u);

@@ -44,7 +44,7 @@ TEST(SchemaDefsTest, CountsAndOrder)
 {
     const CDBSchemaDefs defs = GetBuiltInSchemaDefs();
     ASSERT_EQ(defs.nSeedStatements, 33);
-    ASSERT_EQ(defs.nIndexDefs, 58);
+    ASSERT_EQ(defs.nIndexDefs, 59);
     ASSERT_EQ(defs.nQueryDefs, 466);
 
     EXPECT_STREQ(defs.pSeedStatements[0],
@@ -63,8 +63,8 @@ TEST(SchemaDefsTest, CountsAndOrder)
     EXPECT_EQ(fibu, 23);
 
     EXPECT_STREQ(defs.pIndexDefs[0].pszName, "FILTER_Abrechnung_AbrechnungUELMarkiert");
-    EXPECT_STREQ(defs.pIndexDefs[57].pszName, "SORT_Lohnart");
-    EXPECT_STREQ(defs.pIndexDefs[57].pszFields, "ausgereiht DESC, Vorzug, Nr");
+    EXPECT_STREQ(defs.pIndexDefs[58].pszName, "SORT_Lohnart");
+    EXPECT_STREQ(defs.pIndexDefs[58].pszFields, "ausgereiht DESC, Vorzug, Nr");
 
     EXPECT_STREQ(defs.pQueryDefs[0].pszName, "_UpdateDemo");
     EXPECT_STREQ(defs.pQueryDefs[8].pszName, "VDienstnehmerStamm");
@@ -123,7 +123,7 @@ TEST(SchemaDefsTest, IndexesNameColumnsOfCreatedTables)
         }
     }
     EXPECT_EQ(perPattern["FILTER"], 28);
-    EXPECT_EQ(perPattern["IDX"], 15);
+    EXPECT_EQ(perPattern["IDX"], 16);
     EXPECT_EQ(perPattern["SORT"], 15);
     EXPECT_EQ(descending, 24);
 }

@@ -9,12 +9,17 @@
 #include "db/TableDesc.h"
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "db/TypePtr.h"
 #include "payroll/AutoAbrechnung.h"
 #include "reports/fields/Beitragsgruppen.h"
+#include "reports/fields/ReportRow.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/reports/ReportText.h"
 #include "values/MulDiv.h"
+#include "values/TypeDate.h"
+#include "values/TypeNum.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -266,6 +271,116 @@ TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
               expected);
     EXPECT_EQ(Rows("SELECT TmpListeNr MOD 10000, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY TmpListeNr"),
               "1|11 2|7 101|6 101|8 ");
+}
+
+// The list counts are those the stored count query gives for the same work
+// table, and the statement shows the rows it showed before, for records of
+// every kind: apprentices and employees of one group in rows of their own,
+// groups reported with their gross bases, a record of group 0, bases that
+// add up to nothing, a record booked into the month and replaced in it,
+// marginal employees reported monthly or yearly, another insurer type, and
+// accounts whose groups fill two lists.
+TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQueries)
+{
+    SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
+    const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "Kassa B"}, {"KassaTyp", "0"}});
+    const std::string zweites = N(InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "Kassa B"},
+                                                                         {"DGKontoNr", "4711"},
+                                                                         {"KassaNr", N(kassa)}}));
+    const std::vector<std::map<std::string, std::string>> records = {
+        {{"BMGLSVLfd", "300000"}, {"Angestellter", "1"}},
+        {{"BMGLSVLfd", "100000"}, {"Angestellter", "1"}, {"Lehrling", "1"}},
+        {{"BMGLSVLfd", "50000"}, {"Lehrling", "1"}},
+        {{"SVGruppe", "42"}, {"BMGLSVLfd", "0"}, {"BMGLSVLfdBrutto", "70000"}, {"BMGLSVSZBrutto", "-5000"}},
+        {{"SVGruppe", "0"}, {"BMGLSVLfd", "20000"}},
+        {{"SVGruppe", "201"}, {"BMGLSVLfd", "0"}, {"BMGLSVSZ", "0"}},
+        {{"SVGruppe", "202"}, {"BMGLSVLfd", "80000"}, {"AufgerolltMonat", "'2018-11-01'"}},
+        {{"SVGruppe", "203"}, {"BMGLSVLfd", "90000"}, {"AufrollungMonat", "'2018-11-01'"},
+         {"AufrollungAbrechnungNr", "1"}, {"Monat", "'2018-09-01'"}},
+        {{"SVGruppe", "204"}, {"BMGLSVLfd", "40000"}, {"Dienstverh", "128"}, {"GeringfMonatlich", "-1"}},
+        {{"SVGruppe", "205"}, {"BMGLSVLfd", "40000"}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}},
+        {{"SVGruppe", "206"}, {"BMGLSVLfd", "40000"}, {"KassaTyp", "1"}, {"AVKuerzungLfdGruppe", "68"},
+         {"BMGLSVLfdBrutto", "41000"}},
+        {{"SVGruppe", "207"}, {"BMGLSVLfd", "60000"}, {"BMGLSVSZ", "-10000"}, {"AVKuerzungLfdGruppe", "902"},
+         {"AVKuerzungSZGruppe", "68"}, {"BMGLSVSZBrutto", "-9000"}, {"NeugruendungSVGruppe1", "77"},
+         {"NeugruendungBMGLSVLfd1", "60000"}, {"NeugruendungSVGruppe2", "78"}, {"ArbeitsUeberlassungGruppe", "95"}},
+    };
+    for (const auto& values : records)
+        Record(values);
+    for (int i = 0; i < 14; ++i)
+        Record({{"KassaDGKontoNr", zweites}, {"SVGruppe", N(200 + i)}, {"BMGLSVLfd", N(i % 4 == 0 ? 0 : 1000 * i)},
+                {"BMGLSVSZ", N(i % 3 == 0 ? -500 : 0)}, {"Lehrling", N(i % 2)}});
+
+    // The rows of a stored query of the month and insurer type over the work
+    // table just written, one text per row.
+    const auto QueryRows = [this](WORD nQueryId, BYTE kassaTyp, const auto& row) {
+        CDBData rows(nQueryId, &Db());
+        CTypePtr<CSDate>(&rows, 0) = CDateTime(2018, 11, 1);
+        CTypePtr<CULong>(&rows, 1) = kassaTyp;
+        std::string text;
+        if (!rows.Open() || !rows.MoveFirst())
+            return std::string("not opened");
+        while (!rows.IsEOF()) {
+            text += row(rows) + " ";
+            if (!rows.MoveNext())
+                return std::string("not read");
+        }
+        return text;
+    };
+    const auto StoredCounts = [&](BYTE kassaTyp) {
+        return QueryRows(65203, kassaTyp, [](CDBData& rows) {
+            return N(ReadLong(&rows, "TmpListeNr")) + "|" + N(ReadLong(&rows, "CountRow"));
+        });
+    };
+    // The statement's rows: account (0, 1), list, group, kind flags, bases,
+    // contributions, employee-provision base, the list's count and head
+    // counts.
+    const auto StatementRows = [&]() {
+        return QueryRows(65518, 0, [&zweites](CDBData& rows) {
+            const LONG liste = ReadKey(&rows, "ListeNr");
+            std::string text = std::string(liste / 10000 == std::stol(zweites) ? "1" : "0") + "/" + N(liste % 10000);
+            for (const char* column : {"SVGruppe", "BGN_SVGruppe_GPBY", "Angestellter", "Lehrling"})
+                text += "|" + (IsColumnEmpty(&rows, column) ? std::string("-") : N(ReadLong(&rows, column)));
+            for (const char* column : {"SummeBMGLSVLfd", "SummeBMGLSVSZ", "SummeSVComplete", "SummeBMGLMV"})
+                text += "|" + N(ReadMoney(&rows, column));
+            for (const char* column : {"CountRow", "AnzahlArbeiter", "AnzahlAngestellter", "AnzahlArbLehrling",
+                                       "AnzahlAngLehrling"})
+                text += "|" + N(ReadLong(&rows, column));
+            return text;
+        });
+    };
+    for (const BYTE kassaTyp : {1, 0}) {
+        ASSERT_TRUE(Db().BeginTrans());
+        ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), kassaTyp, CDateTime(2018, 11, 1))) << Messages();
+        ASSERT_TRUE(Db().CommitTrans());
+        const std::string stored = StoredCounts(kassaTyp);
+        EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"),
+                  stored)
+            << "insurer type " << int{kassaTyp};
+        if (kassaTyp == 0) {
+            // Both accounts fill two lists.
+            const auto Liste = [](const std::string& konto, LONG liste) { return N(liste + 10000 * std::stol(konto)); };
+            EXPECT_EQ(stored, Liste(m_konto, 1) + "|11 " + Liste(m_konto, 2) + "|2 " + Liste(zweites, 101) + "|9 " +
+                                  Liste(zweites, 102) + "|6 ");
+            // The rows the statement showed before the counts were filled in
+            // one statement.
+            EXPECT_EQ(StatementRows(),
+                "0/1|0|-1|0|0|20000|0|0|0|11|1|1|1|1 0/1|42|-1|0|0|70000|-5000|0|0|11|1|1|1|1 "
+                "0/1|68|-1|-|0|0|-9000|0|0|11|1|1|1|1 0/1|77|0|-|0|60000|0|0|0|11|1|1|1|1 "
+                "0/1|95|0|-|0|60000|-10000|0|0|11|1|1|1|1 0/1|200|-1|0|-1|50000|0|0|0|11|1|1|1|1 "
+                "0/1|200|-1|-1|0|300000|0|0|0|11|1|1|1|1 0/1|200|-1|-1|-1|100000|0|0|0|11|1|1|1|1 "
+                "0/1|207|-1|0|0|0|-10000|0|0|11|1|1|1|1 0/1|207|0|0|0|60000|0|0|0|11|1|1|1|1 "
+                "0/1|902|-1|-|0|-60000|0|0|0|11|1|1|1|1 0/2|203|-1|0|0|90000|0|0|0|2|1|0|0|0 "
+                "0/2|204|-1|0|0|40000|0|0|0|2|1|0|0|0 1/101|200|-1|0|0|0|-500|0|0|9|1|0|1|0 "
+                "1/101|201|-1|0|-1|1000|0|0|0|9|1|0|1|0 1/101|202|-1|0|0|2000|0|0|0|9|1|0|1|0 "
+                "1/101|203|-1|0|-1|0|-500|0|0|9|1|0|1|0 1/101|203|0|0|-1|3000|0|0|0|9|1|0|1|0 "
+                "1/101|205|-1|0|-1|5000|0|0|0|9|1|0|1|0 1/101|206|-1|0|0|0|-500|0|0|9|1|0|1|0 "
+                "1/101|206|0|0|0|6000|0|0|0|9|1|0|1|0 1/101|207|-1|0|-1|7000|0|0|0|9|1|0|1|0 "
+                "1/102|209|-1|0|-1|0|-500|0|0|6|1|0|1|0 1/102|209|0|0|-1|9000|0|0|0|6|1|0|1|0 "
+                "1/102|210|-1|0|0|10000|0|0|0|6|1|0|1|0 1/102|211|-1|0|-1|11000|0|0|0|6|1|0|1|0 "
+                "1/102|212|-1|0|0|0|-500|0|0|6|1|0|1|0 1/102|213|-1|0|-1|13000|0|0|0|6|1|0|1|0 ");
+        }
+    }
 }
 
 // A month paid by the automatic payroll before 2019: the employee-provision
