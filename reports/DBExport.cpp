@@ -135,6 +135,11 @@ BOOL CDBExport::SkipItem()
     return m_pView->SkipItem(&m_request);
 }
 
+BOOL CDBExport::TakesPartInEveryRowGroup()
+{
+    return m_pView->TakesPartInEveryRowGroup(&m_request);
+}
+
 BOOL CDBExport::OnRecordStart()
 {
     return m_pView->OnReportRecordStart(&m_request);

@@ -57,6 +57,7 @@ public:
     BOOL ComputeFieldValue(BOOL bPass) override;
     BOOL GetFieldOverride(const EXPORTRECORD* pSeparator) override;
     BOOL SkipItem() override;
+    BOOL TakesPartInEveryRowGroup() override;
     BOOL OnRecordStart() override;
     BOOL OnRecordEnd() override;
     void OnFileClosed() override;

@@ -112,6 +112,11 @@ BOOL CDBView::SkipItem(REPORTFIELDREQUEST*)
     return FALSE;
 }
 
+BOOL CDBView::TakesPartInEveryRowGroup(REPORTFIELDREQUEST*)
+{
+    return TRUE;
+}
+
 BOOL CDBView::OnReportPageStart(REPORTFIELDREQUEST*)
 {
     return TRUE;

@@ -91,6 +91,10 @@ public:
     // 17. TRUE skips the following records of kind 4 for the current row
     // group.
     virtual BOOL SkipItem(REPORTFIELDREQUEST* pRequest);
+    // FALSE when 15. to 17. neither change nor stop anything for the run's
+    // rows, so that an export need not walk every row group of a pass that
+    // writes its records once; TRUE here.
+    virtual BOOL TakesPartInEveryRowGroup(REPORTFIELDREQUEST* pRequest);
     // 18. to 20. Page and record hooks; FALSE stops the run.
     virtual BOOL OnReportPageStart(REPORTFIELDREQUEST* pRequest);
     virtual BOOL OnReportRecordStart(REPORTFIELDREQUEST* pRequest);

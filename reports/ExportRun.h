@@ -38,6 +38,11 @@ public:
     virtual BOOL GetFieldOverride(const EXPORTRECORD* pSeparator) = 0;
     // TRUE skips the following data records of the row group.
     virtual BOOL SkipItem() = 0;
+    // FALSE when the hooks of a row group (ComputeFieldValue, SkipItem,
+    // GetFieldOverride) neither change nor stop anything for these rows: a
+    // pass that writes only records of kind 2 then ends after its first
+    // row group instead of walking the others.
+    virtual BOOL TakesPartInEveryRowGroup() { return TRUE; }
     virtual BOOL OnRecordStart() = 0;
     // Clears the request's group-break byte and asks the view.
     virtual BOOL OnRecordEnd() = 0;

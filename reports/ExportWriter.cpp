@@ -260,8 +260,14 @@ CExportWriter::Pass CExportWriter::FindPass(DWORD nPass) const
         break;
     }
     pass.nEnd = pass.nBegin;
-    while (pass.nEnd < m_layout.nRecordCount && !IsSeparator(m_layout.pRecords[pass.nEnd].nKind))
+    while (pass.nEnd < m_layout.nRecordCount && !IsSeparator(m_layout.pRecords[pass.nEnd].nKind)) {
+        const DWORD nKind = m_layout.pRecords[pass.nEnd].nKind;
+        if (nKind >= EXPORT_KIND_ONCE && nKind <= EXPORT_KIND_PACKAGE)
+            pass.nLastReading = pass.nEnd;
+        if (nKind >= EXPORT_KIND_GROUP && nKind <= EXPORT_KIND_PACKAGE)
+            pass.bOnceOnly = FALSE;
         ++pass.nEnd;
+    }
     return pass;
 }
 
@@ -279,6 +285,7 @@ BOOL CExportWriter::WritePass(const Pass& pass)
         const Key groupKey = KeyOf(m_run.GetKeyField());
         const BOOL bOverride = pass.pSeparator ? m_run.GetFieldOverride(pass.pSeparator) : FALSE;
         BOOL bSkip = FALSE;
+        BOOL bPast = FALSE;
         for (DWORD i = pass.nBegin; i < pass.nEnd; ++i) {
             const EXPORTRECORD& record = m_layout.pRecords[i];
             m_nRowCounter = 1;
@@ -293,7 +300,7 @@ BOOL CExportWriter::WritePass(const Pass& pass)
                 bSkip = m_run.SkipItem();
                 break;
             case EXPORT_KIND_DATA:
-                if (!WriteDataRows(record, pass, groupKey, bOverride || bSkip))
+                if (!WriteDataRows(record, pass, groupKey, bOverride || bSkip, bPast))
                     return FALSE;
                 break;
             case EXPORT_KIND_PACKAGE:
@@ -305,7 +312,12 @@ BOOL CExportWriter::WritePass(const Pass& pass)
                 break;
             }
         }
-        if (!m_run.MoveNext())
+        // A pass whose records are written once has written them at its
+        // first row group; its other groups matter only to a view that
+        // takes part in every one.
+        if (pass.bOnceOnly && !m_run.TakesPartInEveryRowGroup())
+            return TRUE;
+        if (!bPast && !m_run.MoveNext())
             return FALSE;
         while (pass.bGrouped && !m_run.IsEOF() && KeyOf(m_run.GetKeyField()) == groupKey)
             if (!m_run.MoveNext())
@@ -316,9 +328,12 @@ BOOL CExportWriter::WritePass(const Pass& pass)
 }
 
 // The data record for every row of the group (the current row alone when
-// rows are not grouped); afterwards the cursor stands on the group's last
-// row again, so that the records after it read that row.
-BOOL CExportWriter::WriteDataRows(const EXPORTRECORD& record, const Pass& pass, const Key& groupKey, BOOL bLeaveOut)
+// rows are not grouped). Afterwards the cursor stands on the group's last
+// row again when a record after it in the pass reads that row; else it is
+// left on the row after the group, where the pass goes on (bPast), so that
+// no row is loaded twice more to come back to it.
+BOOL CExportWriter::WriteDataRows(const EXPORTRECORD& record, const Pass& pass, const Key& groupKey, BOOL bLeaveOut,
+                                  BOOL& bPast)
 {
     for (;;) {
         if (!bLeaveOut && !WriteRecordOfRow(record))
@@ -328,6 +343,10 @@ BOOL CExportWriter::WriteDataRows(const EXPORTRECORD& record, const Pass& pass, 
         ++m_nRowCounter;
         if (m_run.IsEOF() || !pass.bGrouped || !(KeyOf(m_run.GetKeyField()) == groupKey))
             break;
+    }
+    if (&record == &m_layout.pRecords[pass.nLastReading]) {
+        bPast = TRUE;
+        return TRUE;
     }
     return m_run.IsEOF() ? m_run.MoveLast() : m_run.MovePrev();
 }

@@ -105,6 +105,10 @@ private:
         DWORD nEnd = 0;
         BOOL bGrouped = TRUE;
         const EXPORTRECORD* pSeparator = nullptr;  // a separator with fields
+        // The pass's last record that reads the row (kinds 2 to 5).
+        DWORD nLastReading = 0;
+        // The pass writes records of kind 2 only.
+        BOOL bOnceOnly = TRUE;
     };
     // The value that tells row groups apart.
     struct Key {
@@ -115,7 +119,8 @@ private:
 
     Pass FindPass(DWORD nPass) const;
     BOOL WritePass(const Pass& pass);
-    BOOL WriteDataRows(const EXPORTRECORD& record, const Pass& pass, const Key& groupKey, BOOL bLeaveOut);
+    BOOL WriteDataRows(const EXPORTRECORD& record, const Pass& pass, const Key& groupKey, BOOL bLeaveOut,
+                       BOOL& bPast);
     BOOL WritePackage();
     BOOL WriteRecordOfRow(const EXPORTRECORD& record);
     static Key KeyOf(const CType* pValue);

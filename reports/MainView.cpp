@@ -285,6 +285,11 @@ BOOL CMainView::SkipItem(REPORTFIELDREQUEST* pRequest)
            IsColumnEmpty(pRequest->pData, "KoStNr");
 }
 
+BOOL CMainView::TakesPartInEveryRowGroup(REPORTFIELDREQUEST* pRequest)
+{
+    return !pRequest || !pRequest->pData || m_fieldRegistry.FindPassProvider(pRequest->pData->GetTableId());
+}
+
 void CMainView::OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST*, int nArgument, BOOL bAgain)
 {
     // Print was pressed in the preview: the printing goes on.

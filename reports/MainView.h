@@ -111,6 +111,9 @@ public:
     // The cost-centre voucher (data 65226) skips its data records for a row
     // without cost centre.
     BOOL SkipItem(REPORTFIELDREQUEST* pRequest) override;
+    // The override and the skip only read the row; a row group counts only
+    // for a data id with a pass provider.
+    BOOL TakesPartInEveryRowGroup(REPORTFIELDREQUEST* pRequest) override;
     // The end of every record of a run: the provider the report families
     // registered for the data id (ReportRegistry.h), else TRUE.
     BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;

@@ -80,13 +80,19 @@ struct CFieldFunction {
 };
 
 // The row of the name; null when the table does not list it. A table whose
-// rows name two fields is searched by the column given.
+// rows name two fields is searched by the column given. Every field of every
+// record of a file passes here, most of them through tables that do not
+// list them: a row whose first letter differs is passed over without a
+// comparison of the whole name.
 template <class Row, size_t N>
 const Row* FindFieldName(const Row (&rows)[N], const char* pszName, const char* Row::*pColumn = &Row::pszName)
 {
-    for (const Row& row : rows)
-        if (std::strcmp(pszName, row.*pColumn) == 0)
+    const char first = pszName[0];
+    for (const Row& row : rows) {
+        const char* pszRow = row.*pColumn;
+        if (pszRow[0] == first && std::strcmp(pszName, pszRow) == 0)
             return &row;
+    }
     return nullptr;
 }
 

@@ -26,6 +26,7 @@ BOOL CExportTestRun::MoveFirst()
 
 BOOL CExportTestRun::MoveNext()
 {
+    ++nMoves;
     if (m_nRow < m_rows.size())
         ++m_nRow;
     return TRUE;
@@ -33,6 +34,7 @@ BOOL CExportTestRun::MoveNext()
 
 BOOL CExportTestRun::MovePrev()
 {
+    ++nMoves;
     if (m_nRow > 0)
         --m_nRow;
     return TRUE;
@@ -40,6 +42,7 @@ BOOL CExportTestRun::MovePrev()
 
 BOOL CExportTestRun::MoveLast()
 {
+    ++nMoves;
     m_nRow = m_rows.empty() ? 0 : m_rows.size() - 1;
     return TRUE;
 }

@@ -27,6 +27,10 @@ public:
     std::function<BOOL(BOOL bPass)> computeFieldValue;
     std::function<BOOL(const EXPORTRECORD*)> fieldOverride;
     std::function<BOOL()> skipItem;
+    BOOL takesPartInEveryRowGroup = TRUE;
+    // The moves after the first row (MoveNext, MovePrev, MoveLast): each
+    // loads a row in the program's run.
+    size_t nMoves = 0;
     // Every hook call, in order: "pass 1", "override", "skip", "start",
     // "end", "closed".
     std::vector<std::string> calls;
@@ -45,6 +49,7 @@ public:
     BOOL ComputeFieldValue(BOOL bPass) override;
     BOOL GetFieldOverride(const EXPORTRECORD* pSeparator) override;
     BOOL SkipItem() override;
+    BOOL TakesPartInEveryRowGroup() override { return takesPartInEveryRowGroup; }
     BOOL OnRecordStart() override;
     BOOL OnRecordEnd() override;
     void OnFileClosed() override;

@@ -108,6 +108,34 @@ TEST(ExportWriter, AnUngroupedPassWritesEveryRowOnItsOwnAndSkipItemLeavesOutData
     EXPECT_EQ(Write(run, layout), "G01\rD1 Anna  \rG01\rG02\rD1 Clara \r");
 }
 
+// The shape of the registration files: a heading pass, a pass of a record
+// per row, a closing pass.
+TEST(ExportWriter, APassOfRecordsWrittenOnceWalksItsRowsOnlyForAViewThatTakesPartInEveryGroup)
+{
+    const EXPORTRECORD records[] = {{2, kHeading, 2}, {1, nullptr, 0}, {4, kData, 4}, {1, nullptr, 0}, {2, kEnd, 2}};
+    const EXPORTLAYOUT layout{4, records, 5, nullptr, 0, 0};
+    const std::string expected = "H01\r\nD1 Anna  \r\nD1 Bernd \r\nD1 Clara \r\nE005\r\n";
+    struct Case {
+        BOOL bTakesPart;
+        std::vector<std::string> calls;
+        size_t nMoves;  // a row loaded once a pass, never twice more to come back to it
+    };
+    const std::vector<std::string> rows = {"start", "end", "pass 0", "start", "end", "pass 0", "start", "end"};
+    std::vector<std::string> walked = {"pass 1", "skip", "pass 0", "skip", "pass 0", "skip", "pass 1"};
+    walked.insert(walked.end(), rows.begin(), rows.end());
+    walked.insert(walked.end(), {"pass 1", "skip", "pass 0", "skip", "pass 0", "skip", "closed"});
+    std::vector<std::string> first = {"pass 1", "skip", "pass 1"};
+    first.insert(first.end(), rows.begin(), rows.end());
+    first.insert(first.end(), {"pass 1", "skip", "closed"});
+    for (const Case& c : {Case{TRUE, walked, 9}, Case{FALSE, first, 3}}) {
+        CExportTestRun run = MakeRun({{1, "Anna"}, {2, "Bernd"}, {3, "Clara"}});
+        run.takesPartInEveryRowGroup = c.bTakesPart;
+        EXPECT_EQ(Write(run, layout), expected);
+        EXPECT_EQ(run.calls, c.calls);
+        EXPECT_EQ(run.nMoves, c.nMoves);
+    }
+}
+
 TEST(ExportWriter, ASeparatorWithFieldsSetsThePaddingAndMayLeaveOutARowGroup)
 {
     // Without main fields nothing is padded; after the separator every
