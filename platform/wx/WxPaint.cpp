@@ -3,6 +3,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/font.h>
 #include <wx/graphics.h>
 
@@ -16,15 +17,38 @@ wxString W(const std::string& text)
     return wxString::FromUTF8(text.c_str());
 }
 
-wxFont ToWxFont(const PaintFont& font)
+// The largest whole point size whose character cell is at most the height
+// on the screen: what the toolkit's own search (wxFont::SetPixelSize)
+// finds, but started from the size the screen's resolution suggests for a
+// cell of 1.15 em. Each size tried has the toolkit load the font at that
+// size, and its search from the desktop's size tries up to ten for the
+// large texts of the splash and the tool bar's pictures.
+void FitCellHeight(wxFont& font, int pixels)
 {
-    wxFontInfo info;
-    info.FaceName(W(font.face)).Bold(font.weight >= FW_BOLD).Italic(font.italic);
-    wxFont result(info);
-    // The model gives the cell height in pixels; Liberation Sans (for Arial)
-    // has a cell about 1.15 times its em size.
-    result.SetPixelSize(wxSize(0, std::max(1, font.height * 100 / 115)));
-    return result;
+    wxScreenDC dc;
+    auto cell = [&dc, &font](int points) {
+        font.SetPointSize(points);
+        dc.SetFont(font);
+        return dc.GetCharHeight();
+    };
+    const int first = font.GetPointSize();
+    const int ppi = std::max(1, dc.GetPPI().y);
+    int points = std::max(1, static_cast<int>(static_cast<long long>(pixels) * 72 * 100 / (ppi * 115LL)));
+    if (cell(points) <= pixels) {
+        while (cell(points + 1) <= pixels)
+            ++points;
+    } else {
+        do
+            --points;
+        while (points >= 1 && cell(points) > pixels);
+    }
+    if (points >= 1) {
+        font.SetPointSize(points);
+    } else {
+        // Not even the smallest size fits: the toolkit's own answer.
+        font.SetPointSize(first);
+        font.SetPixelSize(wxSize(0, pixels));
+    }
 }
 
 bool operator==(const PaintFont& a, const PaintFont& b)
@@ -78,6 +102,17 @@ wxPen Outline(COLORREF color)
 }
 
 }  // namespace
+
+wxFont ToWxFont(const PaintFont& font)
+{
+    wxFontInfo info;
+    info.FaceName(W(font.face)).Bold(font.weight >= FW_BOLD).Italic(font.italic);
+    wxFont result(info);
+    // The model gives the cell height in pixels; Liberation Sans (for Arial)
+    // has a cell about 1.15 times its em size.
+    FitCellHeight(result, std::max(1, font.height * 100 / 115));
+    return result;
+}
 
 wxColour ToWxColour(COLORREF color)
 {

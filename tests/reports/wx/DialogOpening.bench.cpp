@@ -113,8 +113,25 @@ bool Wanted(const std::string& measure)
 }
 constexpr UINT kExit = 57665;  // "Datei → Beenden"
 const char* const kGoal = "<= 2x, < 500 ms";
+// Every wait of the run ends: a window or a state of the program that does
+// not come within this time fails the benchmark (GiveUp).
+constexpr int kWaitLimitMs = 60000;
 
 std::string N(long long n) { return std::to_string(n); }
+
+// What the run waited for in vain, with the program's dialog on top, on
+// the error output; the benchmark ends at once with a failure (its
+// windows, modal or not, would keep any orderly end waiting).
+[[noreturn]] void GiveUp(const std::string& what)
+{
+    std::string top = "none";
+    if (CDialog* dlg = CMessageQueue::Get().GetTopModal())
+        top = "\"" + dlg->GetWindowText() + "\" (template " + std::to_string(dlg->GetTemplateId()) + ")";
+    std::fprintf(stderr, "bench_reports_wx: FAILED: %s did not come within %d s; the program's top dialog: %s\n",
+                 what.c_str(), kWaitLimitMs / 1000, top.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 // ---- the toolkit below wx --------------------------------------------------------------------
 //
@@ -181,6 +198,7 @@ struct CWatch {
     bool drawn = false;
     CBenchUhr uhr;
     std::function<void(TBenchZeit)> done;
+    unsigned serial = 0;  // tells the watches apart for their time limit
 };
 CWatch g_watch;
 
@@ -229,6 +247,21 @@ void WatchTheScreen()
     (void)hooked;
 }
 
+void After(int ms, std::function<void()> fn);
+
+// The watch just armed gives up when its window is not on the screen,
+// drawn, within the time limit.
+void LimitWatch(const std::string& what)
+{
+    static unsigned s_serial = 0;
+    const unsigned serial = ++s_serial;
+    g_watch.serial = serial;
+    After(kWaitLimitMs, [serial, what] {
+        if (g_watch.armed && g_watch.serial == serial)
+            GiveUp(what);
+    });
+}
+
 // Starts the clock, runs trigger() and calls done with the time once the
 // window with the title is on the screen, drawn, and the toolkit idle.
 void TimeWindow(const std::string& title, const std::function<void()>& trigger, std::function<void(TBenchZeit)> done)
@@ -237,6 +270,7 @@ void TimeWindow(const std::string& title, const std::function<void()>& trigger, 
     g_watch.title = title;
     g_watch.done = std::move(done);
     g_watch.armed = true;
+    LimitWatch("the window \"" + title + "\"");
     Mark("start");
     trigger();
 }
@@ -250,6 +284,7 @@ void TimeRedrawing(void* window, const std::function<void()>& trigger, std::func
     g_watch.ready = false;
     g_watch.done = std::move(done);
     g_watch.armed = true;
+    LimitWatch("the redrawing of a shown window");
     Mark("start");
     trigger();
     g_watch.ready = true;
@@ -267,14 +302,18 @@ void After(int ms, std::function<void()> fn)
         new std::function<void()>(std::move(fn)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
-// fn once cond holds (looked at every 10 ms; only between timed stretches).
-void When(std::function<bool()> cond, std::function<void()> fn)
+// fn once cond holds (looked at every 10 ms; only between timed stretches);
+// what the run waits for gives up after the time limit.
+void When(std::function<bool()> cond, std::function<void()> fn, std::string what = "a state of the program",
+          std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now())
 {
-    After(10, [cond = std::move(cond), fn = std::move(fn)]() mutable {
+    After(10, [cond = std::move(cond), fn = std::move(fn), what = std::move(what), since]() mutable {
         if (cond())
             fn();
+        else if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(kWaitLimitMs))
+            GiveUp(what);
         else
-            When(std::move(cond), std::move(fn));
+            When(std::move(cond), std::move(fn), std::move(what), since);
     });
 }
 
@@ -532,6 +571,7 @@ TBenchZeit BareDialog(const TBare& dialog, wxWindow* parent)
         dlg->EndModal(wxID_CANCEL);
     };
     g_watch.armed = true;
+    LimitWatch("the bare dialog \"" + g_watch.title + "\"");
     dlg->SetClientSize(dialog.rect.GetSize());
     for (const TBare& child : dialog.children)
         BuildBare(child, dlg);
@@ -570,6 +610,7 @@ void WatchToolkitDialog(const std::string& title, TBenchZeit& result)
         After(10, [window] { CancelToolkitDialog(window); });
     };
     g_watch.armed = true;
+    LimitWatch("the bare side's toolkit dialog \"" + title + "\"");
 }
 
 // The print dialog as wxPrinter shows it for a printout.
@@ -800,7 +841,7 @@ void CloseTop(CScript& script)
     script.Add([](std::function<void()> next) {
         CDialog* dlg = TopDialog();
         dlg->PostMessage(WM_CLOSE);
-        When([dlg] { return TopDialog() != dlg; }, next);
+        When([dlg] { return TopDialog() != dlg; }, next, "the end of the dialog \"" + dlg->GetWindowText() + "\"");
     });
 }
 
@@ -822,7 +863,7 @@ void DialogTurns(CScript& script, CRow& row, std::function<CWnd*()> target, UINT
         script.Add([&row, target, command, title, bare](std::function<void()> next) {
             CWnd* to = target();
             TimeWindow(title, [to, command] { to->PostMessage(WM_COMMAND, command); },
-                       [&row, bare, next](TBenchZeit program) {
+                       [&row, bare, title, next](TBenchZeit program) {
                            if (bare->children.empty())
                                if (wxWindow* shown = WxWindowOf(g_watch.window))
                                    *bare = Snapshot(shown);
@@ -837,7 +878,7 @@ void DialogTurns(CScript& script, CRow& row, std::function<CWnd*()> target, UINT
                                    row.wall.Add(program.Wand, plain.Wand);
                                    next();
                                });
-                           });
+                           }, "the end of the dialog \"" + title + "\"");
                        });
         });
     }
@@ -866,7 +907,7 @@ void ListAndRecord(CScript& script, const RowMaker& row, CWnd& frame, UINT comma
         return;
     script.Add([&frame, command](std::function<void()> next) {
         frame.PostMessage(WM_COMMAND, command);
-        When([] { return TopDialog() != nullptr; }, next);
+        When([] { return TopDialog() != nullptr; }, next, "the list dialog of a command");
     });
     SelectFirstRow(script);
     DialogTurns(script, row(Measure(record)), []() -> CWnd* { return TopDialog(); }, IDC_DB_EDIT, record.title);
@@ -926,12 +967,20 @@ void BM_DialogOpening(benchmark::State& state)
                 const std::string printMeasure = "dialog: print dialog from the preview";
                 CRow& print = row(printMeasure);
                 for (int turn = 0; turn < Turns() && Wanted(printMeasure); ++turn) {
-                    script.Add([&frame](std::function<void()> next) {
+                    script.Add([&frame, &host](std::function<void()> next) {
                         frame.PostMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
-                        When([] { return TopDialog() != nullptr; }, [next] {
-                            TopDialog()->PostMessage(WM_COMMAND, IDOK);  // the selection: every employee
-                            When([] { return ShownPreview() != nullptr; }, next);
-                        });
+                        // The record selection: a clerk marks every
+                        // employee ("Alle") and prints ("Drucken", which
+                        // the marks enable).
+                        When([&host] { return TopDialog() && TopDialog()->GetDlgItem(IDC_DB_MARK_ALL) && host.HasWidget(*TopDialog()); }, [&host, next] {
+                            CDialog* selection = TopDialog();
+                            host.UserClick(*selection->GetDlgItem(IDC_DB_MARK_ALL));
+                            When([selection] { return TopDialog() != selection || selection->GetDlgItem(IDOK)->IsWindowEnabled(); }, [&host, selection, next] {
+                                if (TopDialog() == selection)
+                                    host.UserClick(*selection->GetDlgItem(IDOK));
+                                When([] { return ShownPreview() != nullptr; }, next, "the preview of the payslips");
+                            }, "\"Drucken\" of the record selection enabled after \"Alle\"");
+                        }, "the payslips' record selection");
                     });
                     script.Add([&print](std::function<void()> next) {
                         wxButton* button = ShownPreview()->Button(AFX_ID_PREVIEW_PRINT);
@@ -947,13 +996,13 @@ void BM_DialogOpening(benchmark::State& state)
                             When([window] { return !IsOnScreen(window); }, [] {
                                 if (CWxPreviewWindow* preview = ShownPreview())
                                     preview->Close();
-                            });
+                            }, "the end of the print dialog");
                             When([window] { return !IsOnScreen(window) && !ShownPreview() && !TopDialog(); }, [&print, program, next] {
                                 const TBenchZeit plain = BarePrintDialog("Drucken", ProgramMainWindow());
                                 print.cpu.Add(program.Cpu, plain.Cpu);
                                 print.wall.Add(program.Wand, plain.Wand);
-                                When([] { return !TopDialog(); }, next);
-                            });
+                                When([] { return !TopDialog(); }, next, "the end of the print job");
+                            }, "the end of the print job and its preview");
                         });
                     });
                 }
@@ -1022,9 +1071,9 @@ void BM_DialogOpening(benchmark::State& state)
                                             next();
                                         });
                                     });
-                                });
+                                }, "the bare main window on the screen");
                             });
-                        });
+                        }, "the end of the file after \"Datei -> Schließen\"");
                     });
                 script.Add([bareFrame](std::function<void()> next) {
                     if (*bareFrame)
