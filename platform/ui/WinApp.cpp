@@ -67,6 +67,10 @@ void CWinApp::HandlerFailed(const std::exception_ptr& error)
                 modal->EndDialog(IDABORT);
         return;
     }
+    // The clerk is told outside the failed handler: what fails while the
+    // message shows is told on its own, not thrown on through the loop.
+    CLoopScope telling(this);
+    m_bHandlerBelowLoop = FALSE;
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {

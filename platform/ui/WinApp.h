@@ -22,24 +22,25 @@
 // of it. A modal dialog runs a loop of its own: an error of one of its
 // handlers ends the dialog and travels on to the handler that opened it
 // (there is none when the dialog was opened from outside a handler; then
-// the application hears of it at once and the dialog stays). So do the
-// loops a handler waits in while input and messages go on (a long
-// operation's pump, a task dialog, a preview the program waits for), the
-// host's own loops that reach the program (its idle work, the loop hooks,
-// the tool tips' hit tests) and a task dialog's callbacks: whatever they
-// enter is a handler of its own, and its error travels on to the handler
-// that waits, once the waiting is over, never through the host. The start-up
-// (InitInstance) and the end (ExitInstance) count as handlers, so an error
-// there ends the program as before. Without an application object an error
-// passes unchanged.
+// the application hears of it at once and the dialog stays). The same
+// holds for a loop a handler waits in while input and messages go on (a
+// long operation's pump, a task dialog, the toolkit's own dialogs, a
+// preview the program waits for, AfxWaitIn): what it enters is a handler
+// of its own, whose error travels on to the waiting handler once the wait
+// is over, never through the host's loop. What the host calls of the
+// program besides messages (the loop hooks, the idle handler, a tool tip's
+// hit test, a task dialog's hooks, a preview's commands) is a handler
+// too. The start-up (InitInstance) and the end (ExitInstance) count as
+// handlers, so an error there ends the program as before. Without an
+// application object an error passes unchanged.
 #pragma once
 
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WinUser.h"
 
 #include <exception>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class CWnd;

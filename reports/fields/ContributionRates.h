@@ -21,7 +21,6 @@ struct CUmlage {
     const char* pszBetrag;
     std::int32_t (*pRate)(const CDateTime&);
 };
-// clang-format off
 inline constexpr CUmlage kUmlagen[] = {
     {"SummeBMGLKU", "SummeKU", &GetRateKUAt},
     {"SummeBMGLWF", "SummeWF", &GetRateWFAt},
@@ -30,4 +29,3 @@ inline constexpr CUmlage kUmlagen[] = {
     {"SummeBMGLIE", "SummeIE", [](const CDateTime& d) { return GetRateIEAt(d, 0); }},
     {"SummeBMGLNB", "SummeNB", &GetRateNBAt},
 };
-// clang-format on

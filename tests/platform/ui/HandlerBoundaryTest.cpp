@@ -229,6 +229,28 @@ TEST_F(HandlerBoundary, WhatTheLoopItselfEntersReachesTheApplicationAndTheLoopGo
     EXPECT_EQ(app.errors, std::vector<std::string>{"Fehler 6"});
 }
 
+TEST_F(HandlerBoundary, WhatFailsWhileTheClerkIsToldIsToldOnItsOwn)
+{
+    // The application tells of an error in a task dialog whose timer fails
+    // the first time.
+    class TellingApp : public RecordingApp {
+    public:
+        void OnHandlerException(const std::exception& error) override
+        {
+            RecordingApp::OnHandlerException(error);
+            TaskDialogDesc told;
+            told.onTimer = [this]() -> int {
+                if (errors.size() == 1)
+                    Fail(2);
+                return IDOK;
+            };
+            GetHost().TaskDialog(nullptr, told);
+        }
+    } app;
+    EXPECT_NO_THROW(dlg.SendMessage(WM_FAIL, 1));
+    EXPECT_EQ(app.errors, (std::vector<std::string>{"Fehler 1", "Fehler 2"}));
+}
+
 TEST_F(HandlerBoundary, WithoutAnApplicationAnErrorPassesUnchanged)
 {
     ASSERT_EQ(AfxGetApp(), nullptr);
