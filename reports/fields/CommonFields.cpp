@@ -301,9 +301,10 @@ constexpr CFieldFunction<const CFieldContext&> kCommonFields[] = {
 
 BOOL AnswerCommonField(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    if (const auto* pField = FindFieldName(kCommonFields, pRequest->pszFieldName))
+    CFieldNameLookup& lookup = ctx.NameLookup(pRequest);
+    if (const auto* pField = FindFieldNameOnce(kCommonFields, pRequest->pszFieldName, lookup.nCommon))
         return pField->pfnAnswer(pRequest, ctx);
-    if (const CMakerField* pMaker = FindFieldName(kMakerFields, pRequest->pszFieldName))
+    if (const CMakerField* pMaker = FindFieldNameOnce(kMakerFields, pRequest->pszFieldName, lookup.nMaker))
         return AnswerMaker(pRequest, ctx, *pMaker);
     return FALSE;
 }
@@ -351,6 +352,13 @@ CDateTime CFieldContext::Period() const
     return pApp ? pApp->GetPeriod() : CDateTime();
 }
 
+CFieldNameLookup& CFieldContext::NameLookup(const REPORTFIELDREQUEST* pRequest) const
+{
+    if (pNameLookup && pszLookupName == pRequest->pszFieldName)
+        return *pNameLookup;
+    return state.names.Find(pRequest->pszFieldName);
+}
+
 std::string RemoveBlanksIfExport(const CFieldContext& ctx, std::string text)
 {
     if (ctx.IsExport())
@@ -362,8 +370,12 @@ std::string RemoveBlanksIfExport(const CFieldContext& ctx, std::string text)
 
 BOOL AnswerField(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
+    // The name is looked up once here for every table of the road.
+    CFieldContext named = ctx;
+    named.pNameLookup = &ctx.state.names.Find(pRequest->pszFieldName);
+    named.pszLookupName = pRequest->pszFieldName;
     try {
-        return AnswerProvidedField(ctx, pRequest);
+        return AnswerProvidedField(named, pRequest);
     } catch (const CCalcError& error) {
         return AnswerText(pRequest, error.what());
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "reports/ReportFieldRequest.h"
+#include "reports/fields/FieldNameLookup.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -94,6 +95,19 @@ const Row* FindFieldName(const Row (&rows)[N], const char* pszName, const char* 
             return &row;
     }
     return nullptr;
+}
+
+// The row of the name as FindFieldName finds it, searched once for the
+// name of the slot (its CFieldNameLookup): the slot keeps the row's index,
+// -1 for none, for every later request of that name.
+template <class Row, size_t N>
+const Row* FindFieldNameOnce(const Row (&rows)[N], const char* pszName, int& nSlot)
+{
+    if (nSlot == kNameNotLookedUp) {
+        const Row* pRow = FindFieldName(rows, pszName);
+        nSlot = pRow ? static_cast<int>(pRow - rows) : -1;
+    }
+    return nSlot >= 0 ? &rows[nSlot] : nullptr;
 }
 
 // The first row of a table of name prefixes that the field's name begins

@@ -23,6 +23,7 @@ class CDBDatabase;
 class CDBView;
 class CQDLohnApp;
 class CReportRegistry;
+struct CFieldNameLookup;
 struct REPORTFIELDREQUEST;
 
 struct CFieldContext {
@@ -39,6 +40,10 @@ struct CFieldContext {
     // The providers of every data id (for a field asked through the common
     // road, AnswerField).
     const CReportRegistry& registry;
+    // What the name tables found for the name of the request the road is
+    // answering (AnswerField), and that name; null before the road.
+    CFieldNameLookup* pNameLookup = nullptr;
+    const char* pszLookupName = nullptr;
     // The running export's id, else the current report's; 0 outside a run.
     WORD RunId() const;
     // The running report's id, else the running export's; 0 outside a run.
@@ -47,6 +52,9 @@ struct CFieldContext {
     BOOL IsExport() const;
     // The application's payroll period; empty without an application.
     CDateTime Period() const;
+    // What the name tables found for the request's name: the road's lookup
+    // of it, else the one kept in the field state.
+    CFieldNameLookup& NameLookup(const REPORTFIELDREQUEST* pRequest) const;
 };
 
 // The common road of every field: the common fields (CommonFields.cpp), then

@@ -6,6 +6,7 @@
 #include "dialogs/payroll/administration/SEPAUmstellung.h"
 #include "platform/base/WinTypes.h"
 #include "reports/MbgmTotals.h"
+#include "reports/fields/FieldNameLookup.h"
 #include "reports/fields/ReportClock.h"
 #include "reports/fields/ReportSumList.h"
 
@@ -157,6 +158,8 @@ struct CReportFieldState {
     // the check lists printed from them.
     MBGMUmstellungCache mbgmUmstellung;
     CSEPAUmstellung sepaUmstellung;
+    // What the name tables found for each field name asked so far.
+    CFieldNameLookups names;
 };
 
 // The day table of the printed registrations and the row and group counts

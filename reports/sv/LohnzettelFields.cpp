@@ -460,8 +460,7 @@ BOOL AnswerWithoutChildren(const CSlipField& f)
 enum class EFieldKind { kNone, kRule, kBlock, kChildBlock, kPeriod, kGeschlecht, kAmount, kWithoutChildrenOnly };
 struct CFieldKind {
     EFieldKind kind;
-    Rule rule;
-    int n;  // the block's, the child block's or the amount's number
+    int n;  // the rule's row, the child block's or the amount's number
 };
 
 // The names of a kind whose rows carry nothing else, and the child blocks
@@ -492,22 +491,34 @@ const CSlipChildBlock kChildBlockFields[] = {
 CFieldKind FindFieldKind(const char* pszName)
 {
     if (const CSlipRule* pRule = FindFieldName(kFieldRules, pszName))
-        return {EFieldKind::kRule, pRule->rule, 0};
+        return {EFieldKind::kRule, static_cast<int>(pRule - kFieldRules)};
     if (const CSlipChildBlock* pChild = FindFieldName(kChildBlockFields, pszName))
-        return {EFieldKind::kChildBlock, nullptr, pChild->n};
+        return {EFieldKind::kChildBlock, pChild->n};
     if (FindFieldName(kBlocks, pszName, &CBlockNames::pszText) || FindFieldName(kBlocks, pszName, &CBlockNames::pszValues))
-        return {EFieldKind::kBlock, nullptr, 0};
+        return {EFieldKind::kBlock, 0};
     if (FindFieldName(kPeriodFields, pszName))
-        return {EFieldKind::kPeriod, nullptr, 0};
+        return {EFieldKind::kPeriod, 0};
     if (FindFieldName(kGeschlechtFields, pszName))
-        return {EFieldKind::kGeschlecht, nullptr, 0};
+        return {EFieldKind::kGeschlecht, 0};
     if (const CSlipAmount* pAmount = FindFieldName(kSlipAmounts, pszName))
-        return {EFieldKind::kAmount, nullptr, static_cast<int>(pAmount - kSlipAmounts)};
+        return {EFieldKind::kAmount, static_cast<int>(pAmount - kSlipAmounts)};
     if (FindFieldName(kWithoutChildrenFields, pszName))
-        return {EFieldKind::kWithoutChildrenOnly, nullptr, 0};
+        return {EFieldKind::kWithoutChildrenOnly, 0};
     if (std::string_view(pszName).starts_with("FaboKindBlock"))
-        return {EFieldKind::kChildBlock, nullptr, 0};
-    return {EFieldKind::kNone, nullptr, 0};
+        return {EFieldKind::kChildBlock, 0};
+    return {EFieldKind::kNone, 0};
+}
+
+// FindFieldKind of the request's name, searched once for the name.
+CFieldKind FindFieldKindOnce(const CFieldContext& ctx, const REPORTFIELDREQUEST* pRequest)
+{
+    CFieldNameLookup& lookup = ctx.NameLookup(pRequest);
+    if (lookup.nSlipKind == kNameNotLookedUp) {
+        const CFieldKind kind = FindFieldKind(pRequest->pszFieldName);
+        lookup.nSlipKind = static_cast<int>(kind.kind);
+        lookup.nSlip = kind.n;
+    }
+    return {static_cast<EFieldKind>(lookup.nSlipKind), lookup.nSlip};
 }
 
 }  // namespace
@@ -530,7 +541,7 @@ std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
 
 BOOL AnswerLohnzettel(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    const CFieldKind kind = FindFieldKind(pRequest->pszFieldName);
+    const CFieldKind kind = FindFieldKindOnce(ctx, pRequest);
     if (kind.kind == EFieldKind::kNone)
         return FALSE;
     const CSlipField f{pRequest, pRequest->pData, ctx.pApp, ctx.pApp ? ctx.pApp->GetPeriod().m_nYear : 0};
@@ -545,7 +556,7 @@ BOOL AnswerLohnzettel(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
     case EFieldKind::kChildBlock:
         return kind.n >= 1 && kind.n <= 15 && AnswerChildBlock(f, kind.n);
     case EFieldKind::kRule:
-        return kind.rule(f);
+        return kFieldRules[kind.n].rule(f);
     case EFieldKind::kPeriod:
         return AnswerPeriod(f, f.Flag("ZeitraumMonat"));
     case EFieldKind::kGeschlecht:

@@ -173,4 +173,35 @@ TEST_F(LohnzettelFieldsTest, TheChildBlocksReadTheRowsOfTheirSlip)
     EXPECT_EQ(Field(*rows, "FaboKindBlock2"), "");
 }
 
+// The field road of the combined slip through one name buffer, as a run
+// asks it: the common fields first, then the tax slip's, its own, the
+// workplace's and the social-insurance slip's; a name none lists goes to
+// the row. The second round, which takes the tables' rows found in the
+// first, answers alike.
+TEST_F(LohnzettelFieldsTest, TheRoadAsksTheTablesInTheirOrderEveryTime)
+{
+    auto rows = Rows("SELECT 1 AS ListeNr, 'Muster' AS Nachname, 'Eva' AS Vorname, 64 AS Dienstverh, 0 AS LStTyp, "
+                     "-1 AS Lehrling, 0 AS Geringfuegig, -1 AS Angestellter FROM Firma");
+    const struct {
+        const char* field;
+        const char* answer;
+    } cases[] = {
+        {"Name", "Muster Eva"},  {"ArtLohnzettel", "01"}, {"Frei", "J"},          {"Verarbeitung", "BG"},
+        {"Stellung", "1"},       {"KeinFeld", "-"},       {"Nachname", "-"},      {"ArbeiterAngestellter", "5"},
+    };
+    REPORTFIELDREQUEST request;
+    request.pData = rows.get();
+    std::string name;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            name = c.field;
+            request.pszFieldName = request.pszFullFieldName = name.c_str();
+            request.RetireValue();
+            std::string answer = "-";
+            if (AnswerField(View().FieldContext(), &request))
+                answer = request.GetValue() ? request.GetValue()->GetDisplayText() : "<none>";
+            EXPECT_EQ(answer, c.answer) << c.field << " in round " << round;
+        }
+}
+
 }  // namespace
