@@ -17,6 +17,7 @@
 #include "values/TypeText.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -273,8 +274,49 @@ private:
 
 }  // namespace
 
+namespace {
+
+char* PutDigits(char* p, unsigned value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return p + width;
+}
+
+}  // namespace
+
+// Every date column a row writes passes here: the usual parts are put
+// digit by digit; only a part out of its width goes through the format.
 std::string DateToIsoText(const CDateTime& d)
 {
+    const bool bTime = d.HasTimePart() || d.m_nSecond != 0;
+    const bool bDate = !bTime || d.HasDatePart();
+    if (d.m_nYear >= 0 && d.m_nYear <= 9999 && d.m_nMonth <= 99 && d.m_nDay <= 99 && d.m_nHour <= 99 &&
+        d.m_nMinute <= 99 && d.m_nSecond <= 99) {
+        char text[20];
+        char* p = text;
+        if (bDate) {
+            p = PutDigits(p, static_cast<unsigned>(d.m_nYear), 4);
+            *p++ = '-';
+            p = PutDigits(p, d.m_nMonth, 2);
+            *p++ = '-';
+            p = PutDigits(p, d.m_nDay, 2);
+        } else {
+            std::memcpy(p, "1899-12-30", 10);
+            p += 10;
+        }
+        if (bTime) {
+            *p++ = ' ';
+            p = PutDigits(p, d.m_nHour, 2);
+            *p++ = ':';
+            p = PutDigits(p, d.m_nMinute, 2);
+            *p++ = ':';
+            p = PutDigits(p, d.m_nSecond, 2);
+        }
+        return std::string(text, p);
+    }
     char buf[96];
     if (d.HasTimePart() || d.m_nSecond != 0) {
         if (d.HasDatePart())

@@ -149,3 +149,25 @@ TEST(TypeExchange, UnnamedFieldsAreTheQueryParametersInOrder)
 }
 
 }  // namespace
+
+// The text a date column is written as: a date alone, with its time, a time
+// alone on the base day, and parts beyond their width written out whole.
+TEST(TypeExchange, DatesAreWrittenAsTheirIsoText)
+{
+    const struct {
+        CDateTime date;
+        const char* text;
+    } cases[] = {
+        {CDateTime(2026, 1, 2), "2026-01-02"},
+        {CDateTime(2026, 12, 31, 23, 59, 58), "2026-12-31 23:59:58"},
+        {CDateTime(2026, 3, 4, 0, 0, 7), "2026-03-04 00:00:07"},
+        {CDateTime(0, 0, 0, 8, 5, 9), "1899-12-30 08:05:09"},
+        {CDateTime(7, 1, 1), "0007-01-01"},
+        {CDateTime(12026, 1, 1), "12026-01-01"},
+        {CDateTime(-5, 1, 1), "-005-01-01"},
+        {CDateTime(2026, 100, 1), "2026-100-01"},
+        {CDateTime(2026, 1, 1, 100, 0, 0), "2026-01-01 100:00:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateToIsoText(c.date), c.text) << c.text;
+}
