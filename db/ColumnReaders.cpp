@@ -161,3 +161,79 @@ CDateTime DateOfValue(const CDaoValue& value)
 {
     return IsEmptyValue(value) ? CDateTime() : DateFromIsoText(value.AsText());
 }
+
+CColumnRow::CColumnRow(CDBData& record, std::vector<const char*> names) : m_record(record), m_names(std::move(names))
+{
+}
+
+void CColumnRow::Fetch()
+{
+    m_pRow = nullptr;
+    const CDBRecordset* rows = m_record.GetRecordset();
+    if (!rows || !rows->IsOpen()) {
+        m_pColumns.reset();
+        m_positions.clear();
+        return;
+    }
+    if (!m_pColumns || m_pColumns.get() != rows->ColumnsId()) {
+        m_pColumns = rows->ColumnsToken();
+        m_positions.clear();
+        for (const char* pszName : m_names)
+            m_positions.push_back(pszName && !m_record.FindField(pszName) ? rows->FindColumn(pszName) : -1);
+    }
+    if (m_record.IsOnRecord())
+        m_pRow = rows->ColumnValues();
+}
+
+const CDaoValue* CColumnRow::Value(size_t i) const
+{
+    static const CDaoValue kNull;
+    if (i >= m_positions.size() || m_positions[i] < 0)
+        return nullptr;
+    return m_pRow ? &m_pRow[m_positions[i]] : &kNull;
+}
+
+BOOL CColumnRow::IsEmpty(size_t i) const
+{
+    const CDaoValue* value = Value(i);
+    return value ? IsEmptyValue(*value) : IsColumnEmpty(&m_record, m_names[i]);
+}
+
+BOOL CColumnRow::Flag(size_t i) const
+{
+    const CDaoValue* value = Value(i);
+    return value ? FlagOfValue(*value) : ReadFlag(&m_record, m_names[i]);
+}
+
+LONG CColumnRow::Long(size_t i) const
+{
+    const CDaoValue* value = Value(i);
+    return value ? (IsEmptyValue(*value) ? 0 : static_cast<LONG>(value->AsInt64())) : ReadLong(&m_record, m_names[i]);
+}
+
+LONG CColumnRow::Key(size_t i) const
+{
+    const CDaoValue* value = Value(i);
+    return value ? KeyOfValue(*value) : ReadKey(&m_record, m_names[i]);
+}
+
+LONGLONG CColumnRow::Money(size_t i) const
+{
+    const CDaoValue* value = Value(i);
+    return value ? (IsEmptyValue(*value) ? 0 : static_cast<LONGLONG>(value->AsInt64()))
+                 : ReadMoney(&m_record, m_names[i]);
+}
+
+CDateTime CColumnRow::Date(size_t i) const
+{
+    const CDaoValue* value = Value(i);
+    return value ? DateOfValue(*value) : ReadDate(&m_record, m_names[i]);
+}
+
+std::string CColumnRow::Text(size_t i) const
+{
+    const CDaoValue* value = Value(i);
+    if (!value)
+        return ReadText(&m_record, m_names[i]);
+    return value->IsNull() ? std::string() : value->AsText();
+}

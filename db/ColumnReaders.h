@@ -32,7 +32,9 @@
 #include "platform/base/WinTypes.h"
 #include "values/DateTime.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class CDBData;
 class CDaoValue;
@@ -61,3 +63,42 @@ std::string ReadText(CDBData* pRecord, const char* pszName);
 BOOL FlagOfValue(const CDaoValue& value);
 LONG KeyOfValue(const CDaoValue& value);
 CDateTime DateOfValue(const CDaoValue& value);
+
+// The same columns of a record read on row after row (a run that copies or
+// groups a query's rows): each name is looked up once, as the record's field
+// or its open query's result column, and each row is asked once whether the
+// record stands on it. Every column reads as the readers above read it by
+// its name, with the same empty values and the same refusals; a field of the
+// record and a name the record lacks are left to them.
+class CColumnRow {
+public:
+    // The columns are read by their index in names (kept as given: the
+    // texts must outlive the reader).
+    CColumnRow(CDBData& record, std::vector<const char*> names);
+
+    // Takes the record's current row: after every move and before the
+    // first read.
+    void Fetch();
+
+    BOOL IsEmpty(size_t i) const;
+    BOOL Flag(size_t i) const;
+    LONG Long(size_t i) const;
+    LONG Key(size_t i) const;
+    LONGLONG Money(size_t i) const;
+    CDateTime Date(size_t i) const;
+    std::string Text(size_t i) const;
+
+private:
+    // The i-th column's value on the row taken (NULL off a row); null where
+    // the named readers answer.
+    const CDaoValue* Value(size_t i) const;
+
+    CDBData& m_record;
+    std::vector<const char*> m_names;
+    // The query's columns the positions were found in (kept alive, so that
+    // new columns are never taken for them), and each name's position, -1
+    // for a field or a name the query lacks.
+    std::shared_ptr<const void> m_pColumns;
+    std::vector<int> m_positions;
+    const CDaoValue* m_pRow = nullptr;
+};

@@ -268,7 +268,23 @@ BOOL CDBData::IsBOF()
     return RangeActive() && RangeEnded();
 }
 
-BOOL CDBData::IsOnRecord() { return !IsBOF() && !IsEOF(); }
+BOOL CDBData::IsOnRecord()
+{
+    // !IsBOF() && !IsEOF() with one look at the recordset (the column readers
+    // ask before every value they read).
+    if (!IsOpen())
+        return FALSE;
+    try {
+        if (m_pRecordset->IsBOF())
+            return FALSE;
+        if (InMemory() ? m_pRows->IsAtEnd() : m_pRecordset->IsEOF())
+            return FALSE;
+    } catch (const CDaoException& e) {
+        Report(e);
+        return FALSE;
+    }
+    return !(RangeActive() && RangeEnded());
+}
 
 long CDBData::GetRecordCount()
 {

@@ -11,6 +11,7 @@
 // value goes in through the record object or as a bound parameter.
 #include "reports/fields/MbgmData.h"
 
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
 #include "payroll/Spalten.h"
@@ -28,6 +29,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -47,33 +51,65 @@ constexpr const char* kLineColumns[] = {
     "Bis", "KEoderUE", "LeererTarifblock", "VerrechbTyp", "VerrechbBetrag", "VerrechPosTyp", "VerrechPosProz",
     "VerrechPosBetrag", "Verrechnungsgrundlage", "KassaNrExp", "DGKontoNr", "KassaTyp", "mBGMTypAend",
 };
+constexpr size_t kLineColumnCount = std::size(kLineColumns);
+// The further columns that cut the rows into packages and messages, read
+// after the line columns.
+constexpr const char* kGroupColumns[] = {"JAGB", "KassaDGKontoNr", "GFAndJaehrlich"};
+
+// The position of a column among the line columns, then the group columns.
+constexpr size_t RowColumn(std::string_view name)
+{
+    for (size_t i = 0; i < kLineColumnCount; ++i)
+        if (name == kLineColumns[i])
+            return i;
+    for (size_t i = 0; i < std::size(kGroupColumns); ++i)
+        if (name == kGroupColumns[i])
+            return kLineColumnCount + i;
+    throw std::logic_error("no such mBGM row column");
+}
+
+constexpr size_t kRowDienstnehmerNr = RowColumn("DienstnehmerNr");
+constexpr size_t kRowMonat = RowColumn("Monat");
+constexpr size_t kRowGroupInfo = RowColumn("GroupInfo");
+constexpr size_t kRowSatzart = RowColumn("Satzart");
+constexpr size_t kRowVerrechnungsgrundlage = RowColumn("Verrechnungsgrundlage");
+constexpr size_t kRowKassaNrExp = RowColumn("KassaNrExp");
+constexpr size_t kRowJAGB = RowColumn("JAGB");
+constexpr size_t kRowKassaDGKontoNr = RowColumn("KassaDGKontoNr");
+constexpr size_t kRowGFAndJaehrlich = RowColumn("GFAndJaehrlich");
+
+std::vector<const char*> RowColumnNames()
+{
+    std::vector<const char*> names(std::begin(kLineColumns), std::end(kLineColumns));
+    names.insert(names.end(), std::begin(kGroupColumns), std::end(kGroupColumns));
+    return names;
+}
 
 BOOL IsSet(const CDateTime& date)
 {
     return !date.IsEmpty();
 }
 
-// The query row's column into the work table's field of the same name, by
-// the field's type; an empty value stays empty.
-void CopyRowColumn(CDBData& target, CDBData* pRow, const char* pszName)
+// The query row's i-th line column into the work table's field of that
+// name, by the field's type; an empty value stays empty.
+void CopyRowColumn(CType* pField, const CColumnRow& row, size_t i)
 {
-    CType* pField = target.FindField(pszName);
     if (!pField)
         return;
     // The field names its own family (cheaper than a cast through the class
     // chain, for some thirty columns of every line).
-    if (IsColumnEmpty(pRow, pszName)) {
+    if (row.IsEmpty(i)) {
         pField->SetEmpty();
     } else if (auto* pFlag = TypeFamily<CBool>(pField)) {
-        pFlag->SetValue(ReadLong(pRow, pszName) != 0 ? TRUE : FALSE);
+        pFlag->SetValue(row.Long(i) != 0 ? TRUE : FALSE);
     } else if (auto* pMoney = TypeFamily<CBaseMoney>(pField)) {
-        pMoney->SetValue(ReadMoney(pRow, pszName));
+        pMoney->SetValue(row.Money(i));
     } else if (auto* pNum = TypeFamily<CBaseNum>(pField)) {
-        pNum->SetValue(ReadKey(pRow, pszName));
+        pNum->SetValue(row.Key(i));
     } else if (auto* pDate = TypeFamily<CBaseDate>(pField)) {
-        pDate->SetValue(ReadDate(pRow, pszName));
+        pDate->SetValue(row.Date(i));
     } else {
-        pField->Parse(ReadText(pRow, pszName));
+        pField->Parse(row.Text(i));
     }
 }
 
@@ -262,19 +298,24 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
     std::vector<std::string> collected;
     LONG nMessageDNKey = EMPTY_LONG;
 
+    // The query's columns are found once; so are the line's fields.
+    CColumnRow row(rows, RowColumnNames());
+    std::vector<CType*> lineFields;
+    for (const char* pszColumn : kLineColumns)
+        lineFields.push_back(lines.FindField(pszColumn));
     for (; !rows.IsEOF();) {
-        const BOOL bJAGB = ReadFlag(&rows, "JAGB");
-        const std::string groupInfo = ReadText(&rows, "GroupInfo");
-        const std::string satzart = ReadText(&rows, "Satzart");
+        row.Fetch();
+        const BOOL bJAGB = row.Flag(kRowJAGB);
+        const std::string groupInfo = row.Text(kRowGroupInfo);
+        const std::string satzart = row.Text(kRowSatzart);
         BOOL bNewPackage = FALSE;
         BOOL bNewMessage = FALSE;
-        UpdateChangeState(package, message, ReadKey(&rows, "DienstnehmerNr"), ReadKey(&rows, "KassaDGKontoNr"),
-                          ReadFlag(&rows, "GFAndJaehrlich"), bJAGB, groupInfo, ReadDate(&rows, "Monat"),
-                          bNewPackage, bNewMessage);
+        UpdateChangeState(package, message, row.Key(kRowDienstnehmerNr), row.Key(kRowKassaDGKontoNr),
+                          row.Flag(kRowGFAndJaehrlich), bJAGB, groupInfo, row.Date(kRowMonat), bNewPackage,
+                          bNewMessage);
         if (bNewPackage)
             packageReference = FormatSafe("%sPaket%s_%s_%ld_%s", pszStorno, bJAGB ? "-GfJ" : "", stampText.c_str(),
-                                          static_cast<long>(std::labs(nCounter)),
-                                          ReadText(&rows, "KassaNrExp").c_str());
+                                          static_cast<long>(std::labs(nCounter)), row.Text(kRowKassaNrExp).c_str());
         if (bNewMessage) {
             collected.clear();
             --nCounter;
@@ -283,14 +324,14 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
         }
         const BOOL bDN = satzart == "DN";
         if (bDN)
-            collected.push_back(ReadText(&rows, "Verrechnungsgrundlage"));
+            collected.push_back(row.Text(kRowVerrechnungsgrundlage));
 
         BOOL bWrittenDN = FALSE;
         if (!bDN || bNewPackage || bNewMessage) {
             if (!lines.AddNew())
                 return Fail();
-            for (const char* pszColumn : kLineColumns)
-                CopyRowColumn(lines, &rows, pszColumn);
+            for (size_t i = 0; i < kLineColumnCount; ++i)
+                CopyRowColumn(lineFields[i], row, i);
             SchreibeZahl(&lines, "mBGMPaketNr", nCounter - 1);
             SchreibeText(&lines, "Paketreferenzwert", packageReference);
             SchreibeText(&lines, "mBGMReferenz", messageReference);

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -149,6 +150,50 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
     EXPECT_FALSE(HasColumn(nullptr, "Brutto"));
 }
 
+// The values of a query's result columns, read by name as each case says.
+const Case kQueryCases[] = {
+    {"text",          kText,  "T", "x"},
+    {"null text",     kText,  "N", ""},
+    {"null long",     kLong,  "N", "0"},
+    {"null key",      kKey,   "N", "1246576928"},
+    {"null money",    kMoney, "N", "0"},
+    {"null date",     kDate,  "N", "empty"},
+    {"null flag",     kFlag,  "N", "0"},
+    {"empty text",    kEmpty, "E", "1"},
+    {"empty as date", kDate,  "E", "empty"},
+    {"empty as key",  kKey,   "E", "1246576928"},
+    {"TRUE",          kFlag,  "F", "1"},
+    {"FALSE",         kFlag,  "Z", "0"},
+    {"key 0",         kKey,   "Z", "0"},
+    {"money",         kMoney, "M", "1234"},
+    {"date",          kDate,  "D", "01.02.2026"},
+    {"missing",       kText,  "Q", "refused"},
+    {"missing flag",  kFlag,  "Q", "refused"},
+    {"missing empty", kEmpty, "Q", "refused"},
+};
+
+// The row reader's answer for the i-th column, by the named reader it stands for.
+Reader RowReader(const Reader& named, const CColumnRow& row, size_t i)
+{
+    return [&named, &row, i](CDBData*, const char*) {
+        if (&named == &kFlag)
+            return std::to_string(row.Flag(i));
+        if (&named == &kLong)
+            return std::to_string(row.Long(i));
+        if (&named == &kKey)
+            return std::to_string(row.Key(i));
+        if (&named == &kMoney)
+            return std::to_string(row.Money(i));
+        if (&named == &kDate) {
+            const CDateTime d = row.Date(i);
+            return d.IsEmpty() ? std::string("empty") : d.FormatDate();
+        }
+        if (&named == &kEmpty)
+            return std::to_string(row.IsEmpty(i));
+        return row.Text(i);
+    };
+}
+
 TEST_F(ColumnReadersTest, AQuerysResultColumnReadsByTheRule)
 {
     Exec("INSERT INTO Dienstnehmer (DienstnehmerNr, Nr) VALUES (1, 1)");
@@ -157,27 +202,7 @@ TEST_F(ColumnReadersTest, AQuerysResultColumnReadsByTheRule)
                                     "'2026-02-01' AS D FROM Dienstnehmer"));
     CDBData rows(kParameterOnlyQuery, &m_db);
     ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << LastMessage();
-    const Case cases[] = {
-        {"text",          kText,  "T", "x"},
-        {"null text",     kText,  "N", ""},
-        {"null long",     kLong,  "N", "0"},
-        {"null key",      kKey,   "N", "1246576928"},
-        {"null money",    kMoney, "N", "0"},
-        {"null date",     kDate,  "N", "empty"},
-        {"null flag",     kFlag,  "N", "0"},
-        {"empty text",    kEmpty, "E", "1"},
-        {"empty as date", kDate,  "E", "empty"},
-        {"empty as key",  kKey,   "E", "1246576928"},
-        {"TRUE",          kFlag,  "F", "1"},
-        {"FALSE",         kFlag,  "Z", "0"},
-        {"key 0",         kKey,   "Z", "0"},
-        {"money",         kMoney, "M", "1234"},
-        {"date",          kDate,  "D", "01.02.2026"},
-        {"missing",       kText,  "Q", "refused"},
-        {"missing flag",  kFlag,  "Q", "refused"},
-        {"missing empty", kEmpty, "Q", "refused"},
-    };
-    for (const Case& c : cases)
+    for (const Case& c : kQueryCases)
         EXPECT_EQ(Answer(c.read, &rows, c.column), c.expected) << c.reader << " " << c.column;
     EXPECT_TRUE(HasColumn(&rows, "M"));
     EXPECT_FALSE(HasColumn(&rows, "Q"));
@@ -188,6 +213,49 @@ TEST_F(ColumnReadersTest, AQuerysResultColumnReadsByTheRule)
     EXPECT_EQ(Answer(kText, &rows, "T"), "");
     EXPECT_EQ(Answer(kMoney, &rows, "M"), "0");
     EXPECT_EQ(Answer(kText, &rows, "Q"), "refused");
+}
+
+// A reader of the same columns on row after row answers every case as the
+// named readers do: on a row, past the last row, after the query was opened
+// again, and for a table's fields.
+TEST_F(ColumnReadersTest, ARowReaderAnswersAsTheNamedReaders)
+{
+    Exec("INSERT INTO Dienstnehmer (DienstnehmerNr, Nr) VALUES (1, 1)");
+    Exec("INSERT INTO Dienstnehmer (DienstnehmerNr, Nr) VALUES (2, 2)");
+    ASSERT_TRUE(m_db.CreateQueryDef("VLohnjournal",
+                                    "SELECT 'x' AS T, NULL AS N, '' AS E, -1 AS F, 0 AS Z, 1234 AS M, "
+                                    "'2026-02-01' AS D FROM Dienstnehmer"));
+    CDBData rows(kParameterOnlyQuery, &m_db);
+    std::vector<const char*> names;
+    for (const Case& c : kQueryCases)
+        names.push_back(c.column);
+    CColumnRow row(rows, names);
+    const auto Compare = [&](const char* pszWhere) {
+        row.Fetch();
+        for (size_t i = 0; i < std::size(kQueryCases); ++i) {
+            const Case& c = kQueryCases[i];
+            EXPECT_EQ(Answer(RowReader(c.read, row, i), &rows, c.column), Answer(c.read, &rows, c.column))
+                << pszWhere << ": " << c.reader << " " << c.column;
+        }
+    };
+    Compare("closed");
+    ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << LastMessage();
+    Compare("first row");
+    ASSERT_TRUE(rows.MoveNext());
+    Compare("second row");
+    ASSERT_TRUE(rows.MoveNext() && rows.IsEOF());
+    Compare("past the last row");
+    rows.Close();
+    ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << LastMessage();
+    Compare("opened again");
+
+    CDBData people(DBID_DIENSTNEHMER, &m_db);
+    ASSERT_TRUE(people.Open() && people.MoveFirst()) << LastMessage();
+    CColumnRow person(people, {"Nr", "Nachname", "Nrr"});
+    person.Fetch();
+    EXPECT_EQ(person.Text(0), "1");
+    EXPECT_EQ(person.Text(1), "");
+    EXPECT_EQ(Answer(RowReader(kLong, person, 2), &people, "Nrr"), "refused");
 }
 
 }  // namespace
