@@ -109,10 +109,11 @@ BOOL CMainView::PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno
     if (!CollectMBGMRetroData(pDatabase, ppParams[0]))
         return FALSE;
     guard.SetStatusText("Daten der korrigierten mBGM ermitteln ...");
-    if (!CollectUnreportedMBGMLines(pDatabase, ppParams[0], guard, bStorno))
+    CMBGMLineCounts lineCounts;
+    if (!CollectUnreportedMBGMLines(pDatabase, ppParams[0], guard, bStorno, lineCounts))
         return FALSE;
     guard.SetStatusText("Daten der ungemeldeten mBGM ermitteln ...");
-    if (!CollectUnreportedMBGMCounts(pDatabase, ppParams[0]))
+    if (!CollectUnreportedMBGMCounts(pDatabase, ppParams[0], lineCounts))
         return FALSE;
     guard.SetStatusText("Bisherige mBGM ermitteln ...");
     if (!CollectPreviousMBGMData(pDatabase, 2, ppParams, guard, bCorrection, bStorno))

@@ -14,6 +14,7 @@
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/TableIds.h"
 #include "payroll/Spalten.h"
 #include "reports/QueryParam.h"
 #include "reports/fields/ReportRow.h"
@@ -40,7 +41,6 @@ constexpr WORD kTableZeilenTmp = 357;
 constexpr WORD kTableUngemeldeteTmp = 360;
 constexpr WORD kQueryRollungTmp = 65151;
 constexpr WORD kQueryZeilenTmp = 65198;
-constexpr WORD kQueryUngemeldeteTmp = 65194;
 constexpr WORD kTableExpandTmp = 359;
 constexpr WORD kQueryExpandTmp = 65195;
 
@@ -271,8 +271,10 @@ std::string MergeVerrechnungsgrundlage(const std::vector<std::string>& collected
     return merged;
 }
 
-BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgressGuard& guard, BOOL bStorno)
+BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgressGuard& guard, BOOL bStorno,
+                                CMBGMLineCounts& counts)
 {
+    counts.clear();
     guard.SetStatusText("Daten der ungemeldeten mBGM ermitteln ...");
     if (!pDatabase)
         return FALSE;
@@ -322,6 +324,9 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
             messageReference = FormatSafe("%smBGM_%s_%s_%ld", pszStorno, groupInfo.c_str(), stampText.c_str(),
                                           static_cast<long>(std::labs(nCounter)));
         }
+        CMBGMMonthLines& monthLines = counts[{row.Key(kRowDienstnehmerNr), row.Text(kRowMonat)}];
+        monthLines.monat = row.Date(kRowMonat);
+        ++monthLines.nAnzahl;
         const BOOL bDN = satzart == "DN";
         if (bDN)
             collected.push_back(row.Text(kRowVerrechnungsgrundlage));
@@ -363,7 +368,24 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
 
 // ---- step 3: the number of unreported lines per employee and month ------------------------
 
-BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod)
+namespace {
+
+// The keys of every employee, in ascending order.
+BOOL EmployeeKeys(CDBDatabase* pDatabase, std::vector<LONG>& keys)
+{
+    CDBData employees(DBID_DIENSTNEHMER, pDatabase);
+    employees.BeginLoadOnly({employees.GetKeyField()});
+    BOOL bMoved = employees.Open() && employees.MoveFirst();
+    for (; bMoved && !employees.IsEOF(); bMoved = employees.MoveNext())
+        keys.push_back(employees.KeyValue());
+    employees.EndLoadOnly();
+    std::sort(keys.begin(), keys.end());
+    return bMoved;
+}
+
+}  // namespace
+
+BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod, const CMBGMLineCounts& lineCounts)
 {
     if (!pDatabase)
         return FALSE;
@@ -375,10 +397,9 @@ BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod)
     if (!pPeriodDate)
         return Fail();
     const CDateTime period = pPeriodDate->GetValue();
-    CDBData rows(kQueryUngemeldeteTmp, pDatabase);
-    SetQueryParam(&rows, pPeriod, 0);
     CDBData counts(kTableUngemeldeteTmp, pDatabase);
-    if (!EmptyWorkTable(pDatabase, kTableUngemeldeteTmp) || !counts.Open() || !rows.Open() || !rows.MoveFirst())
+    std::vector<LONG> employees;
+    if (!EmptyWorkTable(pDatabase, kTableUngemeldeteTmp) || !counts.Open() || !EmployeeKeys(pDatabase, employees))
         return Fail();
     const auto Add = [&counts](LONG nDienstnehmerNr, const CDateTime& monat, LONG nAnzahl) {
         if (!counts.AddNew())
@@ -388,35 +409,27 @@ BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod)
         SchreibeZahl(&counts, "Anzahl", nAnzahl);
         return counts.Update();
     };
-    // The rows come by employee: each employee gets one row for the period,
-    // with 0 when the query has none for it.
-    LONG nEmployee = EMPTY_LONG;
-    BOOL bPeriodSeen = TRUE;
-    for (; !rows.IsEOF();) {
-        const LONG nDienstnehmerNr = ReadKey(&rows, "DienstnehmerNr");
-        if (nDienstnehmerNr != nEmployee) {
-            if (!bPeriodSeen && !Add(nEmployee, period, 0))
-                return Fail();
-            nEmployee = nDienstnehmerNr;
-            bPeriodSeen = FALSE;
-        }
-        CDateTime monat = ReadDate(&rows, "Monat");
-        if (!IsSet(monat))
-            monat = period;
-        if (monat == period) {
-            if (bPeriodSeen) {
-                // An empty month and the period in one employee's rows: one row.
-                if (!rows.MoveNext())
-                    return Fail();
-                continue;
+    // Employee by employee, each month with lines (an empty month counts as
+    // the period), then the period with 0 unless it had lines.
+    auto it = lineCounts.begin();
+    for (const LONG nDienstnehmerNr : employees) {
+        while (it != lineCounts.end() && it->first.first < nDienstnehmerNr)
+            ++it;
+        BOOL bPeriodSeen = FALSE;
+        for (; it != lineCounts.end() && it->first.first == nDienstnehmerNr; ++it) {
+            const CDateTime monat = IsSet(it->second.monat) ? it->second.monat : period;
+            if (monat == period) {
+                // An empty month and the period in one employee's lines: one row.
+                if (bPeriodSeen)
+                    continue;
+                bPeriodSeen = TRUE;
             }
-            bPeriodSeen = TRUE;
+            if (!Add(nDienstnehmerNr, monat, it->second.nAnzahl))
+                return Fail();
         }
-        if (!Add(nDienstnehmerNr, monat, ReadLong(&rows, "Anzahl")) || !rows.MoveNext())
+        if (!bPeriodSeen && !Add(nDienstnehmerNr, period, 0))
             return Fail();
     }
-    if (!bPeriodSeen && !Add(nEmployee, period, 0))
-        return Fail();
     return TRUE;
 }
 

@@ -1,16 +1,19 @@
 // The work tables of the monthly contribution-basis report (mBGM), filled by
 // the mBGM run (CMainView::PrepareMBGMData) in four steps inside the
 // caller's transaction, in this order; each empties and refills its work
-// table from its query with the period as parameter 0. A failing step rolls
-// the transaction back and returns FALSE; an empty query is no failure, and
-// a missing database is a failure.
+// table, steps 1, 2 and 4 from their queries with the period as parameter
+// 0, step 3 from what step 2 counted. A failing step rolls the transaction
+// back and returns FALSE; an empty query is no failure, and a missing
+// database is a failure.
 #pragma once
 
 #include "platform/base/WinTypes.h"
 #include "values/DateTime.h"
 #include "values/Type.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDBDatabase;
@@ -48,14 +51,30 @@ BOOL CollectMBGMRetroData(CDBDatabase* pDatabase, CType* pPeriod);
 // Every record replaced by retro-calculations gets the largest line count
 // among them; the head of a chain keeps its own.
 void CountMBGMSuccessorLines(std::vector<CMBGMRetroEntry>& entries);
+// The lines of step 2's selection per employee and record month, counted
+// as step 2 reads them, for step 3. The month is keyed as the selection
+// gives it (empty for none), so that an employee's months come in the order
+// of their stored value, an empty month first.
+struct CMBGMMonthLines {
+    CDateTime monat;
+    LONG nAnzahl = 0;
+};
+using CMBGMLineCounts = std::map<std::pair<LONG, std::string>, CMBGMMonthLines>;
+
 // Step 2: the unreported lines of the period cut into packages and messages
-// with their references (mBGMZeilenTmp), as cancellations with bStorno.
-BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgressGuard& guard, BOOL bStorno);
+// with their references (mBGMZeilenTmp), as cancellations with bStorno; the
+// lines per employee and month into counts.
+BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgressGuard& guard, BOOL bStorno,
+                                CMBGMLineCounts& counts);
 // The merged "Verrechnungsgrundlage" of a message's employee rows; empty
 // when none of the known codes was collected.
 std::string MergeVerrechnungsgrundlage(const std::vector<std::string>& collected);
-// Step 3: the number of unreported lines per employee and month.
-BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod);
+// Step 3: the number of unreported lines per employee and month, from the
+// counts of step 2: a row per employee and month with lines, and one for the
+// period for every employee (0 without lines in it), as the employees joined
+// with the selection (VMBGMUngemeldeteTmp) give them, without running the
+// selection again.
+BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod, const CMBGMLineCounts& counts);
 // Step 4: the lines of earlier messages (mBGMExpandTmp), as cancellations
 // in the correction mode or with bStorno; the query takes the nParams
 // parameters.

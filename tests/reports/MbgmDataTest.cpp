@@ -55,8 +55,10 @@ protected:
         CProgressGuard guard;
         if (!Db().BeginTrans())
             return FALSE;
-        if (!CollectMBGMRetroData(&Db(), &period) || !CollectUnreportedMBGMLines(&Db(), &period, guard, bStorno) ||
-            !CollectUnreportedMBGMCounts(&Db(), &period))
+        CMBGMLineCounts counts;
+        if (!CollectMBGMRetroData(&Db(), &period) ||
+            !CollectUnreportedMBGMLines(&Db(), &period, guard, bStorno, counts) ||
+            !CollectUnreportedMBGMCounts(&Db(), &period, counts))
             return FALSE;
         return Db().CommitTrans();
     }
@@ -105,10 +107,12 @@ TEST_F(MbgmDataTest, TheWorkTablesHoldThePeriodsUnreportedLinesInPackagesAndMess
 {
     const LONG ea1 = SeedEmployee("1");
     const LONG ea2 = SeedEmployee("2", {{"Nachname", "Moser"}});
+    const LONG ea3 = SeedEmployee("3", {{"Nachname", "Berger"}});  // nothing unreported
     m_konto = Value("SELECT MIN(KassaDGKontoNr) FROM KassaDGKonto");
     Sql("UPDATE Kassa SET KassaNrExp = '19', KassaTyp = 0");
     const std::string dn1 = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(ea1));
     const std::string dn2 = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(ea2));
+    const std::string dn3 = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(ea3));
     Sql("INSERT INTO mBGMPaket (mBGMPaketNr, Monat, GeringfJaehrlich, Storno) VALUES (1, '2026-01-01', 0, 0)");
     Sql("INSERT INTO mBGMMeldung (mBGMMeldungNr, mBGMPaketNr, mBGMReferenz, ExportAm, StorniertAm) VALUES "
         "(1, 1, 'R1', '2026-02-05', NULL), (2, 1, 'R2', '2026-02-05', '2026-03-02')");
@@ -154,9 +158,9 @@ TEST_F(MbgmDataTest, TheWorkTablesHoldThePeriodsUnreportedLinesInPackagesAndMess
     EXPECT_TRUE(std::regex_match(lines, std::regex(expected))) << lines;
 
     // One row per employee and month with unreported lines, and one for the
-    // period in any case.
+    // period in any case, with 0 for an employee without such lines.
     EXPECT_EQ(Rows("SELECT DienstnehmerNr, Monat, Anzahl FROM mBGMUngemeldeteTmp ORDER BY DienstnehmerNr, Monat"),
-              dn1 + "|2026-02-01|4\n" + dn1 + "|2026-03-01|4\n" + dn2 + "|2026-03-01|2\n");
+              dn1 + "|2026-02-01|4\n" + dn1 + "|2026-03-01|4\n" + dn2 + "|2026-03-01|2\n" + dn3 + "|2026-03-01|0\n");
 
     // A storno run's references carry "St-".
     ASSERT_TRUE(Collect(TRUE)) << Messages();
@@ -177,7 +181,8 @@ TEST_F(MbgmDataTest, AFailingStepRollsBackAndKeepsTheTables)
     ASSERT_TRUE(CollectMBGMRetroData(&Db(), &period));
     Sql("DROP TABLE mBGMZeilenTmp");
     CProgressGuard guard;
-    EXPECT_FALSE(CollectUnreportedMBGMLines(&Db(), &period, guard, FALSE));
+    CMBGMLineCounts counts;
+    EXPECT_FALSE(CollectUnreportedMBGMLines(&Db(), &period, guard, FALSE, counts));
     ui.ClearMessages();
     EXPECT_EQ(Rows("SELECT DienstnehmerNr, Monat, Anzahl FROM mBGMUngemeldeteTmp"), before);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM MBGMAbrechnungRollungTmp"), "0");
