@@ -215,21 +215,28 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
     auto key = [&]() {
         return std::make_pair(employee ? employee->GetValue() : EMPTY_LONG, month ? month->GetValue() : CDateTime());
     };
+    // The walks load the columns they read only; a row told of is loaded whole.
+    d->BeginLoadOnly({exported, cancelled, previousExported, previousCancelled, month, employee, storno});
+    const auto Failed = [d] {
+        d->EndLoadOnly();
+        return FALSE;
+    };
     std::vector<std::pair<LONG, CDateTime>> cancellations;
     for (BOOL ok = d->MoveFirst(); !d->IsEOF(); ok = d->MoveNext()) {
         if (!ok)
-            return FALSE;
+            return Failed();
         if (storno && !storno->IsEmpty() && storno->GetValue() != 0 &&
             std::find(cancellations.begin(), cancellations.end(), key()) == cancellations.end())
             cancellations.push_back(key());
     }
     for (BOOL ok = d->MoveFirst(); !d->IsEOF(); ok = d->MoveNext()) {
         if (!ok)
-            return FALSE;
+            return Failed();
         const bool reported = (isSet(exported) && !isSet(cancelled)) ||
                               (isSet(previousExported) && !isSet(previousCancelled));
         if (!reported || std::find(cancellations.begin(), cancellations.end(), key()) != cancellations.end())
             continue;
+        d->EndLoadOnly();
         const CType* lastName = d->FindField("Nachname");
         const CType* firstName = d->FindField("Vorname");
         const CDateTime when = month ? month->GetValue() : CDateTime();
@@ -246,6 +253,7 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
                     static_cast<unsigned>(when.m_nYear), static_cast<long>(employee ? employee->GetValue() : 0), tip);
         return FALSE;
     }
+    d->EndLoadOnly();
     return d->MoveFirst();
 }
 
