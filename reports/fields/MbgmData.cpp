@@ -14,8 +14,8 @@
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/TableIds.h"
 #include "payroll/Spalten.h"
+#include "platform/dao/DaoRecordset.h"
 #include "reports/QueryParam.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/WorkTable.h"
@@ -370,17 +370,21 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
 
 namespace {
 
-// The keys of every employee, in ascending order.
+// The keys of every employee, in ascending order (one column of a
+// snapshot: the employee record's table walk would load each row whole).
 BOOL EmployeeKeys(CDBDatabase* pDatabase, std::vector<LONG>& keys)
 {
-    CDBData employees(DBID_DIENSTNEHMER, pDatabase);
-    employees.BeginLoadOnly({employees.GetKeyField()});
-    BOOL bMoved = employees.Open() && employees.MoveFirst();
-    for (; bMoved && !employees.IsEOF(); bMoved = employees.MoveNext())
-        keys.push_back(employees.KeyValue());
-    employees.EndLoadOnly();
-    std::sort(keys.begin(), keys.end());
-    return bMoved;
+    const char* pszSql = "SELECT DienstnehmerNr FROM Dienstnehmer ORDER BY DienstnehmerNr";
+    try {
+        CDaoRecordset rows(pDatabase);
+        rows.Open(dbOpenSnapshot, pszSql);
+        for (; !rows.IsEOF(); rows.MoveNext())
+            keys.push_back(static_cast<LONG>(rows.GetFieldValue(0).AsInt64()));
+    } catch (const CDaoException& e) {
+        CDBDatabase::ReportDaoException(e, pszSql);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 }  // namespace
