@@ -49,11 +49,16 @@ BOOL MarkRegistrations(const REGISTRATIONMARK& mark, CDBData* pData, CDBDatabase
     now.SetNow();
     const CDaoValue stamp = mark.bCancel ? CDaoValue() : CDaoValue(DateToIsoText(now));
     std::vector<std::vector<CDaoValue>> periods;
+    // Only the key is loaded on the way.
+    pData->BeginLoadOnly({pData->FindField("ListeNr")});
     for (BOOL bMoved = pData->MoveFirst(); !pData->IsEOF(); bMoved = pData->MoveNext()) {
-        if (!bMoved)
+        if (!bMoved) {
+            pData->EndLoadOnly();
             return FALSE;
+        }
         periods.push_back({stamp, CDaoValue(static_cast<long>(ReadKey(pData, "ListeNr")))});
     }
+    pData->EndLoadOnly();
     const std::string column = mark.pszColumn;
     const std::string sql = "UPDATE EinAustritt SET " + column + " = " +
                             (mark.bCancel ? std::string("Param0") : "NZ(" + column + ", Param0)") +

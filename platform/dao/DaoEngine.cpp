@@ -77,10 +77,15 @@ std::string After(const std::string& msg, const char* prefix) {
     return p == std::string::npos ? std::string() : msg.substr(p + std::strlen(prefix));
 }
 
+// word: in capitals. Asked of every statement a run executes, so without a
+// copy of the statement's start.
 bool StartsWithWord(const std::string& sql, const char* word) {
     size_t i = 0;
     while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
-    return DaoUpper(sql.substr(i, std::strlen(word))) == word;
+    for (; *word; ++word, ++i) {
+        if (i == sql.size() || std::toupper(static_cast<unsigned char>(sql[i])) != *word) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -223,14 +228,14 @@ CDaoStatement::~CDaoStatement() { Release(); }
 void CDaoStatement::Release() noexcept {
     if (!m_stmt) return;
     if (m_keeper) {
-        m_keeper->Keep(m_sql, m_stmt, m_generation, std::move(m_notes));
+        m_keeper->Keep(std::move(m_sql), m_stmt, m_generation, std::move(m_notes));
     } else {
         sqlite3_finalize(m_stmt);
     }
     m_stmt = nullptr;
 }
 
-void CDaoStreams::Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned generation, CDaoStatementNotes notes) {
+void CDaoStreams::Keep(std::string sql, sqlite3_stmt* stmt, unsigned generation, CDaoStatementNotes notes) {
     std::erase(m_running, stmt);
     if (generation != m_generation) {
         sqlite3_finalize(stmt);
@@ -238,8 +243,8 @@ void CDaoStreams::Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned gene
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    m_kept.push_front({sql, stmt, std::move(notes)});
-    m_keptBySql.emplace(sql, m_kept.begin());
+    m_kept.push_front({std::move(sql), stmt, std::move(notes)});
+    m_keptBySql.emplace(m_kept.front().sql, m_kept.begin());
     if (m_kept.size() > kMaxKept) {
         const auto oldest = std::prev(m_kept.end());
         const auto range = m_keptBySql.equal_range(oldest->sql);

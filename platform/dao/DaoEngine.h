@@ -257,7 +257,7 @@ struct CDaoStreams {
     // Takes over a statement of the given generation that is done with (or
     // finalizes it); it no longer runs for a cursor.
     // Its notes stay with it.
-    void Keep(const std::string& sql, sqlite3_stmt* stmt, unsigned generation, CDaoStatementNotes notes = {});
+    void Keep(std::string sql, sqlite3_stmt* stmt, unsigned generation, CDaoStatementNotes notes = {});
     // A kept statement of the SQL (nullptr when none), now running for a
     // cursor when running is set; notes, when given, takes its notes.
     sqlite3_stmt* Take(const std::string& sql, bool running, CDaoStatementNotes* notes = nullptr);

@@ -24,6 +24,8 @@ struct CFieldNameLookup {
     // number (the table row, block or amount).
     int nSlipKind = kNameNotLookedUp;
     int nSlip = 0;
+    // The row of the registrations' fields (MeldungExportFields.cpp).
+    int nMeldung = kNameNotLookedUp;
 };
 
 // The lookups of the names met so far, by name.

@@ -16,13 +16,13 @@
 #include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
+#include "reports/fields/FieldNameLookup.h"
 #include "reports/fields/PersonFields.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/sv/MeldungReferenz.h"
 #include "reports/sv/SVFieldFormats.h"
 #include "reports/sv/SvFieldFamilies.h"
 #include "util/MessageBox.h"
-#include "values/FormatSafe.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
@@ -69,8 +69,11 @@ const CMeldungArt& MeldungArtOf(WORD nId)
 std::string NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr,
                                LONG nEinAustrittNr)
 {
-    return FormatMeldungReferenz(pszPrefix, when) +
-           FormatSafe("_DN%ld_EA%ld", static_cast<long>(nDienstnehmerNr), static_cast<long>(nEinAustrittNr));
+    std::string referenz = FormatMeldungReferenz(pszPrefix, when) + "_DN";
+    AppendMeldungNumber(referenz, nDienstnehmerNr);
+    referenz += "_EA";
+    AppendMeldungNumber(referenz, nEinAustrittNr);
+    return referenz;
 }
 
 // The reference of the message a correction or cancellation of the row
@@ -245,7 +248,8 @@ BOOL AnswerMeldungExport(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest || !pRequest->pData || !pRequest->pszFieldName)
         return FALSE;
-    const CMeldungFeldAntwort* pAntwort = FindFieldName(kFelder, pRequest->pszFieldName);
+    const CMeldungFeldAntwort* pAntwort =
+        FindFieldNameOnce(kFelder, pRequest->pszFieldName, ctx.NameLookup(pRequest).nMeldung);
     if (!pAntwort)
         return FALSE;
     const CMeldungFeld feld{pRequest, pRequest->pData, MeldungArtOf(ctx.RunningReportOrExportId()), ctx};

@@ -8,8 +8,9 @@
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/ReportRow.h"
-#include "values/FormatSafe.h"
 #include "values/TypeDate.h"
+
+#include <charconv>
 
 namespace {
 
@@ -60,10 +61,36 @@ BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::st
 
 std::string FormatMeldungReferenz(const char* pszPrefix, const CDateTime& when)
 {
-    return FormatSafe("%s_%04u-%02u-%02uT%02u:%02u:%02u", pszPrefix, static_cast<unsigned>(when.m_nYear),
-                      static_cast<unsigned>(when.m_nMonth), static_cast<unsigned>(when.m_nDay),
-                      static_cast<unsigned>(when.m_nHour), static_cast<unsigned>(when.m_nMinute),
-                      static_cast<unsigned>(when.m_nSecond));
+    // Every message of a run formats one: digit by digit, as "%04u" and
+    // "%02u" would put them.
+    std::string text = pszPrefix;
+    text += '_';
+    AppendMeldungNumber(text, static_cast<unsigned>(when.m_nYear), 4);
+    text += '-';
+    AppendMeldungNumber(text, when.m_nMonth, 2);
+    text += '-';
+    AppendMeldungNumber(text, when.m_nDay, 2);
+    text += 'T';
+    AppendMeldungNumber(text, when.m_nHour, 2);
+    text += ':';
+    AppendMeldungNumber(text, when.m_nMinute, 2);
+    text += ':';
+    AppendMeldungNumber(text, when.m_nSecond, 2);
+    return text;
+}
+
+void AppendMeldungNumber(std::string& text, long long n, int nWidth)
+{
+    char digits[24];
+    char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const char* first = digits;
+    if (n < 0)
+        text += *first++;
+    // The width counts the sign, as printf's does.
+    const int nZeros = nWidth - static_cast<int>(end - digits);
+    if (nZeros > 0)
+        text.append(static_cast<size_t>(nZeros), '0');
+    text.append(first, static_cast<size_t>(end - first));
 }
 
 BOOL SaveMeldungReferenz(REPORTFIELDREQUEST* pRequest, const CDateTime& when, const std::string& typ,
@@ -83,6 +110,7 @@ BOOL AnswerNewMeldungReferenz(const CFieldContext& ctx, REPORTFIELDREQUEST* pReq
 {
     const CDateTime now = ctx.clock.Now();
     const long nDienstnehmer = ReadKey(pRequest->pData, "DienstnehmerNr");
-    const std::string referenz = FormatMeldungReferenz(pszPrefix, now) + FormatSafe("_%ld", nDienstnehmer);
+    std::string referenz = FormatMeldungReferenz(pszPrefix, now) + '_';
+    AppendMeldungNumber(referenz, nDienstnehmer);
     return SaveMeldungReferenz(pRequest, now, typ, referenz) && AnswerText(pRequest, referenz);
 }

@@ -35,6 +35,9 @@ BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::st
 
 // "<prefix>_JJJJ-MM-TTThh:mm:ss", the start of every reference.
 std::string FormatMeldungReferenz(const char* pszPrefix, const CDateTime& when);
+// Appends the number as "%0<width>lld" puts it: at least nWidth characters,
+// zeros between the minus sign and the digits.
+void AppendMeldungNumber(std::string& text, long long n, int nWidth = 0);
 // The row's reference: its employee and, unless the type is "VS" or "AV",
 // its employment period, in the database of the request's data. FALSE
 // without a row or when it could not be stored.

@@ -216,3 +216,34 @@ TEST_F(SVFieldFormatsTest, MessageReferencesAreFoundNewestFirstByType)
 }
 
 }  // namespace
+
+// The start of a reference and its numbers are put as the printf forms
+// "%s_%04u-%02u-%02uT%02u:%02u:%02u" and "%0<width>lld" put them, which the
+// receiver's files have always carried.
+TEST(MeldungReferenzTextTest, ReferencesArePutAsTheirPrintfForms)
+{
+    const struct {
+        CDateTime when;
+        const char* pszText;
+    } kTimes[] = {
+        {CDateTime(2026, 3, 2, 7, 5, 9), "An_2026-03-02T07:05:09"},
+        {CDateTime(2026, 12, 31, 23, 59, 59), "An_2026-12-31T23:59:59"},
+        {CDateTime(987, 1, 1, 0, 0, 0), "An_0987-01-01T00:00:00"},
+    };
+    for (const auto& c : kTimes)
+        EXPECT_EQ(FormatMeldungReferenz("An", c.when), c.pszText);
+
+    const struct {
+        long long n;
+        int nWidth;
+        const char* pszText;
+    } kNumbers[] = {
+        {0, 0, "0"},       {7, 0, "7"},         {123456, 0, "123456"}, {-42, 0, "-42"},
+        {5, 2, "05"},      {12345, 4, "12345"}, {-5, 3, "-05"},       {-2147483648LL, 0, "-2147483648"},
+    };
+    for (const auto& c : kNumbers) {
+        std::string text = "x";
+        AppendMeldungNumber(text, c.n, c.nWidth);
+        EXPECT_EQ(text, std::string("x") + c.pszText) << c.n;
+    }
+}
