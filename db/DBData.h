@@ -49,6 +49,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CType;
@@ -98,6 +99,11 @@ public:
 
     // --- Registry and descriptor ------------------------------------------
     const char* GetTableName() const;
+    // The statement the record's recordset opens in place of its table or
+    // stored query, with the same parameters and columns by name (a run
+    // that reads the query's rows a cheaper way); empty: the table or query.
+    void SetSource(std::string sql) { m_strSource = std::move(sql); }
+    const char* GetSource() const { return m_strSource.empty() ? GetTableName() : m_strSource.c_str(); }
     const CDBTableDesc* GetTableDesc() const { return m_pDesc; }
     WORD GetTableId() const { return m_pDesc ? m_pDesc->nId : DB_NO_ID; }
     BOOL IsBaseTable() const;
@@ -345,6 +351,7 @@ private:
     bool IsHeldFromOutside() const;
 
     std::string m_strTitle;
+    std::string m_strSource;  // SetSource
     CDBData* m_pNext = nullptr;
     // The parent record passed to the constructor; its fields hold no
     // reference on it.

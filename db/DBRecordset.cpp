@@ -23,7 +23,7 @@ void CDBRecordset::Edit()
 
 std::string CDBRecordset::GetDefaultSQL()
 {
-    return std::string(m_pOwner->GetTableName());
+    return std::string(m_pOwner->GetSource());
 }
 
 void CDBRecordset::DoFieldExchange(CDaoFieldExchange* pFX)

@@ -1,5 +1,5 @@
 // CDBRecordset: the recordset a CDBData record object opens for its table
-// or query. Its source is the owner's table name, its binding the owner's
+// or query. Its source is the owner's (CDBData::GetSource), its binding the owner's
 // field exchange; the recordset type follows the descriptor's kind. Edit
 // re-reads the current row first, so an edit never starts from stale values.
 // The recordset catches nothing: its callers report CDaoException.

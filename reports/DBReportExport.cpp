@@ -8,6 +8,7 @@
 #include "reports/DBReportDlg.h"
 #include "reports/QueryParam.h"
 #include "reports/DBView.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/TypeBool.h"
@@ -42,6 +43,8 @@ CDBReportExport::CDBReportExport(CDBView* pView, WORD nId, WORD nSubId, CDBDatab
 {
     m_runTime.SetNow();
     m_pMain = new CDBData(pView->GetDataId(nId), pDatabase);
+    // A stored query that a run reads through a statement of its own.
+    m_pMain->SetSource(BeitragsnachweisQuelle(m_pMain->GetTableId()));
 }
 
 CDBReportExport::~CDBReportExport()

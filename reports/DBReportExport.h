@@ -1,9 +1,10 @@
 // CDBReportExport: what a report run and an export run share. It owns the
-// run's main data (built from the view's data id on the run's database)
-// and, where the derived class builds one, its secondary data, the run's
-// timestamp and the field request through which the view answers. The
-// selection step (SelectData, SelectRecords) and the field lookup
-// (GetFieldValue) are the same for both runs.
+// run's main data (built from the view's data id on the run's database; a
+// stored query with a statement of its own, BeitragsnachweisQuelle, is read
+// through that) and, where the derived class builds one, its secondary
+// data, the run's timestamp and the field request through which the view
+// answers. The selection step (SelectData, SelectRecords) and the field
+// lookup (GetFieldValue) are the same for both runs.
 //
 // Destroying a run object deletes the secondary data, lets the view release
 // its run context (when it stored one), then deletes the main data and the

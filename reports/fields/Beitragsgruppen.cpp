@@ -47,6 +47,7 @@ namespace {
 constexpr WORD DBID_BEITRAGSNACHWEISANTINULLZEILE = 356;
 constexpr WORD DBID_BEITRAGSNACHWEISGRUPPENTMP = 65250;
 constexpr WORD DBID_BUCHUNGSBELEGTMP2 = 65531;
+constexpr WORD DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA = 65277;
 constexpr WORD DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT = 65251;
 constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP2 = 65506;
@@ -371,53 +372,158 @@ TBeitragsgruppen PackBeitragsgruppen(const TBeitragsgruppen& raw)
 
 namespace {
 
-// The rows of the list counts (VBeitragsnachweisAntiNullzeile) in one pass
-// over the month's records: per list of an account, the statement rows with
-// a base or without a group. The saved query sums the same rows through the
-// statement's whole view chain, which computes every column of every record
-// twice; here each record of the month and insurer type 0 is read once and
-// spread over its row kinds (0 and 1 the current and special part of its SV
-// group, 2 and 3 its new-foundation groups, 4 its agency group), and the
-// AV-reduction rows come from the saved query of their own. Param0 is the
-// month; Param1 (the insurer type) only reaches the AV-reduction rows, as in
-// the saved queries.
-const char* const kAntiNullZeilen =
-    "INSERT INTO BeitragsnachweisAntiNullZeile (TmpListeNr, CountRow) "
-    "SELECT D.TmpListeNr + 10000 * D.KassaDGKontoNr AS TmpListeNr, SUM(CASE WHEN H.KassaDGKontoNr IS NOT NULL AND "
-    "(COALESCE(H.SummeBMGLSVLfd, 0) <> 0 OR COALESCE(H.SummeBMGLSVSZ, 0) <> 0 OR H.SVGruppe IS NULL) THEN 1 ELSE 0 "
-    "END) AS CountRow FROM VBeitragsnachweisGruppenTmpDistinct AS D LEFT JOIN ("
-    "SELECT R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, SUM(R.BMGLSVLfd) AS SummeBMGLSVLfd, "
-    "SUM(R.BMGLSVSZ) AS SummeBMGLSVSZ FROM ("
-    "SELECT T.TmpListeNr, A.KassaDGKontoNr, CASE P.Art WHEN 2 THEN A.NeugruendungSVGruppe1 WHEN 3 THEN "
-    "A.NeugruendungSVGruppe2 WHEN 4 THEN A.ArbeitsUeberlassungGruppe ELSE A.SVGruppe END AS SVGruppe, "
-    "F.Faktor * CASE P.Art WHEN 0 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN COALESCE(A.BMGLSVLfdBrutto, "
-    "0) ELSE COALESCE(A.BMGLSVLfd, 0) END WHEN 1 THEN 0 WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVLfd1, 0) WHEN 3 "
-    "THEN COALESCE(A.NeugruendungBMGLSVLfd2, 0) ELSE COALESCE(A.BMGLSVLfd, 0) END AS BMGLSVLfd, "
-    "F.Faktor * CASE P.Art WHEN 0 THEN 0 WHEN 1 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
-    "COALESCE(A.BMGLSVSZBrutto, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVSZ1, 0) "
-    "WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVSZ2, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END AS BMGLSVSZ, "
-    "CASE P.Art WHEN 0 THEN T.BGN_SVGruppe_GPBY WHEN 1 THEN -1 WHEN 2 THEN T.BGN_NeugruendungSVGruppe1_GPBY WHEN 3 "
-    "THEN T.BGN_NeugruendungSVGruppe2_GPBY ELSE T.BGN_ArbeitsUeberlassungGrp_GPBY END AS GPBY, "
-    "CASE WHEN P.Art < 2 THEN A.Angestellter END AS Angestellter, CASE WHEN P.Art < 2 THEN A.Lehrling ELSE 0 END "
-    "AS Lehrling "
-    "FROM (((Abrechnung AS A INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr) "
-    "INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr) INNER JOIN BeitragsnachweisGruppenTmp AS T ON "
-    "(A.AbrechnungNr = T.AbrechnungNr AND A.KassaDGKontoNr = T.KassaDGKontoNr)), "
-    "(SELECT 1 AS Faktor UNION ALL SELECT -1 AS Faktor) AS F, "
-    "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P "
-    "WHERE COALESCE(A.KassaTyp, K.KassaTyp) = 0 AND ((F.Faktor = 1 AND ((A.Monat = Param0 AND "
-    "A.AufrollungAbrechnungNr IS NULL) OR (A.AufrollungAbrechnungNr IS NOT NULL AND A.AufrollungMonat = Param0))) "
-    "OR (F.Faktor = -1 AND A.AufgerolltMonat = Param0)) AND (NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR "
-    "COALESCE(A.GeringfMonatlich, 0) <> 0) AND (P.Art < 2 OR (P.Art = 2 AND COALESCE(A.NeugruendungSVGruppe1, 0) <> "
-    "0) OR (P.Art = 3 AND COALESCE(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND "
-    "COALESCE(A.ArbeitsUeberlassungGruppe, 0) <> 0)) "
-    "UNION ALL SELECT V.TmpListeNr, V.KassaDGKontoNr, V.Gruppe, V.BMGLSVLfd, V.BMGLSVSZ, V.GPBY, NULL, 0 "
-    "FROM VBeitragsnachweisHilfe8 AS V) AS R "
-    "GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, "
-    "CASE WHEN R.Angestellter IS NULL THEN NULL WHEN R.Angestellter <> 0 THEN -1 ELSE 0 END, "
-    "CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END"
-    ") AS H ON (D.TmpListeNr = H.TmpListeNr AND D.KassaDGKontoNr = H.KassaDGKontoNr) "
-    "GROUP BY D.TmpListeNr, D.KassaDGKontoNr ORDER BY D.KassaDGKontoNr, D.TmpListeNr";
+// The month's payroll records of the work table with their sign, each read
+// through its key: A the record joined by record and account, T its
+// work-table row, F the sign. The month keeps the month's own records and
+// those booked into it (+1) and those they replace (-1); the insurer type
+// 0 is fixed as in the saved queries.
+const char* const kMonatsSaetze =
+    "(((BeitragsnachweisGruppenTmp AS T INNER JOIN Abrechnung AS A ON (A.AbrechnungNr = T.AbrechnungNr AND "
+    "A.KassaDGKontoNr = T.KassaDGKontoNr)) INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr) "
+    "INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr), (SELECT 1 AS Faktor UNION ALL SELECT -1 AS Faktor) AS F";
+const char* const kMonat =
+    "((F.Faktor = 1 AND ((A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL) OR (A.AufrollungAbrechnungNr IS NOT "
+    "NULL AND A.AufrollungMonat = Param0))) OR (F.Faktor = -1 AND A.AufgerolltMonat = Param0))";
+const char* const kKassaTyp0 = "COALESCE(A.KassaTyp, K.KassaTyp) = 0";
+// A record reported monthly (not marginal, or marginal reported monthly);
+// and one whose employee-provision part is reported monthly.
+const char* const kMonatlich =
+    "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMonatlich, 0) <> 0)";
+const char* const kMonatlichMV =
+    "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
+
+// The statement's group rows of the month (as VBeitragsnachweisHilfe2) in
+// one pass over the month's records: per list of an account, group and
+// kind, the summed bases and complete contributions. The saved queries
+// compute every column of every record several times over their view
+// chain; here each record reported monthly is spread over its row kinds (0
+// and 1 the current and special part of its SV group, 2 and 3 its
+// new-foundation groups, 4 its agency group), and the AV-reduction rows
+// come from the saved query of their own. Param0 is the month; Param1 (the
+// insurer type) only reaches the AV-reduction rows, as in the saved queries.
+std::string GruppenSummen()
+{
+    return std::string(
+               "SELECT R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 "
+               "END AS BGN_SVGruppe_GPBY, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN R.Angestellter <> 0 THEN -1 "
+               "ELSE 0 END AS Angestellter, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END AS Lehrling, "
+               "SUM(R.BMGLSVLfd) AS SummeBMGLSVLfd, SUM(R.BMGLSVSZ) AS SummeBMGLSVSZ, SUM(R.BMGLSVLfd + R.BMGLSVSZ) "
+               "AS SummeBMGLSV, SUM(R.SVComplete) AS SummeSVComplete FROM ("
+               "SELECT T.TmpListeNr, A.KassaDGKontoNr, CASE P.Art WHEN 2 THEN A.NeugruendungSVGruppe1 WHEN 3 THEN "
+               "A.NeugruendungSVGruppe2 WHEN 4 THEN A.ArbeitsUeberlassungGruppe ELSE A.SVGruppe END AS SVGruppe, "
+               "F.Faktor * CASE P.Art WHEN 0 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
+               "COALESCE(A.BMGLSVLfdBrutto, 0) ELSE COALESCE(A.BMGLSVLfd, 0) END WHEN 1 THEN 0 WHEN 2 THEN "
+               "COALESCE(A.NeugruendungBMGLSVLfd1, 0) WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVLfd2, 0) ELSE "
+               "COALESCE(A.BMGLSVLfd, 0) END AS BMGLSVLfd, "
+               "F.Faktor * CASE P.Art WHEN 0 THEN 0 WHEN 1 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
+               "COALESCE(A.BMGLSVSZBrutto, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END WHEN 2 THEN "
+               "COALESCE(A.NeugruendungBMGLSVSZ1, 0) WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVSZ2, 0) ELSE "
+               "COALESCE(A.BMGLSVSZ, 0) END AS BMGLSVSZ, "
+               "CASE P.Art WHEN 0 THEN F.Faktor * COALESCE(A.SVLfd, 0) + F.Faktor * COALESCE(A.SVSZ, 0) + F.Faktor * "
+               "COALESCE(A.DGASV, 0) + F.Faktor * COALESCE(A.ECardGebuehr, 0) ELSE 0 END AS SVComplete, "
+               "CASE P.Art WHEN 0 THEN T.BGN_SVGruppe_GPBY WHEN 1 THEN -1 WHEN 2 THEN "
+               "T.BGN_NeugruendungSVGruppe1_GPBY WHEN 3 THEN T.BGN_NeugruendungSVGruppe2_GPBY ELSE "
+               "T.BGN_ArbeitsUeberlassungGrp_GPBY END AS GPBY, CASE WHEN P.Art < 2 THEN A.Angestellter END AS "
+               "Angestellter, CASE WHEN P.Art < 2 THEN A.Lehrling ELSE 0 END AS Lehrling FROM ") +
+           kMonatsSaetze +
+           ", (SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P "
+           "WHERE " +
+           kKassaTyp0 + " AND " + kMonat + " AND " + kMonatlich +
+           " AND (P.Art < 2 OR (P.Art = 2 AND COALESCE(A.NeugruendungSVGruppe1, 0) <> 0) OR (P.Art = 3 AND "
+           "COALESCE(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND COALESCE(A.ArbeitsUeberlassungGruppe, 0) <> "
+           "0)) UNION ALL SELECT V.TmpListeNr, V.KassaDGKontoNr, V.Gruppe, V.BMGLSVLfd, V.BMGLSVSZ, 0, V.GPBY, NULL, "
+           "0 FROM VBeitragsnachweisHilfe8 AS V) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN "
+           "COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN "
+           "R.Angestellter <> 0 THEN -1 ELSE 0 END, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END";
+}
+
+// The rows of the list counts (VBeitragsnachweisAntiNullzeile): per list of
+// an account, the statement's group rows with a base or without a group.
+std::string AntiNullZeilen()
+{
+    return "INSERT INTO BeitragsnachweisAntiNullZeile (TmpListeNr, CountRow) SELECT D.TmpListeNr + 10000 * "
+           "D.KassaDGKontoNr AS TmpListeNr, SUM(CASE WHEN H.KassaDGKontoNr IS NOT NULL AND "
+           "(COALESCE(H.SummeBMGLSVLfd, 0) <> 0 OR COALESCE(H.SummeBMGLSVSZ, 0) <> 0 OR H.SVGruppe IS NULL) THEN 1 "
+           "ELSE 0 END) AS CountRow FROM VBeitragsnachweisGruppenTmpDistinct AS D LEFT JOIN (" +
+           GruppenSummen() +
+           ") AS H ON (D.TmpListeNr = H.TmpListeNr AND D.KassaDGKontoNr = H.KassaDGKontoNr) GROUP BY D.TmpListeNr, "
+           "D.KassaDGKontoNr ORDER BY D.KassaDGKontoNr, D.TmpListeNr";
+}
+
+// The additional bases of a list's records (as VBeitragsnachweisHilfe4),
+// summed over the records reported monthly, the employee-provision bases
+// over those whose provision is, and whether a record reported monthly is
+// of the month's own (+1; VBeitragsnachweisHilfe5 has a row then).
+std::string ListenSummen()
+{
+    std::string sql = "SELECT T.TmpListeNr, T.KassaDGKontoNr";
+    for (const char* column : {"BMGLKU", "BMGLWF", "BMGLLK", "BMGLSW", "BMGLIE", "BMGLNB", "ECardGebuehr",
+                               "AufloesungsAbgabeBetrag"})
+        sql += std::string(", SUM(CASE WHEN ") + kMonatlich + " THEN F.Faktor * COALESCE(A." + column +
+               ", 0) ELSE 0 END) AS Summe" + column;
+    return sql + ", SUM(CASE WHEN " + kMonatlichMV +
+           " THEN F.Faktor * COALESCE(A.BMGLMVLfd, 0) + F.Faktor * COALESCE(A.BMGLMVSZ, 0) ELSE 0 END) AS "
+           "SummeBMGLMV, MAX(CASE WHEN " +
+           kMonatlich + " AND F.Faktor = 1 THEN 1 ELSE 0 END) AS EigenerMonat FROM " + kMonatsSaetze + " WHERE " +
+           kKassaTyp0 + " AND " + kMonat + " AND (" + kMonatlich + " OR " + kMonatlichMV +
+           ") GROUP BY T.TmpListeNr, T.KassaDGKontoNr";
+}
+
+// The records of the list D of the outer statement (T and A): those with
+// an employee-provision part of the month (VBeitragsnachweisTmp2MVBerechnung)
+// and the marginal employees without monthly employee provision who leave
+// in the month (VBeitragsnachweisTmp3GFUnterjaehrig).
+std::string ListenSatz(const std::string& from, const std::string& where)
+{
+    return "EXISTS (SELECT T.AbrechnungNr FROM " + from +
+           " WHERE T.TmpListeNr = D.TmpListeNr AND T.KassaDGKontoNr = D.KassaDGKontoNr AND " + where + ")";
+}
+
+// The rows of the insurers' SEPA transfers (VBeitragsnachweisZahlscheinSEPA)
+// from the work tables of the month, in the saved query's order (the rows
+// of one list and group by their kind flags, as its groups come): per list
+// of an account paid by SEPA transfer, its group rows with a base, a
+// contribution or without a group beside the list's additional bases. A
+// list has rows when its records give group rows and additional bases and
+// one is of the month's own, or when one of its records has an
+// employee-provision part of the month or is a marginal leaver of the
+// month without monthly employee provision (VBeitragsnachweisHilfe).
+std::string KassaSepaZeilen()
+{
+    const std::string tmpAbrechnung = "(BeitragsnachweisGruppenTmp AS T INNER JOIN Abrechnung AS A ON "
+                                      "T.AbrechnungNr = A.AbrechnungNr)";
+    return std::string(
+               "SELECT D.KassaDGKontoNr AS KassaDGKontoNr, D.TmpListeNr + 10000 * D.KassaDGKontoNr AS ListeNr, "
+               "D.TmpListeNr AS ExListeNr, D.KassaDGKontoNr AS ExKassaDGKontoNr, G.SVGruppe, G.Angestellter, "
+               "G.Lehrling, G.SummeBMGLSVLfd, G.SummeBMGLSVSZ, G.SummeBMGLSV, G.SummeSVComplete, S.SummeBMGLKU, "
+               "S.SummeBMGLWF, S.SummeBMGLLK, S.SummeBMGLSW, S.SummeBMGLIE, S.SummeBMGLNB, S.SummeECardGebuehr, "
+               "S.SummeAufloesungsAbgabeBetrag, KD.DGKontoNr, K.KassaNrExp, K.Bezeichnung AS KassaBezeichnung, K.Bank "
+               "AS KassaBank, K.SEPABIC AS KassaBIC, K.SEPAIBAN AS KassaIBAN, B.Bezeichnung AS Bank, B.SEPABIC AS "
+               "SEPABIC, B.SEPAIBAN AS SEPAIBAN, F1.Bezeichnung AS FirmaBezeichnung, F1.Strasse AS FirmaStrasse, "
+               "F1.PLZ AS FirmaPLZ, F1.Ort AS FirmaOrt, 1 AS UeberweisungsTyp FROM ((((((SELECT DISTINCT "
+               "T.KassaDGKontoNr, T.TmpListeNr FROM BeitragsnachweisGruppenTmp AS T) AS D INNER JOIN KassaDGKonto AS "
+               "KD ON D.KassaDGKontoNr = KD.KassaDGKontoNr) INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr) INNER "
+               "JOIN BeitragsnachweisAntiNullZeile AS N ON D.TmpListeNr + 10000 * D.KassaDGKontoNr = N.TmpListeNr) "
+               "LEFT JOIN (") +
+           GruppenSummen() +
+           ") AS G ON (D.TmpListeNr = G.TmpListeNr AND D.KassaDGKontoNr = G.KassaDGKontoNr)) LEFT JOIN (" +
+           ListenSummen() +
+           ") AS S ON (D.TmpListeNr = S.TmpListeNr AND D.KassaDGKontoNr = S.KassaDGKontoNr)) LEFT JOIN BankKonto AS B "
+           "ON K.BankKontoNr = B.BankKontoNr, Firma AS F0, Firma AS F1 WHERE COALESCE(K.SEPAAktiv, 0) <> 0 AND "
+           "((G.KassaDGKontoNr IS NOT NULL AND S.KassaDGKontoNr IS NOT NULL AND S.EigenerMonat <> 0) OR " +
+           ListenSatz(tmpAbrechnung + ", (SELECT 1 AS Faktor UNION ALL SELECT -1 AS Faktor) AS F",
+                      std::string(kMonat) + " AND " + kMonatlichMV) +
+           " OR " +
+           ListenSatz(tmpAbrechnung + " INNER JOIN EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr",
+                      "(COALESCE(A.Dienstverh, 0) MOD 256) >= 128 AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND "
+                      "A.AufgerolltMonat IS NULL AND YEAR(A.Monat) = YEAR(Param0) AND E.Austritt >= "
+                      "DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= DATESERIAL(YEAR(Param0), "
+                      "MONTH(Param0) + 1, 0)") +
+           ") AND (COALESCE(G.SummeBMGLSVSZ, 0) <> 0 OR COALESCE(G.SummeBMGLSVLfd, 0) <> 0 OR "
+           "COALESCE(G.SummeSVComplete, 0) <> 0 OR G.SVGruppe IS NULL OR (COALESCE(S.SummeBMGLMV, 0) <> 0 AND "
+           "COALESCE(N.CountRow, 0) = 0)) ORDER BY D.KassaDGKontoNr, D.TmpListeNr, G.SVGruppe, G.BGN_SVGruppe_GPBY, "
+           "G.Angestellter, G.Lehrling";
+}
 
 // The columns of BeitragsnachweisGruppenTmp in the order of a row's values.
 std::vector<const char*> GruppenTmpSpalten()
@@ -490,7 +596,12 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISANTINULLZEILE))
         return FALSE;
-    return pDatabase->ExecuteSQL(kAntiNullZeilen, {CDaoValue(DateToIsoText(period)), CDaoValue(kassaTyp)});
+    return pDatabase->ExecuteSQL(AntiNullZeilen(), {CDaoValue(DateToIsoText(period)), CDaoValue(kassaTyp)});
+}
+
+std::string BeitragsnachweisQuelle(WORD nDataId)
+{
+    return nDataId == DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA ? KassaSepaZeilen() : std::string();
 }
 
 // ---- the sums of the month -----------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <string>
 #include <vector>
 
 class CDBDatabase;
@@ -34,6 +35,15 @@ using TBeitragsgruppen = std::vector<TBeitragsgruppenEintrag>;
 // month of that insurer type, with its list number and group flags) and
 // BeitragsnachweisAntiNullZeile for the month.
 BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const CDateTime& period);
+
+// The statement through which a run of the data id reads its rows in place
+// of the stored query of that id, with its parameters (the month, the
+// insurer type); empty for a query read as it is. The insurers' SEPA
+// transfers give the stored query's rows in its order from the work tables
+// of the month that CalcBeitragsgrundlagenGruppen filled, each record of the
+// month read through its key, not by the stored view chain's scans of all
+// payroll records.
+std::string BeitragsnachweisQuelle(WORD nDataId);
 
 // Refills BuchungsbelegTmp2 with the Malus, employee-provision, surcharge
 // and cent-balancing amounts of the month (before 2019; from 2019 the table

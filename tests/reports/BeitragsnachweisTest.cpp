@@ -25,6 +25,7 @@
 namespace {
 
 constexpr WORD kGruppenTmp = 65250;
+constexpr WORD kKassaSepa = 65277;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
 
@@ -274,12 +275,14 @@ TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
 }
 
 // The list counts are those the stored count query gives for the same work
-// table, and the statement shows the rows it showed before, for records of
-// every kind: apprentices and employees of one group in rows of their own,
-// groups reported with their gross bases, a record of group 0, bases that
-// add up to nothing, a record booked into the month and replaced in it,
-// marginal employees reported monthly or yearly, another insurer type, and
-// accounts whose groups fill two lists.
+// table, the statement shows the rows it showed before, and the insurers'
+// SEPA transfers read the rows of their stored query through their own
+// statement, in its order, for records of every kind: apprentices and
+// employees of one group in rows of their own, groups reported with their
+// gross bases, a record of group 0, bases that add up to nothing, a record
+// booked into the month and replaced in it, marginal employees reported
+// monthly or yearly, another insurer type, and accounts whose groups fill
+// two lists; the same records a year before and after stay out.
 TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQueries)
 {
     SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
@@ -305,16 +308,28 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
          {"AVKuerzungSZGruppe", "68"}, {"BMGLSVSZBrutto", "-9000"}, {"NeugruendungSVGruppe1", "77"},
          {"NeugruendungBMGLSVLfd1", "60000"}, {"NeugruendungSVGruppe2", "78"}, {"ArbeitsUeberlassungGruppe", "95"}},
     };
-    for (const auto& values : records)
-        Record(values);
-    for (int i = 0; i < 14; ++i)
-        Record({{"KassaDGKontoNr", zweites}, {"SVGruppe", N(200 + i)}, {"BMGLSVLfd", N(i % 4 == 0 ? 0 : 1000 * i)},
-                {"BMGLSVSZ", N(i % 3 == 0 ? -500 : 0)}, {"Lehrling", N(i % 2)}});
+    for (const char* jahr : {"2018", "2017", "2019"}) {
+        // Every month named in a record moved into the year.
+        const auto InYear = [jahr](std::map<std::string, std::string> values) {
+            values.try_emplace("Monat", "'2018-11-01'");
+            for (auto& [column, value] : values)
+                if (value.starts_with("'2018-"))
+                    value.replace(1, 4, jahr);
+            return values;
+        };
+        for (const auto& values : records)
+            Record(InYear(values));
+        for (int i = 0; i < 14; ++i)
+            Record(InYear({{"KassaDGKontoNr", zweites}, {"SVGruppe", N(200 + i)},
+                           {"BMGLSVLfd", N(i % 4 == 0 ? 0 : 1000 * i)}, {"BMGLSVSZ", N(i % 3 == 0 ? -500 : 0)},
+                           {"Lehrling", N(i % 2)}}));
+    }
 
     // The rows of a stored query of the month and insurer type over the work
     // table just written, one text per row.
-    const auto QueryRows = [this](WORD nQueryId, BYTE kassaTyp, const auto& row) {
+    const auto QueryRows = [this](WORD nQueryId, BYTE kassaTyp, const auto& row, const std::string& source = "") {
         CDBData rows(nQueryId, &Db());
+        rows.SetSource(source);
         CTypePtr<CSDate>(&rows, 0) = CDateTime(2018, 11, 1);
         CTypePtr<CULong>(&rows, 1) = kassaTyp;
         std::string text;
@@ -349,6 +364,24 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
             return text;
         });
     };
+    // The SEPA transfers' rows, every column, read through the stored query
+    // or the statement of their own.
+    const auto SepaRows = [&](BYTE kassaTyp, const std::string& source) {
+        return QueryRows(
+            kKassaSepa, kassaTyp,
+            [](CDBData& rows) {
+                std::string text;
+                for (int i = 0; i < rows.GetFieldCount(); ++i)
+                    if (const CType* field = rows.GetField(i); field->GetFieldName())
+                        text += (field->IsEmpty() ? std::string("-") : field->GetDisplayText()) + "|";
+                return text;
+            },
+            source);
+    };
+    Sql("INSERT INTO BankKonto (Bezeichnung, SEPAIBAN, SEPABIC) VALUES ('Hausbank', 'AT483600000000520000', "
+        "'RZTIAT22')");
+    Sql("UPDATE Kassa SET SEPAAktiv = -1, SEPAIBAN = 'AT192011100000005678', SEPABIC = 'GIBAATWWXXX', Bank = 'BAWAG', "
+        "BankKontoNr = (SELECT MAX(BankKontoNr) FROM BankKonto)");
     for (const BYTE kassaTyp : {1, 0}) {
         ASSERT_TRUE(Db().BeginTrans());
         ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), kassaTyp, CDateTime(2018, 11, 1))) << Messages();
@@ -357,6 +390,14 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"),
                   stored)
             << "insurer type " << int{kassaTyp};
+        // Both insurers paid by SEPA transfer, then the second only.
+        for (const char* sepa : {"-1", "0"}) {
+            Sql(std::string("UPDATE Kassa SET SEPAAktiv = ") + sepa + " WHERE KassaNr <> " + N(kassa));
+            const std::string sepaRows = SepaRows(kassaTyp, "");
+            EXPECT_EQ(SepaRows(kassaTyp, BeitragsnachweisQuelle(kKassaSepa)), sepaRows)
+                << "insurer type " << int{kassaTyp} << ", first insurer SEPA " << sepa;
+            EXPECT_TRUE(kassaTyp == 1 || !sepaRows.empty());
+        }
         if (kassaTyp == 0) {
             // Both accounts fill two lists.
             const auto Liste = [](const std::string& konto, LONG liste) { return N(liste + 10000 * std::stol(konto)); };
@@ -381,6 +422,38 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
                 "1/102|212|-1|0|0|0|-500|0|0|6|1|0|1|0 1/102|213|-1|0|-1|13000|0|0|0|6|1|0|1|0 ");
         }
     }
+
+    // What the month restriction of the SEPA rows' own statement sorts out
+    // among the month's records: a record of the month replaced later, one
+    // of the month before replaced in it; and accounts whose only record is
+    // a marginal leaver of the month, or a marginal employee with monthly
+    // employee provision (a row without a group each).
+    const LONG kassaC = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "Kassa C"}, {"KassaTyp", "0"}});
+    Sql("UPDATE Kassa SET SEPAAktiv = -1");
+    const auto KontoC = [&]() {
+        return N(InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "Kassa C"}, {"DGKontoNr", "4712"},
+                                                        {"KassaNr", N(kassaC)}}));
+    };
+    const LONG leaving = InsertRecord(Db(), DBID_EINAUSTRITT,
+                                      {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM EinAustritt WHERE "
+                                                                "EinAustrittNr = " + N(m_ea))},
+                                       {"Eintritt", "01.09.2018"}, {"Austritt", "15.11.2018"}});
+    Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "33000"}, {"AufgerolltMonat", "'2018-12-01'"}});
+    Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "35000"}, {"Monat", "'2018-10-01'"},
+            {"AufgerolltMonat", "'2018-11-01'"}});
+    Record({{"KassaDGKontoNr", KontoC()}, {"EinAustrittNr", N(leaving)}, {"Dienstverh", "128"}, {"BMGLSVLfd", "30000"},
+            {"MV", "459"}});
+    Record({{"KassaDGKontoNr", KontoC()}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"BMGLMVLfd", "30000"}});
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    const std::string sepaRows = SepaRows(0, "");
+    EXPECT_EQ(SepaRows(0, BeitragsnachweisQuelle(kKassaSepa)), sepaRows);
+    size_t nKassaC = 0;
+    for (size_t at = sepaRows.find("|Kassa C|"); at != std::string::npos; at = sepaRows.find("|Kassa C|", at + 1))
+        ++nKassaC;
+    EXPECT_EQ(nKassaC, 2u);
+
 }
 
 // A month paid by the automatic payroll before 2019: the employee-provision
