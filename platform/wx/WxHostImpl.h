@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CListCtrl;
@@ -105,9 +106,12 @@ inline int VirtualKey(int key)
 // Dialog controls as compact as on the desktop the templates were made for
 // (once, when the toolkit starts).
 void UseCompactControls();
+// The widths of texts in a font as the toolkit measured them, by the font's
+// description and the text.
+using TextWidths = std::unordered_map<std::string, int>;
 // A list view's columns on the screen at least as wide as their heading and
 // the texts of their first rows need (the model keeps its widths).
-void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view);
+void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view, TextWidths& widths);
 
 // Lets the toolkit handle what arrives until `done` holds, at most `ms`
 // milliseconds; whether it came to hold. Settle: for a moment, as a user's
@@ -274,6 +278,9 @@ struct CWxHost::Impl {
     // were measured once, realised, when the host started.
     wxFrame* samples = nullptr;
     std::map<std::string, SIZE> measured;
+    // The texts of list columns measured so far: a list is sized to its
+    // texts whenever it is laid out and filled, mostly the same texts.
+    TextWidths listTexts;
     std::map<std::string, SIZE> calibrated;
     RECT tabInsets{-1, -1, -1, -1};
     int averageCharWidth = 0;  // of the dialog font, 0 until calibrated

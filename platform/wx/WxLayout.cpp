@@ -132,15 +132,37 @@ namespace {
 
 // The width a list view's column needs on the screen for its heading and the
 // texts of its first rows (a search lists thousands), with the cell's
-// margins and the heading's sort mark.
-int ColumnNeed(const wxWindow& list, const CListCtrl& view, int column)
+// margins and the heading's sort mark. A text is measured once in a font:
+// a list is sized to its texts when it is laid out and again when it is
+// filled, and a list opened again shows mostly the same texts. The font is
+// asked for once (a widget without a font of its own asks the toolkit's
+// theme for its default on every call).
+int ColumnNeed(const wxWindow& list, const CListCtrl& view, int column, TextWidths& widths)
 {
     constexpr int kMeasuredRows = 200;
     constexpr int kCellMargins = 18;
-    int need = list.GetTextExtent(W(view.GetColumn(column)->text)).x;
+    constexpr size_t kMostTexts = 50000;  // a long session's searches start over
+    const wxFont font = list.GetFont();
+    std::string key = std::string(font.GetNativeFontInfoDesc().utf8_str()) + '\t';
+    const size_t fontKey = key.size();
+    auto width = [&](const std::string& text) {
+        key.resize(fontKey);
+        key += text;
+        auto it = widths.find(key);
+        if (it == widths.end()) {
+            int x = 0;
+            int y = 0;
+            list.GetTextExtent(W(text), &x, &y, nullptr, nullptr, &font);
+            if (widths.size() >= kMostTexts)
+                widths.clear();
+            it = widths.emplace(key, x).first;
+        }
+        return it->second;
+    };
+    int need = width(view.GetColumn(column)->text);
     const int rows = std::min(view.GetItemCount(), kMeasuredRows);
     for (int i = 0; i < rows; ++i)
-        need = std::max(need, list.GetTextExtent(W(view.GetItemText(i, column))).x);
+        need = std::max(need, width(view.GetItemText(i, column)));
     return need + kCellMargins;
 }
 
@@ -150,14 +172,14 @@ int ColumnNeed(const wxWindow& list, const CListCtrl& view, int column)
 // then reach beyond the list, those wider than their texts give up their
 // spare room, so that no column is pushed out of sight while another has
 // room to spare.
-void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view)
+void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view, TextWidths& widths)
 {
     std::vector<int> spare(static_cast<size_t>(view.GetColumnCount()), 0);
     int total = 0;
     for (int c = 0; c < view.GetColumnCount(); ++c) {
         if (view.GetColumn(c)->width <= 0)
             continue;
-        const int need = ColumnNeed(list, view, c);
+        const int need = ColumnNeed(list, view, c, widths);
         if (need > list.GetColumnWidth(c))
             list.SetColumnWidth(c, need);
         spare[static_cast<size_t>(c)] = list.GetColumnWidth(c) - need;
@@ -309,7 +331,7 @@ int CWxHost::MeasureListColumn(const CListCtrl& list, int column)
     const wxWindow* widget = m->Widget(list) ? m->Widget(list) : m->samples;
     if (!col || col->width <= 0 || !widget)
         return Host::MeasureListColumn(list, column);
-    return ColumnNeed(*widget, list, column);
+    return ColumnNeed(*widget, list, column, m->listTexts);
 }
 
 int CWxHost::GetAverageCharWidth()
@@ -372,7 +394,7 @@ std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
                             continue;
                         const std::string heading = "Spalte \"" + view->GetColumn(c)->text + "\"";
                         right += list->GetColumnWidth(c);
-                        if (list->GetColumnWidth(c) < ColumnNeed(*list, *view, c))
+                        if (list->GetColumnWidth(c) < ColumnNeed(*list, *view, c, m->listTexts))
                             faults.push_back(name(*model) + " schneidet " + heading);
                         else if (right > list->GetClientSize().x)
                             faults.push_back(name(*model) + " zeigt " + heading + " nicht ganz");

@@ -294,7 +294,8 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
         static_cast<wxListBox*>(widget)->Set(items);
     } else if (auto* view = dynamic_cast<CListCtrl*>(&wnd)) {
         auto* lc = static_cast<wxListCtrl*>(widget);
-        lc->ClearAll();
+        if (lc->GetColumnCount() > 0 || lc->GetItemCount() > 0)  // a new list is empty already
+            lc->ClearAll();
         lc->EnableCheckBoxes((view->GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0);
         for (int c = 0; c < view->GetColumnCount(); ++c) {
             const LVCOLUMNDATA* col = view->GetColumn(c);
@@ -308,7 +309,7 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
             for (int c = 1; c < view->GetColumnCount(); ++c)
                 lc->SetItem(i, c, W(view->GetItemText(i, c)));
         }
-        WidenColumnsToContent(*lc, *view);
+        WidenColumnsToContent(*lc, *view, listTexts);
     } else if (auto* bar = dynamic_cast<CStatusBar*>(&wnd)) {
         auto* sb = static_cast<wxStatusBar*>(widget);
         std::vector<int> widths;

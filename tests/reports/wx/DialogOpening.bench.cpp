@@ -30,8 +30,8 @@
 //
 // ZIRBO_BENCH_DIALOGS=<text> keeps the rows whose name holds the text (for
 // profiling one dialog), ZIRBO_BENCH_TURNS=<n> takes n turns a side,
-// ZIRBO_BENCH_MARKS prints when each timed turn of the program starts and
-// ends.
+// ZIRBO_BENCH_MARKS prints when each timed turn starts and ends (the
+// program's and the bare side's in turn).
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
@@ -179,10 +179,12 @@ void CancelToolkitDialog(void* window)
 // idle handler of the toolkit and of wx runs only then.
 
 // With ZIRBO_BENCH_MARKS set, the start and the end of each timed stretch
-// of the program on the monotonic clock (`perf record -k CLOCK_MONOTONIC`
-// gives its samples the same times), to pick a profile's samples of the
-// turns.
-void Mark(const char* what)
+// (program, bare, program, ...) on the monotonic clock (`perf record -k
+// CLOCK_MONOTONIC` gives its samples the same times), to pick a profile's
+// samples of the turns. Never inlined: `valgrind --tool=callgrind
+// --dump-before='*::Mark(char const*)'` writes one profile per stretch, a
+// turn and the time between turns in turn.
+[[gnu::noinline]] void Mark(const char* what)
 {
     if (!std::getenv("ZIRBO_BENCH_MARKS"))
         return;
@@ -564,6 +566,7 @@ TBenchZeit BareDialog(const TBare& dialog, wxWindow* parent)
     TBenchZeit result;
     g_watch = CWatch{};
     g_watch.title = std::string(dialog.label.utf8_str());
+    Mark("start");
     auto* dlg = new wxDialog(parent, wxID_ANY, dialog.label, wxDefaultPosition, wxDefaultSize,
                              wxDEFAULT_DIALOG_STYLE | (dialog.style & wxRESIZE_BORDER));
     g_watch.done = [&result, dlg](TBenchZeit t) {
@@ -604,6 +607,7 @@ void WatchToolkitDialog(const std::string& title, TBenchZeit& result)
 {
     g_watch = CWatch{};
     g_watch.title = title;
+    Mark("start");
     g_watch.done = [&result](TBenchZeit t) {
         result = t;
         void* window = g_watch.window;
