@@ -622,7 +622,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
     }
     bool bSharedDone = false;
     const bool bKnown = (bLoading || bMarking) && KnowsColumns(pFX);
-    if (bKnown && (op != CDaoFieldExchange::Fixup || m_loadOnly.empty())) {
+    if (bKnown) {
         if (op == CDaoFieldExchange::Fixup)
             LoadRow(pFX);
         else if (op == CDaoFieldExchange::SetFieldNull)
@@ -724,15 +724,15 @@ const std::vector<CDBData::LoadStep>& CDBData::LoadSteps()
             continue;
         if (pField->HasSharedColumn()) {
             const LoadStep::Kind kind = bSharedDone ? LoadStep::SharedMore : LoadStep::SharedFirst;
-            m_loadSteps.push_back({pField, bSharedDone ? -1 : KnownColumn(nField), kind, CStoredSlot{}});
+            m_loadSteps.push_back({pField, bSharedDone ? -1 : KnownColumn(nField), kind, CStoredSlot{}, nField});
             bSharedDone = true;
             continue;
         }
         const int nColumn = KnownColumn(nField, pDesc->pszName);
         if (nColumn >= 0)
-            m_loadSteps.push_back({pField, nColumn, LoadStep::Value, DBDataStoredSlot(*pField)});
+            m_loadSteps.push_back({pField, nColumn, LoadStep::Value, DBDataStoredSlot(*pField), nField});
         else
-            m_loadSteps.push_back({pField, nColumn, LoadStep::Exchange, CStoredSlot{}});
+            m_loadSteps.push_back({pField, nColumn, LoadStep::Exchange, CStoredSlot{}, nField});
     }
     m_bLoadStepsMade = true;
     return m_loadSteps;
@@ -741,7 +741,15 @@ const std::vector<CDBData::LoadStep>& CDBData::LoadSteps()
 void CDBData::LoadRow(CDaoFieldExchange* pFX)
 {
     const CDaoValue* pValues = m_pRecordset->ColumnValues();
+    const bool bLoadOnly = !m_loadOnly.empty();
     for (const LoadStep& step : LoadSteps()) {
+        // A walk's other fields keep what they hold; the flags of a shared
+        // column are loaded all the same.
+        if (bLoadOnly && (step.kind == LoadStep::Value || step.kind == LoadStep::Exchange) &&
+            !m_loadOnly[step.nField]) {
+            m_bLoadedOnly = true;
+            continue;
+        }
         switch (step.kind) {
         case LoadStep::Value:
             if (step.slot.kind != CStoredSlot::None)

@@ -415,8 +415,10 @@ private:
         int nColumn;
         Kind kind;
         CStoredSlot slot;
+        size_t nField;  // the field's position (BeginLoadOnly)
     };
     const std::vector<LoadStep>& LoadSteps();
+    // Between BeginLoadOnly and EndLoadOnly the fields of the walk alone.
     void LoadRow(CDaoFieldExchange* pFX);
     // SetFieldNull and the marking operations by the steps.
     void EmptyRow(CDaoFieldExchange* pFX);

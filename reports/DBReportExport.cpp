@@ -218,28 +218,35 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
     auto key = [&]() {
         return std::make_pair(employee ? employee->GetValue() : EMPTY_LONG, month ? month->GetValue() : CDateTime());
     };
-    // The walks load the columns they read only; a row told of is loaded whole.
+    // One walk, loading the columns it reads only: the cancellations sent
+    // with the export, and the rows sent before and not cancelled, by
+    // bookmark. The first of those whose employee and month the export does
+    // not cancel is told of, loaded whole.
     d->BeginLoadOnly({exported, cancelled, previousExported, previousCancelled, month, employee, storno});
-    const auto Failed = [d] {
-        d->EndLoadOnly();
-        return FALSE;
-    };
     std::vector<std::pair<LONG, CDateTime>> cancellations;
-    for (BOOL ok = d->MoveFirst(); !d->IsEOF(); ok = d->MoveNext()) {
-        if (!ok)
-            return Failed();
+    std::vector<std::pair<long long, std::pair<LONG, CDateTime>>> reported;
+    BOOL ok = d->MoveFirst();
+    for (; ok && !d->IsEOF(); ok = d->MoveNext()) {
         if (storno && !storno->IsEmpty() && storno->GetValue() != 0 &&
             std::find(cancellations.begin(), cancellations.end(), key()) == cancellations.end())
             cancellations.push_back(key());
+        long long bookmark = 0;
+        if ((isSet(exported) && !isSet(cancelled)) || (isSet(previousExported) && !isSet(previousCancelled))) {
+            if (!d->GetBookmark(bookmark)) {
+                ok = FALSE;
+                break;
+            }
+            reported.push_back({bookmark, key()});
+        }
     }
-    for (BOOL ok = d->MoveFirst(); !d->IsEOF(); ok = d->MoveNext()) {
-        if (!ok)
-            return Failed();
-        const bool reported = (isSet(exported) && !isSet(cancelled)) ||
-                              (isSet(previousExported) && !isSet(previousCancelled));
-        if (!reported || std::find(cancellations.begin(), cancellations.end(), key()) != cancellations.end())
+    d->EndLoadOnly();
+    if (!ok)
+        return FALSE;
+    for (const auto& [bookmark, rowKey] : reported) {
+        if (std::find(cancellations.begin(), cancellations.end(), rowKey) != cancellations.end())
             continue;
-        d->EndLoadOnly();
+        if (!d->MoveToBookmark(bookmark))
+            return FALSE;
         const CType* lastName = d->FindField("Nachname");
         const CType* firstName = d->FindField("Vorname");
         const CDateTime when = month ? month->GetValue() : CDateTime();
@@ -256,7 +263,6 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
                     static_cast<unsigned>(when.m_nYear), static_cast<long>(employee ? employee->GetValue() : 0), tip);
         return FALSE;
     }
-    d->EndLoadOnly();
     return d->MoveFirst();
 }
 

@@ -16,6 +16,9 @@
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr WORD kMainViewMbgmMarkingMbgmExport = 65202;
@@ -31,12 +34,17 @@ constexpr const char* kDetailColumns[] = {
     "DGKontoNr", "KassaTyp",
 };
 
-// Copies the column of the sent row into the field of the same name; FALSE
-// when either has no such column.
-BOOL CopyColumn(CDBData& target, const char* pszTarget, CDBData& source, const char* pszSource)
+// The further columns of a sent row that the marking reads: the package and
+// message it starts and the lines it marks.
+constexpr const char* kMessageColumns[] = {
+    "mBGMPaketNr", "AbrechnungNr", "Storno", "BeitragsMonat", "Paketreferenzwert", "Paketkennung",
+    "GeringfJaehrlich", "mBGMReferenz", "AufrollungMonat", "mBGMMeldungNr",
+};
+
+// Copies the value of the sent row's field into the target field; FALSE when
+// either is missing.
+BOOL CopyValue(CType* pTo, const CType* pFrom)
 {
-    CType* pTo = target.FindField(pszTarget);
-    const CType* pFrom = source.FindField(pszSource);
     if (!pTo || !pFrom)
         return FALSE;
     if (pFrom->IsEmpty())
@@ -44,6 +52,13 @@ BOOL CopyColumn(CDBData& target, const char* pszTarget, CDBData& source, const c
     else
         pTo->Assign(*pFrom);
     return TRUE;
+}
+
+// Copies the column of the sent row into the field of the same name; FALSE
+// when either has no such column.
+BOOL CopyColumn(CDBData& target, const char* pszTarget, CDBData& source, const char* pszSource)
+{
+    return CopyValue(target.FindField(pszTarget), source.FindField(pszSource));
 }
 
 BOOL SetText(CDBData& data, const char* pszName, const std::string& text)
@@ -110,13 +125,17 @@ BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDate
            cancelled.Edit() && SetDateMainViewMbgmMarking(cancelled, "StorniertAm", now) && cancelled.Update();
 }
 
-BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
+BOOL MarkRows(CDBData& sent, CDBDatabase& db)
 {
     CDBData packages(kTableMbgmPaket, &db);
     CDBData messages(DBID_MBGMMELDUNG, &db);
     CDBData details(kTableMbgmDetail, &db);
     if (!sent.MoveFirst() || !packages.Open() || !messages.Open() || !details.Open())
         return FALSE;
+    // The sent line's fields and their copies', found once.
+    std::vector<std::pair<CType*, const CType*>> detailFields;
+    for (const char* pszColumn : kDetailColumns)
+        detailFields.emplace_back(details.FindField(pszColumn), sent.FindField(pszColumn));
     CDateTime now;
     now.SetNow();
     LONG nLastPackage = 0;
@@ -146,13 +165,27 @@ BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
         if (!details.AddNew() || !pMessageKey)
             return FALSE;
         pMessageKey->SetValue(nMessage);
-        for (const char* pszColumn : kDetailColumns)
-            if (!CopyColumn(details, pszColumn, sent, pszColumn))
+        for (const auto& [pTo, pFrom] : detailFields)
+            if (!CopyValue(pTo, pFrom))
                 return FALSE;
         if (!details.Update() || !sent.MoveNext())
             return FALSE;
     }
     return TRUE;
+}
+
+// The walk over the sent rows loads the columns the marking reads only.
+BOOL MarkSentRows(CDBData& sent, CDBDatabase& db)
+{
+    std::vector<const CType*> read;
+    for (const char* pszColumn : kMessageColumns)
+        read.push_back(sent.FindField(pszColumn));
+    for (const char* pszColumn : kDetailColumns)
+        read.push_back(sent.FindField(pszColumn));
+    sent.BeginLoadOnly(read);
+    const BOOL bMarked = MarkRows(sent, db);
+    sent.EndLoadOnly();
+    return bMarked;
 }
 
 }  // namespace
