@@ -372,19 +372,36 @@ TBeitragsgruppen PackBeitragsgruppen(const TBeitragsgruppen& raw)
 
 namespace {
 
-// The month's payroll records of the work table with their sign, each read
-// through its key: A the record joined by record and account, T its
-// work-table row, F the sign. The month keeps the month's own records and
-// those booked into it (+1) and those they replace (-1); the insurer type
-// 0 is fixed as in the saved queries.
+// The month's payroll records of the work table, each read once through its
+// key: T the work-table row, A its record (the work table holds each
+// record's own account), in this order. A record of the month is the
+// month's own or booked into it (sign +1) or replaced in it (-1); one booked
+// into the month and replaced in it adds nothing, as the saved queries add
+// its rows of both signs.
 const char* const kMonatsSaetze =
-    "(((BeitragsnachweisGruppenTmp AS T INNER JOIN Abrechnung AS A ON (A.AbrechnungNr = T.AbrechnungNr AND "
+    "((BeitragsnachweisGruppenTmp AS T CROSS JOIN Abrechnung AS A ON (A.AbrechnungNr = T.AbrechnungNr AND "
     "A.KassaDGKontoNr = T.KassaDGKontoNr)) INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr) "
-    "INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr), (SELECT 1 AS Faktor UNION ALL SELECT -1 AS Faktor) AS F";
-const char* const kMonat =
-    "((F.Faktor = 1 AND ((A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL) OR (A.AufrollungAbrechnungNr IS NOT "
-    "NULL AND A.AufrollungMonat = Param0))) OR (F.Faktor = -1 AND A.AufgerolltMonat = Param0))";
+    "INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr";
+// The insurer type fixed at 0, as the saved queries of the statement's rows
+// fix it, or their parameter, as the AV-reduction rows take it.
 const char* const kKassaTyp0 = "COALESCE(A.KassaTyp, K.KassaTyp) = 0";
+const char* const kKassaTypParam = "COALESCE(A.KassaTyp, K.KassaTyp) = Param1";
+const char* const kEigenerMonat =
+    "((A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL) OR (A.AufrollungAbrechnungNr IS NOT NULL AND "
+    "A.AufrollungMonat = Param0))";
+const char* const kErsetzt = "A.AufgerolltMonat = Param0";
+
+std::string ImMonat()
+{
+    return std::string("(") + kEigenerMonat + " OR " + kErsetzt + ")";
+}
+
+std::string Vorzeichen()
+{
+    return std::string("(CASE WHEN ") + kEigenerMonat + " THEN 1 ELSE 0 END - CASE WHEN " + kErsetzt +
+           " THEN 1 ELSE 0 END)";
+}
+
 // A record reported monthly (not marginal, or marginal reported monthly);
 // and one whose employee-provision part is reported monthly.
 const char* const kMonatlich =
@@ -393,47 +410,58 @@ const char* const kMonatlichMV =
     "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
 
 // The statement's group rows of the month (as VBeitragsnachweisHilfe2) in
-// one pass over the month's records: per list of an account, group and
-// kind, the summed bases and complete contributions. The saved queries
-// compute every column of every record several times over their view
-// chain; here each record reported monthly is spread over its row kinds (0
+// two passes over the month's records reported monthly: per list of an
+// account, group and kind, the summed bases and complete contributions.
+// The saved queries compute every column of every record several times
+// over their view chain; here each record is spread over its row kinds P: 0
 // and 1 the current and special part of its SV group, 2 and 3 its
-// new-foundation groups, 4 its agency group), and the AV-reduction rows
-// come from the saved query of their own. Param0 is the month; Param1 (the
-// insurer type) only reaches the AV-reduction rows, as in the saved queries.
+// new-foundation groups, 4 its agency group (of insurer type 0, as the
+// saved queries fix it), then 5 and 6 its AV-reduction groups of the
+// current and the special part (of the insurer type Param1, as
+// VBeitragsnachweisHilfe8 takes it). Param0 is the month.
 std::string GruppenSummen()
 {
-    return std::string(
-               "SELECT R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 "
-               "END AS BGN_SVGruppe_GPBY, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN R.Angestellter <> 0 THEN -1 "
-               "ELSE 0 END AS Angestellter, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END AS Lehrling, "
-               "SUM(R.BMGLSVLfd) AS SummeBMGLSVLfd, SUM(R.BMGLSVSZ) AS SummeBMGLSVSZ, SUM(R.BMGLSVLfd + R.BMGLSVSZ) "
-               "AS SummeBMGLSV, SUM(R.SVComplete) AS SummeSVComplete FROM ("
-               "SELECT T.TmpListeNr, A.KassaDGKontoNr, CASE P.Art WHEN 2 THEN A.NeugruendungSVGruppe1 WHEN 3 THEN "
-               "A.NeugruendungSVGruppe2 WHEN 4 THEN A.ArbeitsUeberlassungGruppe ELSE A.SVGruppe END AS SVGruppe, "
-               "F.Faktor * CASE P.Art WHEN 0 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
-               "COALESCE(A.BMGLSVLfdBrutto, 0) ELSE COALESCE(A.BMGLSVLfd, 0) END WHEN 1 THEN 0 WHEN 2 THEN "
-               "COALESCE(A.NeugruendungBMGLSVLfd1, 0) WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVLfd2, 0) ELSE "
-               "COALESCE(A.BMGLSVLfd, 0) END AS BMGLSVLfd, "
-               "F.Faktor * CASE P.Art WHEN 0 THEN 0 WHEN 1 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
-               "COALESCE(A.BMGLSVSZBrutto, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END WHEN 2 THEN "
-               "COALESCE(A.NeugruendungBMGLSVSZ1, 0) WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVSZ2, 0) ELSE "
-               "COALESCE(A.BMGLSVSZ, 0) END AS BMGLSVSZ, "
-               "CASE P.Art WHEN 0 THEN F.Faktor * COALESCE(A.SVLfd, 0) + F.Faktor * COALESCE(A.SVSZ, 0) + F.Faktor * "
-               "COALESCE(A.DGASV, 0) + F.Faktor * COALESCE(A.ECardGebuehr, 0) ELSE 0 END AS SVComplete, "
-               "CASE P.Art WHEN 0 THEN T.BGN_SVGruppe_GPBY WHEN 1 THEN -1 WHEN 2 THEN "
-               "T.BGN_NeugruendungSVGruppe1_GPBY WHEN 3 THEN T.BGN_NeugruendungSVGruppe2_GPBY ELSE "
-               "T.BGN_ArbeitsUeberlassungGrp_GPBY END AS GPBY, CASE WHEN P.Art < 2 THEN A.Angestellter END AS "
-               "Angestellter, CASE WHEN P.Art < 2 THEN A.Lehrling ELSE 0 END AS Lehrling FROM ") +
-           kMonatsSaetze +
-           ", (SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P "
-           "WHERE " +
-           kKassaTyp0 + " AND " + kMonat + " AND " + kMonatlich +
+    const std::string vorzeichen = Vorzeichen();
+    const std::string zeilen =
+        "SELECT T.TmpListeNr, T.KassaDGKontoNr, CASE P.Art WHEN 2 THEN A.NeugruendungSVGruppe1 WHEN 3 THEN "
+        "A.NeugruendungSVGruppe2 WHEN 4 THEN A.ArbeitsUeberlassungGruppe WHEN 5 THEN A.AVKuerzungLfdGruppe WHEN 6 "
+        "THEN A.AVKuerzungSZGruppe ELSE A.SVGruppe END AS SVGruppe, " +
+        vorzeichen +
+        " * CASE P.Art WHEN 0 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN COALESCE(A.BMGLSVLfdBrutto, 0) "
+        "ELSE COALESCE(A.BMGLSVLfd, 0) END WHEN 1 THEN 0 WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVLfd1, 0) WHEN 3 "
+        "THEN COALESCE(A.NeugruendungBMGLSVLfd2, 0) WHEN 4 THEN COALESCE(A.BMGLSVLfd, 0) WHEN 5 THEN CASE WHEN "
+        "A.AVKuerzungLfdGruppe IN (68, 247) THEN COALESCE(A.BMGLSVLfdBrutto, 0) ELSE -COALESCE(A.BMGLSVLfd, 0) END "
+        "ELSE 0 END AS BMGLSVLfd, " +
+        vorzeichen +
+        " * CASE P.Art WHEN 0 THEN 0 WHEN 1 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
+        "COALESCE(A.BMGLSVSZBrutto, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVSZ1, "
+        "0) WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVSZ2, 0) WHEN 4 THEN COALESCE(A.BMGLSVSZ, 0) WHEN 5 THEN 0 ELSE "
+        "CASE WHEN A.AVKuerzungSZGruppe IN (68, 247) THEN COALESCE(A.BMGLSVSZBrutto, 0) ELSE -COALESCE(A.BMGLSVSZ, 0) "
+        "END END AS BMGLSVSZ, CASE P.Art WHEN 0 THEN " +
+        vorzeichen +
+        " * (COALESCE(A.SVLfd, 0) + COALESCE(A.SVSZ, 0) + COALESCE(A.DGASV, 0) + COALESCE(A.ECardGebuehr, 0)) ELSE 0 "
+        "END AS SVComplete, CASE P.Art WHEN 0 THEN T.BGN_SVGruppe_GPBY WHEN 1 THEN -1 WHEN 2 THEN "
+        "T.BGN_NeugruendungSVGruppe1_GPBY WHEN 3 THEN T.BGN_NeugruendungSVGruppe2_GPBY WHEN 4 THEN "
+        "T.BGN_ArbeitsUeberlassungGrp_GPBY WHEN 5 THEN T.BGN_AVKuerzungLfdGruppe_GPBY ELSE "
+        "T.BGN_AVKuerzungSZGruppe_GPBY END AS GPBY, CASE WHEN P.Art < 2 THEN A.Angestellter END AS Angestellter, "
+        "CASE WHEN P.Art < 2 THEN A.Lehrling ELSE 0 END AS Lehrling FROM " +
+        kMonatsSaetze + " CROSS JOIN ";
+    const std::string monatlich = " WHERE " + ImMonat() + " AND " + kMonatlich + " AND ";
+    return "SELECT R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 "
+           "END AS BGN_SVGruppe_GPBY, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN R.Angestellter <> 0 THEN -1 "
+           "ELSE 0 END AS Angestellter, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END AS Lehrling, "
+           "SUM(R.BMGLSVLfd) AS SummeBMGLSVLfd, SUM(R.BMGLSVSZ) AS SummeBMGLSVSZ, SUM(R.BMGLSVLfd + R.BMGLSVSZ) AS "
+           "SummeBMGLSV, SUM(R.SVComplete) AS SummeSVComplete FROM (" +
+           zeilen +
+           "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P" +
+           monatlich + kKassaTyp0 +
            " AND (P.Art < 2 OR (P.Art = 2 AND COALESCE(A.NeugruendungSVGruppe1, 0) <> 0) OR (P.Art = 3 AND "
            "COALESCE(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND COALESCE(A.ArbeitsUeberlassungGruppe, 0) <> "
-           "0)) UNION ALL SELECT V.TmpListeNr, V.KassaDGKontoNr, V.Gruppe, V.BMGLSVLfd, V.BMGLSVSZ, 0, V.GPBY, NULL, "
-           "0 FROM VBeitragsnachweisHilfe8 AS V) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN "
-           "COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN "
+           "0)) UNION ALL " +
+           zeilen + "(SELECT 5 AS Art UNION ALL SELECT 6) AS P" + monatlich + kKassaTypParam +
+           " AND ((P.Art = 5 AND COALESCE(A.AVKuerzungLfdGruppe, 0) <> 0) OR (P.Art = 6 AND "
+           "COALESCE(A.AVKuerzungSZGruppe, 0) <> 0))) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE "
+           "WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN "
            "R.Angestellter <> 0 THEN -1 ELSE 0 END, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END";
 }
 
@@ -453,20 +481,28 @@ std::string AntiNullZeilen()
 // The additional bases of a list's records (as VBeitragsnachweisHilfe4),
 // summed over the records reported monthly, the employee-provision bases
 // over those whose provision is, and whether a record reported monthly is
-// of the month's own (+1; VBeitragsnachweisHilfe5 has a row then).
+// of the month's own (VBeitragsnachweisHilfe5 has a row then). The records
+// are summed once by their kind (Q), the kinds then with their sign.
 std::string ListenSummen()
 {
-    std::string sql = "SELECT T.TmpListeNr, T.KassaDGKontoNr";
-    for (const char* column : {"BMGLKU", "BMGLWF", "BMGLLK", "BMGLSW", "BMGLIE", "BMGLNB", "ECardGebuehr",
-                               "AufloesungsAbgabeBetrag"})
-        sql += std::string(", SUM(CASE WHEN ") + kMonatlich + " THEN F.Faktor * COALESCE(A." + column +
-               ", 0) ELSE 0 END) AS Summe" + column;
-    return sql + ", SUM(CASE WHEN " + kMonatlichMV +
-           " THEN F.Faktor * COALESCE(A.BMGLMVLfd, 0) + F.Faktor * COALESCE(A.BMGLMVSZ, 0) ELSE 0 END) AS "
-           "SummeBMGLMV, MAX(CASE WHEN " +
-           kMonatlich + " AND F.Faktor = 1 THEN 1 ELSE 0 END) AS EigenerMonat FROM " + kMonatsSaetze + " WHERE " +
-           kKassaTyp0 + " AND " + kMonat + " AND (" + kMonatlich + " OR " + kMonatlichMV +
-           ") GROUP BY T.TmpListeNr, T.KassaDGKontoNr";
+    static const char* const kSpalten[] = {"BMGLKU", "BMGLWF", "BMGLLK", "BMGLSW", "BMGLIE", "BMGLNB",
+                                           "ECardGebuehr", "AufloesungsAbgabeBetrag"};
+    std::string sql = "SELECT Q.TmpListeNr, Q.KassaDGKontoNr";
+    std::string kinds = "SELECT T.TmpListeNr, T.KassaDGKontoNr, CASE WHEN " + std::string(kMonatlich) +
+                        " THEN 1 ELSE 0 END AS Monatlich, CASE WHEN " + kMonatlichMV +
+                        " THEN 1 ELSE 0 END AS MonatlichMV, " + Vorzeichen() + " AS Vorzeichen, CASE WHEN " +
+                        kEigenerMonat + " THEN 1 ELSE 0 END AS Eigen";
+    for (const char* column : kSpalten) {
+        sql += std::string(", SUM(CASE WHEN Q.Monatlich <> 0 THEN Q.Vorzeichen * Q.") + column +
+               " ELSE 0 END) AS Summe" + column;
+        kinds += std::string(", SUM(COALESCE(A.") + column + ", 0)) AS " + column;
+    }
+    return sql +
+           ", SUM(CASE WHEN Q.MonatlichMV <> 0 THEN Q.Vorzeichen * Q.BMGLMV ELSE 0 END) AS SummeBMGLMV, "
+           "MAX(CASE WHEN Q.Monatlich <> 0 AND Q.Eigen <> 0 THEN 1 ELSE 0 END) AS EigenerMonat FROM (" +
+           kinds + ", SUM(COALESCE(A.BMGLMVLfd, 0) + COALESCE(A.BMGLMVSZ, 0)) AS BMGLMV FROM " + kMonatsSaetze +
+           " WHERE " + kKassaTyp0 + " AND " + ImMonat() + " AND (" + kMonatlich + " OR " + kMonatlichMV +
+           ") GROUP BY 1, 2, 3, 4, 5, 6) AS Q GROUP BY Q.TmpListeNr, Q.KassaDGKontoNr";
 }
 
 // The records of the list D of the outer statement (T and A): those with
@@ -490,7 +526,7 @@ std::string ListenSatz(const std::string& from, const std::string& where)
 // month without monthly employee provision (VBeitragsnachweisHilfe).
 std::string KassaSepaZeilen()
 {
-    const std::string tmpAbrechnung = "(BeitragsnachweisGruppenTmp AS T INNER JOIN Abrechnung AS A ON "
+    const std::string tmpAbrechnung = "(BeitragsnachweisGruppenTmp AS T CROSS JOIN Abrechnung AS A ON "
                                       "T.AbrechnungNr = A.AbrechnungNr)";
     return std::string(
                "SELECT D.KassaDGKontoNr AS KassaDGKontoNr, D.TmpListeNr + 10000 * D.KassaDGKontoNr AS ListeNr, "
@@ -511,8 +547,7 @@ std::string KassaSepaZeilen()
            ") AS S ON (D.TmpListeNr = S.TmpListeNr AND D.KassaDGKontoNr = S.KassaDGKontoNr)) LEFT JOIN BankKonto AS B "
            "ON K.BankKontoNr = B.BankKontoNr, Firma AS F0, Firma AS F1 WHERE COALESCE(K.SEPAAktiv, 0) <> 0 AND "
            "((G.KassaDGKontoNr IS NOT NULL AND S.KassaDGKontoNr IS NOT NULL AND S.EigenerMonat <> 0) OR " +
-           ListenSatz(tmpAbrechnung + ", (SELECT 1 AS Faktor UNION ALL SELECT -1 AS Faktor) AS F",
-                      std::string(kMonat) + " AND " + kMonatlichMV) +
+           ListenSatz(tmpAbrechnung, ImMonat() + " AND " + kMonatlichMV) +
            " OR " +
            ListenSatz(tmpAbrechnung + " INNER JOIN EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr",
                       "(COALESCE(A.Dienstverh, 0) MOD 256) >= 128 AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND "
