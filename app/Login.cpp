@@ -175,6 +175,9 @@ LONG GetRememberedUser(const std::string& databasePath)
 
 void RememberUser(const std::string& databasePath, LONG userNumber)
 {
+    // Each write rewrites the settings file; a login mostly keeps the user.
+    if (GetRememberedUser(databasePath) == userNumber)
+        return;
     const std::string entry = UserEntry(databasePath);
     if (CDBWinApp* app = GetDBWinApp())
         app->WriteProfileInt(kUserSection, entry.c_str(), static_cast<int>(userNumber));

@@ -41,12 +41,16 @@ void CRecentFileList::ReadList(CDBWinApp& app)
         if (!path.empty())
             m_paths.push_back(path);
     }
+    m_stored = m_paths;
 }
 
-void CRecentFileList::WriteList(CDBWinApp& app) const
+void CRecentFileList::WriteList(CDBWinApp& app)
 {
+    if (m_paths == m_stored)
+        return;
     // The section is written afresh, so removed entries do not come back.
     app.WriteProfileString(m_section.c_str(), nullptr, nullptr);
     for (size_t i = 0; i < m_paths.size(); ++i)
         app.WriteProfileString(m_section.c_str(), EntryName(i).c_str(), m_paths[i].c_str());
+    m_stored = m_paths;
 }

@@ -19,8 +19,11 @@ public:
     void Remove(size_t index);
 
     // Reads and writes the profile section through the application's profile.
+    // The section is written only when the list differs from what was read
+    // or written last: every open and close of a database writes the list,
+    // mostly unchanged, and each write rewrites the settings file.
     void ReadList(CDBWinApp& app);
-    void WriteList(CDBWinApp& app) const;
+    void WriteList(CDBWinApp& app);
 
 private:
     std::string EntryName(size_t index) const;
@@ -29,4 +32,5 @@ private:
     std::string m_entryFormat;
     size_t m_maxSize;
     std::vector<std::string> m_paths;
+    std::vector<std::string> m_stored;  // as the profile holds it
 };

@@ -5,6 +5,7 @@
 #include "app/OnlineServices.h"
 #include "app/QDLohnApp.h"
 #include "app/QDLohnAppCommandLineInfo.h"
+#include "app/RecentFileList.h"
 #include "app/SplashWnd.h"
 #include "platform/os/NamedObject.h"
 #include "platform/registry/Folders.h"
@@ -442,6 +443,28 @@ TEST_F(StartupTest, TheRecentFileListKeepsSixteenEntriesAcrossStarts)
     EXPECT_EQ(Setting(key, "File15"), "/daten/F4.zirbo");
     EXPECT_EQ(Setting(key, "File16"), "/daten/F3.zirbo");
     EXPECT_EQ(Setting(key, "File17"), "<fehlt>");
+}
+
+// Every open and close writes the list; one that left it as it was leaves
+// the settings file alone (here: a value changed beside the program stays).
+TEST_F(StartupTest, TheRecentFileListIsWrittenWhenItChanged)
+{
+    ASSERT_TRUE(app.Start());
+    CRecentFileList& list = *app.App().GetRecentFileList();
+    const std::string key = std::string(ZIRBO_REGISTRY_KEY) + "\\Recent File List";
+    list.Add("/daten/A.zirbo");
+    list.Add("/daten/B.zirbo");
+    list.WriteList(app.App());
+    EXPECT_EQ(Setting(key, "File1"), "/daten/B.zirbo");
+    CRegistry::SetString(HKEY_CURRENT_USER, key, "File1", "/daten/beiseite.zirbo");
+    list.Add("/daten/B.zirbo");
+    list.WriteList(app.App());
+    EXPECT_EQ(Setting(key, "File1"), "/daten/beiseite.zirbo");
+    list.Add("/daten/A.zirbo");
+    list.WriteList(app.App());
+    EXPECT_EQ(Setting(key, "File1"), "/daten/A.zirbo");
+    EXPECT_EQ(Setting(key, "File2"), "/daten/B.zirbo");
+    EXPECT_EQ(app.Stop(), 0);
 }
 
 TEST_F(StartupTest, TheSetupLogMovesIntoTheDataFolderAndOlderCopiesAreNumberedAside)

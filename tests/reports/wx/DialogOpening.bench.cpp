@@ -182,8 +182,8 @@ void CancelToolkitDialog(void* window)
 // (program, bare, program, ...) on the monotonic clock (`perf record -k
 // CLOCK_MONOTONIC` gives its samples the same times), to pick a profile's
 // samples of the turns. Never inlined: `valgrind --tool=callgrind
-// --dump-before='*::Mark(char const*)'` writes one profile per stretch, a
-// turn and the time between turns in turn.
+// --dump-before='*::Mark(char const*)'` writes a profile at every mark, so
+// that every second profile holds one turn.
 [[gnu::noinline]] void Mark(const char* what)
 {
     if (!std::getenv("ZIRBO_BENCH_MARKS"))
