@@ -109,8 +109,6 @@ void WxShutdown()
 CWxHost::CWxHost() : m(std::make_unique<Impl>())
 {
     Impl::s_live = m.get();
-    if (wxTheApp)
-        m->Calibrate();
     // The model's timers and posted messages run from the toolkit's queue of
     // pending calls (Wake), which every loop of the toolkit serves, the loops
     // of its own modal dialogs (file, colour and font pickers, message boxes)

@@ -273,9 +273,12 @@ struct CWxHost::Impl {
     wxStaticBitmap* IconWidget(wxWindow* parent, wxString& art, int size);
 
     // ---- dialog layout and tab pages (WxHost.cpp) ----
-    // Hidden samples of each control kind that the layout measures, and
-    // what they answered; the kinds whose size does not depend on their text
-    // were measured once, realised, when the host started.
+    // The hidden window the samples of each control kind that the layout
+    // measures are made in, and what they answered. The window is made when
+    // a window is first laid out (the start-up's splash measures its
+    // labels), never shown; the kinds whose size does not depend on their
+    // text are measured once, the first time a dialog needs one, so the
+    // program's start does without them.
     wxFrame* samples = nullptr;
     std::map<std::string, SIZE> measured;
     // The texts of list columns measured so far: a list is sized to its
@@ -283,11 +286,17 @@ struct CWxHost::Impl {
     TextWidths listTexts;
     std::map<std::string, SIZE> calibrated;
     RECT tabInsets{-1, -1, -1, -1};
-    int averageCharWidth = 0;  // of the dialog font, 0 until calibrated
+    int averageCharWidth = 0;  // of the dialog font, 0 until the samples' window is made
     int editChrome = 0;        // beside an edit's text, 0 until calibrated
     // Beside a combo box's text, by sample key ("ComboBox", "ComboBox list").
     std::map<std::string, int> comboChrome;
-    void Calibrate();
+    bool fieldsCalibrated = false;
+    // The samples' window, made on first use; null while the toolkit does
+    // not run.
+    wxFrame* Samples();
+    // Measures the kinds whose size does not depend on their text, the
+    // chrome of edits and combo boxes and a tab page's insets, once.
+    void CalibrateFields();
     SIZE Measure(const std::string& className, DWORD style, const std::string& text);
     // The samples of the labels, check boxes and radio buttons, one of each
     // kind for the life of the host: a text is measured on it with the text

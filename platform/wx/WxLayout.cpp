@@ -25,6 +25,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,9 @@ constexpr const char kCompactControls[] =
     "checkbutton, radiobutton { padding-top: 1px; padding-bottom: 1px; }\n"
     "notebook > header > tabs > tab { min-height: 0; padding-top: 3px; padding-bottom: 3px; }\n";
 
-// The samples of the controls whose size does not depend on their text.
-// GTK tells their final size only once they are realized inside a shown
-// window, so they are measured once, off the screen, when the host starts.
+// The sample a control is measured on: the kinds whose size does not depend
+// on their text (an edit, a combo box) are measured once, the first time a
+// dialog asks for one.
 std::string SampleKey(const std::string& className, DWORD style)
 {
     if (className == "Edit")
@@ -195,30 +197,86 @@ void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view, TextWidths& 
     }
 }
 
-void CWxHost::Impl::Calibrate()
+namespace {
+
+// The samples of the controls whose size does not depend on their text.
+struct TFieldSample {
+    const char* key;
+    wxWindow* (*make)(wxWindow* parent);
+};
+const TFieldSample kFieldSamples[] = {
+    {"Edit", [](wxWindow* p) -> wxWindow* { return new wxTextCtrl(p, wxID_ANY); }},
+    {"Edit multi",
+     [](wxWindow* p) -> wxWindow* {
+         return new wxTextCtrl(p, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+     }},
+    {"ComboBox list", [](wxWindow* p) -> wxWindow* { return new wxChoice(p, wxID_ANY); }},
+    {"ComboBox", [](wxWindow* p) -> wxWindow* { return new wxComboBox(p, wxID_ANY); }},
+    {"SysDateTimePick32",
+     [](wxWindow* p) -> wxWindow* {
+         return new wxDatePickerCtrl(p, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                                     wxDP_DROPDOWN | wxDP_ALLOWNONE);
+     }},
+    {"SysMonthCal32",
+     [](wxWindow* p) -> wxWindow* {
+         return new wxGenericCalendarCtrl(p, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                                          wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS);
+     }},
+    {"msctls_updown32",
+     [](wxWindow* p) -> wxWindow* {
+         return new wxSpinButton(p, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+     }},
+    {"msctls_progress32", [](wxWindow* p) -> wxWindow* { return new wxGauge(p, wxID_ANY, 100); }},
+};
+
+bool IsFieldSample(const std::string& key)
 {
+    return std::any_of(std::begin(kFieldSamples), std::end(kFieldSamples),
+                       [&key](const TFieldSample& sample) { return key == sample.key; });
+}
+
+// A window that is never shown, with the toolkit's resources of a shown
+// one: GTK tells a field's final size (its style's borders and margins, a
+// notebook's page) only once the window is realised, and a realised window
+// is not yet on the screen. Its function is looked up in the process, as
+// the style sheet's are.
+void Realise(wxWindow& window)
+{
+    using Realize = void (*)(void* widget);
+    if (auto realize = reinterpret_cast<Realize>(dlsym(RTLD_DEFAULT, "gtk_widget_realize")))
+        realize(window.GetHandle());
+}
+
+}  // namespace
+
+wxFrame* CWxHost::Impl::Samples()
+{
+    if (samples || !wxTheApp)
+        return samples;
     samples = new wxFrame(nullptr, wxID_ANY, "samples", wxPoint(-10000, -10000), wxSize(400, 300),
                           wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | wxBORDER_NONE);
-    const std::vector<std::pair<std::string, wxWindow*>> kinds = {
-        {"Edit", new wxTextCtrl(samples, wxID_ANY)},
-        {"Edit multi", new wxTextCtrl(samples, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                      wxTE_MULTILINE)},
-        {"ComboBox list", new wxChoice(samples, wxID_ANY)},
-        {"ComboBox", new wxComboBox(samples, wxID_ANY)},
-        {"SysDateTimePick32", new wxDatePickerCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                                   wxDefaultSize, wxDP_DROPDOWN | wxDP_ALLOWNONE)},
-        {"SysMonthCal32", new wxGenericCalendarCtrl(samples, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                                    wxDefaultSize, wxCAL_MONDAY_FIRST | wxCAL_SHOW_HOLIDAYS)},
-        {"msctls_updown32", new wxSpinButton(samples, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL)},
-        {"msctls_progress32", new wxGauge(samples, wxID_ANY, 100)},
-    };
+    // The average character width as the dialog units count it: the
+    // letters of the alphabet in both cases, halved and rounded.
+    const wxSize alphabet = samples->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    averageCharWidth = (alphabet.x / 26 + 1) / 2;
+    return samples;
+}
+
+void CWxHost::Impl::CalibrateFields()
+{
+    if (fieldsCalibrated || !wxTheApp)
+        return;
+    fieldsCalibrated = true;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "samples", wxPoint(-10000, -10000), wxSize(400, 300),
+                              wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | wxBORDER_NONE);
+    std::vector<std::pair<std::string, wxWindow*>> kinds;
+    for (const TFieldSample& sample : kFieldSamples)
+        kinds.emplace_back(sample.key, sample.make(frame));
     // A notebook around a page: where the toolkit puts the page.
-    auto* nb = new wxNotebook(samples, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    auto* nb = new wxNotebook(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
     auto* page = new wxPanel(nb);
     nb->AddPage(page, "Seite");
-    samples->Show();
-    for (int round = 0; round < 3; ++round)
-        wxTheApp->Yield(true);
+    Realise(*frame);
     // An edit's borders and margins: what it needs beyond a text's width.
     constexpr int kSampleText = 100;
     editChrome = static_cast<wxControl*>(kinds.front().second)->GetSizeFromTextSize(kSampleText).x - kSampleText;
@@ -229,24 +287,19 @@ void CWxHost::Impl::Calibrate()
         sample->InvalidateBestSize();
         const wxSize best = sample->GetBestSize();
         calibrated[key] = {best.x, best.y};
-        sample->Destroy();
     }
-    // The average character width as the dialog units count it: the
-    // letters of the alphabet in both cases, halved and rounded.
-    const wxSize alphabet = samples->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    averageCharWidth = (alphabet.x / 26 + 1) / 2;
     const wxRect area = page->GetRect();
     if (area.height > 1)
         tabInsets = {area.x, area.y, 300 - area.GetRight() - 1, 200 - area.GetBottom() - 1};
-    nb->Destroy();
-    samples->Hide();
+    frame->Destroy();
 }
 
 SIZE CWxHost::Impl::Measure(const std::string& className, DWORD style, const std::string& text)
 {
-    auto known = calibrated.find(SampleKey(className, style));
-    if (known != calibrated.end())
-        return known->second;
+    if (const std::string key = SampleKey(className, style); IsFieldSample(key)) {
+        CalibrateFields();
+        return calibrated[key];
+    }
     const DWORD kind = style & BS_TYPEMASK;
     if (className == "Button" && kind == BS_GROUPBOX) {
         wxStaticBox box(samples, wxID_ANY, W(text));
@@ -295,10 +348,12 @@ SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const st
     // for its values.
     const SIZE model = Host::MeasureControl(className, style, text);
     const bool field = className == "Edit" || className == "ComboBox" || className == "ComboLBox";
-    if (!m->samples || className == "SysListView32" || className == "ListBox" || className == "SysTabControl32")
+    if (!m->Samples() || className == "SysListView32" || className == "ListBox" || className == "SysTabControl32")
         return model;
     // A combo box's room for a text: the text in the dialog font beside the
     // box's button and margins.
+    if (className == "ComboBox" || className == "ComboLBox")
+        m->CalibrateFields();
     if (const auto chrome = m->comboChrome.find(SampleKey(className, style));
         chrome != m->comboChrome.end() && !text.empty()) {
         const std::string key = "text\t" + chrome->first + "\t" + text;
@@ -328,7 +383,7 @@ int CWxHost::MeasureListColumn(const CListCtrl& list, int column)
     // The list's own widget measures in its font; before it exists, the
     // samples' window measures in the same one.
     const LVCOLUMNDATA* col = list.GetColumn(column);
-    const wxWindow* widget = m->Widget(list) ? m->Widget(list) : m->samples;
+    const wxWindow* widget = m->Widget(list) ? m->Widget(list) : m->Samples();
     if (!col || col->width <= 0 || !widget)
         return Host::MeasureListColumn(list, column);
     return ColumnNeed(*widget, list, column, m->listTexts);
@@ -336,16 +391,19 @@ int CWxHost::MeasureListColumn(const CListCtrl& list, int column)
 
 int CWxHost::GetAverageCharWidth()
 {
+    m->Samples();
     return m->averageCharWidth > 0 ? m->averageCharWidth : Host::GetAverageCharWidth();
 }
 
 int CWxHost::GetEditChrome()
 {
+    m->CalibrateFields();
     return m->editChrome > 0 ? m->editChrome : Host::GetEditChrome();
 }
 
 RECT CWxHost::GetTabPageInsets()
 {
+    m->CalibrateFields();
     return m->tabInsets.left >= 0 ? m->tabInsets : Host::GetTabPageInsets();
 }
 

@@ -11,11 +11,22 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
 #include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -142,6 +153,73 @@ TEST_F(WxLayout, ATextMeasuresAsAControlMadeForItWhateverWasMeasuredBefore)
             EXPECT_EQ(measured.cy, expected.y) << kind.className << " " << kind.style << " \"" << text << "\"";
         }
     fresh->Destroy();
+    host->Pump();
+}
+
+// The fields, whose size does not depend on their text, an edit's and a
+// combo box's room beside their text and a tab page's place are measured in
+// a window that is never shown: each answers as on a shown window of the
+// user's (a window the toolkit has not realised answers smaller fields and
+// no page at all). A multi-line edit is not among them: it takes at least
+// the model's size, which is more than the toolkit asks for.
+TEST_F(WxLayout, AFieldMeasuresAsOneOfItsKindOnAShownWindow)
+{
+    // The host measures first, before any window is on the screen.
+    const RECT insets = host->GetTabPageInsets();
+    const int editChrome = host->GetEditChrome();
+    struct TKind {
+        const char* className;
+        DWORD style;
+        std::function<wxWindow*(wxWindow*)> make;
+        bool widthToo;  // a field takes at least the model's width, the others their own
+    };
+    const TKind kinds[] = {
+        {"Edit", WS_BORDER, [](wxWindow* p) { return new wxTextCtrl(p, wxID_ANY); }, false},
+        {"ComboBox", CBS_DROPDOWNLIST, [](wxWindow* p) { return new wxChoice(p, wxID_ANY); }, false},
+        {"ComboBox", CBS_DROPDOWN, [](wxWindow* p) { return new wxComboBox(p, wxID_ANY); }, false},
+        {"SysDateTimePick32", 0,
+         [](wxWindow* p) {
+             return new wxDatePickerCtrl(p, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                                         wxDP_DROPDOWN | wxDP_ALLOWNONE);
+         },
+         false},
+        {"msctls_updown32", 0, [](wxWindow* p) { return new wxSpinButton(p, wxID_ANY); }, true},
+        {"msctls_progress32", 0, [](wxWindow* p) { return new wxGauge(p, wxID_ANY, 100); }, true},
+    };
+    std::vector<SIZE> measured;
+    for (const TKind& kind : kinds)
+        measured.push_back(host->MeasureControl(kind.className, kind.style, ""));
+
+    auto* shown = new wxFrame(nullptr, wxID_ANY, "gezeigt", wxPoint(0, 0), wxSize(500, 400));
+    std::vector<wxWindow*> widgets;
+    for (const TKind& kind : kinds)
+        widgets.push_back(kind.make(shown));
+    auto* notebook = new wxNotebook(shown, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    auto* page = new wxPanel(notebook);
+    notebook->AddPage(page, "Seite");
+    shown->Show();
+    for (int i = 0; i < 40 && !shown->IsShownOnScreen(); ++i) {
+        host->Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    host->Pump();
+    ASSERT_TRUE(shown->IsShownOnScreen());
+
+    EXPECT_EQ(editChrome, static_cast<wxControl*>(widgets.front())->GetSizeFromTextSize(100).x - 100);
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        widgets[i]->InvalidateBestSize();
+        const wxSize best = widgets[i]->GetBestSize();
+        EXPECT_EQ(measured[i].cy, best.y) << kinds[i].className << " " << kinds[i].style;
+        if (kinds[i].widthToo) {
+            EXPECT_EQ(measured[i].cx, best.x) << kinds[i].className;
+        }
+    }
+    const wxRect area = page->GetRect();
+    EXPECT_EQ(insets.left, area.x);
+    EXPECT_EQ(insets.top, area.y);
+    EXPECT_EQ(insets.right, 300 - area.GetRight() - 1);
+    EXPECT_EQ(insets.bottom, 200 - area.GetBottom() - 1);
+    shown->Destroy();
     host->Pump();
 }
 
