@@ -413,33 +413,30 @@ const char* const kMonatlichMV =
 // two passes over the month's records reported monthly: per list of an
 // account, group and kind, the summed bases and complete contributions.
 // The saved queries compute every column of every record several times
-// over their view chain; here each record is spread over its row kinds P: 0
-// and 1 the current and special part of its SV group, 2 and 3 its
-// new-foundation groups, 4 its agency group (of insurer type 0, as the
-// saved queries fix it), then 5 and 6 its AV-reduction groups of the
-// current and the special part (of the insurer type Param1, as
+// over their view chain; here each record (with its sign) is spread over
+// its row kinds P: 0 and 1 the current and special part of its SV group, 2
+// and 3 its new-foundation groups, 4 its agency group (of insurer type 0,
+// as the saved queries fix it), then 5 and 6 its AV-reduction groups of
+// the current and the special part (of the insurer type Param1, as
 // VBeitragsnachweisHilfe8 takes it). Param0 is the month.
 std::string GruppenSummen()
 {
-    const std::string vorzeichen = Vorzeichen();
     const std::string zeilen =
-        "SELECT T.TmpListeNr, T.KassaDGKontoNr, CASE P.Art WHEN 2 THEN A.NeugruendungSVGruppe1 WHEN 3 THEN "
+        "SELECT T.TmpListeNr, T.KassaDGKontoNr, " + Vorzeichen() +
+        " AS Vorzeichen, CASE P.Art WHEN 2 THEN A.NeugruendungSVGruppe1 WHEN 3 THEN "
         "A.NeugruendungSVGruppe2 WHEN 4 THEN A.ArbeitsUeberlassungGruppe WHEN 5 THEN A.AVKuerzungLfdGruppe WHEN 6 "
-        "THEN A.AVKuerzungSZGruppe ELSE A.SVGruppe END AS SVGruppe, " +
-        vorzeichen +
-        " * CASE P.Art WHEN 0 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN COALESCE(A.BMGLSVLfdBrutto, 0) "
+        "THEN A.AVKuerzungSZGruppe ELSE A.SVGruppe END AS SVGruppe, "
+        "CASE P.Art WHEN 0 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN COALESCE(A.BMGLSVLfdBrutto, 0) "
         "ELSE COALESCE(A.BMGLSVLfd, 0) END WHEN 1 THEN 0 WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVLfd1, 0) WHEN 3 "
         "THEN COALESCE(A.NeugruendungBMGLSVLfd2, 0) WHEN 4 THEN COALESCE(A.BMGLSVLfd, 0) WHEN 5 THEN CASE WHEN "
         "A.AVKuerzungLfdGruppe IN (68, 247) THEN COALESCE(A.BMGLSVLfdBrutto, 0) ELSE -COALESCE(A.BMGLSVLfd, 0) END "
-        "ELSE 0 END AS BMGLSVLfd, " +
-        vorzeichen +
-        " * CASE P.Art WHEN 0 THEN 0 WHEN 1 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
+        "ELSE 0 END AS BMGLSVLfd, "
+        "CASE P.Art WHEN 0 THEN 0 WHEN 1 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
         "COALESCE(A.BMGLSVSZBrutto, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVSZ1, "
         "0) WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVSZ2, 0) WHEN 4 THEN COALESCE(A.BMGLSVSZ, 0) WHEN 5 THEN 0 ELSE "
         "CASE WHEN A.AVKuerzungSZGruppe IN (68, 247) THEN COALESCE(A.BMGLSVSZBrutto, 0) ELSE -COALESCE(A.BMGLSVSZ, 0) "
-        "END END AS BMGLSVSZ, CASE P.Art WHEN 0 THEN " +
-        vorzeichen +
-        " * (COALESCE(A.SVLfd, 0) + COALESCE(A.SVSZ, 0) + COALESCE(A.DGASV, 0) + COALESCE(A.ECardGebuehr, 0)) ELSE 0 "
+        "END END AS BMGLSVSZ, CASE P.Art WHEN 0 THEN "
+        "(COALESCE(A.SVLfd, 0) + COALESCE(A.SVSZ, 0) + COALESCE(A.DGASV, 0) + COALESCE(A.ECardGebuehr, 0)) ELSE 0 "
         "END AS SVComplete, CASE P.Art WHEN 0 THEN T.BGN_SVGruppe_GPBY WHEN 1 THEN -1 WHEN 2 THEN "
         "T.BGN_NeugruendungSVGruppe1_GPBY WHEN 3 THEN T.BGN_NeugruendungSVGruppe2_GPBY WHEN 4 THEN "
         "T.BGN_ArbeitsUeberlassungGrp_GPBY WHEN 5 THEN T.BGN_AVKuerzungLfdGruppe_GPBY ELSE "
@@ -450,8 +447,9 @@ std::string GruppenSummen()
     return "SELECT R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 "
            "END AS BGN_SVGruppe_GPBY, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN R.Angestellter <> 0 THEN -1 "
            "ELSE 0 END AS Angestellter, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END AS Lehrling, "
-           "SUM(R.BMGLSVLfd) AS SummeBMGLSVLfd, SUM(R.BMGLSVSZ) AS SummeBMGLSVSZ, SUM(R.BMGLSVLfd + R.BMGLSVSZ) AS "
-           "SummeBMGLSV, SUM(R.SVComplete) AS SummeSVComplete FROM (" +
+           "SUM(R.Vorzeichen * R.BMGLSVLfd) AS SummeBMGLSVLfd, SUM(R.Vorzeichen * R.BMGLSVSZ) AS SummeBMGLSVSZ, "
+           "SUM(R.Vorzeichen * (R.BMGLSVLfd + R.BMGLSVSZ)) AS SummeBMGLSV, SUM(R.Vorzeichen * R.SVComplete) AS "
+           "SummeSVComplete FROM (" +
            zeilen +
            "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P" +
            monatlich + kKassaTyp0 +
