@@ -667,6 +667,20 @@ const char* UnpackValue(const char* p, CDaoValue& value) {
     }
 }
 
+// The start of the packed value after the one at p.
+const char* SkipValue(const char* p) {
+    switch (*p++) {
+    case kPackedInteger:
+    case kPackedReal: return p + 8;
+    case kPackedText: {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        return p + sizeof n + n;
+    }
+    default: return p;
+    }
+}
+
 // The values of a packed row, written over the texts values already holds.
 void UnpackRow(const char* p, std::vector<CDaoValue>& values, size_t width) {
     values.resize(width);
@@ -781,6 +795,17 @@ void CDaoResultCursor::Load() {
         m_rows.push_back(r);
     }
     m_pos = -1;
+}
+
+bool CDaoResultCursor::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const {
+    values.clear();
+    for (const Row& row : m_rows) {
+        if (row.deleted) continue;
+        const char* p = row.packed;
+        for (int i = 0; i < index; ++i) p = SkipValue(p);
+        UnpackValue(p, values.emplace_back());
+    }
+    return true;
 }
 
 bool CDaoResultCursor::Show(long pos) {
