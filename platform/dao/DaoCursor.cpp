@@ -609,17 +609,23 @@ namespace {
 // and the bytes of a text.
 enum : char { kPackedNull, kPackedInteger, kPackedReal, kPackedText };
 
+// Each value is put with one append per part: a result of many rows of
+// many columns packs every value as it is loaded.
 template <class T>
 void PackNumber(std::string& out, char tag, T n) {
     static_assert(sizeof n == 8);
-    out += tag;
-    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+    char bytes[1 + sizeof n];
+    bytes[0] = tag;
+    std::memcpy(bytes + 1, &n, sizeof n);
+    out.append(bytes, sizeof bytes);
 }
 
 void PackText(std::string& out, const char* text, size_t length) {
     const auto n = static_cast<std::uint32_t>(length);
-    out += kPackedText;
-    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+    char head[1 + sizeof n];
+    head[0] = kPackedText;
+    std::memcpy(head + 1, &n, sizeof n);
+    out.append(head, sizeof head);
     out.append(text, length);
 }
 
