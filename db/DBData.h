@@ -193,6 +193,12 @@ public:
     // record stays on its row as it was. bRow is FALSE after the last row.
     // FALSE when a move fails (reported).
     BOOL PeekNextKey(const char* pszColumn, LONG& nKey, BOOL& bRow);
+    // The key in the column of each row a walk from MoveFirst to the end
+    // visits (the empty key marker when empty), read without loading the
+    // record's fields where the recordset holds its rows; the record stays
+    // on its row then, else the walk leaves it at the end. FALSE when a
+    // move or read fails (reported).
+    BOOL ReadKeyOfEachRow(const char* pszColumn, std::vector<LONG>& keys);
     BOOL IsEOF();
     BOOL IsBOF();
     BOOL IsOnRecord();

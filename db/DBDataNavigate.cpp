@@ -216,6 +216,33 @@ BOOL CDBData::PeekNextKey(const char* pszColumn, LONG& nKey, BOOL& bRow)
     return TRUE;
 }
 
+BOOL CDBData::ReadKeyOfEachRow(const char* pszColumn, std::vector<LONG>& keys)
+{
+    keys.clear();
+    if (!InMemory() && !RangeActive() && m_pRecordset) {
+        if (!Open())
+            return FALSE;
+        std::vector<CDaoValue> values;
+        try {
+            if (m_pRecordset->ColumnOfEachRow(m_pRecordset->FindColumn(pszColumn), values)) {
+                keys.reserve(values.size());
+                for (const CDaoValue& value : values)
+                    keys.push_back(value.IsNull() ? EMPTY_LONG : static_cast<LONG>(value.AsInt64()));
+                return TRUE;
+            }
+        } catch (const CDaoException& e) {
+            Report(e);
+            return FALSE;
+        }
+    }
+    for (BOOL bMoved = MoveFirst(); !IsEOF(); bMoved = MoveNext()) {
+        if (!bMoved)
+            return FALSE;
+        keys.push_back(ReadKey(this, pszColumn));
+    }
+    return TRUE;
+}
+
 BOOL CDBData::MoveLast()
 {
     if (!m_pRecordset)

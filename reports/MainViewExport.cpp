@@ -48,17 +48,13 @@ BOOL MarkRegistrations(const REGISTRATIONMARK& mark, CDBData* pData, CDBDatabase
     CDateTime now;
     now.SetNow();
     const CDaoValue stamp = mark.bCancel ? CDaoValue() : CDaoValue(DateToIsoText(now));
+    std::vector<LONG> keys;
+    if (!pData->ReadKeyOfEachRow("ListeNr", keys))
+        return FALSE;
     std::vector<std::vector<CDaoValue>> periods;
-    // Only the key is loaded on the way.
-    pData->BeginLoadOnly({pData->FindField("ListeNr")});
-    for (BOOL bMoved = pData->MoveFirst(); !pData->IsEOF(); bMoved = pData->MoveNext()) {
-        if (!bMoved) {
-            pData->EndLoadOnly();
-            return FALSE;
-        }
-        periods.push_back({stamp, CDaoValue(static_cast<long>(ReadKey(pData, "ListeNr")))});
-    }
-    pData->EndLoadOnly();
+    periods.reserve(keys.size());
+    for (LONG nKey : keys)
+        periods.push_back({stamp, CDaoValue(static_cast<long>(nKey))});
     const std::string column = mark.pszColumn;
     const std::string sql = "UPDATE EinAustritt SET " + column + " = " +
                             (mark.bCancel ? std::string("Param0") : "NZ(" + column + ", Param0)") +

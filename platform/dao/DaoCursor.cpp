@@ -609,17 +609,23 @@ namespace {
 // and the bytes of a text.
 enum : char { kPackedNull, kPackedInteger, kPackedReal, kPackedText };
 
+// Each value is put with one append per part: a result of many rows of
+// many columns packs every value as it is loaded.
 template <class T>
 void PackNumber(std::string& out, char tag, T n) {
     static_assert(sizeof n == 8);
-    out += tag;
-    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+    char bytes[1 + sizeof n];
+    bytes[0] = tag;
+    std::memcpy(bytes + 1, &n, sizeof n);
+    out.append(bytes, sizeof bytes);
 }
 
 void PackText(std::string& out, const char* text, size_t length) {
     const auto n = static_cast<std::uint32_t>(length);
-    out += kPackedText;
-    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+    char head[1 + sizeof n];
+    head[0] = kPackedText;
+    std::memcpy(head + 1, &n, sizeof n);
+    out.append(head, sizeof head);
     out.append(text, length);
 }
 
@@ -664,6 +670,20 @@ const char* UnpackValue(const char* p, CDaoValue& value) {
         return p + sizeof n + n;
     }
     default: value = CDaoValue(); return p;
+    }
+}
+
+// The start of the packed value after the one at p.
+const char* SkipValue(const char* p) {
+    switch (*p++) {
+    case kPackedInteger:
+    case kPackedReal: return p + 8;
+    case kPackedText: {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        return p + sizeof n + n;
+    }
+    default: return p;
     }
 }
 
@@ -781,6 +801,17 @@ void CDaoResultCursor::Load() {
         m_rows.push_back(r);
     }
     m_pos = -1;
+}
+
+bool CDaoResultCursor::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const {
+    values.clear();
+    for (const Row& row : m_rows) {
+        if (row.deleted) continue;
+        const char* p = row.packed;
+        for (int i = 0; i < index; ++i) p = SkipValue(p);
+        UnpackValue(p, values.emplace_back());
+    }
+    return true;
 }
 
 bool CDaoResultCursor::Show(long pos) {

@@ -49,6 +49,10 @@ public:
 
     // The values of the current row.
     virtual const std::vector<CDaoValue>& CurrentRow() const { return m_row; }
+    // The column's value in each row from the first, in the order of the
+    // moves, read without a move; false when the cursor reads its rows only
+    // by moving to them (a table's keyed cursor).
+    virtual bool ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const { return false; }
 
     std::vector<CDaoValue> m_row;
 
@@ -214,6 +218,7 @@ public:
     void UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
     void DeleteRow() override;
     bool CanUpdate() const override { return m_updatable && !m_base.empty(); }
+    bool ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const override;
 
     // Finds the first matching row from position start in direction step.
     bool Find(const std::string& filter, long start, int step);

@@ -292,7 +292,7 @@ void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v, boo
 
 void CDaoStatement::Bind(int index, const CDaoValue& v) { DaoBind(m_db, m_stmt, index, v); }
 
-void CDaoStatement::BindParams(const std::vector<CDaoValue>& params) {
+void CDaoStatement::BindParams(const std::vector<CDaoValue>& params, bool kept) {
     std::vector<int>& numbers = m_notes.paramNumbers;
     if (numbers.empty()) {
         const int n = sqlite3_bind_parameter_count(m_stmt);
@@ -310,7 +310,7 @@ void CDaoStatement::BindParams(const std::vector<CDaoValue>& params) {
             // As Jet: a parameter without value is an error, not a NULL.
             throw CDaoException(3061, "Too few parameters. Expected " + std::to_string(number + 1) + ".");
         }
-        Bind(static_cast<int>(i + 1), params[static_cast<size_t>(number)]);
+        DaoBind(m_db, m_stmt, static_cast<int>(i + 1), params[static_cast<size_t>(number)], kept);
     }
 }
 
@@ -792,7 +792,7 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
     try {
         // A statement on an attached file is not kept: the file goes again.
         CDaoStatement s = attach.empty() ? PrepareKept(sql) : Prepare(sql);
-        s.BindParams(params);
+        s.BindParams(params, true);
         s.Step();
         changes = sqlite3_stmt_readonly(s.get()) ? 0 : static_cast<long>(sqlite3_changes(m_db));
     } catch (...) {
@@ -820,7 +820,7 @@ long CDaoEngine::ExecuteJetRows(const std::string& jet, const std::vector<std::v
     CDaoStatement s = PrepareKept(sql);
     const bool readOnly = sqlite3_stmt_readonly(s.get()) != 0;
     for (const std::vector<CDaoValue>& params : rows) {
-        s.BindParams(params);
+        s.BindParams(params, true);
         s.Step();
         if (!readOnly) changes += static_cast<long>(sqlite3_changes(m_db));
         s.Reset();
@@ -839,7 +839,7 @@ bool CDaoEngine::FindsRowJet(const std::string& jet, const std::vector<CDaoValue
     if (!attach.empty()) throw notSelect();
     CDaoStatement s = PrepareKept(sql);
     if (!sqlite3_stmt_readonly(s.get())) throw notSelect();
-    s.BindParams(params);
+    s.BindParams(params, true);
     return s.Step();
 }
 

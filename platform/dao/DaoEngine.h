@@ -55,7 +55,9 @@ public:
     sqlite3_stmt* get() const { return m_stmt; }
     void Bind(int index, const CDaoValue& value);
     // Binds :Param0, :Param1, ... from params (missing ones stay NULL).
-    void BindParams(const std::vector<CDaoValue>& params);
+    // kept: the caller keeps params as they are until the statement is
+    // reset, so their texts are bound without a copy.
+    void BindParams(const std::vector<CDaoValue>& params, bool kept = false);
     // TRUE when a row is there; throws on error.
     bool Step();
     void Reset();

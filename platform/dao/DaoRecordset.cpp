@@ -405,6 +405,14 @@ const CDaoValue* CDaoRecordset::ColumnValues() const {
     return m_cursor->CurrentRow().data();
 }
 
+BOOL CDaoRecordset::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const {
+    CheckOpen();
+    if (index < 0 || static_cast<size_t>(index) >= m_cursor->Columns().size()) {
+        throw CDaoException(3265, "Item not found in this collection.");
+    }
+    return m_cursor->ColumnOfEachRow(index, values) ? TRUE : FALSE;
+}
+
 CDaoValue CDaoRecordset::GetFieldValue(int index) const {
     CheckOpen();
     if (index < 0 || static_cast<size_t>(index) >= m_cursor->Columns().size()) {

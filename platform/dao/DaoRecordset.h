@@ -89,6 +89,12 @@ public:
     virtual void Delete();
     int GetEditMode() const { return m_nEditMode; }
 
+    // The value of the column (by position) in each row a walk from
+    // MoveFirst to the end would stand on, read without a move (a walk that
+    // needs one column of many rows); FALSE when the recordset reads its
+    // rows only by moving (table type). 3265 for a column not there.
+    BOOL ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const;
+
     // Direct access to the current row (or the edit buffer while editing).
     short GetFieldCount() const;
     void GetFieldInfo(int index, CDaoFieldInfo& info) const;

@@ -252,6 +252,49 @@ TEST_F(DBDataNavigateTest, ALookAtTheNextRowLeavesTheRecordOnItsRow)
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
+// The keys of every row are those a walk reads: a table's keyed cursor
+// walks its rows, a dynaset reads them where it holds them and leaves the
+// record on its row; a row deleted there is left out as the walk leaves
+// it out.
+TEST_F(DBDataNavigateTest, TheKeysOfEveryRowAreThoseAWalkReads)
+{
+    CDBData dependants(154, &m_db);
+    const auto walkedKeys = [&dependants] {
+        std::vector<LONG> keys;
+        EXPECT_TRUE(dependants.MoveFirst());
+        while (!dependants.IsEOF()) {
+            keys.push_back(CTypePtr<CKey>(&dependants, "DienstnehmerNr").GetValue());
+            if (!dependants.MoveNext())
+                break;
+        }
+        return keys;
+    };
+    const auto vorname = [&dependants] { return CTypePtr<CBaseText>(&dependants, "Vorname").GetValue(); };
+    std::vector<LONG> keys;
+    ASSERT_TRUE(dependants.Open());
+    const std::vector<LONG> all = walkedKeys();
+    ASSERT_EQ(5u, all.size());
+    ASSERT_TRUE(dependants.ReadKeyOfEachRow("DienstnehmerNr", keys));
+    EXPECT_EQ(all, keys);
+
+    ASSERT_TRUE(dependants.SetFilter("Nachname <> 'Huber'"));
+    const std::vector<LONG> filtered = walkedKeys();
+    ASSERT_EQ(4u, filtered.size());
+    ASSERT_TRUE(dependants.MoveFirst());
+    ASSERT_TRUE(dependants.MoveNext());
+    const std::string second = vorname();
+    ASSERT_TRUE(dependants.ReadKeyOfEachRow("DienstnehmerNr", keys));
+    EXPECT_EQ(filtered, keys);
+    EXPECT_EQ(second, vorname());
+
+    ASSERT_TRUE(dependants.Delete());
+    const std::vector<LONG> left = walkedKeys();
+    ASSERT_EQ(3u, left.size());
+    ASSERT_TRUE(dependants.ReadKeyOfEachRow("DienstnehmerNr", keys));
+    EXPECT_EQ(left, keys);
+    EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}
+
 TEST_F(DBDataNavigateTest, AWalkThatReadsSomeFieldsLoadsThoseAloneUntilItEnds)
 {
     CDBData employee(170, &m_db);
