@@ -335,6 +335,15 @@ std::string DateToIsoText(const CDateTime& d)
 CDateTime DateFromIsoText(const std::string& text)
 {
     const char* p = text.c_str();
+    // The date alone, as most columns hold it, digit by digit.
+    if (text.size() == 10 && p[4] == '-' && p[7] == '-') {
+        const char* year = p;
+        const char* month = p + 5;
+        const char* day = p + 8;
+        const int y = IsoNumber(year, 4), mo = IsoNumber(month, 2), d = IsoNumber(day, 2);
+        if (year == p + 4 && month == p + 7 && day == p + 10)
+            return y == 1899 && mo == 12 && d == 30 ? CDateTime(0, 0, 0) : CDateTime(y, mo, d);
+    }
     int parts[6] = {0, 0, 0, 0, 0, 0};
     static const char kSeparators[] = {'-', '-', ' ', ':', ':'};
     for (int i = 0; i < 6; ++i) {

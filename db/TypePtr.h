@@ -114,6 +114,9 @@ class CTypePtr {
 public:
     using Traits = CTypePtrTraits<T>;
     using value_type = typename Traits::value_type;
+    // What the getter gives: the value, for a text the field's own text.
+    using result_type =
+        std::conditional_t<std::is_same_v<value_type, std::string>, const std::string&, value_type>;
     // The family the field must belong to: a handle reads and writes through
     // the family's value, so a CMoney handle serves every money class and a
     // CKey handle every 32-bit number.
@@ -160,11 +163,16 @@ public:
         return *this;
     }
 
-    value_type GetValue() const
+    result_type GetValue() const
     {
-        if (m_p->IsEmpty())
-            return Traits::Empty(*m_p);
-        return static_cast<value_type>(m_p->GetValue());
+        // An empty text is the empty text itself.
+        if constexpr (std::is_same_v<value_type, std::string>) {
+            return m_p->GetValue();
+        } else {
+            if (m_p->IsEmpty())
+                return Traits::Empty(*m_p);
+            return static_cast<value_type>(m_p->GetValue());
+        }
     }
     operator value_type() const { return GetValue(); }
     void SetValue(const value_type& value)

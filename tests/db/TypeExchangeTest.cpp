@@ -171,3 +171,27 @@ TEST(TypeExchange, DatesAreWrittenAsTheirIsoText)
     for (const auto& c : cases)
         EXPECT_EQ(DateToIsoText(c.date), c.text) << c.text;
 }
+
+// A date column's text read back: a date alone, with its time, the base day
+// with and without a time, and texts not in the canonical form read part by
+// part as far as they go.
+TEST(TypeExchange, DatesAreReadFromTheirIsoText)
+{
+    const struct {
+        const char* text;
+        CDateTime date;
+    } cases[] = {
+        {"2026-01-02", CDateTime(2026, 1, 2)},
+        {"2026-12-31 23:59:58", CDateTime(2026, 12, 31, 23, 59, 58)},
+        {"1899-12-30", CDateTime(0, 0, 0)},
+        {"1899-12-30 08:05:09", CDateTime(0, 0, 0, 8, 5, 9)},
+        {"0007-01-01", CDateTime(7, 1, 1)},
+        {"2026-1-2", CDateTime(2026, 1, 2)},
+        {"2026-1-02x", CDateTime(2026, 1, 2)},
+        {"2026-01-0x", CDateTime(2026, 1, 0)},
+        {"2026-01-02 7:05", CDateTime(2026, 1, 2, 7, 5, 0)},
+        {"", CDateTime(0, 0, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateFromIsoText(c.text), c.date) << c.text;
+}
