@@ -88,10 +88,9 @@ wxBitmap RenderButton(const CToolBar& bar, int index)
     return wxBitmap(image);
 }
 
-// Two arrow buttons, left and right, over the whole window.
-void PaintArrowPair(wxWindow& window, wxDC& dc)
+// Two arrow buttons, left and right, over the whole window of `size`.
+void PaintArrowPair(wxWindow& window, wxDC& dc, wxSize size)
 {
-    wxSize size = window.GetClientSize();
     int half = size.x / 2;
     int flags = window.IsEnabled() ? 0 : static_cast<int>(wxCONTROL_DISABLED);
     for (int side = 0; side < 2; ++side) {
@@ -107,6 +106,42 @@ void PaintArrowPair(wxWindow& window, wxDC& dc)
         dc.DrawPolygon(3, points);
     }
 }
+
+// The arrow pair's picture, drawn once for its size, state and colour: the
+// toolkit's button takes a millisecond to draw, and the pair in the status
+// bar is drawn again with the bar whenever a long run moves its progress
+// bar, ten times a second.
+class CArrowPairPicture {
+public:
+    void Paint(wxWindow& window, wxDC& dc)
+    {
+        const wxSize size = window.GetClientSize();
+        if (size.x <= 0 || size.y <= 0)
+            return;
+        const bool enabled = window.IsEnabled();
+        const wxColour colour = window.GetForegroundColour();
+        if (!m_picture.IsOk() || size != m_size || enabled != m_enabled || colour != m_colour) {
+            wxImage image(size.x, size.y);
+            image.InitAlpha();
+            std::memset(image.GetAlpha(), 0, static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
+            {
+                wxGCDC picture(wxGraphicsContext::Create(image));
+                PaintArrowPair(window, picture, size);
+            }
+            m_picture = wxBitmap(image);
+            m_size = size;
+            m_enabled = enabled;
+            m_colour = colour;
+        }
+        dc.DrawBitmap(m_picture, 0, 0, true);
+    }
+
+private:
+    wxBitmap m_picture;
+    wxSize m_size;
+    bool m_enabled = true;
+    wxColour m_colour;
+};
 
 CMenu::Item ItemOf(const CMenu& menu, int position)
 {
@@ -351,10 +386,11 @@ bool CWxHost::Impl::BindMainWindowPart(CWnd& wnd, wxWindow* widget)
         });
     }
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(&wnd); spin && (wnd.GetStyle() & UDS_HORZ)) {
-        widget->Bind(wxEVT_PAINT, [this, widget](wxPaintEvent&) {
+        auto picture = std::make_shared<CArrowPairPicture>();
+        widget->Bind(wxEVT_PAINT, [this, widget, picture](wxPaintEvent&) {
             wxPaintDC dc(widget);
             if (Alive())
-                PaintArrowPair(*widget, dc);
+                picture->Paint(*widget, dc);
         });
         widget->Bind(wxEVT_LEFT_DOWN, [this, model, widget](wxMouseEvent& ev) {
             auto* s = dynamic_cast<CSpinButtonCtrl*>(model());

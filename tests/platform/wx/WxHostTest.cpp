@@ -21,6 +21,7 @@
 #include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -357,6 +358,41 @@ TEST_F(WxPresenter, StatusTextsAndBarPositionsOfAFastRunReachTheScreenTenTimesAS
     EXPECT_EQ(host->WidgetText(bar), "Berechne 59");
     EXPECT_EQ(host->WidgetText(gauge), "60");
     gauge.DestroyWindow();
+    frame.DestroyWindow();
+    host->Pump();
+}
+
+// The arrow pair of the status bar is drawn from a picture kept between
+// paints: the picture follows the pair's state (a disabled pair has the
+// toolkit's disabled buttons) and comes back when the state does.
+TEST_F(WxPresenter, ArrowPairOnTheStatusBarShowsItsStateAfterEveryChange)
+{
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
+    CStatusBar& bar = *frame.GetStatusBar();
+    bar.SetPanes({300, 40, -1});
+    CSpinButtonCtrl arrows;
+    ASSERT_TRUE(arrows.Create(WS_CHILD | WS_VISIBLE | UDS_HORZ, bar.GetItemRect(1), &bar, 101));
+    frame.ShowWindow(SW_SHOW);
+    host->Pump();
+    auto picture = [&](const char* name) {
+        const std::string path = Screenshot(name);
+        EXPECT_TRUE(host->SaveScreenshot(arrows, path));
+        wxImage image(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+        return image.IsOk() ? std::vector<unsigned char>(image.GetData(),
+                                                         image.GetData() + image.GetWidth() * image.GetHeight() * 3)
+                            : std::vector<unsigned char>();
+    };
+    arrows.EnableWindow(FALSE);
+    const auto disabled = picture("pfeile-gesperrt.png");
+    arrows.EnableWindow(TRUE);
+    const auto enabled = picture("pfeile-aktiv.png");
+    arrows.EnableWindow(FALSE);
+    const auto again = picture("pfeile-wieder-gesperrt.png");
+    ASSERT_FALSE(disabled.empty());
+    EXPECT_NE(disabled, enabled);
+    EXPECT_EQ(disabled, again);
+    arrows.DestroyWindow();
     frame.DestroyWindow();
     host->Pump();
 }

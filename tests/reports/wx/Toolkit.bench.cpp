@@ -9,7 +9,15 @@
 // of a run are answered by the same script on both sides (the bench has no
 // user), everything else the program shows goes to the toolkit. The closing
 // table shows the toolkit's CPU time over the headless run's (goal: at most
-// 1.2, what the screen may cost a run) and the wall times beside them.
+// 1.2, what the screen may cost a run) and the wall times beside them. What
+// the screen costs is a few hundredths of a run, less than a busy machine
+// moves one turn against the next: each row takes five pairs, and every
+// second pair runs headless first, so that neither side always follows the
+// other.
+//
+// ZIRBO_BENCH_SEITE=toolkit (or headless) runs the turns of one side only
+// and writes no row: an instruction count of the process (perf stat) at two
+// sizes then gives that side's cost per employee.
 //
 // Needs a display: `make bench` runs the bench programs under Xvfb.
 #include "tests/support/BenchProgram.h"
@@ -44,7 +52,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTurns = 3;
+constexpr int kTurns = 5;
 
 std::string N(long long n)
 {
@@ -298,7 +306,15 @@ TBenchZeit Backup(bool bToolkit, int turn)
     return zeit;
 }
 
-// The run's turns: toolkit, headless, toolkit, ...
+// The one side ZIRBO_BENCH_SEITE asks for: 't' (toolkit), 'h' (headless),
+// 0 for both.
+char OnlySide()
+{
+    const char* side = std::getenv("ZIRBO_BENCH_SEITE");
+    return side && (*side == 't' || *side == 'h') ? *side : 0;
+}
+
+// The run's pairs: toolkit and headless, then headless and toolkit, ...
 void Compare(benchmark::State& state, const char* what, TBenchZeit (*run)(bool, int))
 {
     if (!Toolkit()) {
@@ -310,13 +326,24 @@ void Compare(benchmark::State& state, const char* what, TBenchZeit (*run)(bool, 
         Employer();
         if (g_paid.empty())
             Payroll(false, 99);
+        const char only = OnlySide();
         for (auto _ : state)
-            for (int turn = 0; turn < kTurns; ++turn)
-                turns.Take([&] { return run(true, turn); }, [&] { return run(false, turn); });
+            for (int turn = 0; turn < kTurns; ++turn) {
+                if (only) {
+                    run(only == 't', turn);
+                } else if (turn % 2 == 0) {
+                    turns.Take([&] { return run(true, turn); }, [&] { return run(false, turn); });
+                } else {
+                    const TBenchZeit headless = run(false, turn);
+                    turns.Add(run(true, turn), headless);
+                }
+            }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
     }
+    if (OnlySide())
+        return;
     state.SetLabel("turns in ms, toolkit/headless: " + turns.Text());
     BenchTableRows(std::string(what) + " of " + N(BenchEmployees()) + " employees on the toolkit (bare: headless)",
                    turns, "<= 1.2x");
