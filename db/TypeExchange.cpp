@@ -336,13 +336,13 @@ CDateTime DateFromIsoText(const std::string& text)
 {
     const char* p = text.c_str();
     // The date alone, as most columns hold it, digit by digit.
-    if (text.size() == 10 && p[4] == '-' && p[7] == '-') {
-        const char* year = p;
-        const char* month = p + 5;
-        const char* day = p + 8;
-        const int y = IsoNumber(year, 4), mo = IsoNumber(month, 2), d = IsoNumber(day, 2);
-        if (year == p + 4 && month == p + 7 && day == p + 10)
-            return y == 1899 && mo == 12 && d == 30 ? CDateTime(0, 0, 0) : CDateTime(y, mo, d);
+    const auto digit = [p](int i) { return static_cast<unsigned>(p[i] - '0') <= 9; };
+    if (text.size() == 10 && p[4] == '-' && p[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) &&
+        digit(5) && digit(6) && digit(8) && digit(9)) {
+        const int y = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+        const int mo = (p[5] - '0') * 10 + (p[6] - '0');
+        const int d = (p[8] - '0') * 10 + (p[9] - '0');
+        return y == 1899 && mo == 12 && d == 30 ? CDateTime(0, 0, 0) : CDateTime(y, mo, d);
     }
     int parts[6] = {0, 0, 0, 0, 0, 0};
     static const char kSeparators[] = {'-', '-', ' ', ':', ':'};
