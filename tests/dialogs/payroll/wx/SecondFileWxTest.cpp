@@ -102,7 +102,7 @@ protected:
             CWnd* button = dlg.GetDlgItem(static_cast<int>(close));
             EXPECT_NE(button, nullptr) << dlg.GetDlgID();
             if (button)
-                host->UserClick(*button);
+                Wx().UserClick(*button);
             else
                 dlg.EndDialog(IDCANCEL);
             return 0;
@@ -158,10 +158,10 @@ void SecondFileOnWx::UseEmployeeDialogs(CDBDatabase& db, LONG dn, const std::str
     {
         CDienstnehmerStammDlg record(&employee, nullptr, FALSE);
         Show(record, IDCANCEL, [&](CDBDlg& d) {
-            EXPECT_EQ(host->WidgetText(*d.GetDlgItem(IDC_DN_NACHNAME)), nachname);
+            EXPECT_EQ(Wx().WidgetText(*d.GetDlgItem(IDC_DN_NACHNAME)), nachname);
             auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < d.GetPageCount(); ++i)
-                host->UserSelect(tab, i);
+                Wx().UserSelect(tab, i);
         });
     }
     employee.CancelUpdate();
@@ -209,7 +209,7 @@ void SecondFileOnWx::UseGarnishmentDialogs(CDBDatabase& db, LONG dn, const std::
         Show(dlg, IDCANCEL, [&](CDBDlg& d) {
             auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < d.GetPageCount(); ++i)
-                host->UserSelect(tab, i);
+                Wx().UserSelect(tab, i);
         });
     }
     pfaendung.CancelUpdate();
