@@ -19,6 +19,7 @@
 #include "tests/forms/FormIds.h"
 #include "tests/forms/PageSetupTemplates.h"
 #include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/ModelControls.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -139,7 +140,7 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
         Wx().UserClick(*dlg.GetDlgItem(IDC_DB_NEW));
         rowsAfter = list.GetItemCount();
         const int row = list.GetNextItem(-1, LVNI_SELECTED);
-        shown = row >= 0 ? list.GetRowText(row) : std::string();
+        shown = row >= 0 ? RowText(list, row) : std::string();
         host->Pump();
         EXPECT_EQ(Wx().WidgetSelection(list), row);
         EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("fibu-konten-neu.png")));

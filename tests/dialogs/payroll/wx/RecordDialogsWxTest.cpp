@@ -20,6 +20,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "tests/dialogs/payroll/NumberText.h"
 #include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/ModelControls.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/ListFilters.h"
 #include "tests/support/SchemaFixture.h"
@@ -160,7 +161,7 @@ TEST_F(RecordDialogsOnWx, TheRecordShowsItsLinesLargeAmountsWhole)
         auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
         std::string rows;
         for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows += list->GetRowText(i) + "\n";
+            rows += RowText(*list, i) + "\n";
         EXPECT_NE(rows.find("11.021,50"), std::string::npos) << rows;
         EXPECT_NE(rows.find("2.768,00"), std::string::npos) << rows;
         EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("abrechnung-grosse-betraege.png")));

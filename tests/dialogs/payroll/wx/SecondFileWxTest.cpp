@@ -30,6 +30,7 @@
 #include "tests/dialogs/payroll/NumberText.h"
 #include "tests/support/LiveRecords.h"
 #include "tests/support/ListFilters.h"
+#include "tests/support/ModelControls.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -113,7 +114,7 @@ protected:
     static std::string FirstRow(CDBDlg& dlg)
     {
         auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
-        return list && list->GetItemCount() > 0 ? list->GetRowText(0) : std::string();
+        return list && list->GetItemCount() > 0 ? RowText(*list, 0) : std::string();
     }
 
     // The file opened as the document opens it, the dialogs used, the file
