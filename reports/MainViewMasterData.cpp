@@ -16,6 +16,7 @@
 #include "dialogs/payroll/administration/SEPAUmstellungDlg.h"
 #include "dialogs/payroll/administration/SchwerarbeitImport.h"
 #include "document/MainDoc.h"
+#include "payroll/BVKorrektur.h"
 #include "payroll/JahrLoeschen.h"
 #include "payroll/Monatsabschluss.h"
 #include "payroll/Rueckstellung.h"
@@ -56,7 +57,7 @@ void CMainView::RegisterPayrollCommands()
     Command(ID_SCHWERARBEIT_UEBERNEHMEN, &CMainView::OnSchwerarbeitszeitenUebernehmen);
     Command(ID_MBGM_UMSTELLUNG, &CMainView::OnMBGMUmstellung);
     Command(ID_SEPA_UMSTELLUNG, &CMainView::OnSEPAUmstellung);
-    Command(ID_BV_KORREKTUR, [this] { RunDialog(330, FindDBData(330)); });
+    Command(ID_BV_KORREKTUR, [this] { RunDialog(DBID_BVKORREKTUR_LISTE, FindDBData(DBID_BVKORREKTUR_LISTE)); });
 }
 
 // ---- list dialogs ---------------------------------------------------------------------------------

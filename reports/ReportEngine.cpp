@@ -1179,24 +1179,3 @@ BOOL CReportEngine::LayoutTextBlock(const REPORTITEM& item, const std::string& t
         return FALSE;
     return TRUE;
 }
-
-// ---- custom drawing ----------------------------------------------------------------------------
-
-void CReportEngine::GetFontMetrics(BYTE nFont, LONG& nAveCharWidth, LONG& nLineHeight)
-{
-    SelectFont(nFont);
-    nAveCharWidth = m_nAveCharWidth;
-    nLineHeight = m_nLineHeight;
-}
-
-BOOL CReportEngine::AddFrame(const REPORTITEM* pItem, const CRect& rect)
-{
-    return AddElement(pItem, rect, TRUE, std::string(), pItem ? pItem->colour : 0);
-}
-
-BOOL CReportEngine::DrawText(const REPORTITEM& item, const CRect& rect, const std::string& text, COLORREF colour)
-{
-    SelectFont(item.font);
-    m_rect = rect;
-    return LayoutTextLine(item, text, colour);
-}

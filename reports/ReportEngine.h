@@ -115,13 +115,6 @@ public:
     // 4) or REPORT_SUM_TOTAL; 0 when there is no such sum or kind.
     LONGLONG GetSumValue(const std::string& name, int nKind, int nLevel, LONG* pTypeId = nullptr) const;
 
-    // ---- custom drawing of a section ---------------------------------------------------
-    // Selects the font and gives its average character width and line height.
-    void GetFontMetrics(BYTE nFont, LONG& nAveCharWidth, LONG& nLineHeight);
-    BOOL AddFrame(const REPORTITEM* pItem, const CRect& rect);
-    // Sets the current rectangle and lays out one line of text in it.
-    BOOL DrawText(const REPORTITEM& item, const CRect& rect, const std::string& text, COLORREF colour);
-
     // ---- state the tests and the view read ------------------------------------------------
     const CRect& GetCurrentRect() const { return m_rect; }
     // Moves the current rectangle, the reference of the next item's relative

@@ -391,21 +391,3 @@ BOOL ReleaseKey(int vk)
 {
     return RouteKey(WM_KEYUP, vk);
 }
-
-BOOL TypeChars(const std::string& text)
-{
-    CWnd* target = CWnd::GetFocus();
-    if (!target)
-        return FALSE;
-    HWND handle = target->GetSafeHwnd();
-    for (size_t i = 0; i < text.size() && CWnd::FromHandle(handle);) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
-        for (size_t k = 1; k < length && i + k < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        target->SendMessage(WM_CHAR, code, 0);
-        i += length;
-    }
-    return TRUE;
-}

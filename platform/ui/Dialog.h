@@ -91,5 +91,3 @@ BOOL PreTranslateInput(CWnd& target, MSG& msg);
 BOOL PressKey(int vk);
 // Lets a key go again: WM_KEYUP along the same way as PressKey.
 BOOL ReleaseKey(int vk);
-// Types characters into the focused window, one WM_CHAR each.
-BOOL TypeChars(const std::string& text);

@@ -24,40 +24,42 @@ constexpr LONG kButtonGap = 6;     // between the buttons of the button row
 constexpr LONG kBarGap = 14;       // above the button row
 constexpr LONG kListChrome = 24;   // a list view's border and vertical scroll bar
 
-enum class Kind { Label, Field, Attached, Check, Push, Group, Big };
+}  // namespace
 
-Kind KindOf(const CWnd& wnd)
+LayoutKind LayoutKindOf(const CWnd& wnd)
 {
     const std::string& cls = wnd.GetClassName();
     const DWORD style = wnd.GetStyle();
     if (cls == "Static")
-        return Kind::Label;
+        return LayoutKind::Label;
     if (cls == "Button") {
         switch (style & BS_TYPEMASK) {
         case BS_PUSHBUTTON:
         case BS_DEFPUSHBUTTON:
-            return Kind::Push;
+            return LayoutKind::Push;
         case BS_GROUPBOX:
-            return Kind::Group;
+            return LayoutKind::Group;
         default:
-            return Kind::Check;
+            return LayoutKind::Check;
         }
     }
     if (cls == "Edit")
-        return (style & ES_MULTILINE) ? Kind::Big : Kind::Field;
+        return (style & ES_MULTILINE) ? LayoutKind::Big : LayoutKind::Field;
     if (cls == "ListBox" || cls == "SysListView32" || cls == "SysTabControl32" || cls == "SysMonthCal32")
-        return Kind::Big;
+        return LayoutKind::Big;
     if (cls == "msctls_updown32")
-        return Kind::Attached;
-    return Kind::Field;
+        return LayoutKind::Attached;
+    return LayoutKind::Field;
 }
 
 // A combo box's text counts in ComboWidth.
-SIZE Natural(const CWnd& wnd)
+SIZE NaturalSize(const CWnd& wnd)
 {
     const bool combo = dynamic_cast<const CComboBox*>(&wnd) != nullptr;
     return GetHost().MeasureControl(wnd.GetClassName(), wnd.GetStyle(), combo ? std::string() : wnd.GetWindowText());
 }
+
+namespace {
 
 // The width a combo box needs: its choice shown whole (up to
 // kShownChoiceWidth at the base font) and room for its other choices (the
@@ -99,7 +101,7 @@ SIZE TabNatural(const CWnd& wnd)
 
 struct Cell {
     CWnd* wnd = nullptr;
-    Kind kind = Kind::Field;
+    LayoutKind kind = LayoutKind::Field;
     WORD hints = 0;
     SIZE natural{0, 0};
     bool fixedWidth = false;  // keeps its natural width
@@ -154,15 +156,15 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
 {
     Cell cell;
     cell.wnd = control.pWnd;
-    cell.kind = KindOf(*control.pWnd);
+    cell.kind = LayoutKindOf(*control.pWnd);
     cell.hints = control.pItem->layout;
-    cell.natural = cell.wnd->GetClassName() == "SysTabControl32" ? TabNatural(*cell.wnd) : Natural(*cell.wnd);
+    cell.natural = cell.wnd->GetClassName() == "SysTabControl32" ? TabNatural(*cell.wnd) : NaturalSize(*cell.wnd);
     // A width or height the template asks for, in dialog units.
     const CRect asked = DialogUnitsToPixels(0, 0, control.pItem->cx, control.pItem->cy);
     // A field's natural width is only a default and gives way to the asked
     // one; a label or button keeps room for its text.
     if (control.pItem->cx > 0) {
-        const bool textual = cell.kind == Kind::Label || cell.kind == Kind::Check || cell.kind == Kind::Push;
+        const bool textual = cell.kind == LayoutKind::Label || cell.kind == LayoutKind::Check || cell.kind == LayoutKind::Push;
         cell.natural.cx = textual ? std::max(cell.natural.cx, asked.Width()) : asked.Width();
         if (cell.wnd->GetClassName() == "Edit" && !(cell.wnd->GetStyle() & ES_MULTILINE))
             cell.natural.cx += GetHost().GetEditChrome() - kBaseEditChrome;
@@ -181,12 +183,12 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
         cell.natural.cx = std::max(cell.natural.cx, ComboWidth(*combo));
     // A list or edit asking for a height has at least that height; one that
     // grows with the dialog starts at it.
-    if (control.pItem->cy > 0 && cell.kind == Kind::Big)
+    if (control.pItem->cy > 0 && cell.kind == LayoutKind::Big)
         cell.natural.cy = (cell.hints & LAYOUT_GROW) ? asked.Height() : std::max(cell.natural.cy, asked.Height());
     if (cell.hints & LAYOUT_FIXED)
         cell.fixedWidth = true;
-    if (cell.kind == Kind::Label || cell.kind == Kind::Check || cell.kind == Kind::Push ||
-        cell.kind == Kind::Attached)
+    if (cell.kind == LayoutKind::Label || cell.kind == LayoutKind::Check || cell.kind == LayoutKind::Push ||
+        cell.kind == LayoutKind::Attached)
         cell.fixedWidth = true;
     return cell;
 }
@@ -213,7 +215,7 @@ void CLayout::Parse(const std::vector<LayoutControl>& controls)
     for (size_t i = 0; i < controls.size(); ++i) {
         Cell cell = MakeCell(controls[i]);
         const bool ellipsis = cell.wnd->GetWindowText() == "...";
-        if (cell.kind == Kind::Push && !(cell.hints & LAYOUT_INLINE) && !ellipsis) {
+        if (cell.kind == LayoutKind::Push && !(cell.hints & LAYOUT_INLINE) && !ellipsis) {
             m_buttons.push_back(cell);
             continue;
         }
@@ -221,7 +223,7 @@ void CLayout::Parse(const std::vector<LayoutControl>& controls)
             m_columns.emplace_back();
         if (cell.hints & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP))
             m_inFrame = false;
-        if (cell.kind == Kind::Group) {
+        if (cell.kind == LayoutKind::Group) {
             if (m_columns.empty())
                 m_columns.emplace_back();
             m_columns.back().sections.emplace_back().frame = cell;
@@ -229,20 +231,20 @@ void CLayout::Parse(const std::vector<LayoutControl>& controls)
             continue;
         }
         std::vector<Row>& rows = CurrentSection().rows;
-        const bool joins = (cell.hints & LAYOUT_SAMEROW) || cell.kind == Kind::Attached ||
-                           (cell.kind == Kind::Push && ellipsis);
+        const bool joins = (cell.hints & LAYOUT_SAMEROW) || cell.kind == LayoutKind::Attached ||
+                           (cell.kind == LayoutKind::Push && ellipsis);
         if (joins && !rows.empty() && !rows.back().cells.empty()) {
             rows.back().cells.push_back(cell);
             continue;
         }
-        if (cell.kind == Kind::Label && (cell.hints & LAYOUT_WIDE)) {
+        if (cell.kind == LayoutKind::Label && (cell.hints & LAYOUT_WIDE)) {
             NewRow(false).cells.push_back(cell);
             continue;
         }
-        if (cell.kind == Kind::Label) {
+        if (cell.kind == LayoutKind::Label) {
             const bool labelsField =
                 i + 1 < controls.size() &&
-                (KindOf(*controls[i + 1].pWnd) == Kind::Field || (controls[i + 1].pItem->layout & LAYOUT_VALUE)) &&
+                (LayoutKindOf(*controls[i + 1].pWnd) == LayoutKind::Field || (controls[i + 1].pItem->layout & LAYOUT_VALUE)) &&
                 !(controls[i + 1].pItem->layout & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP | LAYOUT_WIDE));
             if (labelsField) {
                 Row& row = NewRow(true);
@@ -253,7 +255,7 @@ void CLayout::Parse(const std::vector<LayoutControl>& controls)
             }
             continue;
         }
-        const bool big = cell.kind == Kind::Big;
+        const bool big = cell.kind == LayoutKind::Big;
         Row& row = NewRow(!big && !(cell.hints & LAYOUT_WIDE));
         row.grow = big || (cell.hints & LAYOUT_GROW);
         row.cells.push_back(cell);
@@ -265,7 +267,7 @@ LONG CLayout::RowWidth(const Column& column, const Row& row) const
     LONG width = row.inFieldColumn ? FieldOffset(column) : 0;
     for (size_t i = 0; i < row.cells.size(); ++i) {
         if (i > 0)
-            width += row.cells[i].kind == Kind::Attached ? kAttachGap : kCellGap;
+            width += row.cells[i].kind == LayoutKind::Attached ? kAttachGap : kCellGap;
         width += row.cells[i].natural.cx;
     }
     return width;
@@ -326,7 +328,7 @@ void CLayout::PlaceRow(const Column& column, Row& row, LONG x, LONG y, LONG widt
     LONG natural = 0;
     int stretch = -1;
     for (size_t i = 0; i < row.cells.size(); ++i) {
-        natural += (i > 0 ? (row.cells[i].kind == Kind::Attached ? kAttachGap : kCellGap) : 0) + row.cells[i].natural.cx;
+        natural += (i > 0 ? (row.cells[i].kind == LayoutKind::Attached ? kAttachGap : kCellGap) : 0) + row.cells[i].natural.cx;
         if (!row.cells[i].fixedWidth)
             stretch = static_cast<int>(i);
     }
@@ -334,9 +336,9 @@ void CLayout::PlaceRow(const Column& column, Row& row, LONG x, LONG y, LONG widt
     for (size_t i = 0; i < row.cells.size(); ++i) {
         const Cell& cell = row.cells[i];
         if (i > 0)
-            left += cell.kind == Kind::Attached ? kAttachGap : kCellGap;
+            left += cell.kind == LayoutKind::Attached ? kAttachGap : kCellGap;
         const LONG cellWidth = cell.natural.cx + (static_cast<int>(i) == stretch ? spare : 0);
-        const LONG cellHeight = cell.kind == Kind::Big ? height : cell.natural.cy;
+        const LONG cellHeight = cell.kind == LayoutKind::Big ? height : cell.natural.cy;
         const LONG top = y + (height - cellHeight) / 2;
         cell.wnd->MoveWindow(CRect(left, top, left + cellWidth, top + cellHeight));
         left += cellWidth;
@@ -412,62 +414,6 @@ void PlaceTabPages(CWnd& tab)
             child->MoveWindow(page);
 }
 
-bool IsFrame(const CWnd& wnd)
-{
-    return wnd.GetClassName() == "Button" && (wnd.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
-bool Intersects(const CRect& a, const CRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-bool Inside(const CRect& inner, const CRect& outer)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-std::string Name(const CWnd& wnd)
-{
-    std::string text = wnd.GetWindowText();
-    return std::to_string(wnd.GetDlgCtrlID()) + (text.empty() ? "" : " \"" + text + "\"");
-}
-
-void CheckChildren(const CWnd& parent, std::vector<std::string>& faults)
-{
-    const CRect client = parent.GetClientRect();
-    std::vector<const CWnd*> shown;
-    for (const CWnd* child : parent.GetChildren())
-        if (child->GetStyle() & WS_VISIBLE)
-            shown.push_back(child);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const CWnd& a = *shown[i];
-        const CRect ra = a.GetWindowRect();
-        if (!Inside(ra, client))
-            faults.push_back(Name(a) + " ragt aus " + Name(parent) + " hinaus");
-        const Kind kind = KindOf(a);
-        if (!dynamic_cast<const CDialog*>(&a) && kind != Kind::Big) {
-            const SIZE natural = Natural(a);
-            const bool textual = kind == Kind::Label || kind == Kind::Check || kind == Kind::Push;
-            if ((textual && ra.Width() < natural.cx) || ra.Height() < natural.cy)
-                faults.push_back(Name(a) + " ist kleiner als sein Inhalt");
-        }
-        for (size_t j = i + 1; j < shown.size(); ++j) {
-            const CWnd& b = *shown[j];
-            const CRect rb = b.GetWindowRect();
-            if (!Intersects(ra, rb))
-                continue;
-            const bool frameA = IsFrame(a);
-            const bool frameB = IsFrame(b);
-            if (frameA != frameB && Inside(frameA ? rb : ra, frameA ? ra : rb))
-                continue;
-            faults.push_back(Name(a) + " überlappt " + Name(b));
-        }
-        CheckChildren(a, faults);
-    }
-}
-
 }  // namespace
 
 SIZE LayoutDialogControls(CWnd& wnd, const std::vector<LayoutControl>& controls, const SIZE* pClientSize)
@@ -482,11 +428,4 @@ SIZE LayoutDialogControls(CWnd& wnd, const std::vector<LayoutControl>& controls,
         if (control.pWnd->GetClassName() == "SysTabControl32")
             PlaceTabPages(*control.pWnd);
     return natural;
-}
-
-std::vector<std::string> CheckDialogLayout(const CWnd& wnd)
-{
-    std::vector<std::string> faults;
-    CheckChildren(wnd, faults);
-    return faults;
 }

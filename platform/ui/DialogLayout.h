@@ -54,8 +54,11 @@ struct LayoutControl {
 // size.
 SIZE LayoutDialogControls(CWnd& wnd, const std::vector<LayoutControl>& controls, const SIZE* pClientSize);
 
-// The faults of a laid-out window and its children, one text each: two
-// visible controls that overlap (a group box may only frame whole controls),
-// a control that reaches outside its parent's client area, a label, button
-// or field smaller than its natural size. Empty when the layout is tidy.
-std::vector<std::string> CheckDialogLayout(const CWnd& wnd);
+// How the layout places a control: a label, a field, a control attached to
+// the field before it, a check box or radio button, a push button, a group
+// box, or a big control on a row of its own.
+enum class LayoutKind { Label, Field, Attached, Check, Push, Group, Big };
+LayoutKind LayoutKindOf(const CWnd& wnd);
+// The size a control needs for its text, as the host measures it (a combo
+// box's choices count in its width apart).
+SIZE NaturalSize(const CWnd& wnd);

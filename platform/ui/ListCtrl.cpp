@@ -198,30 +198,6 @@ std::string CListCtrl::GetItemText(int index, int subItem) const
     return m_rows[static_cast<size_t>(index)].cells.substr(begin, end - begin);
 }
 
-std::string CListCtrl::GetRowText(int index) const
-{
-    if (index < 0 || index >= GetItemCount())
-        return std::string(static_cast<size_t>(std::max(GetColumnCount(), 1) - 1), '\t');
-    // The cells of the columns; cells beyond them are not shown, missing
-    // ones are empty.
-    std::string text = m_rows[static_cast<size_t>(index)].cells;
-    const size_t columns = static_cast<size_t>(std::max(GetColumnCount(), 1));
-    size_t count = 1;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != kCellEnd)
-            continue;
-        if (count == columns) {
-            text.resize(i);
-            break;
-        }
-        text[i] = '\t';
-        ++count;
-    }
-    if (count < columns)
-        text.append(columns - count, '\t');
-    return text;
-}
-
 BOOL CListCtrl::SetItemData(int index, LPARAM data)
 {
     if (index < 0 || index >= GetItemCount())
@@ -385,15 +361,6 @@ BOOL CListCtrl::DoubleClickItem(int index)
         return FALSE;
     NotifyItem(NM_DBLCLK, index);
     return TRUE;
-}
-
-BOOL CListCtrl::ClickCheckBox(int index)
-{
-    if (!IsWindowEnabled() || !IsWindowVisible() || !(m_lvExStyle & LVS_EX_CHECKBOXES) || index < 0 ||
-        index >= GetItemCount())
-        return FALSE;
-    SetFocus();
-    return SetCheck(index, !GetCheck(index));
 }
 
 BOOL CListCtrl::ClickColumn(int column)

@@ -53,8 +53,6 @@ public:
     BOOL DeleteAllItems();
     BOOL SetItemText(int index, int subItem, const std::string& text);
     std::string GetItemText(int index, int subItem) const;
-    // The row's cells joined with tabs.
-    std::string GetRowText(int index) const;
     BOOL SetItemData(int index, LPARAM data);
     LPARAM GetItemData(int index) const;
     // index -1 changes every row.
@@ -72,10 +70,9 @@ public:
     BOOL SortItems(const std::function<int(LPARAM, LPARAM)>& compare);
 
     // The user's actions: click a row (Ctrl: toggle in a multiple-selection
-    // list), double-click it, click its check box, click a column header.
+    // list), double-click it, click a column header.
     BOOL ClickItem(int index, BOOL toggle = FALSE);
     BOOL DoubleClickItem(int index);
-    BOOL ClickCheckBox(int index);
     BOOL ClickColumn(int column);
 
     // The arrow keys, Page Up/Down, Home and End move the focus and the

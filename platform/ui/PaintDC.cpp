@@ -56,10 +56,3 @@ void CPaintDC::DrawText(const std::string& text, const CRect& rect, UINT format)
         .kind = PaintOp::Text, .rect = rect, .color = m_textColor, .text = text, .font = m_font, .format = format});
 }
 
-const PaintOp* CPaintDC::FindText(const std::string& text) const
-{
-    for (const PaintOp& op : m_ops)
-        if (op.kind == PaintOp::Text && op.text == text)
-            return &op;
-    return nullptr;
-}

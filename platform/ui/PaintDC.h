@@ -70,8 +70,6 @@ public:
     void DrawText(const std::string& text, const CRect& rect, UINT format);
 
     const std::vector<PaintOp>& GetOps() const { return m_ops; }
-    // The first text step with exactly this text, or null.
-    const PaintOp* FindText(const std::string& text) const;
 
 private:
     CRect m_client;

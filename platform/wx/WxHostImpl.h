@@ -112,12 +112,10 @@ using TextWidths = std::unordered_map<std::string, int>;
 // A list view's columns on the screen at least as wide as their heading and
 // the texts of their first rows need (the model keeps its widths).
 void WidenColumnsToContent(wxListCtrl& list, const CListCtrl& view, TextWidths& widths);
-
-// Lets the toolkit handle what arrives until `done` holds, at most `ms`
-// milliseconds; whether it came to hold. Settle: for a moment, as a user's
-// pause.
-bool SettleUntil(const std::function<bool()>& done, int ms);
-void Settle();
+// The width a list view's column needs on the screen for its heading and the
+// texts of its first rows (a search lists thousands), with the cell's
+// margins and the heading's sort mark; `widths` keeps the texts measured.
+int ColumnNeed(const wxWindow& list, const CListCtrl& view, int column, TextWidths& widths);
 
 // The command event a widget raises on the user's input.
 inline void RaiseCommand(wxWindow* widget, wxEventType type, int value)
@@ -314,10 +312,6 @@ struct CWxHost::Impl {
     bool IsDeferred(const CWnd& wnd) const;
     // Builds the widgets of a waiting page's controls.
     void BuildDeferredPage(CWnd& page);
-    // The window's widget, built now when it lies on a page that waits (the
-    // test driver and the layout check ask for controls the user has not
-    // looked at yet).
-    wxWindow* Materialised(const CWnd& wnd);
     // A tab page of the model: a dialog inside a tab control, which the
     // notebook sizes and shows itself.
     static bool IsNotebookPage(const CWnd& wnd);

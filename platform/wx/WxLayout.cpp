@@ -1,6 +1,5 @@
 // What the toolkit needs of each control (the layout measures the model's
-// controls with it), the insets of tab pages, and the check of a shown
-// window's widgets for overlaps and clipping.
+// controls with it) and the insets of tab pages.
 #include "platform/wx/WxHostImpl.h"
 
 #include "platform/wx/WxDatePicker.h"
@@ -53,26 +52,6 @@ std::string SampleKey(const std::string& className, DWORD style)
         return (style & 0x3) == CBS_DROPDOWNLIST ? "ComboBox list" : "ComboBox";
     return className;
 }
-
-// The value a single-line edit or a combo box shows (empty for any other
-// widget).
-std::string ShownValue(wxWindow* widget)
-{
-    if (auto* text = dynamic_cast<wxTextCtrl*>(widget); text && !text->IsMultiLine())
-        return text->GetValue().utf8_string();
-    if (auto* box = dynamic_cast<wxComboBox*>(widget))
-        return box->GetValue().utf8_string();
-    if (auto* choice = dynamic_cast<wxChoice*>(widget))
-        return choice->GetStringSelection().utf8_string();
-    return {};
-}
-
-// The smallest screen the dialogs are made for (a notebook's 1280 × 800 less
-// the desktop's panels), and what the window manager adds around a dialog:
-// the title bar above it and a frame on its sides and below it.
-constexpr SIZE kSmallScreen{1280, 700};
-constexpr LONG kTitleBar = 40;
-constexpr LONG kFrame = 5;
 
 // The desktop's font at the size of the dialog font the templates were made
 // for (9 points), when it is larger: a page of the entry/exit record holds
@@ -130,8 +109,6 @@ void UseCompactControls()
         addProvider(screen, provider, kApplicationPriority);
 }
 
-namespace {
-
 // The width a list view's column needs on the screen for its heading and the
 // texts of its first rows (a search lists thousands), with the cell's
 // margins and the heading's sort mark. A text is measured once in a font:
@@ -167,8 +144,6 @@ int ColumnNeed(const wxWindow& list, const CListCtrl& view, int column, TextWidt
         need = std::max(need, width(view.GetItemText(i, column)));
     return need + kCellMargins;
 }
-
-}  // namespace
 
 // A column narrower than its heading or texts is widened; when the columns
 // then reach beyond the list, those wider than their texts give up their
@@ -405,88 +380,4 @@ RECT CWxHost::GetTabPageInsets()
 {
     m->CalibrateFields();
     return m->tabInsets.left >= 0 ? m->tabInsets : Host::GetTabPageInsets();
-}
-
-std::vector<std::string> CWxHost::CheckWidgetLayout(const CWnd& wnd)
-{
-    std::vector<std::string> faults;
-    auto name = [](const CWnd& w) {
-        const std::string text = w.GetWindowText();
-        return std::to_string(w.GetDlgCtrlID()) + (text.empty() ? "" : " \"" + text + "\"");
-    };
-    std::function<void(const CWnd&)> check = [&](const CWnd& parent) {
-        wxWindow* parentWidget = m->Widget(parent);
-        if (!parentWidget)
-            return;
-        const wxSize client = parentWidget->GetClientSize();
-        std::vector<std::pair<const CWnd*, wxWindow*>> shown;
-        // Of a notebook's pages only the one the model shows counts.
-        for (const CWnd* child : parent.GetChildren())
-            if (wxWindow* w = m->Widget(*child);
-                w && w->IsShown() && (!Impl::IsNotebookPage(*child) || (child->GetStyle() & WS_VISIBLE)))
-                shown.emplace_back(child, w);
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const auto& [model, widget] = shown[i];
-            const wxRect r = widget->GetRect();
-            const bool page = Impl::IsNotebookPage(*model);  // the notebook places its pages itself
-            if (!page && (r.x < 0 || r.y < 0 || r.GetRight() >= client.x || r.GetBottom() >= client.y))
-                faults.push_back(name(*model) + " ragt aus " + name(parent) + " hinaus");
-            // Labels and buttons need their best size; a field the height a
-            // fresh one of its kind takes (a sized GTK entry asks for more
-            // than it was given, whatever that is).
-            const bool textual = dynamic_cast<wxStaticText*>(widget) || dynamic_cast<wxButton*>(widget) ||
-                                 dynamic_cast<wxCheckBox*>(widget) || dynamic_cast<wxRadioButton*>(widget);
-            const bool field = dynamic_cast<wxTextCtrl*>(widget) || dynamic_cast<wxChoice*>(widget) ||
-                               dynamic_cast<wxDatePickerCtrl*>(widget);
-            const wxSize best = textual ? widget->GetBestSize() : wxSize(0, 0);
-            const SIZE natural = field ? MeasureControl(model->GetClassName(), model->GetStyle(), "") : SIZE{0, 0};
-            if ((textual && (r.width < best.x || r.height < best.y)) || (field && r.height < natural.cy))
-                faults.push_back(name(*model) + " ist kleiner als sein Inhalt");
-            // A list's columns show their headings and texts whole, side by
-            // side inside the list.
-            if (auto* list = dynamic_cast<wxListCtrl*>(widget); list && list->InReportView())
-                if (const auto* view = dynamic_cast<const CListCtrl*>(model)) {
-                    int right = 0;
-                    for (int c = 0; c < view->GetColumnCount(); ++c) {
-                        if (view->GetColumn(c)->width <= 0)
-                            continue;
-                        const std::string heading = "Spalte \"" + view->GetColumn(c)->text + "\"";
-                        right += list->GetColumnWidth(c);
-                        if (list->GetColumnWidth(c) < ColumnNeed(*list, *view, c, m->listTexts))
-                            faults.push_back(name(*model) + " schneidet " + heading);
-                        else if (right > list->GetClientSize().x)
-                            faults.push_back(name(*model) + " zeigt " + heading + " nicht ganz");
-                    }
-                }
-            // An edit or a combo box shows its value whole.
-            if (const std::string shown = ShownValue(widget); !shown.empty()) {
-                const auto* control = static_cast<const wxControl*>(widget);
-                if (r.width < control->GetSizeFromText(W(shown)).x)
-                    faults.push_back(name(*model) + " zeigt \"" + shown + "\" nicht ganz");
-            }
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                const wxRect other = shown[j].second->GetRect();
-                if (!r.Intersects(other))
-                    continue;
-                const bool boxA = dynamic_cast<wxStaticBox*>(widget) != nullptr;
-                const bool boxB = dynamic_cast<wxStaticBox*>(shown[j].second) != nullptr;
-                if (boxA != boxB && (boxA ? r.Contains(other) : other.Contains(r)))
-                    continue;
-                faults.push_back(name(*model) + " überlappt " + name(*shown[j].first));
-            }
-            check(*model);
-        }
-    };
-    check(wnd);
-    // A dialog must fit the small screen with the title bar and the frame
-    // the window manager puts around it.
-    if (auto* top = dynamic_cast<wxTopLevelWindow*>(m->Widget(wnd))) {
-        const wxSize size = top->GetSize();
-        const wxSize framed(size.x + 2 * kFrame, size.y + kTitleBar + kFrame);
-        if (framed.x > kSmallScreen.cx || framed.y > kSmallScreen.cy)
-            faults.push_back("\"" + wnd.GetWindowText() + "\" ist mit Rahmen " + std::to_string(framed.x) + " × " +
-                             std::to_string(framed.y) + " Pixel groß, mehr als ein Bildschirm von " +
-                             std::to_string(kSmallScreen.cx) + " × " + std::to_string(kSmallScreen.cy) + " zeigt");
-    }
-    return faults;
 }

@@ -41,31 +41,7 @@ private:
     wxFileDialog*& m_slot;
 };
 
-// The name in the field of a save dialog on screen: the last part of the
-// path the dialog would return now.
-std::string NameField(const wxFileDialog& dlg)
-{
-    return U(wxFileName(dlg.GetPath()).GetFullName());
-}
-
 }  // namespace
-
-bool SettleUntil(const std::function<bool()>& done, int ms)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + ms;
-    while (!done()) {
-        if (wxGetLocalTimeMillis() >= end)
-            return false;
-        wxTheApp->Yield(true);
-        wxMilliSleep(20);
-    }
-    return true;
-}
-
-void Settle()
-{
-    SettleUntil([] { return false; }, 300);
-}
 
 std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialogDesc& request)
 {
@@ -107,79 +83,4 @@ std::optional<std::string> CWxHost::BrowseForFolder(CWnd* owner, const FolderDia
     if (AfxWaitIn([&] { return dlg.ShowModal(); }) != wxID_OK)
         return std::nullopt;
     return U(dlg.GetPath());
-}
-
-bool CWxHost::UserAnswerFileDialog(const std::string& typed, int msPerKey)
-{
-    if (m->answeringFileDialog)
-        return false;
-    m->answeringFileDialog = true;
-    struct CAnswered {
-        bool& flag;
-        ~CAnswered() { flag = false; }
-    } answered{m->answeringFileDialog};
-
-    // The keys go to the dialog only once it is on screen and has the
-    // keyboard: it is raised and given a moment first.
-    if (!HasFileDialog() || !m->fileDialog->HasFlag(wxFD_SAVE))
-        return false;
-    wxFileDialog* dlg = m->fileDialog;
-    const auto shown = [this, dlg] { return m->fileDialog == dlg && dlg->IsShown(); };
-    // A name is read back from the name field, a path typed whole from the
-    // path the dialog would return.
-    const bool path = typed.find('/') != std::string::npos;
-    const auto arrived = [&] { return (path ? U(dlg->GetPath()) : NameField(*dlg)) == typed; };
-    wxUIActionSimulator user;
-    // Typed key by key the text must arrive at the first go: a field that
-    // changes what a person types is a fault to be seen.
-    const int attempts = msPerKey > 0 ? 1 : 3;
-    for (int attempt = 0; attempt < attempts && shown() && !arrived(); ++attempt) {
-        dlg->Raise();
-        Settle();
-        dlg->SetFilename(wxString());
-        if (attempt < 2 && msPerKey > 0) {
-            const wxString keys = W(typed);
-            for (const wxUniChar key : keys) {
-                user.Text(wxString(key).utf8_str());
-                SettleUntil([] { return false; }, msPerKey);
-            }
-        } else if (attempt < 2) {
-            user.Text(typed.c_str());
-        } else if (path) {
-            dlg->SetPath(W(typed));
-        } else {
-            dlg->SetFilename(W(typed));
-        }
-        SettleUntil([&] { return !shown() || arrived(); }, 1500);
-    }
-    if (!shown() || !arrived())
-        return false;
-    // The name field completes what was typed after a moment; Enter before
-    // that only closes the completion.
-    Settle();
-    for (int attempt = 0; attempt < 2 && shown(); ++attempt) {
-        user.Char(WXK_RETURN);
-        SettleUntil([&] { return !shown(); }, 2000);
-    }
-    if (shown()) {
-        // The keyboard did not reach the dialog: its OK button.
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        ok.SetEventObject(dlg);
-        dlg->GetEventHandler()->ProcessEvent(ok);
-    }
-    return !shown();
-}
-
-bool CWxHost::HasFileDialog() const
-{
-    return m->fileDialog && m->fileDialog->IsShown();
-}
-
-bool CWxHost::UserCancelFileDialog()
-{
-    wxFileDialog* dlg = m->fileDialog;
-    if (!dlg || !dlg->IsShown() || !dlg->IsModal())
-        return false;
-    dlg->EndModal(wxID_CANCEL);
-    return true;
 }

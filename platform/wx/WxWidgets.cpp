@@ -234,17 +234,6 @@ void CWxHost::Impl::BuildDeferredPage(CWnd& page)
             BuildTree(*child, widget);
 }
 
-wxWindow* CWxHost::Impl::Materialised(const CWnd& wnd)
-{
-    std::vector<CWnd*> waiting;
-    for (const CWnd* w = &wnd; w; w = w->GetParent())
-        if (deferredPages.count(w->GetSafeHwnd()))
-            waiting.push_back(const_cast<CWnd*>(w));
-    for (auto it = waiting.rbegin(); it != waiting.rend(); ++it)
-        BuildDeferredPage(**it);
-    return Widget(wnd);
-}
-
 bool CWxHost::Impl::IsNotebookPage(const CWnd& wnd)
 {
     return dynamic_cast<const CTabCtrl*>(wnd.GetParent()) != nullptr;

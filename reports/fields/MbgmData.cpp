@@ -458,19 +458,14 @@ constexpr CStornoKind kStornoKinds[] = {
 };
 // clang-format on
 
-std::string StornoKind(const std::string& kind, BOOL bGroupInfo)
+}  // namespace
+
+std::string MBGMStornoKind(const std::string& kind, BOOL bGroupInfo)
 {
     for (const CStornoKind& row : kStornoKinds)
         if (kind == row.pszKind && (row.bGroupInfo || !bGroupInfo))
             return row.pszStorno;
     return kind;
-}
-
-}  // namespace
-
-std::string MBGMStornoKind(const std::string& kind, BOOL bGroupInfo)
-{
-    return StornoKind(kind, bGroupInfo);
 }
 
 BOOL CollectPreviousMBGMData(CDBDatabase* pDatabase, UINT nParams, CType** ppParams, CProgressGuard& guard,
@@ -500,8 +495,8 @@ BOOL CollectPreviousMBGMData(CDBDatabase* pDatabase, UINT nParams, CType** ppPar
         const std::string group = ReadText(&lines, "GroupInfo");
         const std::string kind = ReadText(&lines, "Satzart");
         SchreibeText(&expand, "GroupInfoOrig", group);
-        SchreibeText(&expand, "GroupInfo", bAsStorno ? StornoKind(group, TRUE) : group);
-        SchreibeText(&expand, "Satzart", bAsStorno ? StornoKind(kind, FALSE) : kind);
+        SchreibeText(&expand, "GroupInfo", bAsStorno ? MBGMStornoKind(group, TRUE) : group);
+        SchreibeText(&expand, "Satzart", bAsStorno ? MBGMStornoKind(kind, FALSE) : kind);
         SchreibeFlag(&expand, "Storno", bAsStorno);
         if (!expand.Update() || !lines.MoveNext())
             return Fail();

@@ -9,6 +9,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PaintDC.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/ModelControls.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST_F(Splash, PictureFillsTheWindowAndTextsTakeTheirColour)
     splash->SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(&dc));
     ASSERT_FALSE(dc.GetOps().empty());
     EXPECT_EQ(dc.GetOps().front().rect.Width(), kSplashWidth);
-    EXPECT_NE(dc.FindText("zirbo"), nullptr);
+    EXPECT_NE(FindPaintedText(dc, "zirbo"), nullptr);
     CTLCOLOR color;
     splash->SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&color));
     EXPECT_EQ(color.text, RGB(3, 76, 121));

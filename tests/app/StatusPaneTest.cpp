@@ -7,6 +7,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/ModelControls.h"
 
 #include <gtest/gtest.h>
 
@@ -161,13 +162,13 @@ TEST_F(StatusPanes, PictureShowsCurrentMonthPressedAndClosedMonthsInRed)
     CPaintDC dc(monat.GetClientRect());
     monat.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(&dc));
     for (int m = 1; m <= 12; ++m) {
-        const PaintOp* text = dc.FindText(std::to_string(m));
+        const PaintOp* text = FindPaintedText(dc, std::to_string(m));
         ASSERT_NE(text, nullptr) << m;
         EXPECT_EQ(text->color, m < 3 ? kStatusClosedText : kStatusText) << m;
         EXPECT_EQ(text->font.face, "Arial");
         EXPECT_EQ(text->font.height, 15);
     }
-    ASSERT_NE(dc.FindText("2026"), nullptr);
+    ASSERT_NE(FindPaintedText(dc, "2026"), nullptr);
     // One cell is drawn pressed: March's.
     int pressed = 0;
     for (const PaintOp& op : dc.GetOps())
@@ -182,7 +183,7 @@ TEST_F(StatusPanes, PictureShowsCurrentMonthPressedAndClosedMonthsInRed)
     app.boundary = CDateTime(2027, 1, 1);
     CPaintDC later(monat.GetClientRect());
     monat.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(&later));
-    EXPECT_EQ(later.FindText("12")->color, kStatusText);
+    EXPECT_EQ(FindPaintedText(later, "12")->color, kStatusText);
 }
 
 TEST_F(StatusPanes, ToolTipsNameMonthsYearAndSpinner)
@@ -226,13 +227,13 @@ TEST_F(StatusPanes, FilterPaneShowsTheFilterAndOpensItsMenuOnAClick)
 {
     CPaintDC idle(filter.GetClientRect());
     filter.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(&idle));
-    ASSERT_NE(idle.FindText("Dienstnehmer-Filter inaktiv"), nullptr);
+    ASSERT_NE(FindPaintedText(idle, "Dienstnehmer-Filter inaktiv"), nullptr);
     for (const PaintOp& op : idle.GetOps())
         EXPECT_NE(op.kind, PaintOp::Frame3d);
     app.filterActive = true;
     CPaintDC active(filter.GetClientRect());
     filter.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(&active));
-    ASSERT_NE(active.FindText("nur Arbeiter"), nullptr);
+    ASSERT_NE(FindPaintedText(active, "nur Arbeiter"), nullptr);
 
     filter.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(10));
     filter.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(10));

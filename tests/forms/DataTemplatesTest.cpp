@@ -6,6 +6,7 @@
 #include "db/TableRegistry.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/Dialog.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/HeadlessDriver.h"
 
 #include <gtest/gtest.h>

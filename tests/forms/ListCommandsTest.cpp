@@ -8,6 +8,7 @@
 #include "forms/ListWrapper.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
+#include "tests/support/ModelControls.h"
 
 #include <fstream>
 #include <iterator>
@@ -129,7 +130,7 @@ protected:
     {
         std::vector<std::string> rows;
         for (int i = 0; i < List(d).GetItemCount(); ++i)
-            rows.push_back(List(d).GetRowText(i));
+            rows.push_back(RowText(List(d), i));
         return rows;
     }
 

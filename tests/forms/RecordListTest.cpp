@@ -16,6 +16,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListCtrl.h"
+#include "tests/support/ModelControls.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ TEST_F(RecordList, CheckMarksSurviveRefillsAndTheFilter)
         EXPECT_TRUE(List(d).GetCheck(2));
         EXPECT_FALSE(List(d).GetCheck(1));
         ui.Type(d, IDC_DB_SEARCH, "bank");
-        List(d).ClickCheckBox(0);
+        ClickCheckBox(List(d), 0);
         EXPECT_TRUE(dlg.UpdateAllData(TRUE));
         ui.Click(d, IDOK);
     });

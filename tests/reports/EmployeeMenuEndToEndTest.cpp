@@ -13,6 +13,7 @@
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 #include "tests/support/DialogPages.h"
+#include "tests/support/ModelControls.h"
 
 #include <functional>
 #include <string>
@@ -98,7 +99,7 @@ TEST_F(EmployeeMenuEndToEndTest, AnEmployeeWrittenFromTheMenuIsThereAfterTheProg
         });
         ui.Click(list, IDC_DB_NEW);
         ASSERT_EQ(ListOf(list).GetItemCount(), 1) << Messages();
-        EXPECT_EQ(ListOf(list).GetRowText(0), "1\tBerger\tLukas\t12.07.1990\tZentrale");
+        EXPECT_EQ(RowText(ListOf(list), 0), "1\tBerger\tLukas\t12.07.1990\tZentrale");
     });
     EXPECT_EQ(Value("SELECT Nr || ' ' || Nachname || ' ' || Ort || ' ' || Monatsentgelt || ' ' || Stundenentgelt "
                     "|| ' ' || Bemerkung FROM Dienstnehmer"),

@@ -2,7 +2,10 @@
 // program and the rights of the logged-in user, and that a command posted
 // past its greyed menu item does nothing without the right and says why.
 #include "app/QDLohnApp.h"
+#include "db/TableIds.h"
 #include "db/TableRegistry.h"
+#include "dialogs/master/wagetypes/WageTypeTemplates.h"
+#include "dialogs/payroll/administration/AdministrationIds.h"
 #include "reports/MainViewCommands.h"
 #include "tests/reports/MainViewFixture.h"
 
@@ -11,17 +14,20 @@ namespace {
 using MainViewEnablingTest = MainViewTest;
 
 // The commands of the table: the first ones the program carries out today
-// (the database copy 41573, the garnishments 40305, the manual update check
-// 41745 and the work and earnings confirmation 40405 among them), the last
-// one (a print run) it does not, so it stays greyed whatever the rules
-// permit.
-const UINT kCommands[] = {40101, 41734, 42803, 40203, 40205, 40304, 40201, 40301, 41736,
-                          41573, 40305, 41745, 40405, 40448};
+// (the print of the work and earnings confirmation, 40405, among them), the
+// last one (a print run, 40448) it does not, so it stays greyed whatever the
+// rules permit. The print commands are rows of the print table, by number.
+const UINT kCommands[] = {ID_NEW_DATABASE, ID_CALCULATOR,      ID_FILTER_WORKERS,
+                          ID_BENUTZER,     ID_DIENSTNEHMER,    ID_VERWALTUNG,
+                          ID_LOHNARTEN,    ID_AUTOMATISCHE_ABRECHNUNG, ID_MONATSABSCHLUSS,
+                          ID_EXPORT_ACCESS97, ID_PFAENDUNG,    ID_CHECK_FOR_UPDATES,
+                          40405,           40448};
 constexpr size_t kCarriedOut = 13;
 
 TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
 {
-    for (UINT dialog : {169u, 250u, 218u, 228u, 140u})
+    for (UINT dialog : std::initializer_list<UINT>{DBID_DIENSTNEHMER_STAMM, DBID_BENUTZER_STAMM, IDD_VERWALTUNG_LISTE,
+                                                   IDD_LOHNART_LISTE, DBID_ABRECHNUNG_LISTE})
         RecordDialog(dialog);
     struct Case {
         const char* user;
@@ -63,20 +69,20 @@ TEST_F(MainViewEnablingTest, AMenuItemIsGreyedUntilItsDialogIsRegistered)
 {
     // Every command has its dialog by now: the information payroll's is
     // taken away for the test.
-    View().GetDialogRegistry().Unregister(207);
+    View().GetDialogRegistry().Unregister(DBID_INFOABRECHNUNG);
     const std::vector<std::string> info{"&Abrechnung", "&Informationsabrechnung..."};
     EXPECT_FALSE(Driver().IsMenuItemEnabled(info));
-    RecordDialog(207, 0, IDCANCEL);
+    RecordDialog(DBID_INFOABRECHNUNG, 0, IDCANCEL);
     EXPECT_TRUE(Driver().IsMenuItemEnabled(info));
     EXPECT_TRUE(Driver().ChooseMenuItem(info));
     ASSERT_EQ(m_calls.size(), 1u);
-    EXPECT_EQ(m_calls[0].nDialogId, 207u);
+    EXPECT_EQ(m_calls[0].nDialogId, UINT{DBID_INFOABRECHNUNG});
 }
 
 TEST_F(MainViewEnablingTest, APostedCommandWithoutTheRightDoesNothingAndSaysWhy)
 {
-    RecordDialog(228);
-    RecordDialog(140);
+    RecordDialog(IDD_LOHNART_LISTE);
+    RecordDialog(DBID_ABRECHNUNG_LISTE);
     SetRights(1, true, false);
     Driver().PostCommand(ID_LOHNARTEN);
     Driver().PostCommand(ID_AUTOMATISCHE_ABRECHNUNG);

@@ -22,6 +22,7 @@
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/reports/PrintedReportFixture.h"
 #include "values/TypeDate.h"
+#include "tests/support/ModelControls.h"
 
 #include <algorithm>
 #include <memory>
@@ -92,7 +93,7 @@ protected:
         ui.OnDialog(kSettlementSelection, [this](CDialog& d) {
             const auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
             for (int row = 0; list && row < list->GetItemCount(); ++row)
-                m_listed.push_back(list->GetRowText(row));
+                m_listed.push_back(RowText(*list, row));
             ui.Click(d, IDC_DB_MARK_ALL);  // "&Alle"
             ui.Pump();
             ui.PressOK(d);

@@ -10,6 +10,8 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/wx/WxHost.h"
 #include "tests/support/DesktopFolders.h"
+#include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/wx/WxDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +80,10 @@ protected:
         return (shots / name).string();
     }
 
-    // Layout faults (CheckDialogLayout, CWxHost::CheckWidgetLayout) one a
+    // The driver of the test's host: what its widgets show, the user's input.
+    CWxDriver Wx() { return CWxDriver(*host); }
+
+    // Layout faults (CheckDialogLayout, CWxDriver::CheckWidgetLayout) one a
     // line, for comparing with "".
     static std::string Joined(const std::vector<std::string>& faults)
     {

@@ -98,28 +98,28 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     bar.SetPaneText(3, "Administrator");
     host->Pump();
 
-    EXPECT_EQ(host->WidgetText(frame), "Muster GmbH - [/home/lohn/Muster GmbH.zirbo] - zirbo");
-    EXPECT_EQ(host->MenuBarLabels(frame),
+    EXPECT_EQ(Wx().WidgetText(frame), "Muster GmbH - [/home/lohn/Muster GmbH.zirbo] - zirbo");
+    EXPECT_EQ(Wx().MenuBarLabels(frame),
               (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung", "D&ruck", "&Export", "E&xtras", "&?"}));
     // Opening "&Stammdaten" asks the update route: only the employees have a handler.
-    ASSERT_TRUE(host->OpenMenu(frame, 1));
-    EXPECT_TRUE(host->MenuItemEnabled(frame, 1, 0));   // ID_DIENSTNEHMER
-    EXPECT_FALSE(host->MenuItemEnabled(frame, 1, 1));  // ID_LOHNARTEN
-    std::vector<std::string> items = host->MenuItemLabels(frame, 1);
+    ASSERT_TRUE(Wx().OpenMenu(frame, 1));
+    EXPECT_TRUE(Wx().MenuItemEnabled(frame, 1, 0));   // ID_DIENSTNEHMER
+    EXPECT_FALSE(Wx().MenuItemEnabled(frame, 1, 1));  // ID_LOHNARTEN
+    std::vector<std::string> items = Wx().MenuItemLabels(frame, 1);
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items[0], "&Dienstnehmer...\tCtrl+D");
-    EXPECT_TRUE(host->HasWidget(*frame.GetToolBar()));
-    EXPECT_TRUE(host->HasWidget(monat));
+    EXPECT_TRUE(Wx().HasWidget(*frame.GetToolBar()));
+    EXPECT_TRUE(Wx().HasWidget(monat));
 
     // A click on the June cell through the toolkit changes the month.
     int u = monat.GetClientRect().Width() / 16;
-    EXPECT_EQ(host->ToolTipAt(monat, u * 5 + 2, 5), "Juni 2026");
-    host->UserMouse(monat, WM_LBUTTONDOWN, u * 5 + 2, 5);
-    host->UserMouse(monat, WM_LBUTTONUP, u * 5 + 2, 5);
+    EXPECT_EQ(Wx().ToolTipAt(monat, u * 5 + 2, 5), "Juni 2026");
+    Wx().UserMouse(monat, WM_LBUTTONDOWN, u * 5 + 2, 5);
+    Wx().UserMouse(monat, WM_LBUTTONUP, u * 5 + 2, 5);
     EXPECT_EQ(app.period, CDateTime(2026, 6, 1));
     app.period = CDateTime(2026, 3, 1);
     monat.Invalidate();
-    ASSERT_TRUE(host->SaveScreenshot(frame, Screenshot("hauptfenster.png")));
+    ASSERT_TRUE(Wx().SaveScreenshot(frame, Screenshot("hauptfenster.png")));
 
     // The start-up splash over the frame.
     CDBData info(IDD_SPLASH, nullptr);
@@ -127,8 +127,8 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     ShowSplashWindow(FALSE, &info, &frame, FALSE);
     ASSERT_NE(GetSplashWindow(), nullptr);
     host->Pump();
-    EXPECT_EQ(host->WidgetText(*GetSplashWindow()->GetDlgItem(IDC_SPLASH_VERSION)), "Version 3.70.01 / 16.01.2026");
-    ASSERT_TRUE(host->SaveScreenshot(*GetSplashWindow(), Screenshot("startbild.png")));
+    EXPECT_EQ(Wx().WidgetText(*GetSplashWindow()->GetDlgItem(IDC_SPLASH_VERSION)), "Version 3.70.01 / 16.01.2026");
+    ASSERT_TRUE(Wx().SaveScreenshot(*GetSplashWindow(), Screenshot("startbild.png")));
     CloseSplashWindow();
     host->Pump();
     frame.DestroyWindow();
@@ -158,19 +158,19 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
                 return 0;
             helper.KillTimer(1);
             CWnd& combo = *dlg->GetDlgItem(IDC_ANMELDUNG_BENUTZER);
-            EXPECT_EQ(host->WidgetText(combo), "Administrator");
+            EXPECT_EQ(Wx().WidgetText(combo), "Administrator");
             // With a user preselected, typing goes into the password field
             // (once the toolkit has put the keyboard there).
             CWnd& password = *dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT);
-            for (int i = 0; i < 40 && !host->WidgetFocused(password); ++i) {
+            for (int i = 0; i < 40 && !Wx().WidgetFocused(password); ++i) {
                 host->Pump();
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
-            EXPECT_TRUE(host->WidgetFocused(password));
-            host->UserSelect(combo, 1);
-            host->UserType(*dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT), "Jänner2026");
-            shot = host->SaveScreenshot(*dlg, Screenshot("anmeldung.png"));
-            host->UserClick(*dlg->GetDlgItem(IDOK));
+            EXPECT_TRUE(Wx().WidgetFocused(password));
+            Wx().UserSelect(combo, 1);
+            Wx().UserType(*dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT), "Jänner2026");
+            shot = Wx().SaveScreenshot(*dlg, Screenshot("anmeldung.png"));
+            Wx().UserClick(*dlg->GetDlgItem(IDOK));
             return 0;
         });
         helper.SetTimer(1, 100);

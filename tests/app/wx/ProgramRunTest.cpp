@@ -28,7 +28,7 @@ using ProgramOnWx = CWxTest;
 // The position of an item of the file menu, by its label.
 int FileMenuItem(CWxHost& host, CWnd& frame, const std::string& label)
 {
-    const std::vector<std::string> items = host.MenuItemLabels(frame, 0);
+    const std::vector<std::string> items = CWxDriver(host).MenuItemLabels(frame, 0);
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const std::string& item) { return item.starts_with(label); });
     EXPECT_NE(found, items.end()) << label << " in " << ::testing::PrintToString(items);
@@ -43,8 +43,8 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
         [&](CWnd&) {
             // The database opens from the message loop; until then the splash shows.
             ASSERT_NE(GetSplashWindow(), nullptr);
-            EXPECT_TRUE(host->WidgetShown(*GetSplashWindow()));
-            EXPECT_EQ(host->WidgetText(*GetSplashWindow()->GetDlgItem(IDC_SPLASH_VERSION)),
+            EXPECT_TRUE(Wx().WidgetShown(*GetSplashWindow()));
+            EXPECT_EQ(Wx().WidgetText(*GetSplashWindow()->GetDlgItem(IDC_SPLASH_VERSION)),
                       CQDLohnApp::GetVersionText());
         },
         [&](CMainDoc* doc, CWnd& frame) {
@@ -52,10 +52,10 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
             EXPECT_TRUE(doc && doc->IsDatabaseOpen());
             EXPECT_EQ(GetSplashWindow(), nullptr);
             host->Pump();
-            EXPECT_EQ(host->MenuBarLabels(frame), (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung",
+            EXPECT_EQ(Wx().MenuBarLabels(frame), (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung",
                                                                             "D&ruck", "&Export", "E&xtras", "&?"}));
-            EXPECT_TRUE(host->SaveScreenshot(frame, Screenshot("programm-hauptfenster.png")));
-            const std::vector<std::string> items = host->MenuItemLabels(frame, 0);
+            EXPECT_TRUE(Wx().SaveScreenshot(frame, Screenshot("programm-hauptfenster.png")));
+            const std::vector<std::string> items = Wx().MenuItemLabels(frame, 0);
             // The file just opened heads the recent-file entries of the file menu.
             const auto recent = std::find_if(items.begin(), items.end(), [](const std::string& item) {
                 return item.starts_with("&1 ") && item.ends_with("Tischlerei Berger.zirbo");
@@ -63,7 +63,7 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
             EXPECT_NE(recent, items.end()) << ::testing::PrintToString(items);
             const auto beenden = std::find(items.begin(), items.end(), "&Beenden");
             EXPECT_NE(beenden, items.end());
-            EXPECT_TRUE(host->UserChooseMenuItem(frame, 0, static_cast<int>(beenden - items.begin())));
+            EXPECT_TRUE(Wx().UserChooseMenuItem(frame, 0, static_cast<int>(beenden - items.begin())));
         });
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(looked);
@@ -113,10 +113,10 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
             if (busy)
                 return 0;
             busy = true;
-            if (!answered && !cancelled && host->HasFileDialog()) {
-                answered = host->UserAnswerFileDialog("Neue Firma");
+            if (!answered && !cancelled && Wx().HasFileDialog()) {
+                answered = Wx().UserAnswerFileDialog("Neue Firma");
                 if (!answered)
-                    cancelled = host->UserCancelFileDialog();
+                    cancelled = Wx().UserCancelFileDialog();
             }
             if (answered && doc->IsDatabaseOpen() && doc->GetDatabasePath() == created)
                 openedPath = created;
@@ -124,15 +124,15 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
             if (openedPath.empty() && !cancelled && std::chrono::steady_clock::now() < deadline)
                 return 0;
             helper.KillTimer(1);
-            EXPECT_FALSE(host->UserCancelFileDialog()) << "the file dialog was still shown";
+            EXPECT_FALSE(Wx().UserCancelFileDialog()) << "the file dialog was still shown";
             if (!openedPath.empty()) {
-                EXPECT_TRUE(host->SaveScreenshot(frame, Screenshot("neue-datenbank.png")));
+                EXPECT_TRUE(Wx().SaveScreenshot(frame, Screenshot("neue-datenbank.png")));
             }
-            EXPECT_TRUE(host->UserChooseMenuItem(frame, 0, FileMenuItem(*host, frame, "&Beenden")));
+            EXPECT_TRUE(Wx().UserChooseMenuItem(frame, 0, FileMenuItem(*host, frame, "&Beenden")));
             return 0;
         });
         helper.SetTimer(1, 200);
-        EXPECT_TRUE(host->UserChooseMenuItem(frame, 0, FileMenuItem(*host, frame, "&Neu")));
+        EXPECT_TRUE(Wx().UserChooseMenuItem(frame, 0, FileMenuItem(*host, frame, "&Neu")));
     });
     helper.DestroyWindow();
     EXPECT_EQ(exitCode, 0);

@@ -4,6 +4,7 @@
 // word and the control that gets the focus), and the enable rules of the
 // pages that decide which date ranges are asked.
 #include "tests/dialogs/master/EmployeeFixture.h"
+#include "tests/support/DialogLayoutCheck.h"
 
 #include "db/DBData.h"
 #include "db/TableIds.h"

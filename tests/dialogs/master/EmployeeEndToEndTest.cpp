@@ -17,6 +17,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "tests/support/ListFilters.h"
+#include "tests/support/ModelControls.h"
 
 #include <string>
 
@@ -94,7 +95,7 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
             ui.PressOK(r);
         });
         ui.Click(list, IDC_DB_NEW);
-        EXPECT_EQ(ListCtrlOf(list).GetRowText(0), "1\tHuber\tAnna\t01.02.1980\tZentrale");
+        EXPECT_EQ(RowText(ListCtrlOf(list), 0), "1\tHuber\tAnna\t01.02.1980\tZentrale");
     });
     EXPECT_EQ(Text("SELECT Nachname || ' ' || Beruf || ' ' || Strasse || ' ' || Hausnummer || ' ' || PLZ || ' ' || "
                    "Ort || ' ' || Geschlecht || ' ' || Stundenentgelt || ' ' || AbfMonatsentgeltSchnitt || ' ' || "
@@ -108,7 +109,7 @@ TEST_F(EmployeeEndToEnd, AnEmployeeIsCreatedWithItsPagesChangedAndDeleted)
         ui.OnDialog(IDD_DIENSTNEHMER, [&](CDialog& r) {
             EXPECT_EQ(Page(r, IDD_DN_ALLG).GetDlgItem(IDC_DN_ORT)->GetWindowText(), "Graz");
             EXPECT_EQ(Page(r, IDD_DN_LOEHNE).GetDlgItem(IDC_DN_STUNDENENTGELT)->GetWindowText(), "11,56");
-            EXPECT_EQ(ListCtrlOf(Page(r, IDD_DN_KORE)).GetRowText(0), "100\tVerwaltung\t100,00 %");
+            EXPECT_EQ(RowText(ListCtrlOf(Page(r, IDD_DN_KORE)), 0), "100\tVerwaltung\t100,00 %");
             ui.Type(Page(r, IDD_DN_LOEHNE), IDC_DN_MONATSENTGELT, "2200");
             ui.Type(Page(r, IDD_DN_ALLG), IDC_DN_ORT, "Leoben");
             ui.AnswerNextMessageBox(IDYES);

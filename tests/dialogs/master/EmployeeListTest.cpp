@@ -11,6 +11,7 @@
 #include "forms/WndDBExt.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/ModelControls.h"
 
 #include <fstream>
 #include <iterator>
@@ -28,7 +29,7 @@ std::vector<std::string> Rows(CDialog& d)
 {
     std::vector<std::string> rows;
     for (int i = 0; i < List(d).GetItemCount(); ++i)
-        rows.push_back(List(d).GetRowText(i));
+        rows.push_back(RowText(List(d), i));
     return rows;
 }
 

@@ -16,6 +16,7 @@
 #include "forms/WndDBExt.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
+#include "tests/support/ModelControls.h"
 
 #include <string>
 #include <vector>
@@ -284,7 +285,7 @@ TEST_F(EmployeePages, RemarksAndNotifications)
             ui.PressOK(n);
         });
         ui.Click(page, IDC_DB_NEW);
-        EXPECT_EQ(ListOf(page).GetRowText(0), "30.04.2024\tProbezeit endet");
+        EXPECT_EQ(RowText(ListOf(page), 0), "30.04.2024\tProbezeit endet");
         ui.Type(page, IDC_DN_BEMERKUNG_ALLG, "Erste Zeile");
         page.GetDlgItem(IDC_DN_BEMERKUNG_ALLG)->SendMessage(EM_SETSEL, 11, 11);
         ui.Press(VK_RETURN);
@@ -330,7 +331,7 @@ TEST_F(EmployeePages, CostCentreShares)
     AddPeriod(key, "01.01.2020", "");
     RunRecord(key, [&](CDialog& r) {
         CDialog& page = Page(r, IDD_DN_KORE);
-        EXPECT_EQ(ListOf(page).GetRowText(0), "900 *\tLager alt\t60,00 %");
+        EXPECT_EQ(RowText(ListOf(page), 0), "900 *\tLager alt\t60,00 %");
         ui.OnDialog(IDD_KOSTANTEIL, [&](CDialog& share) {
             ui.Select(share, IDC_KOSTANTEIL_KOSTENSTELLE, "100 Verwaltung");
             ui.Type(share, IDC_KOSTANTEIL_SATZ, "0");

@@ -1,6 +1,7 @@
 #include "tests/dialogs/master/MasterFixture.h"
 
 #include "tests/support/LiveRecords.h"
+#include "tests/support/ModelControls.h"
 
 #include "db/TableIds.h"
 #include "dialogs/master/MasterTemplates.h"
@@ -145,7 +146,7 @@ std::vector<std::string> MasterTest::ListRows(CWnd& dlg, UINT id)
     std::vector<std::string> rows;
     CListCtrl& list = List(dlg, id);
     for (int i = 0; i < list.GetItemCount(); ++i)
-        rows.push_back(list.GetRowText(i));
+        rows.push_back(RowText(list, i));
     return rows;
 }
 

@@ -3,6 +3,7 @@
 // employee, the dependant and the family-bonus period with a control is on
 // its dialog or one of its pages, and the laid-out dialogs are tidy.
 #include "tests/dialogs/master/EmployeeFixture.h"
+#include "tests/support/DialogLayoutCheck.h"
 
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"

@@ -25,17 +25,17 @@ TEST_F(ExportTaskDialogGui, AClickOnAnotherActionUnticksTheBoxAndThePreselectedO
     std::vector<std::optional<TaskDialogResult>> seen;
     helper.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         helper.KillTimer(1);
-        seen.push_back(host->TaskDialogState());
-        EXPECT_TRUE(host->SaveTaskDialogScreenshot(Screenshot("export-aufgabe.png")));
-        EXPECT_TRUE(host->UserClickTaskDialogRadio(IDC_EXPORT_ACTION_SHOW_FILE));
-        seen.push_back(host->TaskDialogState());
-        EXPECT_TRUE(host->SaveTaskDialogScreenshot(Screenshot("export-aufgabe-andere-aktion.png")));
-        EXPECT_FALSE(host->UserClickTaskDialogRadio(IDC_EXPORT_ACTION_TRANSFER));  // not offered for Bank
-        EXPECT_TRUE(host->UserClickTaskDialogRadio(IDC_EXPORT_ACTION_COPY_PATH));
-        seen.push_back(host->TaskDialogState());
-        EXPECT_TRUE(host->UserClickTaskDialogRadio(IDC_EXPORT_ACTION_NONE));
-        seen.push_back(host->TaskDialogState());
-        EXPECT_TRUE(host->UserPressTaskDialogButton(IDOK));
+        seen.push_back(Wx().TaskDialogState());
+        EXPECT_TRUE(Wx().SaveTaskDialogScreenshot(Screenshot("export-aufgabe.png")));
+        EXPECT_TRUE(Wx().UserClickTaskDialogRadio(IDC_EXPORT_ACTION_SHOW_FILE));
+        seen.push_back(Wx().TaskDialogState());
+        EXPECT_TRUE(Wx().SaveTaskDialogScreenshot(Screenshot("export-aufgabe-andere-aktion.png")));
+        EXPECT_FALSE(Wx().UserClickTaskDialogRadio(IDC_EXPORT_ACTION_TRANSFER));  // not offered for Bank
+        EXPECT_TRUE(Wx().UserClickTaskDialogRadio(IDC_EXPORT_ACTION_COPY_PATH));
+        seen.push_back(Wx().TaskDialogState());
+        EXPECT_TRUE(Wx().UserClickTaskDialogRadio(IDC_EXPORT_ACTION_NONE));
+        seen.push_back(Wx().TaskDialogState());
+        EXPECT_TRUE(Wx().UserPressTaskDialogButton(IDOK));
         return 0;
     });
     helper.SetTimer(1, 100);
@@ -56,7 +56,7 @@ TEST_F(ExportTaskDialogGui, AClickOnAnotherActionUnticksTheBoxAndThePreselectedO
         ASSERT_TRUE(seen[i].has_value());
         EXPECT_EQ(std::make_pair(seen[i]->radio, seen[i]->verified), expected[i]);
     }
-    EXPECT_FALSE(host->TaskDialogState().has_value());
+    EXPECT_FALSE(Wx().TaskDialogState().has_value());
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ TEST_F(OpenDatabaseGui, TheMainWindowShowsTheDatabaseNamedOnTheCommandLine)
         opened = doc && doc->IsDatabaseOpen();
         frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
         host->Pump();
-        caption = host->WidgetText(frame);
-        EXPECT_TRUE(doc && doc->GetMonthPane() && host->HasWidget(*doc->GetMonthPane()));
-        shot = host->SaveScreenshot(frame, Screenshot("hauptfenster-datenbank.png"));
-        EXPECT_TRUE(host->UserClose(frame));
+        caption = Wx().WidgetText(frame);
+        EXPECT_TRUE(doc && doc->GetMonthPane() && Wx().HasWidget(*doc->GetMonthPane()));
+        shot = Wx().SaveScreenshot(frame, Screenshot("hauptfenster-datenbank.png"));
+        EXPECT_TRUE(Wx().UserClose(frame));
     };
     const int exitCode = program.Run([](CWnd&) {}, look);
     EXPECT_EQ(exitCode, 0);

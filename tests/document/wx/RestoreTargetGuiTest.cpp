@@ -80,10 +80,10 @@ TEST_F(RestoreOnWx, AnAbsolutePathTypedKeyByKeyIsWhereTheDatabaseIsRestored)
         if (busy || answered)
             return 0;
         busy = true;
-        if (host->HasFileDialog())
-            answered = host->UserAnswerFileDialog(typed, 60);
+        if (Wx().HasFileDialog())
+            answered = Wx().UserAnswerFileDialog(typed, 60);
         if (!answered && std::chrono::steady_clock::now() > deadline)
-            host->UserCancelFileDialog();
+            Wx().UserCancelFileDialog();
         busy = false;
         return 0;
     });

@@ -18,6 +18,8 @@
 #include "platform/ui/TabCtrl.h"
 #include "tests/forms/FormIds.h"
 #include "tests/forms/PageSetupTemplates.h"
+#include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/ModelControls.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -49,9 +51,9 @@ protected:
     // model placed it and as the toolkit did.
     void Inspect(CWnd& dlg, const char* shot)
     {
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot)));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot)));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
     }
 
     CTempFolder home;
@@ -123,10 +125,10 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
     CKontenDlg dlg(&form);
     dlg.onRecord = [&](CDialog& record) {
         Inspect(record, "fibu-konto.png");
-        host->UserType(*record.GetDlgItem(IDC_NR), "2710");
-        host->UserType(*record.GetDlgItem(IDC_BEZEICHNUNG), "Kassa Filiale");
-        EXPECT_TRUE(host->SaveScreenshot(record, Screenshot("fibu-konto-eingabe.png")));
-        host->UserClick(*record.GetDlgItem(IDOK));
+        Wx().UserType(*record.GetDlgItem(IDC_NR), "2710");
+        Wx().UserType(*record.GetDlgItem(IDC_BEZEICHNUNG), "Kassa Filiale");
+        EXPECT_TRUE(Wx().SaveScreenshot(record, Screenshot("fibu-konto-eingabe.png")));
+        Wx().UserClick(*record.GetDlgItem(IDOK));
     };
     int rowsBefore = 0;
     int rowsAfter = 0;
@@ -135,14 +137,14 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
         auto& list = *dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
         rowsBefore = list.GetItemCount();
         Inspect(dlg, "fibu-konten.png");
-        host->UserClick(*dlg.GetDlgItem(IDC_DB_NEW));
+        Wx().UserClick(*dlg.GetDlgItem(IDC_DB_NEW));
         rowsAfter = list.GetItemCount();
         const int row = list.GetNextItem(-1, LVNI_SELECTED);
-        shown = row >= 0 ? list.GetRowText(row) : std::string();
+        shown = row >= 0 ? RowText(list, row) : std::string();
         host->Pump();
-        EXPECT_EQ(host->WidgetSelection(list), row);
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("fibu-konten-neu.png")));
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        EXPECT_EQ(Wx().WidgetSelection(list), row);
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("fibu-konten-neu.png")));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
@@ -159,9 +161,9 @@ TEST_F(FormsOnWx, TheGenericRecordDialogOfAUnionWithItsChoiceLists)
     ASSERT_TRUE(gewerkschaft.MoveFirst());
     CDBDlg dlg(&gewerkschaft, nullptr, FALSE, FALSE, FALSE);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_BEZEICHNUNG)), "GPA-djp");
+        EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDC_BEZEICHNUNG)), "GPA-djp");
         Inspect(dlg, "gewerkschaft.png");
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
@@ -179,14 +181,14 @@ TEST_F(FormsOnWx, ADialogWithTabPagesShowsEachPageInsideTheNotebook)
         auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         Inspect(dlg, "seite-einrichten-justierung.png");
         dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT)->SetWindowText("3,00");
-        host->UserSelect(tab, 1);
+        Wx().UserSelect(tab, 1);
         host->Pump();
         EXPECT_EQ(dlg.GetActivePage(), 1);
-        EXPECT_TRUE(host->WidgetShown(*dlg.GetPage(1)));
-        EXPECT_EQ(host->WidgetText(*dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT)), "3,00");
+        EXPECT_TRUE(Wx().WidgetShown(*dlg.GetPage(1)));
+        EXPECT_EQ(Wx().WidgetText(*dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT)), "3,00");
         Inspect(dlg, "seite-einrichten-raender.png");
-        host->UserType(*dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT), "2,5");
-        host->UserClick(*dlg.GetDlgItem(IDOK));
+        Wx().UserType(*dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT), "2,5");
+        Wx().UserClick(*dlg.GetDlgItem(IDOK));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDOK);
@@ -204,39 +206,39 @@ TEST_F(FormsOnWx, AResizableDialogFollowsTheUsersDragWithItsCalendar)
     CTageDlg dlg(&form);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         const CRect opened = dlg.GetWindowRect();
-        const SIZE least = host->WidgetMinSize(dlg);
+        const SIZE least = Wx().WidgetMinSize(dlg);
         EXPECT_EQ(least.cx, opened.Width());
         EXPECT_EQ(least.cy, opened.Height());
         CWnd& tage = *dlg.GetDlgItem(IDC_TAGE);
         CWnd& ok = *dlg.GetDlgItem(IDOK);
-        const CRect tageBefore = host->WidgetRect(tage);
-        const CRect okBefore = host->WidgetRect(ok);
-        EXPECT_EQ(host->WidgetMonths(tage),
+        const CRect tageBefore = Wx().WidgetRect(tage);
+        const CRect okBefore = Wx().WidgetRect(ok);
+        EXPECT_EQ(Wx().WidgetMonths(tage),
                   (std::vector<std::string>{"1.2027 Nachbartage", "2.2027", "3.2027", "4.2027", "5.2027",
                                             "6.2027 Nachbartage"}));
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("kalender-fallweise.png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("kalender-fallweise.png")));
         // Page Down from 15 March: April, May, June, then the last visible day.
         for (int i = 0; i < 4; ++i)
-            EXPECT_FALSE(host->UserKeyDown(tage, VK_NEXT)) << i;
+            EXPECT_FALSE(Wx().UserKeyDown(tage, VK_NEXT)) << i;
         host->Pump();
-        EXPECT_EQ(host->WidgetText(tage), "30.06.2027");
-        EXPECT_EQ(host->WidgetMonths(tage).back(), "6.2027 Nachbartage");
+        EXPECT_EQ(Wx().WidgetText(tage), "30.06.2027");
+        EXPECT_EQ(Wx().WidgetMonths(tage).back(), "6.2027 Nachbartage");
 
-        host->UserResize(dlg, opened.Width() + 120, opened.Height() + 80);
+        Wx().UserResize(dlg, opened.Width() + 120, opened.Height() + 80);
         EXPECT_EQ(dlg.GetWindowRect().Width(), opened.Width() + 120);
-        const CRect tageAfter = host->WidgetRect(tage);
-        const CRect okAfter = host->WidgetRect(ok);
+        const CRect tageAfter = Wx().WidgetRect(tage);
+        const CRect okAfter = Wx().WidgetRect(ok);
         EXPECT_EQ(tageAfter.left, tageBefore.left);
         EXPECT_EQ(tageAfter.Width(), tageBefore.Width() + 120);
         EXPECT_EQ(tageAfter.Height(), tageBefore.Height() + 80);
         EXPECT_EQ(okAfter.left, okBefore.left + 120);
         EXPECT_EQ(okAfter.top, okBefore.top + 80);
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("kalender-fallweise-groesser.png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("kalender-fallweise-groesser.png")));
 
-        host->UserResize(dlg, 100, 100);  // not below the least size
+        Wx().UserResize(dlg, 100, 100);  // not below the least size
         EXPECT_EQ(dlg.GetWindowRect().Width(), opened.Width());
         EXPECT_EQ(dlg.GetWindowRect().Height(), opened.Height());
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(IDD_TAGE), IDCANCEL);

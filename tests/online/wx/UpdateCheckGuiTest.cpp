@@ -48,8 +48,8 @@ TEST_F(UpdateCheckGui, TheProgressDialogClosesItselfOnceTheAnswerIsIn)
     CFrameWnd helper;
     bool shown = false;
     WhileShown(helper, [&] {
-        shown = host->TaskDialogState().has_value();
-        EXPECT_TRUE(host->SaveTaskDialogScreenshot(Screenshot("update-fortschritt.png")));
+        shown = Wx().TaskDialogState().has_value();
+        EXPECT_TRUE(Wx().SaveTaskDialogScreenshot(Screenshot("update-fortschritt.png")));
         online.m_outstanding = 0;  // the answer came
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -63,7 +63,7 @@ TEST_F(UpdateCheckGui, TheUserMayCloseTheProgressDialog)
     COutstandingCheck online;
     CUpdateCheckProgressDialog dialog(nullptr, &online);
     CFrameWnd helper;
-    WhileShown(helper, [&] { EXPECT_TRUE(host->UserPressTaskDialogButton(IDCANCEL)); });
+    WhileShown(helper, [&] { EXPECT_TRUE(Wx().UserPressTaskDialogButton(IDCANCEL)); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     helper.DestroyWindow();
     EXPECT_TRUE(dialog.IsWaiting());
@@ -80,8 +80,8 @@ TEST_F(UpdateCheckGui, ANewerVersionIsAnnouncedWithItsChanges)
     CNewVersionDialog dialog(nullptr, info);
     CFrameWnd helper;
     WhileShown(helper, [&] {
-        EXPECT_TRUE(host->SaveTaskDialogScreenshot(Screenshot("update-neue-version.png")));
-        EXPECT_TRUE(host->UserPressTaskDialogButton(CNewVersionDialog::ID_CONTINUE));
+        EXPECT_TRUE(Wx().SaveTaskDialogScreenshot(Screenshot("update-neue-version.png")));
+        EXPECT_TRUE(Wx().UserPressTaskDialogButton(CNewVersionDialog::ID_CONTINUE));
     });
     EXPECT_EQ(dialog.DoModal(), CNewVersionDialog::ID_CONTINUE);
     helper.DestroyWindow();

@@ -11,6 +11,7 @@
 #include "platform/ui/TabCtrl.h"
 #include "tests/platform/ui/TestDialogs.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/ModelControls.h"
 
 #include <gtest/gtest.h>
 
@@ -211,7 +212,7 @@ TEST_F(Controls, ListViewRowsCarryTabSeparatedCellsAnd64BitData)
     EXPECT_EQ(view->GetItemText(0, 0), "Huber");
     EXPECT_EQ(view->GetItemText(0, 1), "");
     EXPECT_EQ(view->GetItemText(0, 2), "Wien");
-    EXPECT_EQ(view->GetRowText(0), "Huber\t\tWien");
+    EXPECT_EQ(RowText(*view, 0), "Huber\t\tWien");
     EXPECT_EQ(view->GetItemData(0), 0x100000001LL);
     EXPECT_EQ(view->GetColumn(1)->format, LVCFMT_RIGHT);
     EXPECT_EQ(view->FindItemData(0x100000001LL), 0);
@@ -229,13 +230,13 @@ TEST_F(Controls, ListViewCellsFollowColumnChanges)
     view->InsertRow(1, "Maier", 2);
     view->SetItemText(1, 2, "8010");
     view->InsertColumn(1, "Titel");
-    EXPECT_EQ(view->GetRowText(0), "Huber\t\tWien\t1010");
-    EXPECT_EQ(view->GetRowText(1), "Maier\t\t\t8010");
+    EXPECT_EQ(RowText(*view, 0), "Huber\t\tWien\t1010");
+    EXPECT_EQ(RowText(*view, 1), "Maier\t\t\t8010");
     view->SetItemText(0, 1, "Dr.");
     view->DeleteColumn(2);
     view->DeleteColumn(0);
-    EXPECT_EQ(view->GetRowText(0), "Dr.\t1010");
-    EXPECT_EQ(view->GetRowText(1), "\t8010");
+    EXPECT_EQ(RowText(*view, 0), "Dr.\t1010");
+    EXPECT_EQ(RowText(*view, 1), "\t8010");
     view->DeleteColumn(1);  // the last cell goes with the mark before it
     EXPECT_EQ(view->GetItemText(0, 0), "Dr.");
     EXPECT_EQ(view->GetItemText(0, 1), "");
@@ -243,7 +244,7 @@ TEST_F(Controls, ListViewCellsFollowColumnChanges)
     // out of the row text.
     view->SetItemText(0, 0, std::string("Mag.\0Rest", 9));
     view->SetItemText(0, 3, "verborgen");
-    EXPECT_EQ(view->GetRowText(0), "Mag.");
+    EXPECT_EQ(RowText(*view, 0), "Mag.");
     EXPECT_EQ(view->GetItemText(0, 3), "verborgen");
 }
 
@@ -319,7 +320,7 @@ TEST_F(Controls, ListViewCheckBoxes)
     view->InsertRow(1, "b", 20);
     EXPECT_FALSE(view->GetCheck(0));
     dlg.notices.clear();
-    view->ClickCheckBox(1);
+    ClickCheckBox(*view, 1);
     EXPECT_TRUE(view->GetCheck(1));
     view->SetCheck(0, TRUE);
     EXPECT_EQ(dlg.notices, (std::vector<Notice>{{IDC_ANSICHT, LVN_ITEMCHANGED}, {IDC_ANSICHT, LVN_ITEMCHANGED}}));

@@ -6,6 +6,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/MessageQueue.h"
+#include "tests/support/DialogLayoutCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // toolkit: nothing overlaps or is clipped, at the natural size, after the
 // user enlarged a resizable dialog, and on the pages of a tab control.
 #include "platform/wx/WxHost.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/WxTest.h"
 
 #include "platform/ui/Dialog.h"
@@ -93,8 +94,8 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
     host->Pump();
 
     EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
-    EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
-    ASSERT_TRUE(host->SaveScreenshot(dlg, Screenshot("layout-formular.png")));
+    EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "");
+    ASSERT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("layout-formular.png")));
 
     // The buttons stand at the bottom right, the list below the fields.
     const CRect ok = dlg.GetDlgItem(IDOK)->GetWindowRect();
@@ -112,8 +113,8 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
     EXPECT_GT(dlg.GetDlgItem(IDC_F_LISTE)->GetWindowRect().Height(), before.Height());
     EXPECT_GT(dlg.GetDlgItem(IDC_F_NAME)->GetWindowRect().Width(), name.Width());
     EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
-    EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
-    ASSERT_TRUE(host->SaveScreenshot(dlg, Screenshot("layout-formular-gross.png")));
+    EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "");
+    ASSERT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("layout-formular-gross.png")));
     dlg.DestroyWindow();
     host->Pump();
 }

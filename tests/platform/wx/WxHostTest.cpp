@@ -129,7 +129,7 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     ASSERT_TRUE(dlg.Create(IDD_SCHAU));
     host->Pump();
     for (CWnd* child : dlg.GetChildren())
-        EXPECT_TRUE(host->HasWidget(*child)) << child->GetClassName();
+        EXPECT_TRUE(Wx().HasWidget(*child)) << child->GetClassName();
 
     // ---- model side ----
     auto& wahl = Get<CComboBox>(dlg, IDC_WAHL);
@@ -174,22 +174,22 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     dlg.GetDlgItem(IDCANCEL)->SetWindowText("&Schließen");
     host->Pump();
 
-    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_NAME)), "Mustermann");
-    EXPECT_EQ(host->WidgetCheck(*dlg.GetDlgItem(IDC_AKTIV)), 1);
-    EXPECT_EQ(host->WidgetCheck(*dlg.GetDlgItem(IDC_DREI)), 2);
-    EXPECT_EQ(host->WidgetCheck(*dlg.GetDlgItem(IDC_RADIO_B)), 1);
-    EXPECT_EQ(host->WidgetSelection(wahl), 2);
-    EXPECT_EQ(host->WidgetText(kasse), "BVAEB");
-    EXPECT_EQ(host->WidgetSelection(liste), 1);
-    EXPECT_EQ(host->WidgetSelection(ansicht), 1);
-    EXPECT_EQ(host->WidgetSelection(reiter), 1);
-    EXPECT_EQ(host->WidgetText(dreher), "7");
-    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_ANZAHL)), "7");
-    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_DATUM)), "16.01.2026");
-    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_KALENDER)), "12.01.2026");
-    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_BALKEN)), "40");
-    EXPECT_FALSE(host->WidgetEnabled(*dlg.GetDlgItem(IDC_WEITER)));
-    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDCANCEL)), "&Schließen");
+    EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDC_NAME)), "Mustermann");
+    EXPECT_EQ(Wx().WidgetCheck(*dlg.GetDlgItem(IDC_AKTIV)), 1);
+    EXPECT_EQ(Wx().WidgetCheck(*dlg.GetDlgItem(IDC_DREI)), 2);
+    EXPECT_EQ(Wx().WidgetCheck(*dlg.GetDlgItem(IDC_RADIO_B)), 1);
+    EXPECT_EQ(Wx().WidgetSelection(wahl), 2);
+    EXPECT_EQ(Wx().WidgetText(kasse), "BVAEB");
+    EXPECT_EQ(Wx().WidgetSelection(liste), 1);
+    EXPECT_EQ(Wx().WidgetSelection(ansicht), 1);
+    EXPECT_EQ(Wx().WidgetSelection(reiter), 1);
+    EXPECT_EQ(Wx().WidgetText(dreher), "7");
+    EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDC_ANZAHL)), "7");
+    EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDC_DATUM)), "16.01.2026");
+    EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDC_KALENDER)), "12.01.2026");
+    EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDC_BALKEN)), "40");
+    EXPECT_FALSE(Wx().WidgetEnabled(*dlg.GetDlgItem(IDC_WEITER)));
+    EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDCANCEL)), "&Schließen");
 
     // Writing into the widgets raised no input: only the model's own
     // notifications (the edit's, and the list view's state changes).
@@ -202,70 +202,70 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     std::filesystem::path shots = std::filesystem::path(ZIRBO_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
     std::string png = (shots / "alle-steuerelemente.png").string();
-    ASSERT_TRUE(host->SaveScreenshot(dlg, png));
+    ASSERT_TRUE(Wx().SaveScreenshot(dlg, png));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
 
     // ---- widget side ----
     dlg.notices.clear();
-    ASSERT_TRUE(host->UserType(*dlg.GetDlgItem(IDC_NAME), "Musterfrau"));
+    ASSERT_TRUE(Wx().UserType(*dlg.GetDlgItem(IDC_NAME), "Musterfrau"));
     EXPECT_EQ(dlg.GetDlgItemText(IDC_NAME), "Musterfrau");
     EXPECT_EQ(dlg.Count(IDC_NAME, EN_CHANGE), 1u);
-    EXPECT_EQ(host->WidgetText(*dlg.GetDlgItem(IDC_NAME)), "Musterfrau");
+    EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDC_NAME)), "Musterfrau");
 
-    ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_AKTIV)));
+    ASSERT_TRUE(Wx().UserClick(*dlg.GetDlgItem(IDC_AKTIV)));
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_AKTIV), 0u);
     EXPECT_EQ(dlg.Count(IDC_AKTIV, BN_CLICKED), 1u);
 
-    ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_DREI)));
+    ASSERT_TRUE(Wx().UserClick(*dlg.GetDlgItem(IDC_DREI)));
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_DREI), static_cast<UINT>(BST_UNCHECKED));  // the model's cycle
-    EXPECT_EQ(host->WidgetCheck(*dlg.GetDlgItem(IDC_DREI)), 0);
+    EXPECT_EQ(Wx().WidgetCheck(*dlg.GetDlgItem(IDC_DREI)), 0);
 
-    ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_RADIO_A)));
+    ASSERT_TRUE(Wx().UserClick(*dlg.GetDlgItem(IDC_RADIO_A)));
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO_A), 1u);
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_RADIO_B), 0u);
 
-    ASSERT_TRUE(host->UserSelect(wahl, 0));
+    ASSERT_TRUE(Wx().UserSelect(wahl, 0));
     EXPECT_EQ(wahl.GetCurSel(), 0);
     EXPECT_EQ(dlg.Count(IDC_WAHL, CBN_SELCHANGE), 1u);
 
-    ASSERT_TRUE(host->UserType(kasse, "Tiroler Kasse"));
+    ASSERT_TRUE(Wx().UserType(kasse, "Tiroler Kasse"));
     EXPECT_EQ(kasse.GetCurSel(), CB_ERR);
     EXPECT_EQ(kasse.GetWindowText(), "Tiroler Kasse");
 
-    ASSERT_TRUE(host->UserSelect(liste, 2));
+    ASSERT_TRUE(Wx().UserSelect(liste, 2));
     EXPECT_EQ(liste.GetCurSel(), 2);
     EXPECT_EQ(dlg.Count(IDC_LISTE, LBN_SELCHANGE), 1u);
 
-    ASSERT_TRUE(host->UserSelect(ansicht, 0));
+    ASSERT_TRUE(Wx().UserSelect(ansicht, 0));
     host->Pump();
     EXPECT_EQ(ansicht.GetNextItem(-1, LVNI_SELECTED), 0);
     EXPECT_GE(dlg.Count(IDC_ANSICHT, LVN_ITEMCHANGED), 1u);
 
-    ASSERT_TRUE(host->UserSelect(reiter, 0));
+    ASSERT_TRUE(Wx().UserSelect(reiter, 0));
     EXPECT_EQ(reiter.GetCurSel(), 0);
     EXPECT_EQ(dlg.Count(IDC_REITER, TCN_SELCHANGE), 1u);
 
     // A day of the month on display is picked; one of the next month pages
     // the calendar there.
     auto& kalender = Get<CMonthCalCtrl>(dlg, IDC_KALENDER);
-    ASSERT_TRUE(host->UserPickDay(kalender, Date(2026, 1, 20)));
+    ASSERT_TRUE(Wx().UserPickDay(kalender, Date(2026, 1, 20)));
     SYSTEMTIME von, bis;
     kalender.GetSelRange(von, bis);
     EXPECT_EQ(DaysFromDate(von), DaysFromDate(Date(2026, 1, 20)));
     EXPECT_EQ(dlg.Count(IDC_KALENDER, MCN_SELECT), 1u);
-    ASSERT_TRUE(host->UserPickDay(kalender, Date(2026, 2, 3)));
+    ASSERT_TRUE(Wx().UserPickDay(kalender, Date(2026, 2, 3)));
     kalender.GetVisibleRange(von, bis);
     EXPECT_EQ(DaysFromDate(von), DaysFromDate(Date(2026, 2, 1)));
-    EXPECT_EQ(host->WidgetMonths(kalender), std::vector<std::string>{"2.2026 blättert Nachbartage"});
+    EXPECT_EQ(Wx().WidgetMonths(kalender), std::vector<std::string>{"2.2026 blättert Nachbartage"});
 
     int clicked = 0;
     dlg.HandleCommand(IDC_WEITER, BN_CLICKED, [&] { ++clicked; });
     dlg.GetDlgItem(IDC_WEITER)->EnableWindow(TRUE);
     host->Pump();
-    ASSERT_TRUE(host->UserClick(*dlg.GetDlgItem(IDC_WEITER)));
+    ASSERT_TRUE(Wx().UserClick(*dlg.GetDlgItem(IDC_WEITER)));
     EXPECT_EQ(clicked, 1);
 
-    ASSERT_TRUE(host->SaveScreenshot(dlg, (shots / "alle-steuerelemente-nachher.png").string()));
+    ASSERT_TRUE(Wx().SaveScreenshot(dlg, (shots / "alle-steuerelemente-nachher.png").string()));
     dlg.DestroyWindow();
     host->Pump();
 }
@@ -285,10 +285,10 @@ TEST_F(WxPresenter, ListFilledWithRedrawOffShowsWhenRedrawIsBackOn)
         ansicht.InsertRow(i, std::to_string(1000 + i) + "\tOrt " + std::to_string(i), i);
     ansicht.SetItemState(1500, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     host->Pump();
-    EXPECT_EQ(host->WidgetSelection(ansicht), -1);  // nothing shown yet
+    EXPECT_EQ(Wx().WidgetSelection(ansicht), -1);  // nothing shown yet
     ansicht.SetRedraw(TRUE);
     host->Pump();
-    EXPECT_EQ(host->WidgetSelection(ansicht), 1500);
+    EXPECT_EQ(Wx().WidgetSelection(ansicht), 1500);
 }
 
 TEST_F(WxPresenter, ModalDialogRunsInTheToolkitLoopAndEndsThroughTheModel)
@@ -297,8 +297,8 @@ TEST_F(WxPresenter, ModalDialogRunsInTheToolkitLoopAndEndsThroughTheModel)
     // The first-shown message runs from the toolkit's modal loop.
     std::string typed;
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        host->UserType(*dlg.GetDlgItem(IDC_NAME), "im Dialog");
-        host->UserClick(*dlg.GetDlgItem(IDOK));
+        Wx().UserType(*dlg.GetDlgItem(IDC_NAME), "im Dialog");
+        Wx().UserClick(*dlg.GetDlgItem(IDOK));
         typed = dlg.GetDlgItemText(IDC_NAME);
         return 0;
     });
@@ -313,10 +313,10 @@ TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
     frame.GetStatusBar()->SetPanes({300, 120, -1});
     frame.ShowWindow(SW_SHOW);
     host->Pump();
-    ASSERT_TRUE(host->HasWidget(*frame.GetStatusBar()));
+    ASSERT_TRUE(Wx().HasWidget(*frame.GetStatusBar()));
     frame.SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     host->Pump();
-    EXPECT_EQ(host->WidgetText(*frame.GetStatusBar()), "Bereit");
+    EXPECT_EQ(Wx().WidgetText(*frame.GetStatusBar()), "Bereit");
     frame.DestroyWindow();
     host->Pump();
 }
@@ -344,19 +344,19 @@ TEST_F(WxPresenter, StatusTextsAndBarPositionsOfAFastRunReachTheScreenTenTimesAS
     }
     EXPECT_EQ(bar.GetPaneText(0), "Berechne 49");
     EXPECT_EQ(gauge.GetPos(), 50);
-    EXPECT_EQ(host->WidgetText(bar), "Berechne 0");
-    EXPECT_EQ(host->WidgetText(gauge), "0");
+    EXPECT_EQ(Wx().WidgetText(bar), "Berechne 0");
+    EXPECT_EQ(Wx().WidgetText(gauge), "0");
     host->Pump();
-    EXPECT_EQ(host->WidgetText(bar), "Berechne 49");
-    EXPECT_EQ(host->WidgetText(gauge), "50");
+    EXPECT_EQ(Wx().WidgetText(bar), "Berechne 49");
+    EXPECT_EQ(Wx().WidgetText(gauge), "50");
 
     for (int i = 50; i < 60; ++i) {
         bar.SetPaneText(0, "Berechne " + std::to_string(i));
         gauge.SetPos(i + 1);
     }
     frame.UpdateWindow();
-    EXPECT_EQ(host->WidgetText(bar), "Berechne 59");
-    EXPECT_EQ(host->WidgetText(gauge), "60");
+    EXPECT_EQ(Wx().WidgetText(bar), "Berechne 59");
+    EXPECT_EQ(Wx().WidgetText(gauge), "60");
     gauge.DestroyWindow();
     frame.DestroyWindow();
     host->Pump();
@@ -406,7 +406,7 @@ TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
     CWnd& widget = *dlg.GetDlgItem(IDC_DATUM);
     SYSTEMTIME datum = Date(2026, 1, 16);
     picker.SetTime(&datum);
-    EXPECT_EQ(host->WidgetText(widget), "16.01.2026");
+    EXPECT_EQ(Wx().WidgetText(widget), "16.01.2026");
 
     struct Typed {
         const char* text;
@@ -421,8 +421,8 @@ TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
         {"",           "",           0, 0, 0},     // the box allows no date
     };
     for (const Typed& t : typed) {
-        ASSERT_TRUE(host->UserType(widget, t.text));
-        EXPECT_EQ(host->WidgetText(widget), t.shown) << t.text;
+        ASSERT_TRUE(Wx().UserType(widget, t.text));
+        EXPECT_EQ(Wx().WidgetText(widget), t.shown) << t.text;
         SYSTEMTIME st;
         if (t.day == 0) {
             EXPECT_EQ(picker.GetTime(st), GDT_NONE) << t.text;
@@ -464,7 +464,7 @@ TEST_F(WxPresenter, UpdateWindowDrawsAShownWindowBeforeTheMessageLoopRuns)
     dlg.PostMessage(WM_APP);
     dlg.ShowWindow(SW_SHOW);
     dlg.UpdateWindow();
-    EXPECT_TRUE(host->WidgetShown(dlg));
+    EXPECT_TRUE(Wx().WidgetShown(dlg));
     EXPECT_GT(dlg.paints, 0);
     EXPECT_EQ(dlg.posted, 0);
     host->Pump();
@@ -508,9 +508,9 @@ TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
     CWnd& name = *dlg.GetDlgItem(IDC_NAME);
     CWnd& ansicht = *dlg.GetDlgItem(IDC_ANSICHT);
 
-    EXPECT_FALSE(host->UserKeyDown(ansicht, VK_INSERT));  // taken by the dialog
-    EXPECT_TRUE(host->UserKeyDown(name, 'A'));             // goes on to the text field
-    EXPECT_TRUE(host->UserKeyDown(ansicht, VK_DOWN));
+    EXPECT_FALSE(Wx().UserKeyDown(ansicht, VK_INSERT));  // taken by the dialog
+    EXPECT_TRUE(Wx().UserKeyDown(name, 'A'));             // goes on to the text field
+    EXPECT_TRUE(Wx().UserKeyDown(ansicht, VK_DOWN));
     ASSERT_EQ(dlg.keys.size(), 3u);
     EXPECT_EQ(dlg.keys[0].id, IDC_ANSICHT);
     EXPECT_EQ(dlg.keys[0].code, static_cast<UINT>(VK_INSERT));
@@ -519,14 +519,14 @@ TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
     EXPECT_EQ(dlg.keys[2].code, static_cast<UINT>(VK_DOWN));
 
     // F1 asks the dialog for help on the control, once.
-    EXPECT_FALSE(host->UserKeyDown(name, VK_F1));
+    EXPECT_FALSE(Wx().UserKeyDown(name, VK_F1));
     ASSERT_EQ(dlg.helpFor.size(), 1u);
     EXPECT_EQ(dlg.helpFor[0], static_cast<int>(IDC_NAME));
 
     name.SendMessage(EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>("Suchen …"));
     host->Pump();
-    EXPECT_EQ(host->WidgetHint(name), "Suchen …");
-    EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("cue_banner.png")));
+    EXPECT_EQ(Wx().WidgetHint(name), "Suchen …");
+    EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("cue_banner.png")));
 }
 
 TEST_F(WxPresenter, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
@@ -537,8 +537,8 @@ TEST_F(WxPresenter, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
     // The edit that has the focus first, and one the keyboard moves to.
     for (UINT id : {IDC_NAME, IDC_ANZAHL}) {
         CWnd& edit = *dlg.GetDlgItem(id);
-        ASSERT_TRUE(host->UserTypeKeys(edit, "Lena")) << id;
-        EXPECT_EQ(host->WidgetText(edit), "Lena") << id;
+        ASSERT_TRUE(Wx().UserTypeKeys(edit, "Lena")) << id;
+        EXPECT_EQ(Wx().WidgetText(edit), "Lena") << id;
         EXPECT_EQ(edit.GetWindowText(), "Lena") << id;
         EXPECT_EQ(dlg.Count(id, EN_CHANGE), 4u) << id;
     }
@@ -565,7 +565,7 @@ TEST_F(WxPresenter, ModelTimersRunWhileAModelTimerHoldsAModalDialogOfTheToolkit)
              request.filter = "zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|";
              h.PromptFileName(nullptr, request);
          },
-         [](CWxHost& h) { return h.UserCancelFileDialog(); }},
+         [](CWxHost& h) { return CWxDriver(h).UserCancelFileDialog(); }},
         {"task dialog",
          [](CWxHost& h) {
              TaskDialogDesc request;
@@ -574,7 +574,7 @@ TEST_F(WxPresenter, ModelTimersRunWhileAModelTimerHoldsAModalDialogOfTheToolkit)
              request.commonButtons = {IDOK};
              h.TaskDialog(nullptr, request);
          },
-         [](CWxHost& h) { return h.UserPressTaskDialogButton(IDOK); }},
+         [](CWxHost& h) { return CWxDriver(h).UserPressTaskDialogButton(IDOK); }},
         {"dialog of the program",
          [](CWxHost&) {
              CSchauDlg dlg(IDD_SCHAU_MODAL);

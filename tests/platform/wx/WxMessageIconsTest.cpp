@@ -26,9 +26,9 @@ int WhileShown(CWxHost& host, const std::string& screenshot, int button, std::ve
     EXPECT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10)));
     helper.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         helper.KillTimer(1);
-        icons = host.TaskDialogIcons();
-        EXPECT_TRUE(host.SaveTaskDialogScreenshot(screenshot)) << screenshot;
-        EXPECT_TRUE(host.UserPressTaskDialogButton(button)) << screenshot;
+        icons = CWxDriver(host).TaskDialogIcons();
+        EXPECT_TRUE(CWxDriver(host).SaveTaskDialogScreenshot(screenshot)) << screenshot;
+        EXPECT_TRUE(CWxDriver(host).UserPressTaskDialogButton(button)) << screenshot;
         return 0;
     });
     helper.SetTimer(1, 100);

@@ -17,6 +17,7 @@
 #include "tests/reports/sv/SVMessageFixture.h"
 #include "tests/reports/sv/EmploymentDialogs.h"
 #include "tests/support/DialogPages.h"
+#include "tests/support/ModelControls.h"
 #include "db/TypePtr.h"
 #include "reports/ReportFieldRequest.h"
 #include "util/Files.h"
@@ -97,7 +98,7 @@ protected:
         ui.OnDialog(nSelection, [&](CDialog& s) {
             auto* list = dynamic_cast<CListCtrl*>(s.GetDlgItem(kListControl));
             for (int i = 0; list && i < list->GetItemCount(); ++i)
-                offered.push_back(list->GetRowText(i));
+                offered.push_back(RowText(*list, i));
             ui.Click(s, IDC_DB_MARK_ALL);  // "&Alle"
             ui.Pump();
             ui.PressOK(s);

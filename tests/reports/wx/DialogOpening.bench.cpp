@@ -55,6 +55,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
+#include "tests/support/wx/WxDriver.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -976,12 +977,12 @@ void BM_DialogOpening(benchmark::State& state)
                         // The record selection: a clerk marks every
                         // employee ("Alle") and prints ("Drucken", which
                         // the marks enable).
-                        When([&host] { return TopDialog() && TopDialog()->GetDlgItem(IDC_DB_MARK_ALL) && host.HasWidget(*TopDialog()); }, [&host, next] {
+                        When([&host] { return TopDialog() && TopDialog()->GetDlgItem(IDC_DB_MARK_ALL) && CWxDriver(host).HasWidget(*TopDialog()); }, [&host, next] {
                             CDialog* selection = TopDialog();
-                            host.UserClick(*selection->GetDlgItem(IDC_DB_MARK_ALL));
+                            CWxDriver(host).UserClick(*selection->GetDlgItem(IDC_DB_MARK_ALL));
                             When([selection] { return TopDialog() != selection || selection->GetDlgItem(IDOK)->IsWindowEnabled(); }, [&host, selection, next] {
                                 if (TopDialog() == selection)
-                                    host.UserClick(*selection->GetDlgItem(IDOK));
+                                    CWxDriver(host).UserClick(*selection->GetDlgItem(IDOK));
                                 When([] { return ShownPreview() != nullptr; }, next, "the preview of the payslips");
                             }, "\"Drucken\" of the record selection enabled after \"Alle\"");
                         }, "the payslips' record selection");

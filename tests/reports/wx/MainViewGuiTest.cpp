@@ -23,10 +23,10 @@ using MainViewOnWx = CWxTest;
 std::vector<std::string> EnabledItems(CWxHost& host, CWnd& frame, int position)
 {
     std::vector<std::string> enabled;
-    EXPECT_TRUE(host.OpenMenu(frame, position));
-    const std::vector<std::string> labels = host.MenuItemLabels(frame, position);
+    EXPECT_TRUE(CWxDriver(host).OpenMenu(frame, position));
+    const std::vector<std::string> labels = CWxDriver(host).MenuItemLabels(frame, position);
     for (size_t i = 0; i < labels.size(); ++i)
-        if (!labels[i].empty() && host.MenuItemEnabled(frame, position, static_cast<int>(i)))
+        if (!labels[i].empty() && CWxDriver(host).MenuItemEnabled(frame, position, static_cast<int>(i)))
             enabled.push_back(labels[i]);
     return enabled;
 }
@@ -42,8 +42,8 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
         host->Pump();
         ASSERT_NE(doc->GetMonthPane(), nullptr);
         ASSERT_NE(doc->GetFilterPane(), nullptr);
-        EXPECT_TRUE(host->WidgetShown(*doc->GetMonthPane()));
-        EXPECT_TRUE(host->WidgetShown(*doc->GetFilterPane()));
+        EXPECT_TRUE(Wx().WidgetShown(*doc->GetMonthPane()));
+        EXPECT_TRUE(Wx().WidgetShown(*doc->GetFilterPane()));
 
         // The notifications, the runs of the month, the options, the
         // settings, the tools, the employees, the master tables and the users
@@ -68,13 +68,13 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "K&ostenstellen...", "B&enutzer..."}));
         CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
         host->Pump();
-        EXPECT_TRUE(host->WidgetEnabled(*toolbar));
-        EXPECT_TRUE(host->SaveScreenshot(frame, Screenshot("hauptfenster-nach-anmeldung.png")));
+        EXPECT_TRUE(Wx().WidgetEnabled(*toolbar));
+        EXPECT_TRUE(Wx().SaveScreenshot(frame, Screenshot("hauptfenster-nach-anmeldung.png")));
 
-        const std::vector<std::string> file = host->MenuItemLabels(frame, 0);
+        const std::vector<std::string> file = Wx().MenuItemLabels(frame, 0);
         const auto beenden = std::find(file.begin(), file.end(), "&Beenden");
         ASSERT_NE(beenden, file.end());
-        EXPECT_TRUE(host->UserChooseMenuItem(frame, 0, static_cast<int>(beenden - file.begin())));
+        EXPECT_TRUE(Wx().UserChooseMenuItem(frame, 0, static_cast<int>(beenden - file.begin())));
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(looked);

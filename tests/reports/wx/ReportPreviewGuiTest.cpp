@@ -27,6 +27,7 @@
 #include "reports/MainViewCommands.h"
 #include "reports/all/ProgramView.h"
 #include "tests/calc/LohnCalcFixture.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RecordSeed.h"
@@ -160,7 +161,7 @@ std::string PrintFromPreviewIntoFile(CWxHost& host, CDBPreviewView& preview, con
     ::setenv("ZIRBO_PRINT_USER", kChooseFileInThePrintDialog, 1);
     int driven = -1;
     std::thread user([&] { driven = std::system("bash -c \"$ZIRBO_PRINT_USER\""); });
-    const bool pressed = host.UserPreviewCommand(preview, AFX_ID_PREVIEW_PRINT);
+    const bool pressed = CWxDriver(host).UserPreviewCommand(preview, AFX_ID_PREVIEW_PRINT);
     user.join();
     if (!pressed)
         return "Drucken... der Vorschau nicht gedrückt";
@@ -190,18 +191,18 @@ TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
     ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
     CDBPreviewView* preview = view.GetPreview();
     ASSERT_NE(preview, nullptr);
-    ASSERT_TRUE(host->HasPreviewWindow(*preview));
+    ASSERT_TRUE(Wx().HasPreviewWindow(*preview));
     host->Pump();
-    EXPECT_EQ(host->PreviewStatusText(*preview), "Seite 1 von 2");
-    EXPECT_FALSE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PREV));  // disabled on page 1
-    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_NEXT));
+    EXPECT_EQ(Wx().PreviewStatusText(*preview), "Seite 1 von 2");
+    EXPECT_FALSE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_PREV));  // disabled on page 1
+    ASSERT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_NEXT));
     EXPECT_EQ(preview->GetPage(), 2);
-    EXPECT_EQ(host->PreviewStatusText(*preview), "Seite 2 von 2");
-    EXPECT_TRUE(host->SavePreviewScreenshot(*preview, Screenshot("report-preview-page2.png")));
+    EXPECT_EQ(Wx().PreviewStatusText(*preview), "Seite 2 von 2");
+    EXPECT_TRUE(Wx().SavePreviewScreenshot(*preview, Screenshot("report-preview-page2.png")));
 
     printHost->files.push_back(fromPreview);
-    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
-    EXPECT_FALSE(host->HasPreviewWindow(*preview));
+    ASSERT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
+    EXPECT_FALSE(Wx().HasPreviewWindow(*preview));
     EXPECT_EQ(view.GetCurrentReport(), nullptr);
     const std::string pages = PdfBoxes(direct);
     ASSERT_NE(pages.find("<page"), std::string::npos);
@@ -222,7 +223,7 @@ TEST_F(ReportPreviewOnWx, ACancelledPrintKeepsThePreviewAndTheTitleComesBack)
         ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
         ASSERT_NE(view.GetPreview(), nullptr);
         EXPECT_NE(document.GetTitle(), "Firma.zirbo");
-        ASSERT_TRUE(host->UserPreviewCommand(*view.GetPreview(), AFX_ID_PREVIEW_CLOSE));
+        ASSERT_TRUE(Wx().UserPreviewCommand(*view.GetPreview(), AFX_ID_PREVIEW_CLOSE));
         EXPECT_EQ(document.GetTitle(), "Firma.zirbo");
     }
     CAccountsView view(db, &document, TRUE);
@@ -230,16 +231,16 @@ TEST_F(ReportPreviewOnWx, ACancelledPrintKeepsThePreviewAndTheTitleComesBack)
     CDBPreviewView* preview = view.GetPreview();
     ASSERT_NE(preview, nullptr);
     host->Pump();
-    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
-    EXPECT_TRUE(host->HasPreviewWindow(*preview));
+    ASSERT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
+    EXPECT_TRUE(Wx().HasPreviewWindow(*preview));
     EXPECT_NE(view.GetCurrentReport(), nullptr);
     EXPECT_FALSE(preview->IsPrintPressed());
-    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_NEXT));
-    EXPECT_EQ(host->PreviewStatusText(*preview), "Seite 2 von 2");
+    ASSERT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_NEXT));
+    EXPECT_EQ(Wx().PreviewStatusText(*preview), "Seite 2 von 2");
 
     printHost->files.push_back(file);
-    ASSERT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
-    EXPECT_FALSE(host->HasPreviewWindow(*preview));
+    ASSERT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
+    EXPECT_FALSE(Wx().HasPreviewWindow(*preview));
     EXPECT_EQ(view.GetCurrentReport(), nullptr);
     EXPECT_EQ(PdfInfo(file, "Pages"), "2");
     EXPECT_EQ(document.GetTitle(), "Firma.zirbo");
@@ -263,7 +264,7 @@ TEST_F(ReportPreviewOnWx, PrintingToAFileInTheToolkitsDialogWritesTheFile)
     ASSERT_NE(preview, nullptr);
     host->Pump();
     ASSERT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
-    EXPECT_FALSE(host->HasPreviewWindow(*preview));
+    EXPECT_FALSE(Wx().HasPreviewWindow(*preview));
     EXPECT_EQ(view.GetCurrentReport(), nullptr);
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(PdfInfo(file, "Pages"), "2");
@@ -355,7 +356,7 @@ TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheN
         frame.SendMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
         host->Pump();
         CDBPreviewView* preview = GetMainView()->GetPreview();
-        ASSERT_TRUE(preview && host->HasPreviewWindow(*preview)) << clerk->messages;
+        ASSERT_TRUE(preview && Wx().HasPreviewWindow(*preview)) << clerk->messages;
         EXPECT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
         frame.PostMessage(WM_CLOSE);
     });
@@ -394,17 +395,17 @@ TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClose
                 return 0;
             CDialog* modal = CMessageQueue::Get().GetTopModal();
             if (!chosen) {
-                if (!modal || modal->GetTemplateId() != IDD_SCHNELLDRUCK || !host->HasWidget(*modal))
+                if (!modal || modal->GetTemplateId() != IDD_SCHNELLDRUCK || !Wx().HasWidget(*modal))
                     return 0;
-                EXPECT_TRUE(host->UserType(*modal->GetDlgItem(IDC_DB_SEARCH), "10500,10600"));
-                EXPECT_TRUE(host->UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_ALLE)));
+                EXPECT_TRUE(Wx().UserType(*modal->GetDlgItem(IDC_DB_SEARCH), "10500,10600"));
+                EXPECT_TRUE(Wx().UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_ALLE)));
                 chosen = true;
-                EXPECT_TRUE(host->UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_DRUCKEN)));
+                EXPECT_TRUE(Wx().UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_DRUCKEN)));
                 return 0;
             }
             CMainView* view = GetMainView();
             CDBPreviewView* preview = view ? view->GetPreview() : nullptr;
-            if (!preview || !preview->IsOpen() || !host->HasPreviewWindow(*preview))
+            if (!preview || !preview->IsOpen() || !Wx().HasPreviewWindow(*preview))
                 return 0;
             // The user looks at a preview a moment after it came up.
             const WORD command = view->GetCurrentReport() ? view->GetCurrentReport()->GetSubId() : 0;
@@ -418,9 +419,9 @@ TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClose
             // (A picture of the screen taken by the toolkit shows the first
             // preview again in place of the second: only the first is kept.)
             if (shown.size() == 1) {
-                EXPECT_TRUE(host->SavePreviewScreenshot(*preview, Screenshot("schnelldruck-vorschau.png")));
+                EXPECT_TRUE(Wx().SavePreviewScreenshot(*preview, Screenshot("schnelldruck-vorschau.png")));
             }
-            EXPECT_TRUE(host->UserPreviewCommand(*preview, AFX_ID_PREVIEW_CLOSE));
+            EXPECT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_CLOSE));
             acting = false;
             if (shown.size() == 2)
                 user.KillTimer(1);
@@ -465,17 +466,17 @@ TEST_F(ReportPreviewOnWx, TheWageSlipSelectionShowsThePeriodsWhole)
         ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
         user.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
             CDialog* modal = CMessageQueue::Get().GetTopModal();
-            if (!modal || modal->GetTemplateId() != IDD_EXPORT_SELECTION_WIDE || !host->HasWidget(*modal))
+            if (!modal || modal->GetTemplateId() != IDD_EXPORT_SELECTION_WIDE || !Wx().HasWidget(*modal))
                 return 0;
             user.KillTimer(1);
             EXPECT_EQ(modal->GetWindowText(), "Lohnzettel FA exportieren – Jahr 2026");
             auto* list = dynamic_cast<CListCtrl*>(modal->GetDlgItem(IDC_DB_LIST));
             for (int i = 0; list && i < list->GetItemCount(); ++i)
                 ends.push_back(list->GetItemText(i, 4));
-            EXPECT_TRUE(host->SaveScreenshot(*modal, Screenshot("lohnzettel-fa-auswahl.png")));
+            EXPECT_TRUE(Wx().SaveScreenshot(*modal, Screenshot("lohnzettel-fa-auswahl.png")));
             EXPECT_EQ(Joined(CheckDialogLayout(*modal)), "");
-            EXPECT_EQ(Joined(host->CheckWidgetLayout(*modal)), "");
-            host->UserClick(*modal->GetDlgItem(IDCANCEL));
+            EXPECT_EQ(Joined(Wx().CheckWidgetLayout(*modal)), "");
+            Wx().UserClick(*modal->GetDlgItem(IDCANCEL));
             return 0;
         });
         user.SetTimer(1, 100);

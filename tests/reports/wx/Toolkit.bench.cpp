@@ -34,6 +34,7 @@
 #include "reports/MainViewCommands.h"
 #include "reports/all/ProgramView.h"
 #include "tests/support/DesktopFolders.h"
+#include "tests/support/wx/WxDriver.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -121,7 +122,7 @@ public:
         if (!m_app->Start())
             throw std::runtime_error("the program did not start");
         Pump();
-        for (int i = 0; m_wx && i < 200 && !(AfxGetMainWnd() && m_wx->WidgetShown(*AfxGetMainWnd())); ++i) {
+        for (int i = 0; m_wx && i < 200 && !(AfxGetMainWnd() && CWxDriver(*m_wx).WidgetShown(*AfxGetMainWnd())); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             Pump();
         }

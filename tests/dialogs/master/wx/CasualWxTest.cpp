@@ -13,6 +13,7 @@
 #include "dialogs/master/casual/FallweiseDlg.h"
 #include "dialogs/master/casual/FallweiseStammDlg.h"
 #include "platform/ui/DialogLayout.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -83,9 +84,9 @@ protected:
     }
     void Check(CWnd& dlg, const std::string& shot)
     {
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot + ".png")));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
     }
 
     CTempFolder home;
@@ -114,7 +115,7 @@ TEST_F(CasualOnWx, TheListAndTheMonthWithASelectedRangeOverColouredDays)
         CFallweiseDlg dlg(&form, nullptr, nullptr);
         dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
             Check(dlg, "fallweise-liste");
-            host->UserClick(*dlg.GetDlgItem(IDOK));
+            Wx().UserClick(*dlg.GetDlgItem(IDOK));
             return 0;
         });
         EXPECT_NE(dlg.DoModalEx(), -1);
@@ -132,9 +133,9 @@ TEST_F(CasualOnWx, TheListAndTheMonthWithASelectedRangeOverColouredDays)
         // The second run selected by a click on its day, then a free range
         // chosen with Shift: the range stays framed over the coloured days.
         CWnd& cal = *dlg.GetDlgItem(IDC_FW_KALENDER);
-        EXPECT_TRUE(host->UserPickDay(cal, Feb(5)));
+        EXPECT_TRUE(Wx().UserPickDay(cal, Feb(5)));
         host->Pump();
-        auto look = [&](int day) { return host->WidgetDayLook(cal, Feb(day)); };
+        auto look = [&](int day) { return Wx().WidgetDayLook(cal, Feb(day)); };
         EXPECT_EQ(look(2).background, RGB(214, 230, 247));
         EXPECT_EQ(look(5).background, RGB(215, 247, 222));
         EXPECT_TRUE(look(5).bold);
@@ -147,10 +148,10 @@ TEST_F(CasualOnWx, TheListAndTheMonthWithASelectedRangeOverColouredDays)
         model.ClickDay(Feb(20));
         model.ClickDay(Feb(24), TRUE);
         host->Pump();
-        EXPECT_TRUE(host->WidgetDayFramed(cal, Feb(22)));
-        EXPECT_FALSE(host->WidgetDayFramed(cal, Feb(19)));
+        EXPECT_TRUE(Wx().WidgetDayFramed(cal, Feb(22)));
+        EXPECT_FALSE(Wx().WidgetDayFramed(cal, Feb(19)));
         Check(dlg, "fallweise-monat-auswahl");
-        host->UserClick(*dlg.GetDlgItem(IDOK));
+        Wx().UserClick(*dlg.GetDlgItem(IDOK));
         return 0;
     });
     EXPECT_NE(dlg.DoModalEx(), -1);

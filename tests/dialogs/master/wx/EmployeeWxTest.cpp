@@ -6,6 +6,7 @@
 // controls overlap and none is cut off, as the model placed them and as the
 // toolkit did.
 #include "tests/dialogs/master/EmployeeFixture.h"
+#include "tests/support/DialogLayoutCheck.h"
 
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -78,12 +79,13 @@ protected:
         }
         EmployeeTest::TearDown();
     }
+    CWxDriver Wx() { return CWxDriver(*host); }
     void Inspect(CWnd& dlg, const std::string& shot)
     {
         host->Pump();
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot)));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot)));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
     }
 
     static inline bool s_ready = false;
@@ -132,7 +134,7 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
     CDienstnehmerDlg list(&form, nullptr);
     list.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(list, "dienstnehmer-liste.png");
-        host->UserClick(*list.GetDlgItem(IDOK));
+        Wx().UserClick(*list.GetDlgItem(IDOK));
         return 0;
     });
     list.DoModalEx();
@@ -145,12 +147,12 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
     record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_DB_TAB));
         for (int i = 0; i < record.GetPageCount(); ++i) {
-            host->UserSelect(tab, i);
+            Wx().UserSelect(tab, i);
             host->Pump();
             EXPECT_EQ(record.GetActivePage(), i);
             Inspect(record, "dienstnehmer-seite-" + std::to_string(record.GetPage(i)->GetDlgID()) + ".png");
         }
-        host->UserClick(*record.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*record.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(record.DoModalEx(), IDCANCEL);
@@ -165,7 +167,7 @@ TEST_F(EmployeeWx, TheShareAndTheReferenceDialogs)
     CKoStAnteilStammDlg shareDlg(&share, nullptr);
     shareDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(shareDlg, "kostenstellen-anteil.png");
-        host->UserClick(*shareDlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*shareDlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(shareDlg.DoModalEx(), IDCANCEL);
@@ -183,7 +185,7 @@ TEST_F(EmployeeWx, TheShareAndTheReferenceDialogs)
     CMeldungReferenzDlg references(&form, &selection, nullptr);
     references.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(references, "meldung-referenzen.png");
-        host->UserClick(*references.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*references.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(references.DoModalEx(), IDCANCEL);
@@ -209,7 +211,7 @@ TEST_F(EmployeeWx, TheDependantAndItsFamilyBonusDialogs)
     CAngehoerigerStammDlg dependantDlg(&dependant, nullptr, key);
     dependantDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(dependantDlg, "angehoeriger.png");
-        host->UserClick(*dependantDlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dependantDlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dependantDlg.DoModalEx(), IDCANCEL);
@@ -220,7 +222,7 @@ TEST_F(EmployeeWx, TheDependantAndItsFamilyBonusDialogs)
     CFamilienbonusDlg bonusDlg(&bonus, nullptr, child);
     bonusDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(bonusDlg, "familienbonus.png");
-        host->UserClick(*bonusDlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*bonusDlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(bonusDlg.DoModalEx(), IDCANCEL);
@@ -241,10 +243,10 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
         host->Pump();
         for (UINT id : {IDC_ANG_NACHNAME, IDC_ANG_VORNAME}) {
             CWnd& edit = *dependantDlg.GetDlgItem(id);
-            EXPECT_TRUE(host->UserTypeKeys(edit, "Lena")) << id;
-            shown.push_back(host->WidgetText(edit) + "|" + edit.GetWindowText());
+            EXPECT_TRUE(Wx().UserTypeKeys(edit, "Lena")) << id;
+            shown.push_back(Wx().WidgetText(edit) + "|" + edit.GetWindowText());
         }
-        host->UserClick(*dependantDlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dependantDlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     dependantDlg.DoModalEx();
@@ -259,10 +261,10 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
         host->Pump();
         for (UINT id : {IDC_FB_AB, IDC_FB_BIS}) {
             CWnd& edit = *bonusDlg.GetDlgItem(id);
-            EXPECT_TRUE(host->UserTypeKeys(edit, "01.03.2024")) << id;
-            shown.push_back(host->WidgetText(edit) + "|" + edit.GetWindowText());
+            EXPECT_TRUE(Wx().UserTypeKeys(edit, "01.03.2024")) << id;
+            shown.push_back(Wx().WidgetText(edit) + "|" + edit.GetWindowText());
         }
-        host->UserClick(*bonusDlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*bonusDlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     bonusDlg.DoModalEx();
@@ -287,12 +289,12 @@ TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
             } else {
                 auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
                 for (int i = 0; i < dlg.GetPageCount(); ++i) {
-                    host->UserSelect(tab, i);
+                    Wx().UserSelect(tab, i);
                     host->Pump();
                     Inspect(dlg, "einaustritt-seite-" + std::to_string(dlg.GetPage(i)->GetDlgID()) + ".png");
                 }
             }
-            host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+            Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
             return 0;
         });
         EXPECT_EQ(dlg.DoModalEx(bCasual ? IDD_EINAUSTRITT_FALLWEISE : -1), IDCANCEL);
@@ -310,7 +312,7 @@ TEST_F(EmployeeWx, TheCancellationOfAMinimumDataRegistration)
     CStornoAvisoAnAbmeldungDlg dlg(&storno, nullptr, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(dlg, "storno-mindestangaben.png");
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
@@ -334,22 +336,22 @@ TEST_F(EmployeeWx, TheStarButtonsOpenTheRecordDialogsOfTheirTables)
             return 0;
         opened.push_back(shown->GetWindowText());
         Inspect(*shown, "stern-" + std::to_string(opened.size()) + ".png");
-        host->UserClick(*shown->GetDlgItem(IDCANCEL));
+        Wx().UserClick(*shown->GetDlgItem(IDCANCEL));
         return 0;
     });
     record.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_DB_TAB));
         for (CWnd* star : {record.GetDlgItem(IDC_DN_BETRIEB_EDIT), record.GetDlgItem(IDC_DN_GEMEINDE_EDIT)}) {
             record.PostMessage(WM_APP + 2);
-            host->UserClick(*star);
+            Wx().UserClick(*star);
         }
         for (int i = 0; i < record.GetPageCount(); ++i)
             if (record.GetPage(i)->GetDlgID() == IDD_DN_BANK)
-                host->UserSelect(tab, i);
+                Wx().UserSelect(tab, i);
         host->Pump();
         record.PostMessage(WM_APP + 2);
-        host->UserClick(*record.GetPage(record.GetActivePage())->GetDlgItem(IDC_DN_BANKKONTO_EDIT));
-        host->UserClick(*record.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*record.GetPage(record.GetActivePage())->GetDlgItem(IDC_DN_BANKKONTO_EDIT));
+        Wx().UserClick(*record.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(record.DoModalEx(), IDCANCEL);
@@ -379,9 +381,9 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
     });
     owner.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         owner.KillTimer(1);
-        EXPECT_TRUE(host->UserClickAndTypeKeys(*owner.GetDlgItem(IDC_ANG_NACHNAME), "Huber"));
+        EXPECT_TRUE(Wx().UserClickAndTypeKeys(*owner.GetDlgItem(IDC_ANG_NACHNAME), "Huber"));
         dlg.DoModalEx();
-        host->UserClick(*owner.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*owner.GetDlgItem(IDCANCEL));
         return 0;
     });
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
@@ -393,13 +395,13 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
         CWnd& entry = *dlg.GetPage(0)->GetDlgItem(IDC_EA_EINTRITT);
         // As a user waits until the dialog stands in front: on a busy
         // machine the toolkit may show it a moment after it opened.
-        for (int i = 0; i < 100 && !host->WidgetActive(entry); ++i) {
+        for (int i = 0; i < 100 && !Wx().WidgetActive(entry); ++i) {
             host->Pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        host->UserTypeKeysOn("01.03.2026");
-        typed = host->WidgetText(entry) + "|" + entry.GetWindowText();
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserTypeKeysOn("01.03.2026");
+        typed = Wx().WidgetText(entry) + "|" + entry.GetWindowText();
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     owner.DoModalEx();
@@ -439,13 +441,13 @@ TEST_F(EmployeeWx, KeysTypedRightAfterAClickArriveInTheirOrderUnderLoad)
                                            {IDC_ANG_VORNAME, "Maria"}}) {
                 CWnd& edit = *dlg.GetDlgItem(id);
                 edit.SetWindowText("");
-                EXPECT_TRUE(host->UserClickAndTypeKeys(edit, text));
-                const std::string shown = host->WidgetText(edit) + "|" + edit.GetWindowText();
+                EXPECT_TRUE(Wx().UserClickAndTypeKeys(edit, text));
+                const std::string shown = Wx().WidgetText(edit) + "|" + edit.GetWindowText();
                 if (shown != std::string(text) + "|" + text)
                     wrong.push_back(std::to_string(round) + ": " + shown);
             }
         }
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     dlg.DoModalEx();

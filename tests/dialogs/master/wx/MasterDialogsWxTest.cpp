@@ -26,6 +26,7 @@
 #include "forms/WndDBExt.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/LiveRecords.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
@@ -77,9 +78,9 @@ protected:
     // as the toolkit did.
     void Inspect(CWnd& dlg, const std::string& shot)
     {
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot + ".png")));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
     }
     // Runs the dialog, inspects it and every page of its tab control, and
     // closes it with the button.
@@ -91,12 +92,12 @@ protected:
                 Inspect(dlg, shot);
             } else {
                 for (int i = 0; i < tab->GetItemCount(); ++i) {
-                    host->UserSelect(*tab, i);
+                    Wx().UserSelect(*tab, i);
                     host->Pump();
                     Inspect(dlg, shot + "-" + std::to_string(i + 1));
                 }
             }
-            host->UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
+            Wx().UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
             return 0;
         });
         run();
@@ -223,7 +224,7 @@ TEST_F(MasterDialogsOnWx, TheSearchDialogs)
             dlg.SetDlgItemText(IDC_DB_SEARCH, typed);
             host->Pump();
             Inspect(dlg, shot);
-            host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+            Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
             return 0;
         });
         dlg.DoModal();
@@ -238,15 +239,15 @@ TEST_F(MasterDialogsOnWx, EnterInASearchTakesTheSelectedRow)
 {
     auto enter = [&](CSearchDlg& dlg, const std::string& typed, int focus) {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, typed, focus](WPARAM, LPARAM) -> LRESULT {
-            EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(IDC_DB_SEARCH), typed));
+            EXPECT_TRUE(Wx().UserTypeKeys(*dlg.GetDlgItem(IDC_DB_SEARCH), typed));
             host->Pump();
-            EXPECT_TRUE(host->UserTypeKeys(*dlg.GetDlgItem(focus), "\r"));
+            EXPECT_TRUE(Wx().UserTypeKeys(*dlg.GetDlgItem(focus), "\r"));
             dlg.PostMessage(WM_APP + 1);
             return 0;
         });
         dlg.HandleMessage(WM_APP + 1, [&](WPARAM, LPARAM) -> LRESULT {
             if (!dlg.IsEnded())
-                host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+                Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
             return 0;
         });
         return dlg.DoModal();
@@ -268,13 +269,13 @@ TEST_F(MasterDialogsOnWx, TheReliefPeriodsOfAnEstablishment)
     CBetriebStammDlg dlg(&record, nullptr);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         CWnd& page = *dlg.GetPage(0);
-        host->UserClick(*page.GetDlgItem(IDC_BETRIEB_NEUGRUENDUNG));
-        host->UserType(*page.GetDlgItem(IDC_BETRIEB_GEGRUENDET), "15.03.2020");
-        host->UserType(*page.GetDlgItem(IDC_BETRIEB_ERSTER_DN), "01.06.2020");
+        Wx().UserClick(*page.GetDlgItem(IDC_BETRIEB_NEUGRUENDUNG));
+        Wx().UserType(*page.GetDlgItem(IDC_BETRIEB_GEGRUENDET), "15.03.2020");
+        Wx().UserType(*page.GetDlgItem(IDC_BETRIEB_ERSTER_DN), "01.06.2020");
         host->Pump();
         EXPECT_EQ(page.GetDlgItemText(IDC_BETRIEB_NEUFOEG_INFO).substr(0, 15), "Rahmenzeitraum:");
         Inspect(dlg, "betrieb-neugruendung");
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     dlg.DoModalEx();

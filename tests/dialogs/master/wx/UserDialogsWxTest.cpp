@@ -9,6 +9,7 @@
 #include "dialogs/master/users/BenutzerDlg.h"
 #include "dialogs/master/users/BenutzerStammDlg.h"
 #include "forms/DialogRegistry.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -41,9 +42,9 @@ protected:
     }
     void Inspect(CWnd& dlg, const std::string& shot)
     {
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot)));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot)));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
     }
 
     CTempFolder home;
@@ -57,7 +58,7 @@ TEST_F(UserDialogsOnWx, TheUserList)
     CBenutzerDlg dlg(&form, nullptr);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(dlg, "benutzer-liste.png");
-        host->UserClick(*dlg.GetDlgItem(IDOK));
+        Wx().UserClick(*dlg.GetDlgItem(IDOK));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDOK);
@@ -74,9 +75,9 @@ TEST_F(UserDialogsOnWx, TheUsersRecord)
     CBenutzerStammDlg dlg(&user, nullptr, FALSE);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(dlg, "benutzer-bearbeiten.png");
-        host->UserClick(*dlg.GetDlgItem(IDC_BENUTZER_KENNWORT_AENDERN));
+        Wx().UserClick(*dlg.GetDlgItem(IDC_BENUTZER_KENNWORT_AENDERN));
         Inspect(dlg, "benutzer-kennwort-aendern.png");
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);

@@ -13,6 +13,7 @@
 #include "forms/DBPageDlg.h"
 #include "platform/ui/DialogLayout.h"
 #include "tests/dialogs/payroll/NumberText.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -61,9 +62,9 @@ protected:
     }
     void Check(CDBDlg& dlg, const std::string& shot)
     {
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot + ".png")));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
     }
 
     CTempFolder home;
@@ -103,7 +104,7 @@ TEST_F(CalcBasisOnWx, EveryPageOfTheBasisAndTheCosts)
         CAbrechnungLohnnebenkostenDlg dlg(&record, nullptr);
         dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
             Check(dlg, "lohnnebenkosten");
-            host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+            Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
             return 0;
         });
         EXPECT_EQ(dlg.DoModalEx(149), IDCANCEL);

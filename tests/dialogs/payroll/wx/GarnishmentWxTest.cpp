@@ -17,6 +17,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "forms/DBPageDlg.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/ListFilters.h"
 #include "tests/support/SchemaFixture.h"
@@ -59,15 +60,15 @@ protected:
     }
     void Inspect(CWnd& dlg, const std::string& shot)
     {
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot + ".png")));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
     }
     void InspectAndClose(CDBDlg& dlg, const std::string& shot, UINT close)
     {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, shot, close](WPARAM, LPARAM) -> LRESULT {
             Inspect(dlg, shot);
-            host->UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
+            Wx().UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
             return 0;
         });
         dlg.DoModalEx();
@@ -131,12 +132,12 @@ void GarnishmentOnWx::InspectRecord()
         auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         EXPECT_EQ(dlg.GetPageCount(), static_cast<int>(shots.size()));
         for (size_t i = 0; i < shots.size() && static_cast<int>(i) < dlg.GetPageCount(); ++i) {
-            host->UserSelect(tab, static_cast<int>(i));
+            Wx().UserSelect(tab, static_cast<int>(i));
             host->Pump();
-            EXPECT_TRUE(host->WidgetShown(*dlg.GetPage(static_cast<int>(i)))) << shots[i];
+            EXPECT_TRUE(Wx().WidgetShown(*dlg.GetPage(static_cast<int>(i)))) << shots[i];
             Inspect(dlg, shots[i]);
         }
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);

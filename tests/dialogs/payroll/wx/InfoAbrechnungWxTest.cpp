@@ -12,6 +12,7 @@
 #include "forms/WndDBExt.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -74,14 +75,14 @@ TEST_F(InfoAbrechnungOnWx, EveryPage)
         for (int i : {1, 2, 0}) {
             if (i >= dlg.GetPageCount())
                 continue;
-            host->UserSelect(tab, i);
+            Wx().UserSelect(tab, i);
             host->Pump();
-            EXPECT_TRUE(host->WidgetShown(*dlg.GetPage(i))) << shots[i];
-            EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shots[i] + ".png")));
+            EXPECT_TRUE(Wx().WidgetShown(*dlg.GetPage(i))) << shots[i];
+            EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shots[i] + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shots[i];
-            EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shots[i];
+            EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shots[i];
         }
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);

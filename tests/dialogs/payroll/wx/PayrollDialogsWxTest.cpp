@@ -16,6 +16,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "forms/WndDBExt.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/DialogPages.h"
 #include "tests/support/RecordSeed.h"
 #include "dialogs/payroll/record/ZeitraumStammDlg.h"
@@ -55,10 +56,10 @@ protected:
     void Inspect(CDBDlg& dlg, const std::string& shot, UINT close)
     {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, shot, close](WPARAM, LPARAM) -> LRESULT {
-            EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
+            EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-            EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
-            host->UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
+            EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
+            Wx().UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
             return 0;
         });
         dlg.DoModalEx();
@@ -150,11 +151,11 @@ TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
             CDialog& shown = ShowPage(dlg, page);
             host->Pump();
             EXPECT_GT(dynamic_cast<CListCtrl*>(shown.GetDlgItem(IDC_DB_LIST))->GetColumnCount(), 0) << shot;
-            EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(std::string(shot) + ".png")));
+            EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(std::string(shot) + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-            EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+            EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
         }
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     dlg.DoModalEx();

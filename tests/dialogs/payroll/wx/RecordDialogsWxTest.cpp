@@ -19,6 +19,8 @@
 #include "platform/dao/DaoRecordset.h"
 #include "platform/ui/DialogLayout.h"
 #include "tests/dialogs/payroll/NumberText.h"
+#include "tests/support/DialogLayoutCheck.h"
+#include "tests/support/ModelControls.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/ListFilters.h"
 #include "tests/support/SchemaFixture.h"
@@ -77,10 +79,10 @@ protected:
     void Inspect(CDBDlg& dlg, const std::string& shot, UINT close, int templateId = -1)
     {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, shot, close](WPARAM, LPARAM) -> LRESULT {
-            EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
+            EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-            EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
-            host->UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
+            EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
+            Wx().UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
             return 0;
         });
         EXPECT_NE(dlg.DoModalEx(templateId), -1) << shot;
@@ -159,13 +161,13 @@ TEST_F(RecordDialogsOnWx, TheRecordShowsItsLinesLargeAmountsWhole)
         auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
         std::string rows;
         for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows += list->GetRowText(i) + "\n";
+            rows += RowText(*list, i) + "\n";
         EXPECT_NE(rows.find("11.021,50"), std::string::npos) << rows;
         EXPECT_NE(rows.find("2.768,00"), std::string::npos) << rows;
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("abrechnung-grosse-betraege.png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("abrechnung-grosse-betraege.png")));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "");
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_NE(dlg.DoModalEx(), -1);
@@ -182,7 +184,7 @@ TEST_F(RecordDialogsOnWx, TheRecordKeepsItsResultsInPlaceWhenEnlarged)
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         const CRect list = dlg.GetDlgItem(IDC_DB_LIST)->GetWindowRect();
         const CRect client = dlg.GetClientRect();
-        EXPECT_TRUE(host->UserResize(dlg, client.Width() + 30, client.Height() + 16));
+        EXPECT_TRUE(Wx().UserResize(dlg, client.Width() + 30, client.Height() + 16));
         host->Pump();
         EXPECT_GT(dlg.GetDlgItem(IDC_DB_LIST)->GetWindowRect().Height(), list.Height());
         // A result stands on the row of its label, right of it.
@@ -196,9 +198,9 @@ TEST_F(RecordDialogsOnWx, TheRecordKeepsItsResultsInPlaceWhenEnlarged)
             EXPECT_GT(v.left, l.left) << value;
         }
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "");
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot("abrechnung-vergroessert.png")));
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "");
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("abrechnung-vergroessert.png")));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     dlg.DoModalEx();

@@ -16,6 +16,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/ListCtrl.h"
 #include "tests/dialogs/payroll/NumberText.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -109,10 +110,10 @@ protected:
                 auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
                 EXPECT_EQ(list ? list->GetColumnCount() : -1, columns) << shot;
             }
-            EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot + ".png")));
+            EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-            EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
-            host->UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
+            EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
+            Wx().UserClick(*dlg.GetDlgItem(static_cast<int>(close)));
             return 0;
         });
         EXPECT_NE(dlg.DoModalEx(templateId), -1) << shot;

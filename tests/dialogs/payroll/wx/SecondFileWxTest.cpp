@@ -30,6 +30,7 @@
 #include "tests/dialogs/payroll/NumberText.h"
 #include "tests/support/LiveRecords.h"
 #include "tests/support/ListFilters.h"
+#include "tests/support/ModelControls.h"
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
@@ -102,7 +103,7 @@ protected:
             CWnd* button = dlg.GetDlgItem(static_cast<int>(close));
             EXPECT_NE(button, nullptr) << dlg.GetDlgID();
             if (button)
-                host->UserClick(*button);
+                Wx().UserClick(*button);
             else
                 dlg.EndDialog(IDCANCEL);
             return 0;
@@ -113,7 +114,7 @@ protected:
     static std::string FirstRow(CDBDlg& dlg)
     {
         auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
-        return list && list->GetItemCount() > 0 ? list->GetRowText(0) : std::string();
+        return list && list->GetItemCount() > 0 ? RowText(*list, 0) : std::string();
     }
 
     // The file opened as the document opens it, the dialogs used, the file
@@ -158,10 +159,10 @@ void SecondFileOnWx::UseEmployeeDialogs(CDBDatabase& db, LONG dn, const std::str
     {
         CDienstnehmerStammDlg record(&employee, nullptr, FALSE);
         Show(record, IDCANCEL, [&](CDBDlg& d) {
-            EXPECT_EQ(host->WidgetText(*d.GetDlgItem(IDC_DN_NACHNAME)), nachname);
+            EXPECT_EQ(Wx().WidgetText(*d.GetDlgItem(IDC_DN_NACHNAME)), nachname);
             auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < d.GetPageCount(); ++i)
-                host->UserSelect(tab, i);
+                Wx().UserSelect(tab, i);
         });
     }
     employee.CancelUpdate();
@@ -209,7 +210,7 @@ void SecondFileOnWx::UseGarnishmentDialogs(CDBDatabase& db, LONG dn, const std::
         Show(dlg, IDCANCEL, [&](CDBDlg& d) {
             auto& tab = *dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_DB_TAB));
             for (int i = 0; i < d.GetPageCount(); ++i)
-                host->UserSelect(tab, i);
+                Wx().UserSelect(tab, i);
         });
     }
     pfaendung.CancelUpdate();

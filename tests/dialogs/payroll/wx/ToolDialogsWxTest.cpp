@@ -12,6 +12,7 @@
 #include "forms/DialogRegistry.h"
 #include "forms/WndDBExt.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTest.h"
@@ -42,9 +43,9 @@ protected:
     }
     void Inspect(CWnd& dlg, const std::string& shot)
     {
-        EXPECT_TRUE(host->SaveScreenshot(dlg, Screenshot(shot)));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot)));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
-        EXPECT_EQ(Joined(host->CheckWidgetLayout(dlg)), "") << shot;
+        EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
     }
     // Shows every page of the dialog in turn and inspects it.
     void InspectPages(CDBDlg& dlg, const std::vector<std::string>& shots)
@@ -52,9 +53,9 @@ protected:
         auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
         ASSERT_EQ(dlg.GetPageCount(), static_cast<int>(shots.size()));
         for (size_t i = 0; i < shots.size(); ++i) {
-            host->UserSelect(tab, static_cast<int>(i));
+            Wx().UserSelect(tab, static_cast<int>(i));
             host->Pump();
-            EXPECT_TRUE(host->WidgetShown(*dlg.GetPage(static_cast<int>(i)))) << shots[i];
+            EXPECT_TRUE(Wx().WidgetShown(*dlg.GetPage(static_cast<int>(i)))) << shots[i];
             Inspect(dlg, shots[i]);
         }
     }
@@ -73,7 +74,7 @@ TEST_F(ToolDialogsOnWx, TheOptionsWithTheirFivePages)
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         InspectPages(dlg, {"optionen-allgemein.png", "optionen-druck.png", "optionen-export.png",
                            "optionen-rueckstellungen.png", "optionen-pfaendung.png"});
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
@@ -86,7 +87,7 @@ TEST_F(ToolDialogsOnWx, TheSettings)
     CEinstellungenDlg dlg(&settings, nullptr, home.File("Export") + "/");
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(dlg, "einstellungen.png");
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);
@@ -100,7 +101,7 @@ TEST_F(ToolDialogsOnWx, ThePageSetupWithItsTwoPages)
     CPageSetupDlg dlg(&printer, nullptr);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         InspectPages(dlg, {"seite-einrichten-justierung.png", "seite-einrichten-raender.png"});
-        host->UserClick(*dlg.GetDlgItem(IDCANCEL));
+        Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
     EXPECT_EQ(dlg.DoModalEx(), IDCANCEL);

@@ -1,0 +1,32 @@
+#include "tests/support/ModelControls.h"
+
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/PaintDC.h"
+
+#include <algorithm>
+
+std::string RowText(const CListCtrl& list, int index)
+{
+    const int columns = std::max(list.GetColumnCount(), 1);
+    std::string text;
+    for (int column = 0; column < columns; ++column)
+        text += (column ? "\t" : "") + list.GetItemText(index, column);
+    return text;
+}
+
+BOOL ClickCheckBox(CListCtrl& list, int index)
+{
+    if (!list.IsWindowEnabled() || !list.IsWindowVisible() || !(list.GetExtendedStyle() & LVS_EX_CHECKBOXES) ||
+        index < 0 || index >= list.GetItemCount())
+        return FALSE;
+    list.SetFocus();
+    return list.SetCheck(index, !list.GetCheck(index));
+}
+
+const PaintOp* FindPaintedText(const CPaintDC& dc, const std::string& text)
+{
+    for (const PaintOp& op : dc.GetOps())
+        if (op.kind == PaintOp::Text && op.text == text)
+            return &op;
+    return nullptr;
+}

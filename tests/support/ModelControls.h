@@ -1,0 +1,21 @@
+// What the tests read of the window model's controls and do on them
+// without the toolkit, beside what the program itself calls.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+#include <string>
+
+class CListCtrl;
+class CPaintDC;
+struct PaintOp;
+
+// A list view's row as its columns show it, the cells joined with tabs
+// (missing cells empty, cells beyond the columns left out).
+std::string RowText(const CListCtrl& list, int index);
+// The user clicks the check box of a row of a list view with check boxes:
+// the row's check flips; FALSE for a disabled or hidden list, a list without
+// check boxes or a row that is not there.
+BOOL ClickCheckBox(CListCtrl& list, int index);
+// The first text step of a painting with exactly this text, or null.
+const PaintOp* FindPaintedText(const CPaintDC& dc, const std::string& text);
