@@ -377,7 +377,7 @@ TEST_F(WxPresenter, ArrowPairOnTheStatusBarShowsItsStateAfterEveryChange)
     host->Pump();
     auto picture = [&](const char* name) {
         const std::string path = Screenshot(name);
-        EXPECT_TRUE(host->SaveScreenshot(arrows, path));
+        EXPECT_TRUE(Wx().SaveScreenshot(arrows, path));
         wxImage image(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
         return image.IsOk() ? std::vector<unsigned char>(image.GetData(),
                                                          image.GetData() + image.GetWidth() * image.GetHeight() * 3)
