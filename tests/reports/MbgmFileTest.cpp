@@ -6,7 +6,8 @@
 // with the file the program wrote when the fixture was made (the run's
 // clock, in the file headers and the references, aside). The package and
 // message totals (SummeGSUM, AnzahlMBGM, SummeVSUM) are also checked against
-// the file's own records.
+// the file's own records, and every row the runs leave in the work tables
+// and store as sent is compared with the rows stored beside the test.
 #include "db/DBData.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -16,8 +17,11 @@
 #include "tests/support/SvFileClock.h"
 #include "util/Files.h"
 
+#include "platform/dao/DaoRecordset.h"
+
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -239,15 +243,45 @@ protected:
         }
     }
 
+    // Every row of the tables a run fills or stores, in key order, each
+    // value as the file holds it (text quoted, NULL as such), the run's clock
+    // aside.
+    std::string StoredRows()
+    {
+        static const char* const kTables[] = {
+            "MBGMAbrechnungRollungTmp", "mBGMZeilenTmp", "mBGMUngemeldeteTmp", "mBGMExpandTmp",
+            "mBGMPaket",                "mBGMMeldung",   "mBGMDetail",         "AbrmBGMZeile",
+        };
+        std::string text;
+        for (const char* table : kTables) {
+            text += std::string("[") + table + "]\n";
+            CDaoRecordset rows(&Db());
+            rows.Open(dbOpenSnapshot, std::string("SELECT * FROM ") + table + " ORDER BY 1");
+            for (; !rows.IsEOF(); rows.MoveNext()) {
+                for (int i = 0; i < rows.GetFieldCount(); ++i) {
+                    const CDaoValue v = rows.GetFieldValue(i);
+                    text += (i ? "|" : "") + (v.IsNull() ? std::string("NULL")
+                                              : v.IsText() ? "'" + v.AsText() + "'"
+                                                           : v.AsText());
+                }
+                text += "\n";
+            }
+        }
+        return std::regex_replace(text, std::regex("\\d{4}-\\d\\d-\\d\\d[T ]\\d\\d:\\d\\d:\\d\\d"),
+                                  "<Uhr>");
+    }
+
     std::string m_kontoA, m_kontoB;
     LONG m_moser = 0;
 };
 
 TEST_F(MbgmFileTest, TheFilesOfSeveralPackagesStayAsTheyWere)
 {
+    std::string rows;
     const std::string first = Export(kExport);
     ASSERT_FALSE(first.empty()) << Messages();
     ExpectStored(first, "mbgm-export.txt");
+    rows += "== export\n" + StoredRows();
     // February's retro-calculation; March at the first insurer, its annual
     // marginal package, March at the second insurer.
     ExpectTotals(first, 4, false);
@@ -260,12 +294,17 @@ TEST_F(MbgmFileTest, TheFilesOfSeveralPackagesStayAsTheyWere)
     const std::string correction = Export(kCorrectionExport);
     ASSERT_FALSE(correction.empty()) << Messages();
     ExpectStored(correction, "mbgm-correction.txt");
+    rows += "== correction\n" + StoredRows();
     ui.ClearMessages();
 
     const std::string storno = Export(kStornoExport);
     ASSERT_FALSE(storno.empty()) << Messages();
     ExpectStored(storno, "mbgm-storno.txt");
+    rows += "== storno\n" + StoredRows();
     EXPECT_EQ(Messages(), "");
+
+    // The work tables and what the exports stored, row by row.
+    ExpectStored(rows, "mbgm-stored.txt");
 }
 
 }  // namespace
