@@ -6,9 +6,12 @@
 #include "payroll/LaufKontext.h"
 #include "payroll/LiveRecordLookup.h"
 #include "payroll/LohnartBetragDB.h"
+#include "platform/dao/DaoEngine.h"
+#include "platform/dao/JetSql.h"
 #include "tests/payroll/PayrollTestDb.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -76,6 +79,26 @@ TEST_F(AbrechnungLookupTest, OtherRecordsOfTheMonth)
     EXPECT_EQ(fb.AnzahlAbrechnungen, 0);
     EXPECT_EQ(fb.SummeFB68_1, 0);
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
+}
+
+// A payroll run asks for the allowances of the month once or twice per
+// employee while it writes the month's records: the engine must reach them
+// through the employee's employments, not read the whole month each time.
+TEST_F(AbrechnungLookupTest, TheAllowancesOfTheMonthAreReadThroughTheEmployeesEmployments)
+{
+    CDaoQueryDefInfo info;
+    m_db.GetQueryDefInfo("VFreibetraege68Monat", info);
+    const std::string sql = "EXPLAIN QUERY PLAN " + TranslateJetSql(info.m_strSQL);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(m_db.Engine().Handle(), sql.c_str(), -1, &stmt, nullptr), SQLITE_OK);
+    std::string plan;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        plan += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)) + std::string("\n");
+    sqlite3_finalize(stmt);
+    EXPECT_NE(plan.find("SEARCH Abrechnung USING INDEX IDX_Abrechnung_EinAustrittNr_Monat (EinAustrittNr=? AND Monat=?)"),
+              std::string::npos)
+        << plan;
+    EXPECT_EQ(plan.find("IDX_Abrechnung_Monat "), std::string::npos) << plan;
 }
 
 // An automatic run may answer the question for the bases of the month again
