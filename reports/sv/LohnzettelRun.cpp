@@ -11,7 +11,6 @@
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/DBRecordset.h"
 #include "db/SchemaDefs.h"
 #include "db/TypePtr.h"
 #include "document/MainDoc.h"
@@ -187,49 +186,6 @@ private:
     std::vector<CDaoValue> m_values;
 };
 
-// The columns of a query's rows by their position, found by name on the
-// first row read: the year's records are read column by column without a
-// search for the name on every row. Empty values read as the named readers
-// read them (db/ColumnReaders.h); a column the query lacks is left to them.
-class CRowColumns {
-public:
-    CRowColumns(CDBData& query, std::vector<const char*> names) : m_query(query), m_names(std::move(names)) {}
-
-    LONG Key(size_t i)
-    {
-        const CDaoValue* value = Value(i);
-        return value ? KeyOfValue(*value) : ReadKey(&m_query, m_names[i]);
-    }
-    BOOL Flag(size_t i)
-    {
-        const CDaoValue* value = Value(i);
-        return value ? FlagOfValue(*value) : ReadFlag(&m_query, m_names[i]);
-    }
-    CDateTime Date(size_t i)
-    {
-        const CDaoValue* value = Value(i);
-        return value ? DateOfValue(*value) : ReadDate(&m_query, m_names[i]);
-    }
-
-private:
-    // The value of the i-th column on the current row; null where the named
-    // readers answer.
-    const CDaoValue* Value(size_t i)
-    {
-        const CDBRecordset* rows = m_query.GetRecordset();
-        if (!rows || !rows->IsOpen() || !m_query.IsOnRecord())
-            return nullptr;
-        if (m_positions.empty())
-            for (const char* name : m_names)
-                m_positions.push_back(m_query.FindField(name) ? -1 : rows->FindColumn(name));
-        return m_positions[i] < 0 ? nullptr : &rows->ColumnValue(m_positions[i]);
-    }
-
-    CDBData& m_query;
-    std::vector<const char*> m_names;
-    std::vector<int> m_positions;
-};
-
 // The columns of a payroll record that both selections of the year give.
 enum ERecordColumn : size_t {
     kColDienstnehmerNr,
@@ -257,7 +213,7 @@ std::vector<const char*> RecordColumns(std::initializer_list<const char*> furthe
     return names;
 }
 
-CLohnzettelRecord ReadRecord(CRowColumns& columns)
+CLohnzettelRecord ReadRecord(const CColumnRow& columns)
 {
     CLohnzettelRecord r;
     r.nDienstnehmerNr = columns.Key(kColDienstnehmerNr);
@@ -273,14 +229,16 @@ CLohnzettelRecord ReadRecord(CRowColumns& columns)
     return r;
 }
 
-// Each row of a query with its parameters set, handed to `read`.
+// Each row of a query with its parameters set, taken by `columns` and
+// handed to `read`.
 template <class Read>
-BOOL ReadRows(CDBData& query, Read read)
+BOOL ReadRows(CDBData& query, CColumnRow& columns, Read read)
 {
     if (!query.Open() || !query.MoveFirst())
         return FALSE;
     while (!query.IsEOF()) {
-        read(query);
+        columns.Fetch();
+        read(columns);
         if (!query.MoveNext())
             return FALSE;
     }
@@ -297,9 +255,9 @@ BOOL GroupOpenRecords(CRun& run, CType** ppParams)
         CDBData query(kVLohnzettelGruppenTmp, &run.db);
         for (int i = 0; i < 3; ++i)
             SetQueryParam(&query, ppParams[i], i);
-        CRowColumns columns(query, RecordColumns({"EntgeltAnspruch"}));
-        if (!ReadRows(query, [&records, &columns](CDBData&) {
-                records.emplace_back(ReadRecord(columns)).entgeltAnspruch = columns.Date(kColFurther);
+        CColumnRow columns(query, RecordColumns({"EntgeltAnspruch"}));
+        if (!ReadRows(query, columns, [&records](const CColumnRow& row) {
+                records.emplace_back(ReadRecord(row)).entgeltAnspruch = row.Date(kColFurther);
             }))
             return FALSE;
     }
@@ -322,17 +280,19 @@ BOOL PrepareFamilienbonusJahr(CRun& run, CProgressGuard& guard, CType* pPeriod)
     std::vector<CFamilienbonusPeriod> periods;
     CDBData query(kVFamilienbonusJahr, &run.db);
     SetQueryParam(&query, pPeriod, 0);
-    if (!ReadRows(query, [&periods](CDBData& q) {
+    CColumnRow columns(query, {"DienstnehmerNr", "AngehoerigerNr", "Bonustyp", "Wohnsitzstaat", "AenderungAb",
+                               "AenderungBis", "FamilienbeihilfeBezieher", "Unterhaltspflicht", "ZuschussKB"});
+    if (!ReadRows(query, columns, [&periods](const CColumnRow& row) {
             CFamilienbonusPeriod p;
-            p.nDienstnehmerNr = ReadKey(&q, "DienstnehmerNr");
-            p.nAngehoerigerNr = ReadKey(&q, "AngehoerigerNr");
-            p.nBonustyp = ReadLong(&q, "Bonustyp");
-            p.nWohnsitzstaat = ReadKey(&q, "Wohnsitzstaat");
-            p.aenderungAb = ReadDate(&q, "AenderungAb");
-            p.aenderungBis = ReadDate(&q, "AenderungBis");
-            p.bFamilienbeihilfeBezieher = ReadFlag(&q, "FamilienbeihilfeBezieher");
-            p.bUnterhaltspflicht = ReadFlag(&q, "Unterhaltspflicht");
-            p.bZuschussKB = ReadFlag(&q, "ZuschussKB");
+            p.nDienstnehmerNr = row.Key(0);
+            p.nAngehoerigerNr = row.Key(1);
+            p.nBonustyp = row.Long(2);
+            p.nWohnsitzstaat = row.Key(3);
+            p.aenderungAb = row.Date(4);
+            p.aenderungBis = row.Date(5);
+            p.bFamilienbeihilfeBezieher = row.Flag(6);
+            p.bUnterhaltspflicht = row.Flag(7);
+            p.bZuschussKB = row.Flag(8);
             periods.push_back(p);
         }))
         return FALSE;
@@ -372,16 +332,18 @@ BOOL AddReportedSlips(CRun& run, CType* pPeriod)
     {
         CDBData query(kVLohnzettelGruppenTmpStoredMeldung, &run.db);
         SetQueryParam(&query, pPeriod, 0);
-        CRowColumns columns(query, RecordColumns({}));
-        if (!ReadRows(query, [&records, &columns](CDBData& q) {
-                CLohnzettelRecord& r = records.emplace_back(ReadRecord(columns));
-                r.nFirstEinAustrittNr = ReadKey(&q, "FirstEinAustrittNr");
-                r.von = ReadDate(&q, "Von");
-                r.bis = ReadDate(&q, "Bis");
-                r.bisSV = ReadDate(&q, "BisSV");
-                r.bUEL = ReadFlag(&q, "IstUELImNaechstenJahr");
-                r.nMeldungNr = ReadKey(&q, "MeldungNr");
-                r.nMaxAbrechnungNr = ReadKey(&q, "MaxAbrechnungNr");
+        CColumnRow columns(query, RecordColumns({"FirstEinAustrittNr", "Von", "Bis", "BisSV", "IstUELImNaechstenJahr",
+                                                 "MeldungNr", "MaxAbrechnungNr"}));
+        if (!ReadRows(query, columns, [&records](const CColumnRow& row) {
+                CLohnzettelRecord& r = records.emplace_back(ReadRecord(row));
+                size_t i = kColFurther;
+                r.nFirstEinAustrittNr = row.Key(i++);
+                r.von = row.Date(i++);
+                r.bis = row.Date(i++);
+                r.bisSV = row.Date(i++);
+                r.bUEL = row.Flag(i++);
+                r.nMeldungNr = row.Key(i++);
+                r.nMaxAbrechnungNr = row.Key(i);
             }))
             return FALSE;
     }
