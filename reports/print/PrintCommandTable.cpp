@@ -141,9 +141,11 @@ const std::vector<CVoucherCommandRow> g_VoucherCommands{
 };
 
 // ids, orientation (0 portrait, 1 landscape), flags; -1 unchanged
+// clang-format off
 const std::vector<CLayoutChangeRow> g_LayoutChanges{
     {{65473, 65475}, 0, 34},
     {{65474, 65476}, 1, 38},
     {{65452},        1, -1},
     {{65487},        0, -1},
 };
+// clang-format on

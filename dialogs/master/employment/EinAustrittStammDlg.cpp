@@ -190,6 +190,7 @@ struct BoundField {
     UINT nCtrlId;
 };
 
+// clang-format off
 const BoundField kAenderungFlags[] = {
     {"NameAend",                   IDC_EA_NAMEAEND},
     {"BerufAend",                  IDC_EA_BERUFAEND},
@@ -225,6 +226,7 @@ const BoundField kAenderungDates[] = {
     {"SVGruppeAendVon", IDC_EA_SVGRUPPEAENDVON},
     {"PruefungAmAend",  IDC_EA_PRUEFUNGAMAEND},
 };
+// clang-format on
 
 // Deregistration reasons for which the levy is not due (box 2401 unticked);
 // for every other reason the clerk decides.
