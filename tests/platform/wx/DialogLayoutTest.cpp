@@ -132,12 +132,14 @@ TEST_F(WxLayout, ATextMeasuresAsAControlMadeForItWhateverWasMeasuredBefore)
         DWORD style;
         std::function<wxWindow*(wxWindow*, const wxString&)> make;
     };
+    // clang-format off
     const TKind kinds[] = {
         {"Static", SS_LEFT, [](wxWindow* p, const wxString& t) { return new wxStaticText(p, wxID_ANY, t); }},
         {"Button", BS_AUTOCHECKBOX, [](wxWindow* p, const wxString& t) { return new wxCheckBox(p, wxID_ANY, t); }},
         {"Button", BS_AUTORADIOBUTTON, [](wxWindow* p, const wxString& t) { return new wxRadioButton(p, wxID_ANY, t); }},
         {"Button", BS_PUSHBUTTON, [](wxWindow* p, const wxString& t) { return new wxButton(p, wxID_ANY, t); }},
     };
+    // clang-format on
     const char* const texts[] = {
         "Ende der Zahlung des BV-Beitrages (falls abweichend vom Ende des Entgeltanspruches):",
         "&Ok",
