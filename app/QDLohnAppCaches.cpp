@@ -21,6 +21,7 @@ struct OptionFlagDefault {
     BOOL value;
 };
 
+// clang-format off
 const OptionFlagDefault kOptionFlagDefaults[] = {
     {"StichtagMeldung",         TRUE},
     {"ForceWith3Dec",           FALSE},
@@ -46,6 +47,7 @@ const OptionFlagDefault kOptionFlagDefaults[] = {
     {"HinweisAnAb",             TRUE},
     {"HinweisECard",            TRUE},
 };
+// clang-format on
 
 // The cached option flags, in the order of the options table.
 struct CachedOptionFlag {
@@ -53,6 +55,7 @@ struct CachedOptionFlag {
     int COptionCache::*member;
 };
 
+// clang-format off
 const CachedOptionFlag kCachedOptionFlags[] = {
     {"StichtagMeldung",         &COptionCache::bStichtagMeldung},
     {"Altersunterscheidung",    &COptionCache::bAltersunterscheidung},
@@ -76,6 +79,7 @@ const CachedOptionFlag kCachedOptionFlags[] = {
     {"KeineAutoLohnartenWarn",  &COptionCache::bKeineAutoLohnartenWarn},
     {"ExportBankRulebook90",    &COptionCache::bExportBankRulebook90},
 };
+// clang-format on
 
 }  // namespace
 

@@ -20,6 +20,7 @@ struct PageSetupField {
     LONG defaultValue;
 };
 
+// clang-format off
 const PageSetupField kPageSetupFields[] = {
     {"PortraitHorz",    0},
     {"PortraitVert",    0},
@@ -34,6 +35,7 @@ const PageSetupField kPageSetupFields[] = {
     {"LandscapeRight",  100},
     {"LandscapeBottom", 100},
 };
+// clang-format on
 
 const char* const kUserSettingFlags[] = {
     "Return", "SelListCheckboxModeEnabled", "UseConfiguredBackupFile", "AutomaticOnlineServicesDisabled",

@@ -158,6 +158,7 @@ struct TSVArtJahre {
     int BisJahr;
     const char* Text;
 };
+// clang-format off
 constexpr TSVArtJahre SV_ART_JAHRE[] = {
     {SV_ATZ_DIFF_LFD, 2019, 9999, TEXT_ATZ_DIFFERENZ},
     {SV_ATZ_DIFF_SZ,  2019, 9999, TEXT_ATZ_DIFFERENZ},
@@ -165,6 +166,7 @@ constexpr TSVArtJahre SV_ART_JAHRE[] = {
     {SV_ATZ_DNA_SZ,   0,    2018, TEXT_ATZ_DNA},
     {SV_COV19_KA,     2020, 9999, TEXT_COV19_KA},
 };
+// clang-format on
 
 // Wage-tax kinds that a line with social insurance cannot have, with the
 // message the line sets (the pass goes on).
@@ -172,6 +174,7 @@ struct TLStArtText {
     BYTE Art;
     const char* Text;
 };
+// clang-format off
 constexpr TLStArtText LST_OHNE_SV[] = {
     {LST_67_3,  TEXT_SVPFL_67_3},
     {LST_67_7,  TEXT_SVPFL_67_7},
@@ -179,6 +182,7 @@ constexpr TLStArtText LST_OHNE_SV[] = {
     {LST_26_4,  TEXT_SVPFL_26},
     {LST_16_2,  TEXT_SVPFL_16_2},
 };
+// clang-format on
 
 // The wage-tax kinds a special-payment line with social insurance may have.
 constexpr BYTE LST_BEI_SV_SZ[] = {

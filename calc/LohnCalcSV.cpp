@@ -349,6 +349,7 @@ struct TZusatzPosition {
     BOOL MitC16;      // rates by the older employee's bit 0x10
     int Position;     // its own position, 0: none
 };
+// clang-format off
 constexpr TZusatzPosition ZUSATZ_POSITIONEN[] = {
     {KU, &TLohnCalcInput::DienstnehmerKU, TRUE,  FALSE, FALSE, FALSE, 90},
     {WF, &TLohnCalcInput::DienstnehmerWF, FALSE, FALSE, FALSE, FALSE, 91},
@@ -357,6 +358,7 @@ constexpr TZusatzPosition ZUSATZ_POSITIONEN[] = {
     {IE, &TLohnCalcInput::DienstnehmerIE, FALSE, TRUE,  FALSE, TRUE,  95},
     {NB, &TLohnCalcInput::DienstnehmerNB, FALSE, TRUE,  FALSE, FALSE, 96},
 };
+// clang-format on
 
 }  // namespace
 

@@ -25,6 +25,7 @@ struct TAbfertigungStufe {
     int Jahre;
     int Zwoelftel;
 };
+// clang-format off
 constexpr TAbfertigungStufe ABFERTIGUNG_STUFEN[] = {
     {25, 12},
     {20,  9},
@@ -33,6 +34,7 @@ constexpr TAbfertigungStufe ABFERTIGUNG_STUFEN[] = {
     { 5,  3},
     { 3,  2},
 };
+// clang-format on
 
 }  // namespace
 

@@ -23,6 +23,7 @@ struct TGeteiltesFeld {
 
 // The fields a following month takes its share of, in the order of the
 // result record.
+// clang-format off
 const TGeteiltesFeld g_GeteilteFelder[] = {
     {&TLohnCalcResult::AKU,                       FALSE},
     {&TLohnCalcResult::WFF,                       FALSE},
@@ -68,6 +69,7 @@ const TGeteiltesFeld g_GeteilteFelder[] = {
     {&TLohnCalcResult::NeugruendungSVSZ2,         FALSE},
     {&TLohnCalcResult::ArbeitsUeberlassungBetrag, FALSE},
 };
+// clang-format on
 
 constexpr int SLOTS = 5;
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const DialogTemplate kCopyStatusDlg{IDD_COPYSTATUS, "Status", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 260, 110, {
     {0xFFFF,                   "Button", "",            BS_GROUPBOX,   6,  4, 248, 80},
     {IDC_COPYSTATUS_ANIMATION, "Static", "",            SS_LEFT,      12, 14, 236, 30},
@@ -15,6 +16,7 @@ const DialogTemplate kCopyStatusDlg{IDD_COPYSTATUS, "Status", WS_POPUP | WS_CAPT
     {IDC_COPYSTATUS_TO,        "Static", "",            SS_LEFT,      40, 66, 208, 10},
     {IDCANCEL,                 "Button", "&Abbrechen",  WS_TABSTOP,  105, 90,  50, 14},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -17,6 +17,7 @@ struct Column {
 };
 
 // The assessment bases, written on every reset.
+// clang-format off
 const Column<BOOL> kBases[] = {
     {"ZeitraumMonat", &DEFAULTLOHNART::bZeitraumMonat},
     {"Brutto",        &DEFAULTLOHNART::bBrutto},
@@ -51,6 +52,7 @@ const Column<BOOL> kInputFlags[] = {
     {"Vorzug",      &DEFAULTLOHNART::bVorzug},
     {"autoaliquot", &DEFAULTLOHNART::bautoaliquot},
 };
+// clang-format on
 
 template <class Handle, class T, size_t N>
 void Assign(CDBData* pLohnart, const DEFAULTLOHNART& record, const Column<T> (&columns)[N])

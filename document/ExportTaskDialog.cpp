@@ -13,12 +13,14 @@ struct ActionLetter {
     char cLetter;
 };
 
+// clang-format off
 const ActionLetter kActionLetters[] = {
     {IDC_EXPORT_ACTION_TRANSFER,  'E'},
     {IDC_EXPORT_ACTION_COPY_PATH, 'C'},
     {IDC_EXPORT_ACTION_SHOW_FILE, 'X'},
     {IDC_EXPORT_ACTION_NONE,      'N'},
 };
+// clang-format on
 
 std::string ReadSetting(const std::string& name)
 {

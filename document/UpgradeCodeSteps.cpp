@@ -257,6 +257,7 @@ struct CCodeStep {
     BOOL bResultUsed;
 };
 
+// clang-format off
 const CCodeStep kCodeSteps[] = {
     {91,  &SetOvertimeBaseWageTypes, FALSE},
     {92,  &SetOvertimeBaseWageTypes, FALSE},
@@ -268,6 +269,7 @@ const CCodeStep kCodeSteps[] = {
     {157, &SplitEmployeeAddresses,   TRUE},
     {200, &CheckEmployeeTables,      FALSE},
 };
+// clang-format on
 
 }  // namespace
 
@@ -443,11 +445,13 @@ BOOL CheckEmployeeTables(CDBDatabase& db)
 {
     CProgressGuard progress;
     progress.SetStatusText("Prüfe Tabellen für Dienstnehmer und Informationsabrechnung ...");
+    // clang-format off
     static const char* const kObsolete[][2] = {
         {"Dienstnehmer",   "Turnus"},
         {"Dienstnehmer",   "AKUAngSalzburg"},
         {"InfoAbrechnung", "Turnus"},
     };
+    // clang-format on
     for (const auto& column : kObsolete) {
         try {
             const std::string name = FindColumn(db, column[0], column[1]);

@@ -90,6 +90,7 @@ std::unique_ptr<DialogTemplate> MakeListTemplate(const CDBTableDesc& form, const
 {
     auto tmpl = std::make_unique<DialogTemplate>(
         DialogTemplate{form.nId, Made().Keep(std::string(listed.pszName) + " bearbeiten"), kDialogStyle, 0, 0, {}});
+    // clang-format off
     tmpl->items = {
         Item(0xFFFF,        "Static",        "&Suchen:",      kLabel),
         Item(IDC_DB_SEARCH, "Edit",          "",              kEdit),
@@ -99,6 +100,7 @@ std::unique_ptr<DialogTemplate> MakeListTemplate(const CDBTableDesc& form, const
         Item(IDC_DB_DELETE, "Button",        "&Löschen",      WS_TABSTOP),
         Item(IDCANCEL,      "Button",        "&Schließen",    WS_TABSTOP),
     };
+    // clang-format on
     return tmpl;
 }
 

@@ -15,6 +15,7 @@ struct TInfoFlagSpalte {
     LONG TInfoAbrechnungInput::*pFeld;
 };
 
+// clang-format off
 const TInfoFlagSpalte kFlags[] = {
     {"KeineSV",                      &TInfoAbrechnungInput::KeineSV},
     {"KeineLSt",                     &TInfoAbrechnungInput::KeineLSt},
@@ -39,6 +40,7 @@ const TInfoFlagSpalte kFlags[] = {
     {"KommSt",                       &TInfoAbrechnungInput::KommSt},
     {"UBahnSt",                      &TInfoAbrechnungInput::UBahnSt},
 };
+// clang-format on
 
 // The result columns, written under the names of the result block.
 struct TInfoErgebnisSpalte {
@@ -46,6 +48,7 @@ struct TInfoErgebnisSpalte {
     LONGLONG TInfoAbrechnungResult::*pFeld;
 };
 
+// clang-format off
 const TInfoErgebnisSpalte kErgebnisse[] = {
     {"LfdMonat",          &TInfoAbrechnungResult::LfdMonat},
     {"LfdJahr",           &TInfoAbrechnungResult::LfdJahr},
@@ -76,6 +79,7 @@ const TInfoErgebnisSpalte kErgebnisse[] = {
     {"KostenMonat",       &TInfoAbrechnungResult::KostenMonat},
     {"KostenJahr",        &TInfoAbrechnungResult::KostenJahr},
 };
+// clang-format on
 
 TInfoAbrechnungInput LeseEingabe(CDBData* r, BOOL bJaehrlich, LONG nBundesland)
 {

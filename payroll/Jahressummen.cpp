@@ -21,6 +21,7 @@ struct TJahressumme {
     const char* pszSpalte;
 };
 
+// clang-format off
 constexpr TJahressumme g_Jahressummen[] = {
     {&TLohnCalcJahressummen::SummeBMGLJ6,             "BMGLJ6"},
     {&TLohnCalcJahressummen::SummeBMGLSVSZ,           "BMGLSVSZ"},
@@ -37,6 +38,7 @@ constexpr TJahressumme g_Jahressummen[] = {
     {&TLohnCalcJahressummen::SummeBMGLLSt3_1_35,      "BMGLLSt3_1_35"},
     {&TLohnCalcJahressummen::SummeBMGLLSt3_1_13b,     "BMGLLSt3_1_13b"},
 };
+// clang-format on
 
 // Keys compare as stored numbers; the empty-key marker of a record not yet
 // stored lies above every real key, as a new record comes after every

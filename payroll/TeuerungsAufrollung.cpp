@@ -302,12 +302,14 @@ void CTeuerungsLauf::Zusammenfassung() const
     }
     std::string text = FormatSafe("Das Anlegen der Aufrollungen wurde für %ld Dienstnehmer erfolgreich durchgeführt!\r\n",
                                   static_cast<long>(m_nAnzahl));
+    // clang-format off
     const std::pair<const char*, const std::string*> listen[] = {
         {"\r\nBei folgenden Dienstnehmern wurden Fehler während der Verarbeitung festgestellt:\r\n", &m_fehler},
         {"\r\nBei folgenden Dienstnehmern traten Fehler bei der automatischen Aufrollung auf:\r\n", &m_aufrollungFehler},
         {"\r\nBei folgenden Dienstnehmern wurden zuvor bereits manuelle Aufrollungen angelegt:\r\n", &m_manuell},
         {"\r\nBei folgenden Dienstnehmern wurden mehrfache Abrechnungen im aktuellen Monat gefunden:\r\n", &m_mehrfach},
     };
+    // clang-format on
     for (const auto& [ueberschrift, liste] : listen)
         if (!liste->empty())
             text += ueberschrift + *liste + "\r\n";

@@ -62,6 +62,7 @@ struct EXPORTCOMMAND {
     UINT nCommand;
     WORD nExportId;
 };
+// clang-format off
 constexpr EXPORTCOMMAND kExportCommands[] = {
     {ID_EXPORT_DIENSTNEHMER_ELDA, kExportDienstnehmerELDA},
     {ID_EXPORT_LOHNKONTO_TEXT,    kExportLohnkonto},
@@ -69,6 +70,7 @@ constexpr EXPORTCOMMAND kExportCommands[] = {
     {ID_EXPORT_KOMMST_ERKLAERUNG, kExportKommStErklaerung},
     {ID_EXPORT_DG_ABGABE_ERKLAERUNG, kExportDienstgeberabgabe},
 };
+// clang-format on
 
 // The filter values of a run, owned, with the array RunExport takes.
 class CFilterValues {

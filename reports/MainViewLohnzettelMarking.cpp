@@ -37,6 +37,7 @@ struct WAGESLIPRUN {
     BOOL bSV;      // reports the social-insurance part (SV-only or combined)
     BOOL bStorno;
 };
+// clang-format off
 constexpr WAGESLIPRUN kWageSlipRuns[] = {
     {65519, FALSE, TRUE,  FALSE},
     {65418, FALSE, TRUE,  TRUE},
@@ -47,6 +48,7 @@ constexpr WAGESLIPRUN kWageSlipRuns[] = {
     {65419, TRUE,  TRUE,  FALSE},
     {65308, TRUE,  TRUE,  TRUE},
 };
+// clang-format on
 
 CDateTime LastDayOf(int nYear, int nMonth)
 {

@@ -32,6 +32,7 @@ struct EXPORTSTAMP {
     const char* pszColumn;
     const char* pszSecondColumn;  // or null
 };
+// clang-format off
 constexpr EXPORTSTAMP kExportStamps[] = {
     {65414, "EinAustritt",            "EinAustrittNr",            "AnmeldungExportAm",       "AbmeldungExportAm"},
     {65173, "EinAustritt",            "EinAustrittNr",            "AnmeldungExportAm",       "AbmeldungExportAm"},
@@ -40,6 +41,7 @@ constexpr EXPORTSTAMP kExportStamps[] = {
     {65214, "StornoAvisoAnAbmeldung", "StornoAvisoAnAbmeldungNr", "StornoAvisoAnAbExportAm", nullptr},
     {65218, "StornoAvisoAnAbmeldung", "StornoAvisoAnAbmeldungNr", "StornoAvisoAnAbExportAm", nullptr},
 };
+// clang-format on
 // The exports of the cancellation of casual-worker registrations (from 2019
 // and before) clear the stamps instead.
 constexpr WORD kCasualStornoExports[] = {65172, 65413};

@@ -98,6 +98,7 @@ struct SumPrefix {
     int level;
 };
 
+// clang-format off
 constexpr SumPrefix kSumPrefixes[] = {
     {"SumPage:",   REPORT_SUM_PAGE,  0},
     {"SumGroup1:", REPORT_SUM_GROUP, 1},
@@ -106,6 +107,7 @@ constexpr SumPrefix kSumPrefixes[] = {
     {"SumGroup4:", REPORT_SUM_GROUP, 4},
     {"Sum:",       REPORT_SUM_TOTAL, 0},
 };
+// clang-format on
 
 LONGLONG SumOf(const REPORTSUM& sum, int kind, int level)
 {

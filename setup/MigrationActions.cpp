@@ -35,6 +35,7 @@ struct Section {
     const char* name;
     bool backupRule;
 };
+// clang-format off
 const Section kSections[] = {
     {"PrinterSettings",  false},
     {"Recent File List", false},
@@ -42,6 +43,7 @@ const Section kSections[] = {
     {"UISettings",       false},
     {"User",             false},
 };
+// clang-format on
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...)

@@ -34,6 +34,7 @@ struct ShortcutFolder {
     int csidl;
     const char* suffix;
 };
+// clang-format off
 const ShortcutFolder kShortcutFolders[] = {
     {CSIDL_COMMON_PROGRAMS,         "/Brindel"},
     {CSIDL_PROGRAMS,                "/Brindel"},
@@ -41,6 +42,7 @@ const ShortcutFolder kShortcutFolders[] = {
     {CSIDL_DESKTOP,                 ""},
     {CSIDL_APPDATA,                 "/Microsoft/Internet Explorer/Quick Launch"},
 };
+// clang-format on
 
 // The registered installation: its folder (with its trailing "/") and the
 // paths of the program and the manual in it.

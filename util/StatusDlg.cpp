@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const DialogTemplate kStatusDlg{IDD_STATUSDLG, "", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 240, 92, {
     {IDC_STATUS_TEXT1,     "Static", "",          SS_LEFT,      8,  8, 224, 10},
     {IDC_STATUS_TEXT1 + 1, "Static", "",          SS_LEFT,      8, 20, 224, 10},
@@ -12,6 +13,7 @@ const DialogTemplate kStatusDlg{IDD_STATUSDLG, "", WS_POPUP | WS_CAPTION | DS_MO
     {IDC_STATUS_TEXT1 + 3, "Static", "",          SS_LEFT,      8, 44, 224, 10},
     {IDCANCEL,             "Button", "Abbrechen", WS_TABSTOP,  95, 70,  50, 14},
 }};
+// clang-format on
 
 void EnableMainWindow(BOOL bEnable)
 {

@@ -28,6 +28,7 @@ struct FixedHoliday {
     const char* pszName;
 };
 
+// clang-format off
 const FixedHoliday kFixedHolidays[] = {
     { 1,  1, "Neujahr"},
     { 6,  1, "Hl. 3 Könige"},
@@ -39,6 +40,7 @@ const FixedHoliday kFixedHolidays[] = {
     {25, 12, "Christtag"},
     {26, 12, "Stephanitag"},
 };
+// clang-format on
 
 struct MovableHoliday {
     WORD nDaysAfterEaster;

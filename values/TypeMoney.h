@@ -70,7 +70,9 @@ public:
     }
 };
 
+// clang-format off
 class CMoney : public TMoneyLeaf<CBaseMoney, TYPE_MONEY> { public: using TMoneyLeaf::TMoneyLeaf; };
+// clang-format on
 
 // Three decimals; a trailing third-decimal zero is dropped from display and
 // plain text unless g_bForceWith3Dec is set (12,340 shows as 12,34).
@@ -97,6 +99,8 @@ public:
     std::string FormatDisplay() const override;
 };
 
+// clang-format off
 class CUMoney : public TMoneyLeaf<CBaseMoney, TYPE_UMONEY> { public: using TMoneyLeaf::TMoneyLeaf; };
 class CCurrency : public TMoneyLeaf<CUMoney, TYPE_CURRENCY> { public: using TMoneyLeaf::TMoneyLeaf; };
 class CUMoney250t : public TMoneyLeaf<CUMoney, TYPE_UMONEY250T> { public: using TMoneyLeaf::TMoneyLeaf; };
+// clang-format on

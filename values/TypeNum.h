@@ -91,6 +91,7 @@ public:
 
 // Byte types exchange with a radio group as the index of the checked button
 // (CType::ExchangeControl).
+// clang-format off
 class CByte : public TNumLeaf<CBaseByte, TYPE_BYTE> { public: using TNumLeaf::TNumLeaf; };
 class CByte1 : public TNumLeaf<CByte, TYPE_BYTE1> { public: using TNumLeaf::TNumLeaf; };
 class CByte2 : public TNumLeaf<CByte, TYPE_BYTE2> { public: using TNumLeaf::TNumLeaf; };
@@ -106,10 +107,12 @@ class CUShort : public TNumLeaf<CBaseShort, TYPE_USHORT> { public: using TNumLea
 class CUShort500 : public TNumLeaf<CUShort, TYPE_USHORT500> { public: using TNumLeaf::TNumLeaf; };
 class CUShort999 : public TNumLeaf<CUShort, TYPE_USHORT999> { public: using TNumLeaf::TNumLeaf; };
 class CYear : public TNumLeaf<CUShort, TYPE_YEAR> { public: using TNumLeaf::TNumLeaf; };
+// clang-format on
 
 // Record keys and references to other tables' keys: exchange with combo
 // boxes, list boxes and list views by item data (CType::ExchangeControl),
 // display the referenced record through the lookup record.
+// clang-format off
 class CKey : public TNumLeaf<CBaseLong, TYPE_KEY> { public: using TNumLeaf::TNumLeaf; };
 class CLong : public TNumLeaf<CBaseLong, TYPE_LONG> { public: using TNumLeaf::TNumLeaf; };
 // A CLong that displays 0 as the empty string; it shares CLong's limits and
@@ -130,3 +133,4 @@ class CUDec25 : public TNumLeaf<CUDec, TYPE_UDEC25> { public: using TNumLeaf::TN
 class CUDec99 : public TNumLeaf<CUDec, TYPE_UDEC99> { public: using TNumLeaf::TNumLeaf; };
 class CUDec50t1 : public TNumLeaf<CUDec, TYPE_UDEC50T1> { public: using TNumLeaf::TNumLeaf; };
 class CPercent : public TNumLeaf<CUDec, TYPE_PERCENT> { public: using TNumLeaf::TNumLeaf; };
+// clang-format on

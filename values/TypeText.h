@@ -53,6 +53,7 @@ public:
     }
 };
 
+// clang-format off
 class CChar : public TTextLeaf<CBaseText, TYPE_CHAR> { public: using TTextLeaf::TTextLeaf; };
 class CMemo : public TTextLeaf<CBaseText, TYPE_MEMO> {
 public:
@@ -72,3 +73,4 @@ class CText30 : public TTextLeaf<CBaseText, TYPE_TEXT30> { public: using TTextLe
 class CText40 : public TTextLeaf<CBaseText, TYPE_TEXT40> { public: using TTextLeaf::TTextLeaf; };
 class CText255 : public TTextLeaf<CBaseText, TYPE_TEXT255> { public: using TTextLeaf::TTextLeaf; };
 class CPassword : public TTextLeaf<CSText, TYPE_PASSWORD> { public: using TTextLeaf::TTextLeaf; };
+// clang-format on

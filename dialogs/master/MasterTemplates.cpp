@@ -9,6 +9,7 @@ using namespace master_styles;
 
 DialogTemplate MasterListTemplate(UINT id, const char* caption, bool search)
 {
+    // clang-format off
     DialogTemplate tmpl{id, caption, kDialog, 0, 0, {
         {kNoId,    "Static",        "&Suchen:",      kLabel,     0, 0, 0, 0},
         {1721,     "Edit",          "",              kEdit,      0, 0, 0, 0},
@@ -19,6 +20,7 @@ DialogTemplate MasterListTemplate(UINT id, const char* caption, bool search)
         {1032,     "Button",        "&Löschen",      kButton,    0, 0, 0, 0},
         {IDOK,     "Button",        "&Schließen",    kButton,    0, 0, 0, 0},
     }};
+    // clang-format on
     if (!search)
         tmpl.items.erase(tmpl.items.begin(), tmpl.items.begin() + 2);
     return tmpl;

@@ -28,12 +28,14 @@ struct FaceRow {
     const char* family;
 };
 
+// clang-format off
 constexpr FaceRow kFaces[] = {
     {"Arial",           "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
     {"Courier New",     "Liberation Mono"},
     {"ClearRead Mono",  "Liberation Mono"},
 };
+// clang-format on
 
 constexpr const char* kDefaultFamily = "Liberation Sans";
 constexpr const char* kSymbolFamily = "DejaVu Sans";

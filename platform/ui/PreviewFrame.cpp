@@ -28,6 +28,7 @@ void CPreviewFrame::Open(const std::string& title)
 
 const std::vector<std::pair<UINT, std::string>>& CPreviewFrame::GetToolBar()
 {
+    // clang-format off
     static const std::vector<std::pair<UINT, std::string>> bar = {
         {AFX_ID_PREVIEW_PRINT,   "&Drucken..."},
         {AFX_ID_PREVIEW_NEXT,    "&Nächste Seite"},
@@ -37,6 +38,7 @@ const std::vector<std::pair<UINT, std::string>>& CPreviewFrame::GetToolBar()
         {AFX_ID_PREVIEW_ZOOMOUT, "Ver&kleinern"},
         {AFX_ID_PREVIEW_CLOSE,   "&Schließen"},
     };
+    // clang-format on
     return bar;
 }
 

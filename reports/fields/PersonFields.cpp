@@ -45,6 +45,7 @@ struct CGeschlechtText {
     const char* pszName;
     const char* CGeschlechtRow::*text;
 };
+// clang-format off
 constexpr CGeschlechtText kGeschlechtTexts[] = {
     {"GeschlechtText", &CGeschlechtRow::pszText},
     {"Weiblich",       &CGeschlechtRow::pszWeiblich},
@@ -54,6 +55,7 @@ constexpr CGeschlechtText kGeschlechtTexts[] = {
     {"MaennlichExp",   &CGeschlechtRow::pszMaennlichExp},
     {"DiversExp",      &CGeschlechtRow::pszDiversExp},
 };
+// clang-format on
 
 }  // namespace
 

@@ -11,6 +11,7 @@ constexpr EPrintRefusal kPrintCommandTableNone = EPrintRefusal::None, kSZ = EPri
 }  // namespace
 
 // command, report ids, choice, filter, title, title + filter, refusal, always offer the selection
+// clang-format off
 const std::vector<CPrintCommandRow> g_PrintCommands{
     // "&Monatsauswertungen"
     {40459, {65475, 65253, 65476}, kProof, "M G V", "Auszahlungsnachweis drucken", TRUE, kPrintCommandTableNone, FALSE},
@@ -127,6 +128,7 @@ const std::vector<CPrintCommandRow> g_PrintCommands{
     {40499, {65374}, kOne, "", "Überweisungsliste Pfändung", FALSE, kPrintCommandTableNone, FALSE},
     {40508, {65272}, kOne, "", "Zahlschein (Pfändung) drucken", FALSE, kPrintCommandTableNone, FALSE},
 };
+// clang-format on
 
 // command, report id, kind, selection title
 const std::vector<CVoucherCommandRow> g_VoucherCommands{
@@ -141,9 +143,11 @@ const std::vector<CVoucherCommandRow> g_VoucherCommands{
 };
 
 // ids, orientation (0 portrait, 1 landscape), flags; -1 unchanged
+// clang-format off
 const std::vector<CLayoutChangeRow> g_LayoutChanges{
     {{65473, 65475}, 0, 34},
     {{65474, 65476}, 1, 38},
     {{65452},        1, -1},
     {{65487},        0, -1},
 };
+// clang-format on

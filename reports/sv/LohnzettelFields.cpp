@@ -173,12 +173,14 @@ CFieldList Block1(int nYear)
 }
 
 // The company-car rates in use, in the order of the form.
+// clang-format off
 const std::pair<const char*, const char*> kCarRates[] = {
     {"SummeBMGLLSt15_2_2_00",   "0% "},
     {"SummeBMGLLSt15_2_2_15",   "1,5% "},
     {"SummeBMGLLSt15_2_2_20",   "2% "},
     {"SummeBMGLLSt15_2_2_Schn", "Durchschnittswert "},
 };
+// clang-format on
 
 // The block "L16KFZTexte": its first value a constant made of the rates.
 CFieldList BlockKFZ(const CSlipField& f, std::string& rates)
@@ -203,6 +205,7 @@ struct CBlockNames {
     const char* pszText;
     const char* pszValues;
 };
+// clang-format off
 constexpr CBlockNames kBlocks[] = {
     {"L16_68Text",       "L16_68Werte"},
     {"L16SachbezugText", "L16SachbezugWerte"},
@@ -211,6 +214,7 @@ constexpr CBlockNames kBlocks[] = {
     {"L16Text2",         "L16Werte2"},
     {"L16Text",          "L16Werte"},
 };
+// clang-format on
 
 BOOL AnswerBlock(const CSlipField& f)
 {

@@ -23,6 +23,7 @@ struct CommandLineCase {
     int format;
 };
 
+// clang-format off
 const CommandLineCase kCases[] = {
     {"no arguments", {}, false, false, "", "", "", "", "", 32},
     {"database with its extension", {"%D/Firma.zirbo"}, true, false, "%D/Firma.zirbo", "", "", "", "", 32},
@@ -44,6 +45,7 @@ const CommandLineCase kCases[] = {
     {"export without colon", {"/Export"}, true, true, "", "", "", "", "", 32},
     {"unknown switch", {"-Unsinn"}, true, true, "", "", "", "", "", 32},
 };
+// clang-format on
 
 std::string Expand(const std::string& text, const std::string& folder)
 {

@@ -92,6 +92,7 @@ const std::vector<User> kOne{{"Administrator", nullptr}};
 const std::vector<User> kOneWithPassword{{"Chefin", "geheim"}};
 const std::vector<User> kTwo{{"Berta", "Lohn2026"}, {"Anna", nullptr}};
 
+// clang-format off
 const LoginCase kLoginCases[] = {
     // One user without password: logged in without seeing the dialog.
     {"single user, no password",      kOne,             nullptr, nullptr, nullptr, nullptr, nullptr,    false, nullptr,  "Administrator", false},
@@ -119,6 +120,7 @@ const LoginCase kLoginCases[] = {
     {"master in the dialog",          kTwo,             kMaster, nullptr, nullptr, "Berta", kMaster,    true,  "Anna",   "Berta",         false},
     {"master set, old one refused",   kTwo,             kMaster, "Berta", ")|8",      nullptr, nullptr, false, nullptr,  nullptr,         false},
 };
+// clang-format on
 
 void Choose(CHeadlessDriver& ui, CDialog& dlg, const char* name)
 {

@@ -190,6 +190,7 @@ TEST_F(StatusPanes, ToolTipsNameMonthsYearAndSpinner)
 {
     app.period = CDateTime(2026, 2, 1);  // a closed month
     TOOLINFO ti;
+    // clang-format off
     struct Tip {
         int x;
         UINT_PTR tool;
@@ -202,6 +203,7 @@ TEST_F(StatusPanes, ToolTipsNameMonthsYearAndSpinner)
         {290, 13, "Vorheriges Jahr"},
         {318, 14, "Nächstes Jahr"},
     };
+    // clang-format on
     for (const Tip& t : tips) {
         EXPECT_EQ(monat.OnToolHitTest(CPoint(t.x, 5), &ti), static_cast<INT_PTR>(t.tool)) << t.x;
         EXPECT_EQ(ti.text, t.text);

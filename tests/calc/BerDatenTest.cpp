@@ -114,6 +114,7 @@ TEST(BerDatenTest, SetLastPeriodTakesTheNewestRecord)
 // hundredths of a percent).
 TEST(BerDatenTest, SpotChecksOf2024To2026)
 {
+    // clang-format off
     struct Case {
         const char* what;
         std::function<std::int64_t(const CBerDaten&)> value;
@@ -157,6 +158,7 @@ TEST(BerDatenTest, SpotChecksOf2024To2026)
         {"garnishment max. base month", [](const CBerDaten& c) { return c.GetPfaendungsbetraege().Betrag[9]; }, 486000, 508000, 522000},
         {"garnishment further amount", [](const CBerDaten& c) { return c.GetPfaendungsbetraege().Betrag[18]; }, 3000, 3000, 3000},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(c.value(CBerDaten(D(2024, 6), TRUE)), c.v2024) << c.what << " 2024";
         EXPECT_EQ(c.value(CBerDaten(D(2025, 6), TRUE)), c.v2025) << c.what << " 2025";

@@ -89,6 +89,7 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
 {
     CDBData pay(DBID_ABRECHNUNG, nullptr);
     pay.ClearFields();
+    // clang-format off
     const Case empty[] = {
         {"flag",  kFlag,  "Teilzeit",      "0"},
         {"bit",   kFlag,  "SVBonus",         "0"},
@@ -99,6 +100,7 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
         {"text",  kText,  "Bemerkung",       ""},
         {"empty", kEmpty, "Brutto",          "1"},
     };
+    // clang-format on
     for (const Case& c : empty)
         EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << "empty " << c.reader << " " << c.column;
 
@@ -109,6 +111,7 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
     CTypePtr<CMoney>(&pay, "Brutto") = 123450;
     CTypePtr<CSDate>(&pay, "Monat") = CDateTime(2026, 2, 1);
     CTypePtr<CBaseText>(&pay, "Bemerkung") = std::string("Prämie");
+    // clang-format off
     const Case set[] = {
         {"flag",           kFlag,  "Teilzeit",    "1"},
         {"bit",            kFlag,  "SVBonus",       "1"},
@@ -121,11 +124,13 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
         {"number as text", kText,  "LStTage",       "30"},
         {"empty",          kEmpty, "Brutto",        "0"},
     };
+    // clang-format on
     for (const Case& c : set)
         EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << "set " << c.reader << " " << c.column;
 
     // Another type is refused, and so is a misspelt or missing column: none
     // reads as "no", 0 or "".
+    // clang-format off
     const Case refused[] = {
         {"text as flag",   kFlag,  "Bemerkung",  "refused"},
         {"flag as long",   kLong,  "Teilzeit", "refused"},
@@ -141,6 +146,7 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
         {"misspelt empty", kEmpty, "Bruto",      "refused"},
         {"case differs",   kMoney, "brutto",     "refused"},
     };
+    // clang-format on
     for (const Case& c : refused)
         EXPECT_EQ(Answer(c.read, &pay, c.column), c.expected) << c.reader << " " << c.column;
     EXPECT_TRUE(HasColumn(&pay, "Brutto"));
@@ -151,6 +157,7 @@ TEST_F(ColumnReadersTest, AFieldReadsByTheRule)
 }
 
 // The values of a query's result columns, read by name as each case says.
+// clang-format off
 const Case kQueryCases[] = {
     {"text",          kText,  "T", "x"},
     {"null text",     kText,  "N", ""},
@@ -171,6 +178,7 @@ const Case kQueryCases[] = {
     {"missing flag",  kFlag,  "Q", "refused"},
     {"missing empty", kEmpty, "Q", "refused"},
 };
+// clang-format on
 
 // The row reader's answer for the i-th column, by the named reader it stands for.
 Reader RowReader(const Reader& named, const CColumnRow& row, size_t i)

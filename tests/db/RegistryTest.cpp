@@ -317,6 +317,7 @@ struct StoredCase {
 };
 
 // Every stored descriptor in registry order: size, flags and two full rows.
+// clang-format off
 const StoredCase kStored[] = {
     {150, "Abrechnung", 299, 1, 0, 3, {"DGASVSZ", 18, 0, 65535, 65535, 0}, {"Sync:BMGLLStFreiZukunftssicherung", 18, 1, 65535, 65535, 0}},
     {65298, "Abrechnung", 2, 1, 1, 0, {"MeldungNr", 7, 1, 65535, 65535, 0}, {"MeldungNr", 7, 1, 65535, 65535, 0}},
@@ -402,6 +403,7 @@ const StoredCase kStored[] = {
     {65533, "Version", 2, 0, 0, 0, {"Version", 17, 0, 65535, 65535, 0}, {"Version", 17, 0, 65535, 65535, 0}},
     {65176, "Version2", 1, 0, 0, 0, {"DBDef", 4, 0, 65535, 65535, 0}, {"DBDef", 4, 0, 65535, 65535, 0}},
 };
+// clang-format on
 
 void ExpectRow(const CDBFieldDesc& f, const FieldRow& r, WORD nId)
 {

@@ -25,6 +25,7 @@ enum : UINT {
     IDC_KASSE = 1020, IDC_LISTE = 1021, IDC_ANSICHT = 1022, IDC_WAHL = 1023
 };
 
+// clang-format off
 const DialogTemplate kTemplate{kDlg, "Austausch", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 240, {
     {0xFFFF,          "Static",        "Betr&ag:",    SS_LEFT,                              5,   5,  40, 8},
     {IDC_BETRAG,      "Edit",          "",            WS_TABSTOP | WS_BORDER,              50,   5,  60, 12},
@@ -46,6 +47,7 @@ const DialogTemplate kTemplate{kDlg, "Austausch", WS_POPUP | WS_CAPTION | WS_VIS
     {IDOK,            "Button",        "OK",          BS_DEFPUSHBUTTON | WS_TABSTOP,      180, 220,  50, 14},
     {IDCANCEL,        "Button",        "Abbrechen",   WS_TABSTOP,                         240, 220,  50, 14},
 }};
+// clang-format on
 
 CDBFieldDesc Desc(const char* name, LONG type, LONG mayBeEmpty, WORD ctrl)
 {

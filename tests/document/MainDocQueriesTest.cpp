@@ -315,6 +315,7 @@ TEST_F(MainDocQueriesTest, TheCorrectionFindsReentriesWithinTwelveMonths)
         const char* mv;
         bool affected;
     };
+    // clang-format off
     const Case cases[] = {
         {"10.06.2015", "10.06.2016", "0",      true},
         {"09.06.2015", "10.06.2016", "0",      false},
@@ -323,6 +324,7 @@ TEST_F(MainDocQueriesTest, TheCorrectionFindsReentriesWithinTwelveMonths)
         {"01.04.2025", "01.04.2026", "0",      true},
         {"01.04.2025", "01.04.2026", "12,50",  false},
     };
+    // clang-format on
     std::vector<std::string> expected;
     int nr = 1;
     for (const Case& c : cases) {

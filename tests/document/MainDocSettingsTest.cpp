@@ -28,6 +28,7 @@ TEST_F(MainDocSettingsTest, TheInstallationIsCheckedStageByStage)
         std::function<void()> change;
         const char* result;  // "%u/%X" of the message, empty: installed
     };
+    // clang-format off
     const Case cases[] = {
         {"complete", [] {}, ""},
         {"no root folder recorded", [&] { CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, key, "RootDir"); }, ""},
@@ -39,6 +40,7 @@ TEST_F(MainDocSettingsTest, TheInstallationIsCheckedStageByStage)
         {"relative root folder", [&] { CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "RootDir", "Programme/"); }, "3/0"},
         {"program file missing", [&] { CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "RootDir", emptyFolder); }, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRegistry::SetString(HKEY_LOCAL_MACHINE, key, "RootDir", root);

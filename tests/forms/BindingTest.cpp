@@ -39,6 +39,7 @@ enum : UINT {
 };
 
 // One control of each kind, in the order of the table below.
+// clang-format off
 const DialogTemplate kKinds{IDD_KINDS, "Arten", WS_POPUP | WS_CAPTION, 0, 0, {
     {IDC_DRUCK,       "Button",          "Druck",   BS_PUSHBUTTON,                 0, 0, 0, 0},
     {IDC_VORGABE,     "Button",          "Vorgabe", BS_DEFPUSHBUTTON,              0, 0, 0, 0},
@@ -58,6 +59,7 @@ const DialogTemplate kKinds{IDD_KINDS, "Arten", WS_POPUP | WS_CAPTION, 0, 0, {
     {IDC_DREHER,      "msctls_updown32", "",        0,                             0, 0, 0, 0},
     {IDOK,            "Button",          "&Ok",     BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
 }};
+// clang-format on
 
 class Binding : public FormsTest {
 protected:

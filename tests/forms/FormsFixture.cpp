@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 const DialogTemplate kAuswahl{IDD_AUSWAHL, "Konten auswählen", WS_POPUP | WS_CAPTION, 0, 0, {
     {IDC_DB_SEARCH,     "Edit",          "",            WS_BORDER | WS_TABSTOP,                      0, 0, 0, 0},
     {IDC_DB_LIST,     "SysListView32", "",            LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
@@ -18,6 +19,7 @@ const DialogTemplate kAuswahl{IDD_AUSWAHL, "Konten auswählen", WS_POPUP | WS_CA
     {IDOK,     "Button",        "&Ok",         BS_DEFPUSHBUTTON | WS_TABSTOP,               0, 0, 0, 0},
     {IDCANCEL, "Button",        "&Abbrechen",  WS_TABSTOP,                                  0, 0, 0, 0},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -467,6 +467,7 @@ TEST_F(ListCommands, OkAndCancelFollowTheButtonsTheDialogHas)
 {
     constexpr UINT IDD_NUR_OK = 9520;
     constexpr UINT IDD_OHNE_KNOEPFE = 9521;
+    // clang-format off
     static const DialogTemplate okOnly{IDD_NUR_OK, "Nur Ok", WS_POPUP | WS_CAPTION, 0, 0, {
         {0xFFFF, "Static", "Nummer:", SS_LEFT, 0, 0, 0, 0},
         {IDC_NR, "Edit",   "",        WS_TABSTOP | WS_BORDER, 0, 0, 0, 0},
@@ -476,6 +477,7 @@ TEST_F(ListCommands, OkAndCancelFollowTheButtonsTheDialogHas)
         {0xFFFF, "Static", "Nummer:", SS_LEFT, 0, 0, 0, 0},
         {IDC_NR, "Edit",   "",        WS_TABSTOP | WS_BORDER, 0, 0, 0, 0},
     }};
+    // clang-format on
     RegisterDialogTemplates({&okOnly, &none});
     CDBData konto(DBID_FIBUKONTO, &db);
     ASSERT_TRUE(konto.SeekKey(bank));

@@ -211,6 +211,7 @@ TEST(LookupLists, TheLargeListsHoldTheirFixedRows)
     CStaat countries;
     CISOStaat iso;
     CBLZ codes;
+    // clang-format off
     struct {
         CComboData& list;
         LONG key;
@@ -233,6 +234,7 @@ TEST(LookupLists, TheLargeListsHoldTheirFixedRows)
         {codes,     10000, "ATKONTROLLBANK",                      -1},
         {codes,     11000, "ATCABV",                              -1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const int row = c.list.FindKey(c.key);
         ASSERT_GE(row, 0) << c.text;

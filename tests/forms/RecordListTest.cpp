@@ -24,6 +24,7 @@ enum : UINT { IDD_SUCHLISTE = 9520, IDC_FIBU_COMBO = 1404, IDC_HINWEIS = 9522 };
 
 // The accounts with a search edit, and a choice list of another record's
 // field (the union's account).
+// clang-format off
 const DialogTemplate kSuchListe{IDD_SUCHLISTE, "Konten", WS_POPUP | WS_CAPTION, 0, 0, {
     {IDC_HINWEIS,    "Static",        "&Suchen:",   SS_LEFT,                                                  0, 0, 0, 0},
     {IDC_DB_SEARCH,           "Edit",          "",           WS_BORDER | WS_TABSTOP,                                   0, 0, 0, 0},
@@ -34,6 +35,7 @@ const DialogTemplate kSuchListe{IDD_SUCHLISTE, "Konten", WS_POPUP | WS_CAPTION, 
     {IDC_DB_DELETE,           "Button",        "&Löschen",   WS_TABSTOP,                                               0, 0, 0, 0},
     {IDCANCEL,       "Button",        "&Schließen", WS_TABSTOP,                                               0, 0, 0, 0},
 }};
+// clang-format on
 
 // The list dialog whose list commands only say that they were asked for.
 class CKeyListDlg : public CDBDlg {

@@ -22,6 +22,7 @@ namespace {
 
 enum : UINT { IDD_MONATE = 9530, IDC_ALLE = 1987, IDC_KEINE = 1988 };
 
+// clang-format off
 const DialogTemplate kMonate{IDD_MONATE, "Monate", WS_POPUP | WS_CAPTION, 0, 0, {
     {1974, "Button", "Jänner",    BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0},
     {1975, "Button", "Februar",   BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0},
@@ -39,6 +40,7 @@ const DialogTemplate kMonate{IDD_MONATE, "Monate", WS_POPUP | WS_CAPTION, 0, 0, 
     {IDC_KEINE,     "Button", "&Keine",  WS_TABSTOP, 0, 0, 0, 0},
     {IDCANCEL,      "Button", "&Abbrechen", WS_TABSTOP, 0, 0, 0, 0},
 }};
+// clang-format on
 
 class CMonateDlg : public CDBDlg {
 public:
@@ -51,11 +53,13 @@ public:
 // A search dialog over the accounts' list.
 enum : UINT { IDD_SUCHE = 9533 };
 
+// clang-format off
 const DialogTemplate kSuche{IDD_SUCHE, "Konto suchen", WS_POPUP | WS_CAPTION, 0, 0, {
     {IDC_DB_LIST,     "SysListView32", "",           LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, 0, 0, 0, 0},
     {IDOK,     "Button",        "OK",         BS_DEFPUSHBUTTON | WS_TABSTOP,                              0, 0, 0, 0},
     {IDCANCEL, "Button",        "Abbrechen",  WS_TABSTOP,                                                 0, 0, 0, 0},
 }};
+// clang-format on
 
 class CSucheDlg : public CDBDlg {
 public:
@@ -71,6 +75,7 @@ public:
 // list, OK and Cancel in the bottom-right corner, and a label that stays.
 enum : UINT { IDD_GROESSE = 9531, IDC_LISTE = 1500, IDC_HALB = 1501, IDC_MITTE = 1502, IDC_TITEL = 1503 };
 
+// clang-format off
 const DialogTemplate kGroesse{IDD_GROESSE, "Nachrichten", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 240, 160, {
     {IDC_TITEL, "Static",  "Nachrichten:", 0,                       8,   8,  80,  10},
     {IDC_HALB,  "Edit",    "",             WS_TABSTOP | WS_BORDER, 90,   8,  80,  12},
@@ -79,6 +84,7 @@ const DialogTemplate kGroesse{IDD_GROESSE, "Nachrichten", WS_POPUP | WS_CAPTION 
     {IDOK,      "Button",  "OK",           WS_TABSTOP,            128, 144,  50,  14},
     {IDCANCEL,  "Button",  "Abbrechen",    WS_TABSTOP,            182, 144,  50,  14},
 }};
+// clang-format on
 
 class CGroesseDlg : public CDBDlg {
 public:

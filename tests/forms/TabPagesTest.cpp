@@ -15,6 +15,7 @@ namespace {
 enum : UINT { IDD_OHNE_REITER = 9510, IDC_STANDARD = 1334 };
 
 // A record dialog of the page-setup record without a tab control.
+// clang-format off
 const DialogTemplate kOhneReiter{IDD_OHNE_REITER, "Ohne Reiter", WS_POPUP | WS_CAPTION, 0, 0, {
     {IDOK,     "Button", "&Ok",        BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
     {IDCANCEL, "Button", "&Abbrechen", WS_TABSTOP,                    0, 0, 0, 0},
@@ -26,6 +27,7 @@ const DialogTemplate kBetrieb{DBID_BETRIEB, "Betrieb bearbeiten", WS_POPUP | WS_
     {IDOK,     "Button",          "&Ok",        BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
     {IDCANCEL, "Button",          "&Abbrechen", WS_TABSTOP,                    0, 0, 0, 0},
 }};
+// clang-format on
 
 DialogTemplate BetriebPage(UINT id)
 {

@@ -738,6 +738,7 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
     const std::vector<std::string> pfaendung = {"D&ruck", "&Pfändung"};
     // The amount line as pdftotext -bbox writes it ("<" as an entity).
     const auto Line = [](long long cents) { return FormatSafe("%011lld&lt;", cents); };
+    // clang-format off
     const std::vector<SlipCase> sepaSlips = {
         {Item(month, "SEPA-Zahlschein (Dienstnehmer)..."), "slip-sepa-employee", kWideSelection, 2, SlipAmount(huber), kAmount},
         {Item(month, "SEPA-Zahlschein (Dienstnehmer)..."), "slip-sepa-employee-line", kWideSelection, 2, Line(huber), kAmountLine},
@@ -748,6 +749,7 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
         {Item(month, "SEPA-Zahlschein Betriebsratsabrechnung ..."), "slip-sepa-works-council", kSelection, 2, SlipAmount(bruArb), kAmount},
         {Item(pfaendung, "SEPA-&Zahlscheine..."), "slip-sepa-garnishment", 0, -1, Line(garnished), kAmountLine},
     };
+    // clang-format on
     // Prints the slip (the garnishment slips answered "not paid"); a
     // right edge of 0 stands for the portrait cover sheet.
     const auto Print = [&](const SlipCase& slip) {
@@ -774,6 +776,7 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
     Sql("UPDATE Firma SET FASEPAAktiv = 0");
     ReloadCompany();
     Sql("UPDATE Gemeinde SET SEPAAktiv = 0, Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '555'");
+    // clang-format off
     const std::vector<SlipCase> slips = {
         {Item(earlier, "Zahlschein (Dienstnehmer)..."), "slip-employee", 0, -1, SlipAmount(huber), kReceipt},
         {Item(earlier, "Datenträger - Begleitzettel..."), "cover-sheet", 0, -1, SlipAmount(huber), 0},
@@ -782,6 +785,7 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
         {Item(earlier, "Zahlschein (U-Bahnsteuer)..."), "slip-ubahn", 0, -1, "8,00", kReceipt},
         {Item(Item(pfaendung, "Frühere Ausdrucke"), "&Zahlscheine..."), "slip-garnishment", 0, -1, SlipAmount(garnished), kReceipt},
     };
+    // clang-format on
     for (const SlipCase& slip : slips)
         Print(slip);
 }

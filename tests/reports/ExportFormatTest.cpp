@@ -62,6 +62,7 @@ TEST(ExportFormat, NumberTypes)
         unsigned nWidth;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         // type 9: amount in cents with a sign in the first position
         {9,  -1234,   2, 10, "-000001234"},
@@ -88,6 +89,7 @@ TEST(ExportFormat, NumberTypes)
         {20, 42,      0, 6,  "42"},
         {20, 0,       0, 6,  "0"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Number(c.nType, c.nValue, c.nDecimals, c.nWidth), c.expected)
             << "type " << c.nType << " value " << c.nValue;
@@ -101,6 +103,7 @@ TEST(ExportFormat, NumberTypesInTextMode)
         unsigned nWidth;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         {5,  "AT-123",  8,  "00000123"},
         {6,  "AB-1",    6,  "00AB-1"},
@@ -108,6 +111,7 @@ TEST(ExportFormat, NumberTypesInTextMode)
         {21, "000",     11, ""},
         {6,  "1234567", 3,  "567"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(NumberText(c.nType, c.text, c.nWidth), c.expected) << "type " << c.nType << " " << c.text;
 }
@@ -120,6 +124,7 @@ TEST(ExportFormat, TextTypesCutQuoteAndEscape)
         unsigned nWidth;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         {1,  "Maier",             8, "Maier   "},
         {1,  "Maierhofer",        5, "Maier"},
@@ -146,6 +151,7 @@ TEST(ExportFormat, TextTypesCutQuoteAndEscape)
         // a Windows-1252 text keeps „ (0x84) out: it is no umlaut in that page
         {17, "\x84Zitat\x93",     20, "Zitat"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Text(c.nType, c.text, c.nWidth), c.expected) << "type " << c.nType << " " << c.text;
     EXPECT_EQ(Text(17, "M\x81ller", 20, ECodePage::Oem850), "Mueller");
@@ -161,6 +167,7 @@ TEST(ExportFormat, DateAndTimeTypes)
         unsigned nWidth;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         {13, &date,  8,  "31012024"},
         {13, &date,  6,  "310124"},
@@ -183,6 +190,7 @@ TEST(ExportFormat, DateAndTimeTypes)
         {25, &date,  4,  "2024"},
         {25, &empty, 3,  "   "},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Date(c.nType, *c.value, c.nWidth), c.expected) << "type " << c.nType << " width " << c.nWidth;
 }

@@ -119,6 +119,7 @@ TEST_F(ExportWriterFile, TheTargetChangesOnlyWhenTheNewFileIsCompleteAndIsItsOwn
         int nStopAtRow;        // 0: the run goes through
         bool bThroughLink;     // the target is a link to a file in a sub-folder
     };
+    // clang-format off
     const Case cases[] = {
         {"new file",                        nullptr,     FALSE, 0, false},
         {"over a file others could read",   "alt\r\n",   FALSE, 0, false},
@@ -129,6 +130,7 @@ TEST_F(ExportWriterFile, TheTargetChangesOnlyWhenTheNewFileIsCompleteAndIsItsOwn
         {"through a link",                  "alt\r\n",   FALSE, 0, true},
         {"append through a link",           "alt\r\n",   TRUE,  0, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path folder = m_folder.Path() / c.name;

@@ -49,6 +49,7 @@ TEST_F(MainViewCommandsTest, EachCommandReachesItsDialogWithItsListQueryParamete
         int mode;
         BOOL flag;
     };
+    // clang-format off
     const Case cases[] = {
         {ID_DIENSTNEHMER,            169, 65451, "N|1|64|J",                  0, FALSE},
         {ID_LOHNARTEN,               228, 65448, "N",                         0, FALSE},
@@ -75,6 +76,7 @@ TEST_F(MainViewCommandsTest, EachCommandReachesItsDialogWithItsListQueryParamete
         {ID_AUTOMATISCHE_ABRECHNUNG, 140, 65527, "01.03.2026|1|J|64|J",       0, FALSE},
         {ID_FALLWEISE,               301, 302,   "01.03.2026|1|N|N||",        0, FALSE},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         m_calls.clear();
@@ -178,6 +180,7 @@ TEST_F(MainViewCommandsTest, AcceleratorsAndToolbarButtonsRunTheMenusHandlers)
         UINT dialog;
         bool selection;
     };
+    // clang-format off
     const Case cases[] = {
         {'A', ID_AUTOMATISCHE_ABRECHNUNG, IDD_ABRECHNUNG_LISTE,   true},
         {'D', ID_DIENSTNEHMER,            IDD_DIENSTNEHMER_LISTE, false},
@@ -189,6 +192,7 @@ TEST_F(MainViewCommandsTest, AcceleratorsAndToolbarButtonsRunTheMenusHandlers)
         {'V', ID_VERWALTUNG,              IDD_VERWALTUNG_LISTE,   false},
         {0,   ID_BENACHRICHTIGUNGEN,      IDD_NACHRICHTEN,        false},
     };
+    // clang-format on
     SeedEmployee("2", {{"Dienstverh", "32"}});
     for (const Case& c : cases)
         RecordDialog(c.dialog, 0, IDCANCEL);

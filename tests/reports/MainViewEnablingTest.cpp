@@ -37,6 +37,7 @@ TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
         bool verwaltung;
         const char* permitted;  // per command of kCommands: 1 permitted, 0 not
     };
+    // clang-format off
     const Case cases[] = {
         {"all rights",                true,  0, false, false, "11111111111111"},
         {"export rights",             true,  2, false, false, "11110000010100"},
@@ -46,6 +47,7 @@ TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)
         {"entry/exit with all rights", true, 0, true,  true,  "11111111111111"},
         {"without a database",        false, 0, false, false, "11100000000100"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
         if (c.open)

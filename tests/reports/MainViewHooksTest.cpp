@@ -32,6 +32,7 @@ TEST_F(MainViewHooksTest, IdsMapToTheirDataLayoutsAndSelectionLists)
         WORD printSelection;
         WORD exportSelection;
     };
+    // clang-format off
     const Case cases[] = {
         // An id that no table names keeps itself and gets the narrow lists.
         {65238, 65238, 65238, 65238, 4711,  183, 189},
@@ -42,6 +43,7 @@ TEST_F(MainViewHooksTest, IdsMapToTheirDataLayoutsAndSelectionLists)
         {65311, 65311, 65311, 65311, 65310, 296, 189},
         {65475, 65476, 65475, 65476, 4711,  314, 315},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(View().GetDataId(c.id), c.data);

@@ -126,6 +126,7 @@ TEST_F(ReportDialog, CancelledMessagesAreHiddenByTheFilter)
     ASSERT_TRUE(data.Open());
     CDBData selectionRecord(IDD_REPORT_SELECTION_MBGM, nullptr);
     CNrSelection selection;
+    // clang-format off
     const struct {
         BOOL flag1, flag2;
         std::vector<bool> shown;
@@ -134,6 +135,7 @@ TEST_F(ReportDialog, CancelledMessagesAreHiddenByTheFilter)
         {TRUE,  TRUE,  {true, true, true}},   // the first option acts on the list of messages only
         {FALSE, FALSE, {true, true, true}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         CDBReportCheckboxDlg dlg(&selectionRecord, &selection, nullptr, "mBGM", 65200, &data, &data, c.flag1,
                                  c.flag2);

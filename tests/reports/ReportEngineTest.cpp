@@ -15,6 +15,7 @@ namespace {
 constexpr BYTE NP = REPORT_NO_PEN;
 
 // A page 1000 x 600 with a title line and "Seite: n" at the foot.
+// clang-format off
 const REPORTITEM kHeader[] = {
     {0, 0,   0, 10, Au, Au, Pu, Sl, ITEM_CONSTTEXT, 42, NP, 0, 0x1, 0, 1, "&N"},
     {0, 5,   0,  0, Au, Fl, Au, Su, ITEM_SETRECT,   42, NP, 0, 0x0, 0, 2, ""},
@@ -23,6 +24,7 @@ const REPORTITEM kFooter[] = {
     {0, 0,   0,  0, Au, Au, Pu, Pu, ITEM_SETRECT,   42, NP, 0, 0x0, 0, 3, ""},
     {0, -10, 0,  0, Au, Fl, Pu, Pu, ITEM_CONSTTEXT, 42, NP, 0, 0x2, 0, 4, "Seite: &P"},
 };
+// clang-format on
 
 REPORTLAYOUT Layout(const char* title, const REPORTSECTION* sections, WORD count, DWORD flags, LONG height = 600)
 {
@@ -35,6 +37,7 @@ REPORTLAYOUT Layout(const char* title, const REPORTSECTION* sections, WORD count
 // the total; every second record of a page is shaded.
 TEST(ReportEngine, ListBreaksPagesWithContinuationFootersAndRepeatedHeads)
 {
+    // clang-format off
     static const REPORTITEM columnHeader[] = {
         {0,   0,  500, 10, Au, Fu, Au, Sl, ITEM_CONSTTEXT, 42, 0,  0, 0x80,    0, 10, "Name"},
         {500, 0, 1000, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 42, 0,  0, 0x82,    0, 11, "Betrag"},
@@ -59,6 +62,7 @@ TEST(ReportEngine, ListBreaksPagesWithContinuationFootersAndRepeatedHeads)
         {SECTION_REPORTFOOTER,    reportFooter, ItemCount(reportFooter)},
         {SECTION_DETAIL,          detail,       ItemCount(detail)},
     };
+    // clang-format on
     REPORTLAYOUT layout = Layout("Liste", sections, ItemCount(sections), REPORT_PAGE_BREAKS, 400);
     CMemoryReportSource source;
     for (int i = 1; i <= 12; ++i) {
@@ -116,6 +120,7 @@ TEST(ReportEngine, ListBreaksPagesWithContinuationFootersAndRepeatedHeads)
 // Month (level 1, new page), employee (level 2, keeps the page), with the
 // column heads above the first level that keeps the page, sums per
 // employee, month and in total; a zero sum prints empty.
+// clang-format off
 const REPORTITEM kGroupHeader1[] = {
     {0,   0,    0, 10, Au, Mu, Pu, Sl, ITEM_CONSTTEXT, 42, NP, 0, 0x0,    0, 10, "Monat &F\rMonat"},
 };
@@ -151,6 +156,7 @@ const REPORTSECTION kGroupSections[] = {
     {SECTION_REPORTFOOTER,     kTotalFooter,  ItemCount(kTotalFooter)},
     {SECTION_DETAIL,           kGroupDetail,  ItemCount(kGroupDetail)},
 };
+// clang-format on
 
 void AddPay(CMemoryReportSource& source, LONG month, LONG employee, const char* name, const char* wageType,
             LONGLONG amount)
@@ -237,6 +243,7 @@ TEST(ReportEngine, GroupLevelsKeepThePageAndSumPerLevel)
 }
 
 // One group per employee (level 1) on a layout of two per sheet.
+// clang-format off
 const REPORTITEM kSheetGroupHeader[] = {
     {50,  50, 450, 10, Au, Au, Au, Sl, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 10, "Zahlung an &F\rName"},
 };
@@ -247,6 +254,7 @@ const REPORTSECTION kSheetSections[] = {
     {SECTION_GROUPHEADER1, kSheetGroupHeader, ItemCount(kSheetGroupHeader)},
     {SECTION_DETAIL,       kSheetDetail,      ItemCount(kSheetDetail)},
 };
+// clang-format on
 
 void AddPayment(CMemoryReportSource& source, LONG employee, const char* name, LONGLONG amount)
 {
@@ -264,10 +272,12 @@ void AddPayment(CMemoryReportSource& source, LONG employee, const char* name, LO
 // sheet, the third on a new sheet.
 TEST(ReportEngine, TwoCopiesAndTwoUpShareTheSheet)
 {
+    // clang-format off
     static const REPORTITEM form[] = {
         {50,  50, 450, 10, Au, Au, Au, Sl, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 10, "Zahlung an &F\rName"},
         {50, 100, 450, 10, Au, Au, Au, Sl, ITEM_FIELD,     42, NP, 0, 0x2, 0, 11, "Betrag"},
     };
+    // clang-format on
     static const REPORTSECTION sections[] = {
         {SECTION_DETAIL, form, ItemCount(form)},
     };
@@ -359,6 +369,7 @@ TEST(ReportEngine, GroupBreakLeftByTheViewStartsANewGroup)
 // second record moved whole onto the next page, which has it.
 TEST(ReportEngine, TextCodesFieldsAndCells)
 {
+    // clang-format off
     static const REPORTITEM texts[] = {
         {0,    0, 999, 10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,  42, NP, 0, 0x0, 0, 10, "&F &F\rPLZ\rOrt"},
         {0,    0, 999, 10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,  42, NP, 0, 0x0, 0, 11, "&F &F\rStrasse\rOrt"},
@@ -370,6 +381,7 @@ TEST(ReportEngine, TextCodesFieldsAndCells)
         {0,    0, 999, 25, Au, Mu, Au, Su, ITEM_FIELD,      42, NP, 0, 0x0, 0, 17, "Ort"},
         {300,  0, 999, 10, Au, Mu, Au, Sl, ITEM_CONSTTEXT,  42, 0,  0, 0xF092, 0, 18, "innen"},
     };
+    // clang-format on
     static const REPORTSECTION sections[] = {
         {SECTION_DETAIL, texts, ItemCount(texts)},
     };
@@ -458,6 +470,7 @@ TEST(ReportEngine, RecordThatFitsNoPageEndsTheReport)
 {
     CHeadlessHost host;
     SetHost(&host);
+    // clang-format off
     static const REPORTITEM detail[] = {
         {0, 0, 500, 10, Au, Mu, Au, Sl, ITEM_FIELD, 42, NP, 0, 0x0, 0, 10, "Name"},
         {0, 0, 500, 0,  Au, Mu, Au, Su, ITEM_RECT,  42, 0,  0, 0x0, 0, 11, ""},
@@ -465,6 +478,7 @@ TEST(ReportEngine, RecordThatFitsNoPageEndsTheReport)
     static const REPORTITEM tall[] = {
         {0, 0, 500, 450, Au, Mu, Au, Su, ITEM_RECT, 42, 0,  0, 0x0, 0, 12, ""},
     };
+    // clang-format on
     static const REPORTSECTION sections[] = {
         {SECTION_DETAIL, detail, ItemCount(detail)},
     };
@@ -496,12 +510,14 @@ TEST(ReportEngine, RecordThatFitsNoPageEndsTheReport)
 // maxima stay.
 TEST(ReportEngine, PageBreakItemOfAForm)
 {
+    // clang-format off
     static const REPORTITEM form[] = {
         {100, 100, 300, 10, Au, Au, Au, Sl, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 10, "Blatt &P"},
         {0,     0,   0,  0, Au, Au, Au, Au, ITEM_PAGEBREAK, 42, NP, 0, 0x0, 0, 11, ""},
         {100,   0, 300, 10, Au, Mu, Au, Sl, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 12, "Blatt &P"},
         {100,   0, 300, 10, Au, Fu, Au, Sl, ITEM_CONSTTEXT, 42, NP, 0, 0x0, 0, 13, "unten"},
     };
+    // clang-format on
     static const REPORTSECTION sections[] = {
         {SECTION_STATIC, form, ItemCount(form)},
     };

@@ -100,6 +100,7 @@ TEST_F(ReportFieldsTest, ReferenceNumbersCountPerKindAndStartAgainAtOneMillion)
     View().GetReferenceCounters() = {};
     auto rows = Rows(kRowsQuery, "VDienstnehmerIBANUmstellung", "SELECT 1 AS Nr FROM Firma");
 
+    // clang-format off
     const struct {
         const char* field;
         LONG svBefore;
@@ -112,6 +113,7 @@ TEST_F(ReportFieldsTest, ReferenceNumbersCountPerKindAndStartAgainAtOneMillion)
         {"ReferenzNummerSV", -1,     "1S65303,20261215,101112,000001"},
         {"ReferenzNummerFA", -1,     "1F65303,20261215,101112,000002"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         if (c.svBefore >= 0)
             View().GetReferenceCounters().nSV = c.svBefore;
@@ -171,6 +173,7 @@ TEST_F(ReportFieldsTest, TheSenderBlockIsTheAdvisersOnlyWhenTheCompanySaysSoAndT
                      "SELECT 1 AS Nr, 'Kanzlei Berger' AS BeraterBezeichnung, 'Ring 1' AS BeraterStrasse, "
                      "'0987654' AS BeraterDVRNr, 'Gasse 2' AS FirmaStrasse FROM Firma "
                      "UNION ALL SELECT 2, '', 'Ring 1', '0987654', 'Gasse 2' FROM Firma ORDER BY 1");
+    // clang-format off
     const struct {
         bool flag;
         int row;
@@ -182,6 +185,7 @@ TEST_F(ReportFieldsTest, TheSenderBlockIsTheAdvisersOnlyWhenTheCompanySaysSoAndT
         {true,  1, "Kanzlei Berger", "Ring 1",  "0987654"},
         {true,  2, "Musterfirma",    "Gasse 2", "12 34"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Sql(std::string("UPDATE Firma SET ExportSteuerberater = ") + (c.flag ? "-1" : "0"));
         LoadCompany();
@@ -395,6 +399,7 @@ TEST_F(ReportFieldsTest, PreviousRowFieldsAndTheCreationDate)
 
     CFixedClock clock({CDateTime(2026, 12, 15, 10, 11, 12, 345)});
     View().SetReportClock(&clock);
+    // clang-format off
     const struct {
         bool test;
         const char* stored;  // null: no value
@@ -405,6 +410,7 @@ TEST_F(ReportFieldsTest, PreviousRowFieldsAndTheCreationDate)
         {true,  "01.02.2026", "01.02.2026"},
         {true,  "kein Datum", "15.12.2026"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SetOption("ExportSVTest", c.test);
         CRegistry::DeleteValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum");
@@ -486,6 +492,7 @@ TEST_F(ReportFieldsTest, TheSicknessVoucherShowsQuarterAndDateByTheOptions)
         const char* onForm;
         const char* onOtherType;
     };
+    // clang-format off
     const Case cases[] = {
         {"0",  "Quartal",     "",       "2",  "2"},
         {"0",  "QuartalJahr", "",       "26", "26"},
@@ -494,6 +501,7 @@ TEST_F(ReportFieldsTest, TheSicknessVoucherShowsQuarterAndDateByTheOptions)
         {"-1", "QuartalJahr", "26",     "26", "26"},
         {"-1", "Datum",       "-",      "-",  "-"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Sql(std::string("UPDATE Optionen SET PrintQuarter = ") + c.options + ", PrintDatum = " + c.options);
         App().LoadOptions();

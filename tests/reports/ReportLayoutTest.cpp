@@ -17,6 +17,7 @@ TEST(ReportLayout, DefinitionHoldsFontsPensAndLayouts)
     const LONG pens[] = {1, 2, 3, 4, 9, 0};
     EXPECT_TRUE(std::equal(pens, pens + 6, definition.pens));
     // Spot checks of the font table: index, face, size, weight, italic, rotated, symbol.
+    // clang-format off
     const struct {
         int index;
         const char* face;
@@ -31,6 +32,7 @@ TEST(ReportLayout, DefinitionHoldsFontsPensAndLayouts)
         {68, "Arial",            6, 700, 1, 0, 0},
         {75, "ClearReadMonoZirbo.ttf:ClearRead Mono", 10, 400, 0, 0, 0},
     };
+    // clang-format on
     for (const auto& f : fonts) {
         const REPORTFONT& row = definition.fonts[f.index];
         SCOPED_TRACE(f.index);

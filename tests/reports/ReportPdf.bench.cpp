@@ -37,6 +37,7 @@ namespace {
 
 constexpr BYTE NP = REPORT_NO_PEN;
 
+// clang-format off
 const REPORTITEM kColumns[] = {
     {0,    10,  250, 10, Au, Fl, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3A2,  0, 1,  "Nr"},
     {250,   0,  900, 10, Au, Nu, Au, Sl, ITEM_CONSTTEXT, 45, 0,  0, 0xF3B0,  0, 2,  "Nachname"},
@@ -62,6 +63,7 @@ const REPORTSECTION kSections[] = {
     {SECTION_REPORTFOOTER, kTotal,   ItemCount(kTotal)},
     {SECTION_DETAIL,       kDetail,  ItemCount(kDetail)},
 };
+// clang-format on
 
 const char* const kNames[] = {"Huber", "Gruber", "Maier", "Bauer", "Wagner", "Pichler", "Steiner", "Moser"};
 const char* const kFirst[] = {"Anna", "Josef", "Maria", "Franz", "Elisabeth", "Johann", "Theresia", "Karl"};

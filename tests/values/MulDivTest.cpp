@@ -32,6 +32,7 @@ struct RoundCase {
 
 TEST(MulDivRound64, RoundsHalvesAndNegativesByMode)
 {
+    // clang-format off
     const RoundCase cases[] = {
         // value   num  den  digits mode  result
         {      5,    1,   2, 0, ROUND_COMMERCIAL,      3},
@@ -54,6 +55,7 @@ TEST(MulDivRound64, RoundsHalvesAndNegativesByMode)
         { -12399,    1,   1, 2, ROUND_DOWN,       -12300},
         {100000, 2000, 10000, 0, ROUND_COMMERCIAL,  20000},
     };
+    // clang-format on
     for (const RoundCase& c : cases) {
         EXPECT_EQ(MulDivRound64(c.value, c.numerator, c.denominator, c.digits, c.mode), c.expected)
             << c.value << " * " << c.numerator << " / " << c.denominator << " digits " << int(c.digits) << " mode "

@@ -38,6 +38,7 @@ struct TypeCase {
     const char* pszTypical;      // typed input of a value of everyday use
 };
 
+// clang-format off
 const TypeCase kTypeCases[] = {
     // code id  width dao  low               low plain            low SQL               high             high display             high SQL             refused               message                                                                                            typical
     { 0,  0,     1,  1, "N",              "N",                 "N",                  "J",             "J",                     "J",                 "j",                  kBoolMessage,                                                                                         "J"},
@@ -98,6 +99,7 @@ const TypeCase kTypeCases[] = {
     {55, 55,     7,  4, "-200",           "-200,00",           "-20000",             "200",           "200,00",                "20000",             "200,01",             "Wert muss im Bereich von -200,00 bis 200,00 liegen (max. 2 Nachkommastellen) !",                     "-12,55"},
     {56, 56,    10, 10, nullptr,          nullptr,             nullptr,              nullptr,         nullptr,                 nullptr,             nullptr,              "Wert darf maximal 10 Zeichen enthalten!",                                                            "geheim!"},
 };
+// clang-format on
 
 std::string Repeat(const char* pszPiece, size_t n)
 {
@@ -262,6 +264,7 @@ TEST(NumericValues, ParseAndFormat)
 {
     static const LONG r1250 = 1250, r1200 = 1200, rMinus50 = -50, r72 = 72, r5 = 5, r7 = 7, r700 = 700,
                       rBig = 2000000000, r150 = 150, r10000 = 10000;
+    // clang-format off
     const NumInput cases[] = {
         {TYPE_UDEC,      "12,5",       &r1250,     "12,50",         "12,50"},
         {TYPE_UDEC,      "12.",        &r1200,     "12,00",         "12,00"},
@@ -288,6 +291,7 @@ TEST(NumericValues, ParseAndFormat)
         {TYPE_MONTH,     "0",          nullptr,    "0",             "0"},
         {TYPE_YEAR,      "2050",       nullptr,    "2050",          "2050"},
     };
+    // clang-format on
     for (const NumInput& c : cases) {
         SCOPED_TRACE(std::string("code ") + std::to_string(c.nCode) + " input " + c.pszInput);
         CDBFieldDesc desc = MakeDesc(c.nCode);
@@ -353,6 +357,7 @@ struct MoneyInput {
 
 TEST(MoneyValues, ParseAndFormat)
 {
+    // clang-format off
     const MoneyInput cases[] = {
         {TYPE_MONEY,       "1234,5",            123450,            "1.234,50",  "1234,50",  "12.3450"},
         {TYPE_MONEY,       "-0,05",             -5,                "-0,05",     "-0,05",    "-0.0005"},
@@ -380,6 +385,7 @@ TEST(MoneyValues, ParseAndFormat)
         {TYPE_MONEY0,      "0",                 0,                 "",          "0,00",     "0.0000"},
         {TYPE_MONEY0,      "-0",                0,                 "",          "0,00",     "0.0000"},
     };
+    // clang-format on
     for (const MoneyInput& c : cases) {
         SCOPED_TRACE(std::string("code ") + std::to_string(c.nCode) + " input " + c.pszInput);
         CDBFieldDesc desc = MakeDesc(c.nCode);

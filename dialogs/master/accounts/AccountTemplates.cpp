@@ -15,6 +15,7 @@ using namespace master_styles;
 // The bank page of a payee; the receiver's label differs.
 DialogTemplate BankPage(UINT id, const char* caption, const char* receiver)
 {
+    // clang-format off
     return DialogTemplate{id, caption, kPage, 0, 0, {
         {kNoId, "Button",   "Auftraggeber",  kFrame,      0, 0, 0, 0},
         {kNoId, "Static",   "Bankkonto:",    kLabel,      0, 0, 0, 0},
@@ -33,10 +34,12 @@ DialogTemplate BankPage(UINT id, const char* caption, const char* receiver)
         {kNoId, "Static",   "BIC:",          kLabel,      0, 0, 0, 0, LAYOUT_SAMEROW},
         {2362,  "Edit",     "",              kEdit,       0, 0, 60, 0, LAYOUT_SAMEROW},
     }};
+    // clang-format on
 }
 
 const DialogTemplate kKassaListe = MasterListTemplate(IDD_KASSA_LISTE, "Krankenkassen-Stamm bearbeiten", false);
 
+// clang-format off
 const DialogTemplate kKassa{IDD_KASSA, "Krankenkasse bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "Bezeichnung:",  kLabel,     0, 0, 0, 0},
     {1015,     "Edit",            "",              kEdit,      0, 0, 0, 0},
@@ -67,9 +70,11 @@ const DialogTemplate kKassaDGKonten{IDD_KASSA_DGKONTEN, "Beitragskontonummer", k
     {1128,  "Button",        "&Bearbeiten",  kButton,    0, 0, 0, 0},
     {1032,  "Button",        "&Löschen",     kButton,    0, 0, 0, 0},
 }};
+// clang-format on
 
 const DialogTemplate kKassaBank = BankPage(IDD_KASSA_BANK, "Bank", "Bank:");
 
+// clang-format off
 const DialogTemplate kKassaFIBU{IDD_KASSA_FIBU, "FIBU", kPage, 0, 0, {
     {kNoId, "Static",   "Verr.-Konto SV:",      kLabel, 0, 0, 0, 0},
     {1466,  "ComboBox", "",                     kCombo, 0, 0, 0, 0},
@@ -86,9 +91,11 @@ const DialogTemplate kKassaDGKonto{IDD_KASSA_DGKONTO, "Beitragskontonummer bearb
     {IDOK,     "Button", "&Ok",                   kDefButton, 0, 0, 0, 0},
     {IDCANCEL, "Button", "&Abbrechen",            kButton,    0, 0, 0, 0},
 }};
+// clang-format on
 
 const DialogTemplate kGemeindeListe = MasterListTemplate(IDD_GEMEINDE_LISTE, "Gemeinde-Stamm bearbeiten", false);
 
+// clang-format off
 const DialogTemplate kGemeinde{IDD_GEMEINDE, "Gemeinde bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "Bezeichnung:",          kLabel,     0, 0, 0, 0},
     {1015,     "Edit",            "",                      kEdit,      0, 0, 0, 0},
@@ -118,18 +125,22 @@ const DialogTemplate kGemeindeAllg{IDD_GEMEINDE_ALLG, "Allgemein", kPage, 0, 0, 
     {1996,  "Edit",   "",                     kEdit,  0, 0, 0, 0},
     {2296,  "Static", "",                     kLabel, 0, 0, 220, 10},
 }};
+// clang-format on
 
 const DialogTemplate kGemeindeBank = BankPage(IDD_GEMEINDE_BANK, "Bankverbindung", "Bank:");
 
+// clang-format off
 const DialogTemplate kGemeindeFIBU{IDD_GEMEINDE_FIBU, "FIBU", kPage, 0, 0, {
     {kNoId, "Static",   "Verr.-Kto KommSt:",    kLabel, 0, 0, 0, 0},
     {1406,  "ComboBox", "",                     kCombo, 0, 0, 0, 0},
     {kNoId, "Static",   "Verr.-Kto U-BahnSt:",  kLabel, 0, 0, 0, 0},
     {1405,  "ComboBox", "",                     kCombo, 0, 0, 0, 0},
 }};
+// clang-format on
 
 const DialogTemplate kGewerkschaftListe = MasterListTemplate(IDD_GEWERKSCHAFT_LISTE, "Gewerkschaft-Stamm bearbeiten", false);
 
+// clang-format off
 const DialogTemplate kGewerkschaft{IDD_GEWERKSCHAFT, "Gewerkschaft bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "Bezeichnung:",  kLabel,     0, 0, 0, 0},
     {1015,     "Edit",            "",              kEdit,      0, 0, 0, 0},
@@ -152,16 +163,20 @@ const DialogTemplate kGewerkschaftParameter{IDD_GEWERKSCHAFT_PARAMETER, "Abrechn
     {kNoId, "Static", "Beitragskontonummer:",          kLabel, 0, 0, 0, 0},
     {4147,  "Edit",   "",                              kEdit,  0, 0, 0, 0},
 }};
+// clang-format on
 
 const DialogTemplate kGewerkschaftBank = BankPage(IDD_GEWERKSCHAFT_BANK, "Bankverbindung", "Empfänger:");
 
+// clang-format off
 const DialogTemplate kGewerkschaftFIBU{IDD_GEWERKSCHAFT_FIBU, "FIBU", kPage, 0, 0, {
     {kNoId, "Static",   "Verr.-Konto:",  kLabel, 0, 0, 0, 0},
     {1404,  "ComboBox", "",              kCombo, 0, 0, 0, 0},
 }};
+// clang-format on
 
 const DialogTemplate kBankKontoListe = MasterListTemplate(IDD_BANKKONTO_LISTE, "Bankkonten-Stamm bearbeiten", false);
 
+// clang-format off
 const DialogTemplate kBankKonto{IDD_BANKKONTO, "Bankkonten bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Button", "Bank",          kFrame,     0, 0, 0, 0},
     {kNoId,    "Static", "Bezeichnung:",  kLabel,     0, 0, 0, 0},
@@ -190,9 +205,11 @@ const DialogTemplate kBankKonto{IDD_BANKKONTO, "Bankkonten bearbeiten", kDialog,
     {IDOK,     "Button", "&Ok",           kDefButton, 0, 0, 0, 0},
     {IDCANCEL, "Button", "&Abbrechen",    kButton,    0, 0, 0, 0},
 }};
+// clang-format on
 
 const DialogTemplate kKostenstelleListe = MasterListTemplate(IDD_KOSTENSTELLE_LISTE, "Kostenstellen-Stamm bearbeiten", true);
 
+// clang-format off
 const DialogTemplate kKostenstelle{IDD_KOSTENSTELLE, "Kostenstelle bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Nummer:",       kLabel,     0, 0, 0, 0},
     {1048,     "Edit",   "",              kEdit,      0, 0, 50, 0},
@@ -202,6 +219,7 @@ const DialogTemplate kKostenstelle{IDD_KOSTENSTELLE, "Kostenstelle bearbeiten", 
     {IDOK,     "Button", "&Ok",           kDefButton, 0, 0, 0, 0},
     {IDCANCEL, "Button", "&Abbrechen",    kButton,    0, 0, 0, 0},
 }};
+// clang-format on
 
 const DialogTemplate kFIBUKontoListe = [] {
     DialogTemplate tmpl = MasterListTemplate(IDD_FIBUKONTO_LISTE, "FIBU-Konten-Stamm bearbeiten", true);
@@ -209,6 +227,7 @@ const DialogTemplate kFIBUKontoListe = [] {
     return tmpl;
 }();
 
+// clang-format off
 const DialogTemplate kFIBUKonto{IDD_FIBUKONTO, "FIBU-Konto bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Nummer:",       kLabel,     0, 0, 0, 0},
     {1048,     "Edit",   "",              kEdit,      0, 0, 50, 0},
@@ -217,6 +236,7 @@ const DialogTemplate kFIBUKonto{IDD_FIBUKONTO, "FIBU-Konto bearbeiten", kDialog,
     {IDOK,     "Button", "&Ok",           kDefButton, 0, 0, 0, 0},
     {IDCANCEL, "Button", "&Abbrechen",    kButton,    0, 0, 0, 0},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace {
 
 using namespace master_styles;
 
+// clang-format off
 const DialogTemplate kFirma{IDD_FIRMA, "Firma bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "Bezeichnung:",           kLabel,     0, 0, 0, 0},
     {1015,     "Edit",            "",                       kEdit,      0, 0, 0, 0},
@@ -135,9 +136,11 @@ const DialogTemplate kFirmaSV{IDD_FIRMA_SV, "Sozialversicherung", kPage, 0, 0, {
     {1748,  "Button", "geringfügig Beschäftigte monatlich abrechnen",     kCheck, 0, 0, 0, 0},
     {1999,  "Button", "BV geringfügig Beschäftigter monatlich abrechnen", kCheck, 0, 0, 0, 0},
 }};
+// clang-format on
 
 const DialogTemplate kBetriebListe = MasterListTemplate(IDD_BETRIEB_LISTE, "Betriebe-Stamm bearbeiten", false);
 
+// clang-format off
 const DialogTemplate kBetrieb{IDD_BETRIEB, "Betrieb bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "Bezeichnung:",  kLabel,     0, 0, 0, 0},
     {1015,     "Edit",            "",              kEdit,      0, 0, 0, 0},
@@ -272,6 +275,7 @@ const DialogTemplate kBetriebArbeitsstaette{IDD_BETRIEB_ARBEITSSTAETTE, "Adresse
     {kNoId, "Static", "Tür/Top:",                         kLabel, 0, 0, 0, 0},
     {2205,  "Edit",   "",                                 kEdit,  0, 0, 30, 0},
 }};
+// clang-format on
 
 }  // namespace
 

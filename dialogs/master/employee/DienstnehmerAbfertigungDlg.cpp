@@ -12,6 +12,7 @@ struct CAbfLine {
     UINT nCtrlId;
     const char* pszField;
 };
+// clang-format off
 constexpr CAbfLine kAbfLines[] = {
     {IDC_DN_ABFMONATSENTGELT,  "AbfMonatsentgelt"},
     {IDC_DN_ABFSONDERZAHLUNG,  "AbfSonderzahlung"},
@@ -19,6 +20,7 @@ constexpr CAbfLine kAbfLines[] = {
     {IDC_DN_ABFUEBERSTUNDEN,   "AbfUeberstunden"},
     {IDC_DN_ABFSACHBEZUEGE,    "AbfSachbezuege"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -21,11 +21,13 @@ struct CTransferKind {
     BOOL bForeign;
     UINT nFocus;
 };
+// clang-format off
 constexpr CTransferKind kTransferKinds[] = {
     {TRUE,  FALSE, FALSE, IDC_DN_KONTONR},
     {FALSE, TRUE,  FALSE, IDC_DN_SEPAIBAN},
     {FALSE, FALSE, TRUE,  IDC_DN_IBAN},
 };
+// clang-format on
 
 }  // namespace
 

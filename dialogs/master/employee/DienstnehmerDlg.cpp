@@ -40,6 +40,7 @@ struct CNewDefault {
     const char* pszField;
     LONG nValue;
 };
+// clang-format off
 constexpr CNewDefault kNewEmployee[] = {
     {"Staat",          1},  // "(A) Österreich"
     {"SZAnspruch",     TRUE},
@@ -54,6 +55,7 @@ constexpr CNewDefault kNewEmployee[] = {
     {"Schnitt3",       12},
     {"Schnitt4",       6},
 };
+// clang-format on
 
 void SetNumber(CDBData* pRecord, const char* pszField, LONG nValue)
 {

@@ -285,10 +285,12 @@ void CDienstnehmerSVDlg::UpdateSVControls()
         EnableControl(id, info.bLehrling && month.m_nYear < 2021);
     EnableControl(IDC_DN_LEHRLING_AB2016, info.bLehrling2016);
     // Bonus, flat-rate employer levy, managing director.
+    // clang-format off
     const std::pair<UINT, BOOL> properties[] = {{IDC_DN_BONUS, info.bBonus},
                                                 {IDC_DN_PAUSCHALIERTE_DGA,     info.bPauschaliert},
                                                 {IDC_DN_PAUSCHALIERTE_DGA_ABR, info.bPauschaliert},
                                                 {IDC_DN_GESCHAEFTSFUEHRER,     info.bGeschaeftsfuehrer}};
+    // clang-format on
     for (const auto& [id, bAllowed] : properties) {
         if (!bAllowed)
             Tick(id, FALSE);

@@ -107,6 +107,7 @@ struct RequiredField {
     const char* pszMessage;
 };
 
+// clang-format off
 const RequiredField kKrankengeldFields[] = {
     {"Wochentage", IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld müssen die Beschäftigungstage/Woche angegeben werden!"},
     {"TageTurnus", IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "Zum Senden der Arbeits- & Entgeltbestätigung für Krankengeld muss der Tagesturnus angegeben werden!"},
@@ -124,6 +125,7 @@ const RequiredField kWochengeldFields[] = {
     {"WochGArbeitsVerdienstVon", IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTVON, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst von\" angegeben werden!"},
     {"WochGArbeitsVerdienstBis", IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTBIS, "Zum Senden der Arbeits- & Entgeltbestätigung für Wochengeld muss das Feld \"Arbeitsverdienst bis\" angegeben werden!"},
 };
+// clang-format on
 
 // Exactly one of the two fields filled.
 BOOL OnlyOneFilled(CDBData* pRecord, const char* pszA, const char* pszB)
@@ -138,6 +140,7 @@ struct PageList {
     CComboData* (*make)();
 };
 
+// clang-format off
 const PageList kPageLists[] = {
     {IDD_EA_ANMELDUNG, "Gesetz", [] { return static_cast<CComboData*>(new CAnmeldungGesetz()); }},
     {IDD_EA_ANMELDUNG, "LeistungFreieDN", [] { return static_cast<CComboData*>(new CFreieDNLeistungen()); }},
@@ -145,6 +148,7 @@ const PageList kPageLists[] = {
     {IDD_EA_AE_KRANKENGELD, "GrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundKrankG()); }},
     {IDD_EA_AE_WOCHENGELD, "WochGGrundAEBestaetigung", [] { return static_cast<CComboData*>(new CArbeitsEngeltbestaetigungGrundWochG()); }},
 };
+// clang-format on
 
 // The controls of page 188 that its "aktiviert" box opens and closes: every
 // input control but the box itself and the radios 4258 and 4259.
@@ -190,6 +194,7 @@ struct BoundField {
     UINT nCtrlId;
 };
 
+// clang-format off
 const BoundField kAenderungFlags[] = {
     {"NameAend",                   IDC_EA_NAMEAEND},
     {"BerufAend",                  IDC_EA_BERUFAEND},
@@ -225,6 +230,7 @@ const BoundField kAenderungDates[] = {
     {"SVGruppeAendVon", IDC_EA_SVGRUPPEAENDVON},
     {"PruefungAmAend",  IDC_EA_PRUEFUNGAMAEND},
 };
+// clang-format on
 
 // Deregistration reasons for which the levy is not due (box 2401 unticked);
 // for every other reason the clerk decides.

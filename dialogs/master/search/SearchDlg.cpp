@@ -126,6 +126,7 @@ CSearchFinanzamtDlg::CSearchFinanzamtDlg(CWnd* pParent, std::string startText)
 
 const std::vector<CSearchDlg::Column>& CSearchFinanzamtDlg::Columns() const
 {
+    // clang-format off
     static const std::vector<Column> kColumns = {
         {"Finanzamt", 200},
         {"PLZ",       40},
@@ -133,6 +134,7 @@ const std::vector<CSearchDlg::Column>& CSearchFinanzamtDlg::Columns() const
         {"Straße",    100},
         {"FA-Nr.",    50},
     };
+    // clang-format on
     return kColumns;
 }
 
@@ -155,6 +157,7 @@ CSearchGemeindeKennzifferDlg::CSearchGemeindeKennzifferDlg(CWnd* pParent, std::s
 
 const std::vector<CSearchDlg::Column>& CSearchGemeindeKennzifferDlg::Columns() const
 {
+    // clang-format off
     static const std::vector<Column> kColumns = {
         {"Kennziffer",     70},
         {"PLZ",            40},
@@ -162,6 +165,7 @@ const std::vector<CSearchDlg::Column>& CSearchGemeindeKennzifferDlg::Columns() c
         {"Ortskennziffer", 80},
         {"Ort",            200},
     };
+    // clang-format on
     return kColumns;
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 using namespace master_styles;
 
+// clang-format off
 const DialogTemplate kSearchFinanzamt{IDD_SEARCH_FINANZAMT, "Finanzamt suchen", kDialog, 0, 0, {
     {kNoId,    "Static",        "Bitte geben Sie mind. 1 Zeichen ein um die Suche zu starten!", kLabel, 0, 0, 0, 0},
     {kNoId,    "Static",        "&Suchbegriff:",  kLabel,     0, 0, 0, 0},
@@ -25,6 +26,7 @@ const DialogTemplate kSearchGemeinde{IDD_SEARCH_GEMEINDE, "Gemeinde-Kennziffer s
     {IDOK,     "Button",        "&Ok",            kDefButton, 0, 0, 0, 0},
     {IDCANCEL, "Button",        "&Abbrechen",     kButton,    0, 0, 0, 0},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const TAutoLohnartFormel kFormeln[] = {
     {1,  "Monatsentgelt",                       "Monatsentgelt",  nullptr,       1, 10000},
     {2,  "Monatsentgelt : ÜSt.-Teiler * 0,25",  "Monatsentgelt",  "UeStTeiler",  1, 400},
@@ -16,6 +17,7 @@ const TAutoLohnartFormel kFormeln[] = {
     {7,  "Stundenentgelt",                      "Stundenentgelt", nullptr,       1, 10000},
     {12, "Fixbetrag",                           nullptr,          nullptr,       1, 10000},
 };
+// clang-format on
 
 }  // namespace
 

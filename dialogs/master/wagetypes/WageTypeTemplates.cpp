@@ -12,6 +12,7 @@ using namespace master_styles;
 
 const DialogTemplate kLohnartListe = MasterListTemplate(IDD_LOHNART_LISTE, "Lohnart-Stamm bearbeiten", true);
 
+// clang-format off
 const DialogTemplate kLohnart{IDD_LOHNART, "Lohnart bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",          "Nr.:",          kLabel,     0, 0, 0, 0},
     {1048,     "Edit",            "",              kEdit,      0, 0, 50, 0},
@@ -242,6 +243,7 @@ const DialogTemplate kAutoLohnart{IDD_AUTO_LOHNART, "Automatische Lohnart auswä
     {IDOK,     "Button",   "&Ok",                                       kDefButton, 0, 0, 0, 0},
     {IDCANCEL, "Button",   "&Abbrechen",                                kButton,    0, 0, 0, 0},
 }};
+// clang-format on
 
 }  // namespace
 

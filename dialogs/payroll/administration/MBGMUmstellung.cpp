@@ -17,6 +17,7 @@ struct CHinweis {
 };
 
 // In the order the cases are tested.
+// clang-format off
 constexpr CHinweis kHinweise[] = {
     {false, true,  false, "abweichend festgelegt", FALSE},
     {false, false, false, "Kein Vorschlag",        FALSE},
@@ -24,6 +25,7 @@ constexpr CHinweis kHinweise[] = {
     {true,  true,  false, "abweichend!",           FALSE},
     {true,  false, false, "autom. ermittelt",      TRUE},
 };
+// clang-format on
 
 constexpr const char* kUmlagen[6] = {"AK", "LK", "WF", "IE", "NB", "SW"};
 

@@ -25,6 +25,7 @@ struct CRueckschreiben {
     bool bSchluessel;      // false: the one company record
 };
 
+// clang-format off
 const CRueckschreiben kRueckschreiben[] = {
     {"DN", 170, "SEPAIBAN",             "SEPABIC",             "UeberweisungsTyp",     true},
     {"KK", 209, "SEPAIBAN",             "SEPABIC",             "SEPAAktiv",            true},
@@ -36,6 +37,7 @@ const CRueckschreiben kRueckschreiben[] = {
     {"VE", 275, "VertreterSEPAIBAN",    "VertreterSEPABIC",    "VertreterSEPAAktiv",   true},
     {"KE", 275, "KostenersatzSEPAIBAN", "KostenersatzSEPABIC", "KostenersatzSEPAAktiv", true},
 };
+// clang-format on
 
 // The bank's status codes other than CMPT and the IBAN text they leave.
 struct CStatus {

@@ -12,6 +12,7 @@ using namespace payroll_styles;
 constexpr WORD kTabelle = 297;
 constexpr LONG kHoechstensProJahr = 26;
 
+// clang-format off
 const DialogTemplate kSchwerarbeitStammSchwerarbeit{IDD_SCHWERARBEIT, "Schwerarbeitszeit bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static",   "Von:",       kLabel,     0, 0, 0,   0},
     {IDC_SCHWERARBEIT_VON,     "Edit",     "",           kEdit,      0, 0, 60,  0},
@@ -22,6 +23,7 @@ const DialogTemplate kSchwerarbeitStammSchwerarbeit{IDD_SCHWERARBEIT, "Schwerarb
     {IDOK,     "Button",   "&Ok",        kDefButton, 0, 0, 0,   0},
     {IDCANCEL, "Button",   "&Abbrechen", kButton,    0, 0, 0,   0},
 }};
+// clang-format on
 
 struct TZeitraum {
     LONG art;

@@ -32,6 +32,7 @@ struct TFehlerZiel {
     UINT nCtrlId;
 };
 
+// clang-format off
 const TFehlerZiel kFehlerZiele[] = {
     {2,  IDD_GRUNDLAGEN_VORBEZUG,   IDC_GL_SCHNITTMONATSENTGELT},  // "Durchschnittliches Monatsentgelt:"
     {3,  IDD_GRUNDLAGEN_VORBEZUG,   IDC_GL_SCHNITTPFLICHTIG},      // "Durchs. Monatsentgelt steuerpfl.:"
@@ -46,6 +47,7 @@ const TFehlerZiel kFehlerZiele[] = {
     {12, IDD_GRUNDLAGEN_ALLG,       IDC_GL_MONATSENTGELT},         // "Monatsentgelt:"
     {13, IDD_GRUNDLAGEN_ALLG,       IDC_GL_UESTTEILER},            // "ÜSt.-Teiler:"
 };
+// clang-format on
 
 const WORD kSeiten[] = {IDD_GRUNDLAGEN_ALLG,     IDD_GRUNDLAGEN_SV,       IDD_GRUNDLAGEN_ABGABEN,
                         IDD_GRUNDLAGEN_BANK,     IDD_GRUNDLAGEN_VORBEZUG, IDD_GRUNDLAGEN_KORE,

@@ -431,11 +431,13 @@ void CAbrechnungGrundlagenBankDlg::OnUeberweisungsTyp()
         BOOL bIso;
         UINT nFocus;
     };
+    // clang-format off
     static const Art kArten[] = {
         {TRUE,  FALSE, FALSE, IDC_GL_KONTONR},  // 0 "Inland"
         {FALSE, TRUE,  FALSE, IDC_GL_IBAN},     // 1 "SEPA"
         {FALSE, TRUE,  TRUE,  IDC_GL_IBAN},     // 2 "Ausland"
     };
+    // clang-format on
     const BYTE nTyp = CTypePtr<CByte>(GetRecord(), "UeberweisungsTyp");
     if (nTyp >= std::size(kArten))
         return;

@@ -15,11 +15,13 @@ struct TStandardKonto {
     UINT nCtrlId;
     const char* pszOption;
 };
+// clang-format off
 constexpr TStandardKonto kStandardKonten[] = {
     {IDC_PF_FIBU_KE,        "StandardKEFibuKontoNr"},
     {IDC_PF_FIBU_KE_STEUER, "StandardKESteuerFibuKontoNr"},
     {IDC_PF_FIBU_SPESEN,    "StandardSpesenLfdFibuKontoNr"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -21,6 +21,7 @@ struct TSeitenFeld {
     const char* pszFeld;
 };
 
+// clang-format off
 const TSeitenFeld kSeitenFelder[] = {
     {IDC_IA_BRUTTO_MONAT, "BruttoMonat"},
     {IDC_IA_BRUTTO_JAHR,  "BruttoJahr"},
@@ -30,6 +31,7 @@ const TSeitenFeld kSeitenFelder[] = {
     {IDC_IA_LSTTAGE,      "LStTage"},
     {IDC_IA_MVTAGE,       "MVTage"},
 };
+// clang-format on
 
 const char* FeldDerSeite(UINT nCtrlId)
 {

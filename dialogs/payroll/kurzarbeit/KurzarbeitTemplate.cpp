@@ -14,6 +14,7 @@ using namespace payroll_styles;
 constexpr DWORD kKurzarbeitValue = SS_LEFT;
 constexpr short kKurzarbeitAmount = 60;
 
+// clang-format off
 const DialogTemplate kKurzarbeit{IDD_COV19_KURZARBEIT, "Lohnarten-Assistent Covid-19-Kurzarbeit", kDialog, 0, 0, {
     {kNoId,                      "Button", "Grundlagen",                                    kFrame,     0, 0, 0,       0},
     {kNoId,                      "Static", "Monat",                                         kLabel,     0, 0, 0,       0},
@@ -55,6 +56,7 @@ const DialogTemplate kKurzarbeit{IDD_COV19_KURZARBEIT, "Lohnarten-Assistent Covi
     {IDOK,                       "Button", "&Ok",                                           kDefButton, 0, 0, 0,       0},
     {IDCANCEL,                   "Button", "&Abbrechen",                                    kButton,    0, 0, 0,       0},
 }};
+// clang-format on
 
 }  // namespace
 

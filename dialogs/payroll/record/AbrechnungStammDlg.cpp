@@ -75,6 +75,7 @@ struct TAbzugZeile {
     bool nurVor2019;
 };
 
+// clang-format off
 const TAbzugZeile kAbzugZeilen[] = {
     {"Krankenscheingebühr",              "KSG",                nullptr,   true},
     {"E-Card Gebühr",                    "ECardGebuehr",       nullptr,   false},
@@ -90,6 +91,7 @@ const TAbzugZeile kAbzugZeilen[] = {
     {"Betriebsratsumlage (Aufr.)",       "AufrBRU",            nullptr,   false},
     {"Ärztekammerumlage (Aufr.)",        "AufrAKU",            "AufrWFF", false},
 };
+// clang-format on
 
 // CAbrechnungLohnartDlg: the line dialog of a payroll record, the wage-type
 // line dialog with the record's context.

@@ -23,6 +23,7 @@ DialogItem StammValue(UINT id)
     return {id, "Static", "", kAbrechnungStammValue, 0, 0, 50, 0, LAYOUT_VALUE};
 }
 
+// clang-format off
 const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeiten", kResizable, 0, 0, {
     {9000,                 "Button",        "Lohnarten",    kFrame,     0, 0, 0,   0},
     {IDC_DB_LIST,          "SysListView32", "",             kList,      0, 0, 240, 80,  LAYOUT_GROW},
@@ -95,6 +96,7 @@ const DialogTemplate kAbrechnungStamm{IDD_ABRECHNUNG_STAMM, "Abrechnung bearbeit
     {IDOK,                 "Button",        "&Ok",           kDefButton, 0, 0, 0,   0},
     {IDCANCEL,             "Button",        "&Abbrechen",    kButton,    0, 0, 0,   0},
 }};
+// clang-format on
 
 }  // namespace
 

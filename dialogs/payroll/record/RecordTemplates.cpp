@@ -9,6 +9,7 @@ using namespace payroll_styles;
 
 constexpr DWORD kMultiLine = WS_TABSTOP | WS_BORDER | ES_MULTILINE;
 
+// clang-format off
 const DialogTemplate kAbrechnungListe{140, "Manuelle Abrechnung", kDialog, 0, 0, {
     {kNoId,              "Static",        "&Suchen:",            kLabel,     0, 0, 0,   0},
     {IDC_DB_SEARCH,      "Edit",          "",                    kEdit,      0, 0, 0,   0},
@@ -80,6 +81,7 @@ const DialogTemplate kAenderungGruppen{266, "Änderungen der Abrechnung", kDialo
     {IDOK,                "Button",        "&Ok",        kDefButton, 0, 0, 0,   0},
     {IDCANCEL,            "Button",        "&Abbrechen", kButton,    0, 0, 0,   0},
 }};
+// clang-format on
 
 }  // namespace
 

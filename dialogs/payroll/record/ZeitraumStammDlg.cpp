@@ -10,6 +10,7 @@ namespace {
 
 using namespace payroll_styles;
 
+// clang-format off
 const DialogTemplate kZeitraumStammUrlaub{IDD_ZEITRAUM_URLAUB, "Urlaub bearbeiten", kDialog, 0, 0, {
     {kNoId,    "Static", "Von:",         kLabel,     0, 0, 0,  0},
     {IDC_ZEITRAUM_VON,     "Edit",   "",             kEdit,      0, 0, 60, 0},
@@ -46,6 +47,7 @@ const DialogTemplate kRuhezeit{IDD_ZEITRAUM_RUHEZEIT, "Ruhezeit bearbeiten", kDi
     {IDOK,     "Button", "&Ok",          kDefButton, 0, 0, 0,  0},
     {IDCANCEL, "Button", "&Abbrechen",   kButton,    0, 0, 0,  0},
 }};
+// clang-format on
 
 bool IstFrei(const CDateTime& date)
 {

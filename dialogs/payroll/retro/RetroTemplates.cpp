@@ -8,6 +8,7 @@ namespace {
 
 using namespace payroll_styles;
 
+// clang-format off
 const DialogTemplate kAufrollung{IDD_AUFROLLUNG, "Aufrollung", kDialog, 0, 0, {
     {IDC_DB_LIST,   "SysListView32", "",            kList,      0, 0, 440, 150},
     {IDC_DB_NEW,    "Button",        "&Neu",        kButton,    0, 0, 0,   0},
@@ -41,6 +42,7 @@ const DialogTemplate kEntgeltVerteilen{IDD_ENTGELT_VERTEILEN, "Entgelt verteilen
     {IDOK,          "Button",        "&Ok",         kDefButton, 0, 0, 0,   0},
     {IDCANCEL,      "Button",        "&Abbrechen",  kButton,    0, 0, 0,   0},
 }};
+// clang-format on
 
 }  // namespace
 

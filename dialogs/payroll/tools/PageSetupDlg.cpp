@@ -22,6 +22,7 @@ struct MarginRow {
     LONG CPrinterPageMargins::*pSide;
 };
 
+// clang-format off
 const MarginRow kMargins[] = {
     {"PortraitLeft",    IDC_PAGESETUP_PORTRAIT_LEFT,    false, &CPrinterPageMargins::nLeft},
     {"PortraitTop",     IDC_PAGESETUP_PORTRAIT_TOP,     false, &CPrinterPageMargins::nTop},
@@ -32,6 +33,7 @@ const MarginRow kMargins[] = {
     {"LandscapeRight",  IDC_PAGESETUP_LANDSCAPE_RIGHT,  true,  &CPrinterPageMargins::nRight},
     {"LandscapeBottom", IDC_PAGESETUP_LANDSCAPE_BOTTOM, true,  &CPrinterPageMargins::nBottom},
 };
+// clang-format on
 
 // Device units to hundredths of a centimetre, rounded up.
 LONG ToCentimetreHundredths(int nUnits, int nDpi)

@@ -8,6 +8,7 @@ namespace {
 
 using namespace payroll_styles;
 
+// clang-format off
 const DialogTemplate kJahrLoeschen{IDD_JAHR_LOESCHEN, "Abrechnungen löschen", kDialog, 0, 0, {
     {kNoId,                  "Static",   "Abrechnungen löschen bis inklusive:", kLabel,     0, 0, 0,  0},
     {IDC_JAHR_LOESCHEN_JAHR, "ComboBox", "",                                    kCombo,     0, 0, 50, 0},
@@ -38,6 +39,7 @@ const DialogTemplate kDBAbfrage{DBID_ABFRAGE, "Datenbank-Abfrage", kDialog, 0, 0
     {IDOK,                 "Button", "&Ok",         kDefButton, 0, 0, 0,   0},
     {IDCANCEL,             "Button", "&Abbrechen",  kButton,    0, 0, 0,   0},
 }};
+// clang-format on
 
 }  // namespace
 

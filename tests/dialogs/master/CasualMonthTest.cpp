@@ -273,6 +273,7 @@ TEST(CasualMonth, TheExportButtonsRunTheExportOfTheirPayrollMonth)
         BOOL ab2019;
         CasualExport export_;
     };
+    // clang-format off
     const Case cases[] = {
         {IDC_FW_EXPORT_ANM,    FALSE, CasualExport::MindestangabenAnmeldung},
         {IDC_FW_EXPORT_STORNO, FALSE, CasualExport::StornoMindestangabenAnmeldung},
@@ -281,6 +282,7 @@ TEST(CasualMonth, TheExportButtonsRunTheExportOfTheirPayrollMonth)
         {IDC_FW_EXPORT_STORNO, TRUE,  CasualExport::StornoAnAbmeldung},
         {IDC_FW_EXPORT_ANABM,  TRUE,  CasualExport::AnAbmeldung},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(ExportFor(c.befehl, c.ab2019), c.export_) << c.befehl << " " << c.ab2019;
 }

@@ -171,6 +171,7 @@ std::vector<Input> Exit(const std::string& date, std::vector<Input> more = {})
 
 TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
 {
+    // clang-format off
     const std::map<UINT, std::vector<UINT>> touched = {
         {IDD_EINAUSTRITT,           {IDC_DB_TAB, IDOK, IDCANCEL}},
         {IDD_EINAUSTRITT_FALLWEISE, {IDC_EA_EINTRITT, IDC_EA_MVVON, IDC_EA_GESETZ, IDC_EA_ANDERES_GESETZ,
@@ -232,6 +233,7 @@ TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
         {IDD_EA_SONSTIGES, {IDC_EA_REFERENZANMELDUNG_WAEHLEN, IDC_EA_REFERENZABMELDUNG_WAEHLEN,
                             IDC_EA_REFERENZANMELDUNG, IDC_EA_REFERENZABMELDUNG}},
     };
+    // clang-format on
     for (const auto& [templateId, ids] : touched) {
         const std::set<UINT> present = TemplateControlIds(templateId);
         for (UINT id : ids)

@@ -54,6 +54,7 @@ const CDateTime kOpen;
 
 TEST_F(EmployeeTest, SurnamesAndFirstNamesFollowTheNameRule)
 {
+    // clang-format off
     const struct {
         const char* name;
         bool surname;
@@ -69,6 +70,7 @@ TEST_F(EmployeeTest, SurnamesAndFirstNamesFollowTheNameRule)
         {"Anna2",               false, std::string(kInvalidFirstName) + kAfter},
         {"Anna#",               true,  std::string(kInvalidSurname) + kAfter},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ui.ClearMessages();
         if (!c.faults.empty())
@@ -84,6 +86,7 @@ TEST_F(EmployeeTest, SurnamesAndFirstNamesFollowTheNameRule)
 
 TEST_F(EmployeeTest, StreetAndTownStartWithACapitalAndGoOnInSmallLetters)
 {
+    // clang-format off
     const struct {
         const char* text;
         const char* fault;  // null: no question
@@ -96,6 +99,7 @@ TEST_F(EmployeeTest, StreetAndTownStartWithACapitalAndGoOnInSmallLetters)
         {"Am HofPlatz",   "Groß-/Kleinschreibung wurde nicht beachtet"},
         {"",              "Das Feld ist leer."},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ui.ClearMessages();
         if (c.fault)
@@ -131,6 +135,7 @@ TEST_F(EmployeeTest, ABirthDateAfterTodayIsKeptOnlyOnYes)
 // 62 (digit 7), with 011380 70 (digit 4), with 021380 78 (digit 1).
 TEST_F(EmployeeTest, TheSocialInsuranceNumberAndItsCheckDigit)
 {
+    // clang-format off
     const struct {
         const char* number;
         CDateTime birth;
@@ -152,6 +157,7 @@ TEST_F(EmployeeTest, TheSocialInsuranceNumberAndItsCheckDigit)
         {"12ä4",       kBirth,                "Die SVNr darf nur aus Zahlen bestehen!", false},
         {"12 4010180", kBirth,                "Die SVNr darf nur aus Zahlen bestehen!", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ui.ClearMessages();
         if (c.question)
@@ -180,6 +186,7 @@ TEST_F(EmployeeTest, TaxOfficeAndTaxNumberByTheirDigits)
     const char* const kWrong = "Die FA-Nr. oder die Steuer-Nr. sind falsch!\n\nSind Sie sicher, dass Sie die "
                                "fehlerhaften Daten verwenden wollen (dies kann zu Problemen bei der Datenübertragung "
                                "zum FA führen)?";
+    // clang-format off
     const struct {
         const char* fa;
         const char* steuer;
@@ -197,6 +204,7 @@ TEST_F(EmployeeTest, TaxOfficeAndTaxNumberByTheirDigits)
         {"109", "1234567",    {IDYES, IDNO},  {kTooManyFA, kWrong},     FALSE},
         {"09",  "12345678",   {IDNO},         {kTooManySt},             FALSE},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ui.ClearMessages();
         for (int answer : c.answers)
@@ -341,6 +349,7 @@ TEST_F(EmployeeTest, TheTaxCreditNamesThePartnerOrTheYoungestChild)
     CTypePtr<CKey>(&payroll, "EinAustrittNr") = AddPeriod(dn, "01.01.2020", "");
     CDBData lonely(170, &db);
     ASSERT_TRUE(lonely.SeekKey(AddEmployee({{"Nr", "3"}})));
+    // clang-format off
     const struct {
         CDBData* record;
         int absetzbetrag;
@@ -353,6 +362,7 @@ TEST_F(EmployeeTest, TheTaxCreditNamesThePartnerOrTheYoungestChild)
         {&payroll, 2, youngest},
         {&lonely, 1, EMPTY_LONG},
     };
+    // clang-format on
     for (const auto& c : cases) {
         CTypePtr<CByte>(c.record, "Absetzbetrag") = static_cast<BYTE>(c.absetzbetrag);
         CTypePtr<CKey>(c.record, "GatteNr") = 77;
@@ -364,10 +374,12 @@ TEST_F(EmployeeTest, TheTaxCreditNamesThePartnerOrTheYoungestChild)
 TEST_F(EmployeeTest, TheSurchargeCheckBoxesAndTheirField)
 {
     constexpr UINT IDD_DZ_BOXES = 9601;  // the two check boxes alone
+    // clang-format off
     const DialogTemplate kBoxes{IDD_DZ_BOXES, "DZ", WS_POPUP, 0, 0, {
         {IDC_DN_DZ,           "Button", "Zuschlag zum Dienstgeberbeitrag", BS_AUTOCHECKBOX, 0, 0, 0, 0},
         {IDC_DN_DZ_REDUZIERT, "Button", "Reduzierter DZ (20 % der BMGL)", BS_AUTOCHECKBOX, 0, 0, 0, 0},
     }};
+    // clang-format on
     RegisterDialogTemplate(kBoxes);
     CDBData emp(DBID_DIENSTNEHMER, &db);
     const struct {

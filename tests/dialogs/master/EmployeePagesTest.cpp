@@ -45,6 +45,7 @@ protected:
 // provisions page's monthly pay, proportional special payments and average.
 TEST_F(EmployeePages, MonthlyAndHourlyPayComputeEachOtherAndFeedTheProvisions)
 {
+    // clang-format off
     const struct {
         UINT id;
         const char* typed;
@@ -66,6 +67,7 @@ TEST_F(EmployeePages, MonthlyAndHourlyPayComputeEachOtherAndFeedTheProvisions)
         {IDC_DN_ABFSONDERZAHLUNG, "400",     "12",    "1000",    "1000,00", "400",    "1.400,00"},  // typed over the sixth
         {IDC_DN_ABFPROVISION,     "50,5",    "12",    "1000",    "1000,00", "400",    "1.450,50"},
     };
+    // clang-format on
     RunRecord(AddValidEmployee(), [&](CDialog& r) {
         for (const auto& step : steps) {
             SCOPED_TRACE(std::to_string(step.id) + " " + step.typed);
@@ -90,6 +92,7 @@ TEST_F(EmployeePages, MonthlyAndHourlyPayComputeEachOtherAndFeedTheProvisions)
 
 TEST_F(EmployeePages, TheAnnualSixthOfEarlierEarnings)
 {
+    // clang-format off
     const struct {
         const char* brutto;
         const char* monate;
@@ -101,6 +104,7 @@ TEST_F(EmployeePages, TheAnnualSixthOfEarlierEarnings)
         {"",         "5",  ""},
         {"12345,67", "",   ""},
     };
+    // clang-format on
     RunRecord(AddValidEmployee(), [&](CDialog& r) {
         CDialog& page = Page(r, IDD_DN_VORBEZUG);
         EXPECT_FALSE(page.GetDlgItem(IDC_DN_VDJ6)->IsWindowEnabled());

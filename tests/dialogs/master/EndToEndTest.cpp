@@ -291,6 +291,7 @@ TEST_F(EndToEndTest, EachMasterTableCommandOpensItsDialogUnderItsEnablingRule)
         UINT command;
         UINT dialog;
     };
+    // clang-format off
     const Case cases[] = {
         {"&Lohnarten...",      ID_LOHNARTEN,      IDD_LOHNART_LISTE},
         {"&Firma...",          ID_FIRMA,          IDD_FIRMA},
@@ -302,6 +303,7 @@ TEST_F(EndToEndTest, EachMasterTableCommandOpensItsDialogUnderItsEnablingRule)
         {"F&IBU-Konten...",    ID_FIBUKONTEN,     IDD_FIBUKONTO_LISTE},
         {"K&ostenstellen...",  ID_KOSTENSTELLEN,  IDD_KOSTENSTELLE_LISTE},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_FALSE(app->IsMenuItemEnabled({kStammdatenMenu, c.item})) << c.item << " without a database";
 

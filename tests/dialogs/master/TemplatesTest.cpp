@@ -41,6 +41,7 @@ const std::set<std::string> kColumnsWithoutControl = {"Unterhaltspflicht"};
 
 TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
 {
+    // clang-format off
     const std::map<UINT, std::vector<UINT>> touched = {
         {IDD_DIENSTNEHMER_LISTE, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, IDC_DN_SORTIERUNG,
                                   IDC_DN_AUSGEREIHT, IDOK}},
@@ -99,6 +100,7 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
                                 IDC_DN_COV19BEGINN, IDC_DN_COV19BMGLSV, IDC_DN_COV19BMGLBV, IDC_DN_COV19BRUTTOBASIS}},
         {IDD_MELDUNG_REFERENZ, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_MARK_ALL, IDC_MARK_NONE, IDOK, IDCANCEL}},
     };
+    // clang-format on
     for (const auto& [templateId, ids] : touched) {
         const std::set<UINT> present = TemplateIds(templateId);
         for (UINT id : ids)
@@ -142,6 +144,7 @@ TEST_F(EmployeeTest, EveryColumnWithAControlIsOnItsDialog)
         WORD table;
         std::vector<UINT> templates;  // the dialog and its pages
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {DBID_DIENSTNEHMER, {DBID_DIENSTNEHMER, IDD_DN_ALLG, IDD_DN_BEMERKUNG, IDD_DN_ANGEHOERIGE, IDD_DN_KORE,
                              IDD_DN_LOEHNE, IDD_DN_SV, IDD_DN_ABGABEN, IDD_DN_BANK, IDD_DN_VORBEZUG, IDD_DN_ABFERTIGUNG,
@@ -149,6 +152,7 @@ TEST_F(EmployeeTest, EveryColumnWithAControlIsOnItsDialog)
         {DBID_ANGEHOERIGER,  {IDD_ANGEHOERIGER, IDD_ANG_FAMILIENBONUS}},
         {DBID_FAMILIENBONUS, {IDD_FAMILIENBONUS}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::set<UINT> shown;
         for (UINT id : c.templates)

@@ -118,6 +118,7 @@ struct PermissionCase {
     const char* refusal;  // "" : allowed
 };
 
+// clang-format off
 const PermissionCase kPermissionCases[] = {
     {"administrator creates",          ADMIN, NEW,    ADMIN,  ""},
     {"user creates",                   MARIA, NEW,    ADMIN,  "Sie sind nicht berechtigt, Benutzer anzulegen!"},
@@ -130,6 +131,7 @@ const PermissionCase kPermissionCases[] = {
     {"administrator deletes himself",  ADMIN, DELETE, ADMIN,  "Der Administrator kann nicht gelöscht werden!"},
     {"administrator deletes a user",   ADMIN, DELETE, MARIA2, ""},
 };
+// clang-format on
 
 TEST_F(UsersDialogTest, ListCommandsFollowThePermissionTable)
 {
@@ -179,11 +181,13 @@ TEST_F(UsersDialogTest, NameAndRightsAreTheAdministratorsOnOtherUsers)
         bool name, radios, restricted;
     };
     LONG mariaKey = maria;
+    // clang-format off
     const Case cases[] = {
         {"administrator on a restricted user", &admin,    &mariaKey, true,  true,  true},
         {"administrator on himself",           &admin,    &admin,    true,  false, false},
         {"user on himself",                    &mariaKey, &mariaKey, false, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogInAs(*c.loggedIn);
@@ -254,6 +258,7 @@ const char* const kEmptyQuestion =
     "Die Datenbank ist ungeschützt, wenn Sie kein neues Kennwort eingeben!\n\n"
     "Sind Sie sicher, dass Sie trotzdem fortfahren wollen?";
 
+// clang-format off
 const PasswordCase kPasswordCases[] = {
     {"own, old password wrong",          false, false, "alt1", "alt2", "neu1", "neu1", 0,    "Das alte Kennwort ist fehlerhaft!",        IDC_BENUTZER_KENNWORT_ALT, nullptr},
     {"own, old password missing",        false, false, "alt1", "",     "neu1", "neu1", 0,    "Das alte Kennwort ist fehlerhaft!",        IDC_BENUTZER_KENNWORT_ALT, nullptr},
@@ -267,6 +272,7 @@ const PasswordCase kPasswordCases[] = {
     {"empty, kept protected",            false, false, "alt1", "alt1", "",     "",     IDNO, "",                                         IDC_BENUTZER_KENNWORT_NEU, nullptr},
     {"empty, removed",                   false, false, "alt1", "alt1", "",     "",     IDYES, "",                                        0,                         ""},
 };
+// clang-format on
 
 TEST_F(UsersDialogTest, PasswordChangeFollowsTheOldPasswordRules)
 {

@@ -43,6 +43,7 @@ TEST_F(ExportTaskDialogTest, TheStoredLetterPreselectsItsAction)
         const char* stored;
         int preselected;
     };
+    // clang-format off
     const Case cases[] = {
         {"SV",   TRUE,  IDC_EXPORT_ACTION_TRANSFER,  "",   IDC_EXPORT_ACTION_TRANSFER},
         {"SV",   TRUE,  IDC_EXPORT_ACTION_TRANSFER,  "C",  IDC_EXPORT_ACTION_COPY_PATH},
@@ -53,6 +54,7 @@ TEST_F(ExportTaskDialogTest, TheStoredLetterPreselectsItsAction)
         {"Bank", FALSE, IDC_EXPORT_ACTION_COPY_PATH, "Q",  IDC_EXPORT_ACTION_COPY_PATH},
         {"Bank", FALSE, IDC_EXPORT_ACTION_COPY_PATH, "N",  IDC_EXPORT_ACTION_NONE},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.stored);
         StoreAction(c.kind, c.stored);
@@ -78,6 +80,7 @@ TEST_F(ExportTaskDialogTest, OkWithTheBoxTickedStoresTheChosenLetter)
         bool verified;
         const char* stored;
     };
+    // clang-format off
     const Case cases[] = {
         {IDC_EXPORT_ACTION_TRANSFER,  true,  "E"},
         {IDC_EXPORT_ACTION_COPY_PATH, true,  "C"},
@@ -85,6 +88,7 @@ TEST_F(ExportTaskDialogTest, OkWithTheBoxTickedStoresTheChosenLetter)
         {IDC_EXPORT_ACTION_NONE,      true,  "N"},
         {IDC_EXPORT_ACTION_COPY_PATH, false, "-"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radio);
         StoreAction("SV", "-");
@@ -113,6 +117,7 @@ TEST_F(ExportTaskDialogTest, AClickOnAnotherActionUnticksTheBoxAndThePreselected
     };
     // The actions the clicks reach: copy the path, show the file, nothing.
     constexpr int copy = IDC_EXPORT_ACTION_COPY_PATH, show = IDC_EXPORT_ACTION_SHOW_FILE, none = IDC_EXPORT_ACTION_NONE;
+    // clang-format off
     const Case cases[] = {
         {"-", {show},             false, show, false, "-"},
         {"-", {show, copy},       false, copy, true,  "C"},
@@ -123,6 +128,7 @@ TEST_F(ExportTaskDialogTest, AClickOnAnotherActionUnticksTheBoxAndThePreselected
         {"X", {copy, none, show}, false, show, true,  "X"},
         {"N", {copy},             true,  copy, true,  "C"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stored) + " " + ::testing::PrintToString(c.clicks));
         StoreAction("Bank", c.stored);
@@ -146,6 +152,7 @@ TEST_F(ExportTaskDialogTest, TheContentNamesTheFileAndTheProtocolCopy)
         const char* content;
     };
     const char* const tail = "\r\n\r\nBitte wählen Sie eine der folgenden Optionen:";
+    // clang-format off
     const Case cases[] = {
         {FALSE, "",           "",            "Die Datei '/srv/a.txt' wurde erfolgreich erstellt!"},
         {TRUE,  "/srv/prot",  "",            "Die Datei '/srv/a.txt' wurde erfolgreich erstellt und im Verzeichnis "
@@ -154,6 +161,7 @@ TEST_F(ExportTaskDialogTest, TheContentNamesTheFileAndTheProtocolCopy)
                                              "unter dem Namen 'a-1.txt' ist ein Fehler aufgetreten."},
         {FALSE, "/srv/prot",  "Platte voll", "Die Datei '/srv/a.txt' wurde erfolgreich erstellt!\r\nPlatte voll"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
         CExportTaskDialog dialog(nullptr, "Bank", IDC_EXPORT_ACTION_COPY_PATH, "exportierte", "Bank-Exporte",

@@ -39,6 +39,7 @@ TEST(MBGMHinweis, TheFiveCases)
         const char* hinweis;
         BOOL automatisch;
     };
+    // clang-format off
     const Case cases[] = {
         {0,        20000006, "B001 - Arb.", "abweichend festgelegt", FALSE},
         {0,        0,        "",            "Kein Vorschlag",        FALSE},
@@ -46,6 +47,7 @@ TEST(MBGMHinweis, TheFiveCases)
         {20000007, 20000006, "B001 - Arb.", "abweichend!",           FALSE},
         {20000007, 0,        "",            "autom. ermittelt",      TRUE},
     };
+    // clang-format on
     for (const Case& c : cases) {
         MBGMUmstellungEntry entry;
         entry.Vorschlag = c.vorschlag;

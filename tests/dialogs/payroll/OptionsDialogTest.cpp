@@ -52,6 +52,7 @@ TEST_F(OptionsDialogTest, TheFibuProgramEnablesItsFields)
         const char* program;
         bool belegart, dvo;
     };
+    // clang-format off
     const Case cases[] = {
         {"Masterfinanz® II",       false, false},
         {"RS-Fibu",                true,  false},
@@ -60,6 +61,7 @@ TEST_F(OptionsDialogTest, TheFibuProgramEnablesItsFields)
         {"dvo",                    false, true},
         {"Orlando FIBU",           false, false},
     };
+    // clang-format on
     InOptions([&](CDialog& dlg) {
         CWnd& page = ShowPage(dlg, PAGE_EXPORT);
         EXPECT_FALSE(Enabled(page, IDC_OPTIONEN_BELEGART));  // the stored program: Masterfinanz
@@ -84,6 +86,7 @@ TEST_F(OptionsDialogTest, DvoNeedsClientNumberAndBusinessYear)
         const char* jahr;
         const char* refusal;  // "" : saved
     };
+    // clang-format off
     const Case cases[] = {
         {"dvo",     "",        "2026", number},
         {"dvo",     "0",       "2026", number},
@@ -92,6 +95,7 @@ TEST_F(OptionsDialogTest, DvoNeedsClientNumberAndBusinessYear)
         {"dvo",     "1",       "2026", ""},
         {"RS-Fibu", "",        "",     ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.klient + " " + c.jahr);
         Sql("UPDATE Optionen SET ExportFIBUTyp = 5, ExportKlientennummer = NULL, ExportGeschaeftsjahr = NULL");
@@ -184,6 +188,7 @@ struct OptionDefault {
     const char* standard;
 };
 
+// clang-format off
 const OptionDefault kDefaults[] = {
     {"KScheinStichtag",             "15",          "31"},
     {"StichtagMeldung",             "0",           "-1"},
@@ -228,6 +233,7 @@ const OptionDefault kDefaults[] = {
     {"KeineAutoLohnartenWarn",      "-1",          "-1"},
     {"ExportBankRulebook90",        "-1",          "-1"},
 };
+// clang-format on
 
 TEST_F(OptionsDialogTest, StandardWritesEveryDefaultOnlyAfterYesAndOk)
 {

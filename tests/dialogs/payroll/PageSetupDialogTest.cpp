@@ -53,6 +53,7 @@ TEST_F(PageSetupDialogTest, ArrowsStepByAHundredthWithinTheTypesRange)
         int delta;
         const char* result;
     };
+    // clang-format off
     const Case cases[] = {
         {IDD_PAGESETUP_RAENDER,    IDC_PAGESETUP_PORTRAIT_LEFT,     IDC_PAGESETUP_FIRST_ARROW, "24,99",  1, "25,00"},
         {IDD_PAGESETUP_RAENDER,    IDC_PAGESETUP_PORTRAIT_LEFT,     IDC_PAGESETUP_FIRST_ARROW, "25,00",  1, "25,00"},
@@ -63,6 +64,7 @@ TEST_F(PageSetupDialogTest, ArrowsStepByAHundredthWithinTheTypesRange)
         {IDD_PAGESETUP_JUSTIERUNG, IDC_PAGESETUP_LANDSCAPE_VERT,    IDC_PAGESETUP_ARROW_4,     "-25,00", -1, "-25,00"},
         {IDD_PAGESETUP_JUSTIERUNG, IDC_PAGESETUP_LANDSCAPE_HORZ,    IDC_PAGESETUP_ARROW_3,     "",       1, "0,01"},
     };
+    // clang-format on
     InPageSetup([&](CDialog& dlg) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.edit) + " " + c.start);
@@ -91,11 +93,13 @@ TEST_F(PageSetupDialogTest, AMarginBelowThePrintersAsksFirst)
         bool closed;
         const char* stored;
     };
+    // clang-format off
     const Case cases[] = {
         {"0,30", IDNO,  false, "2,00"},
         {"0,30", IDYES, true,  "0,30"},
         {"0,42", 0,     true,  "0,42"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.answer));
         ui.ClearMessages();

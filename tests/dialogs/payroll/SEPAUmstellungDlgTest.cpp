@@ -24,6 +24,7 @@ TEST(SEPADerivation, IBANAndBICFromTheLegacyBankDetails)
         const char* iban;
         const char* bic;
     };
+    // clang-format off
     const Case cases[] = {
         {"19043",  "00234573201", "AT611904300234573201",             nullptr},
         {"19043",  "234573201",   "AT611904300234573201",             nullptr},
@@ -31,6 +32,7 @@ TEST(SEPADerivation, IBANAndBICFromTheLegacyBankDetails)
         {"123456", "1",           "Fehler! Bitte manuell umstellen!", nullptr},
         {"99999",  "1",           "AT049999900000000001",             "Unbekannt!"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(DeriveIBANFromKontoNr(c.blz, c.konto), c.iban) << c.blz << " " << c.konto;
         if (c.bic) {

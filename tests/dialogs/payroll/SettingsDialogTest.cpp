@@ -72,6 +72,7 @@ TEST_F(SettingsDialogTest, TheDefaultExportFolderIsShownAndStoredEmpty)
         std::string shown;
         std::string result;
     };
+    // clang-format off
     const Case cases[] = {
         {"none stored",                 "",              "-",            DefaultExportDir(), ""},
         {"the default typed again",     "/srv/export/",  DefaultExportDir(), "/srv/export/", ""},
@@ -80,6 +81,7 @@ TEST_F(SettingsDialogTest, TheDefaultExportFolderIsShownAndStoredEmpty)
         // Folders differ by case on this file system: kept as typed.
         {"the default in capitals",     "",              "/SRV/EXPORT/", DefaultExportDir(), "/SRV/EXPORT/"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Store("ExportDir", c.stored);

@@ -38,6 +38,7 @@ struct TemplateDialog {
     std::vector<UINT> controls;  // every control the dialog's code touches
 };
 
+// clang-format off
 const TemplateDialog kDialogs[] = {
     {264, "Abrechnungen löschen", {2270, IDOK, IDCANCEL}},
     {400, "Schnelldruck",         {IDC_DB_SEARCH, IDC_DB_LIST2, 1987, 1988, 1034, IDCANCEL}},
@@ -56,6 +57,7 @@ const TemplateDialog kDialogs[] = {
     {330, "Betroffene Abrechnungen für eine erforderliche BV-Korrektur aufgrund des OGH-Urteils vom 10.06.2016 anzeigen",
      {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_MARK_ALL, IDC_DB_MARK_NONE, 4182, 4183, IDC_DB_COUNT_TEXT, IDC_DB_EDIT, IDOK}},
 };
+// clang-format on
 
 TEST_F(TemplateTest, EveryDialogHasItsCaptionAndTheControlsItsCodeTouches)
 {

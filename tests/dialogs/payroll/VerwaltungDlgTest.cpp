@@ -135,12 +135,14 @@ TEST_F(VerwaltungDlgTest, TheVacationFiguresFollowTheEdits)
         const char* rest;
         const char* figures;  // used, available, this month
     };
+    // clang-format off
     const Case cases[] = {
         {"01.06.2024", "25,00", "3,50", "20,00 8,50 5,00"},
         {"",           "25,00", "3,50", "25,00 3,50 5,00"},
         {"01.06.2024", "",      "3,50", "20,00 -16,50 5,00"},
         {"01.06.2024", "25,00", "",     "20,00 5,00 5,00"},
     };
+    // clang-format on
     Open([&](CDialog& record) {
         CDialog& page = ShowPage(record, IDD_VERWALTUNG_URLAUB);
         for (const Case& c : cases) {
@@ -195,6 +197,7 @@ TEST_F(VerwaltungDlgTest, ADueReferenceDateIsKeptOnlyAfterYes)
         WORD page;  // shown with the focus on its button
         UINT focus;
     };
+    // clang-format off
     const Case cases[] = {
         {"Stichtag",   "2024-05-20", &urlaub, IDD_VERWALTUNG_URLAUB, IDC_URLAUB_STICHTAG_AKT},
         {"Stichtag",   "2024-05-31", &urlaub, IDD_VERWALTUNG_URLAUB, IDC_URLAUB_STICHTAG_AKT},
@@ -202,6 +205,7 @@ TEST_F(VerwaltungDlgTest, ADueReferenceDateIsKeptOnlyAfterYes)
         {"KSStichtag", "2024-05-31", &ks,     IDD_VERWALTUNG_KS,     IDC_KS_STICHTAG_AKT},
         {"KSStichtag", "2024-06-01", nullptr, 0,                     0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Employee(std::string("Stichtag = '2024-06-01', KSStichtag = NULL, ") + c.field + " = '" + c.date + "'");
         ui.ClearMessages();

@@ -104,6 +104,7 @@ TEST_F(ZeitraumStammDlgTest, TheSaveCheckRefusesOrAsksAboutFreeDays)
         std::vector<std::string> messages;
         UINT focus;  // 0: saved
     };
+    // clang-format off
     const Case cases[] = {
         {"17.01.2025", "13.01.2025", {},             {order},    IDC_ZEITRAUM_BIS},
         {"18.01.2025", "19.01.2025", {IDNO},         {von},      IDC_ZEITRAUM_VON},
@@ -113,6 +114,7 @@ TEST_F(ZeitraumStammDlgTest, TheSaveCheckRefusesOrAsksAboutFreeDays)
         {"13.01.2025", "06.01.2026", {IDYES},        {bis},      0},    // Epiphany
         {"13.01.2025", "13.01.2025", {},             {},         0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ui.ClearMessages();
         const INT_PTR result = RunNew(DBID_KRANKENSTAND, [&](CDialog& d) {

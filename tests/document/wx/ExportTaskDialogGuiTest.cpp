@@ -44,12 +44,14 @@ TEST_F(ExportTaskDialogGui, AClickOnAnotherActionUnticksTheBoxAndThePreselectedO
 
     EXPECT_EQ(dialog.GetSelectedRadioButton(), IDC_EXPORT_ACTION_NONE);
     // The radio selected and the box's tick before the first click and after each.
+    // clang-format off
     const std::vector<std::pair<int, bool>> expected = {
         {IDC_EXPORT_ACTION_COPY_PATH, true},
         {IDC_EXPORT_ACTION_SHOW_FILE, false},
         {IDC_EXPORT_ACTION_COPY_PATH, true},
         {IDC_EXPORT_ACTION_NONE,      false},
     };
+    // clang-format on
     ASSERT_EQ(seen.size(), expected.size());
     for (size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(i);

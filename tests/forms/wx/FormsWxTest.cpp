@@ -82,10 +82,12 @@ public:
 // months) that grows with it, and OK/Cancel in the bottom-right corner.
 enum : UINT { IDD_TAGE = 9532, IDC_TAGE = 4100 };
 
+// clang-format off
 const DialogTemplate kTage{IDD_TAGE, "Beschäftigungstage", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 420, 250, {
     {IDOK,     "Button", "OK",        WS_TABSTOP, 308, 230, 50, 14},
     {IDCANCEL, "Button", "Abbrechen", WS_TABSTOP, 362, 230, 50, 14},
 }};
+// clang-format on
 
 class CTageDlg : public CDBDlg {
 public:

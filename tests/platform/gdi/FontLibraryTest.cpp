@@ -25,6 +25,7 @@ TEST(FontLibrary, FacesAreDrawnWithThePinnedFonts)
 {
     CFontLibrary fonts;
     ASSERT_TRUE(fonts.IsPinned()) << "fonts-liberation2 oder fonts-dejavu-core fehlen";
+    // clang-format off
     const struct {
         CFontDesc font;
         const char* file;
@@ -38,6 +39,7 @@ TEST(FontLibrary, FacesAreDrawnWithThePinnedFonts)
         {Font("Wingdings", FW_NORMAL, false, true), "/DejaVuSans.ttf"},
         {Font("MS Sans Serif"),                     "/LiberationSans-Regular.ttf"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const std::string file = fonts.GetFontFile(c.font);
         EXPECT_TRUE(file.ends_with(c.file)) << c.font.face << " " << c.font.weight << ": " << file;

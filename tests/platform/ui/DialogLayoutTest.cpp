@@ -19,6 +19,7 @@ enum : UINT {
     IDC_RAHMEN2 = 112, IDD_WERT = 9603, IDC_SUMME = 113
 };
 
+// clang-format off
 const DialogTemplate kLayout{IDD_LAYOUT, "Formular", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, {
     {IDC_RAHMEN, "Button",          "Anschrift",     BS_GROUPBOX,                   0, 0, 0, 0},
     {0xFFFF,     "Static",          "&Name:",        SS_LEFT,                       0, 0, 0, 0},
@@ -52,6 +53,7 @@ const DialogTemplate kWert{IDD_WERT, "Summe", WS_POPUP | WS_CAPTION, 0, 0, {
     {0xFFFF,    "Static", "Summe der Beträge:", SS_LEFT,              0, 0, 0,  0},
     {IDC_SUMME, "Static", "1.234,56",         SS_RIGHT,               0, 0, 50, 0, LAYOUT_VALUE},
 }};
+// clang-format on
 
 class DialogLayout : public ::testing::Test {
 protected:

@@ -20,6 +20,7 @@ constexpr UINT IDD_EBENE = 9206;
 constexpr UINT IDC_FELD_A = 2001;  // the edit of page A
 constexpr UINT IDC_FELD_B = 2002;  // the edit of page B
 
+// clang-format off
 const DialogTemplate kSchliessen{IDD_SCHLIESSEN, "Schließen", WS_POPUP | WS_CAPTION, 200, 100, {
     {1100, "Edit",   "",            WS_TABSTOP | WS_BORDER,         10, 10, 100, 12},
     {IDOK, "Button", "&Schließen",  BS_DEFPUSHBUTTON | WS_TABSTOP, 140, 80,  50, 14},
@@ -29,6 +30,7 @@ const DialogTemplate kOhneOk{IDD_OHNE_OK, "Ohne OK", WS_POPUP | WS_CAPTION, 200,
     {1100, "Edit",   "",        WS_TABSTOP | WS_BORDER,  10, 10, 100, 12},
     {1101, "Button", "&Weiter", WS_TABSTOP,             140, 80,  50, 14},
 }};
+// clang-format on
 
 const DialogTemplate kSeiteA{IDD_SEITE_A, "", WS_CHILD | DS_CONTROL, 140, 30, {
     {IDC_FELD_A, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
@@ -38,10 +40,12 @@ const DialogTemplate kSeiteB{IDD_SEITE_B, "", WS_CHILD | DS_CONTROL, 140, 30, {
     {IDC_FELD_B, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
 }};
 
+// clang-format off
 const DialogTemplate kEbene{IDD_EBENE, "Ebene", WS_POPUP | WS_CAPTION, 100, 50, {
     {1200, "Button", "&Tiefer", WS_TABSTOP,                   5, 30, 40, 14},
     {IDOK, "Button", "OK",      BS_DEFPUSHBUTTON | WS_TABSTOP, 50, 30, 40, 14},
 }};
+// clang-format on
 
 class Dialogs : public ::testing::Test {
 protected:

@@ -22,6 +22,7 @@ void Picture(CPaintDC& dc, const CRect& box)
     dc.FillSolidRect(box, RGB(0, 0, 255));
 }
 
+// clang-format off
 const MenuTemplate kMenu{IDR_TEST, {
     {0, MF_POPUP,     0,               "&Datei"},
     {1, MF_STRING,    ID_NEU,          "&Neu...\tStrg+N"},
@@ -37,6 +38,7 @@ const MenuTemplate kMenu{IDR_TEST, {
     {1, MF_STRING,    ID_ANGESTELLTE,  "nur Angestellte"},
     {1, MF_STRING,    ID_KURZARBEIT,   "nur mit COVID-19-Kurzarbeit"},
 }};
+// clang-format on
 
 const std::vector<ACCEL> kAccel{
     {FVIRTKEY | FCONTROL, 'D', ID_DIENSTNEHMER},
@@ -44,12 +46,14 @@ const std::vector<ACCEL> kAccel{
     {FVIRTKEY | FCONTROL, 'L', ID_LOHNARTEN},
 };
 
+// clang-format off
 const ToolBarTemplate kToolBar{IDR_TEST, 24, {
     {ID_DIENSTNEHMER, Picture},
     {ID_LOHNARTEN,    Picture},
     {0,               nullptr},
     {ID_NIEMAND,      Picture},
 }};
+// clang-format on
 
 class Menus : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 
 const DialogTemplate& AllControlsTemplate()
 {
+    // clang-format off
     static const DialogTemplate tmpl{IDD_ALLES, "Alle Steuerelemente", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 320, 260, {
         {0xFFFF,            "Static",            "&Name:",      SS_LEFT,                                     5,   5,  40,  8},
         {IDC_NAME,          "Edit",              "",            WS_TABSTOP | WS_BORDER,                     50,   5, 100, 12},
@@ -28,6 +29,7 @@ const DialogTemplate& AllControlsTemplate()
         {IDOK,              "Button",            "OK",          BS_DEFPUSHBUTTON | WS_TABSTOP,             190, 240,  50, 14},
         {IDCANCEL,          "Button",            "Abbrechen",   WS_TABSTOP,                                250, 240,  50, 14},
     }};
+    // clang-format on
     return tmpl;
 }
 

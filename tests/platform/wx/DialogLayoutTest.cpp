@@ -38,6 +38,7 @@ enum : UINT {
     IDC_PFEIL = 1012, IDC_F_DATUM = 1013, IDC_F_WEITER = 1014
 };
 
+// clang-format off
 const DialogTemplate kForm{IDD_FORM, "Formular", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE, 0, 0, {
     {IDC_F_RAHMEN,  "Button",          "Anschrift",             BS_GROUPBOX,                   0, 0, 0, 0},
     {0xFFFF,        "Static",          "&Name:",                SS_LEFT,                       0, 0, 0, 0},
@@ -66,6 +67,7 @@ const DialogTemplate kSeite{IDD_SEITE, "", WS_CHILD | DS_CONTROL, 0, 0, {
     {IDC_BETRAG, "Edit",            "",                                  WS_TABSTOP | WS_BORDER,  0, 0, 0, 0},
     {IDC_PFEIL,  "msctls_updown32", "",                                  UDS_AUTOBUDDY,           0, 0, 0, 0},
 }};
+// clang-format on
 
 class WxLayout : public CWxTest {
 protected:
@@ -130,12 +132,14 @@ TEST_F(WxLayout, ATextMeasuresAsAControlMadeForItWhateverWasMeasuredBefore)
         DWORD style;
         std::function<wxWindow*(wxWindow*, const wxString&)> make;
     };
+    // clang-format off
     const TKind kinds[] = {
         {"Static", SS_LEFT, [](wxWindow* p, const wxString& t) { return new wxStaticText(p, wxID_ANY, t); }},
         {"Button", BS_AUTOCHECKBOX, [](wxWindow* p, const wxString& t) { return new wxCheckBox(p, wxID_ANY, t); }},
         {"Button", BS_AUTORADIOBUTTON, [](wxWindow* p, const wxString& t) { return new wxRadioButton(p, wxID_ANY, t); }},
         {"Button", BS_PUSHBUTTON, [](wxWindow* p, const wxString& t) { return new wxButton(p, wxID_ANY, t); }},
     };
+    // clang-format on
     const char* const texts[] = {
         "Ende der Zahlung des BV-Beitrages (falls abweichend vom Ende des Entgeltanspruches):",
         "&Ok",

@@ -42,6 +42,7 @@ enum : UINT {
     IDC_RAHMEN = 1016, IDC_WEITER = 1017
 };
 
+// clang-format off
 const DialogTemplate kSchau{IDD_SCHAU, "Alle Steuerelemente", WS_POPUP | WS_CAPTION | WS_VISIBLE, 330, 270, {
     {IDC_RAHMEN,   "Button",            "Person",      BS_GROUPBOX,                                  2,   2, 326,  46},
     {0xFFFF,       "Static",            "&Name:",      SS_LEFT,                                      8,  12,  40,   8},
@@ -69,6 +70,7 @@ const DialogTemplate kSchauModal{IDD_SCHAU_MODAL, "Modal", WS_POPUP | WS_CAPTION
     {IDC_NAME, "Edit",   "",   WS_TABSTOP | WS_BORDER,         5,  5, 100, 12},
     {IDOK,     "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 90, 40,  50, 14},
 }};
+// clang-format on
 
 struct Notice {
     UINT id;
@@ -408,6 +410,7 @@ TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
     picker.SetTime(&datum);
     EXPECT_EQ(Wx().WidgetText(widget), "16.01.2026");
 
+    // clang-format off
     struct Typed {
         const char* text;
         const char* shown;  // what the box shows after it was left
@@ -420,6 +423,7 @@ TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
         {"heute",      "03.04.1930", 3, 4, 1930},
         {"",           "",           0, 0, 0},     // the box allows no date
     };
+    // clang-format on
     for (const Typed& t : typed) {
         ASSERT_TRUE(Wx().UserType(widget, t.text));
         EXPECT_EQ(Wx().WidgetText(widget), t.shown) << t.text;

@@ -39,6 +39,7 @@ int WhileShown(CWxHost& host, const std::string& screenshot, int button, std::ve
 
 TEST_F(WxMessageIcons, EveryKindOfMessageBoxShowsItsIcon)
 {
+    // clang-format off
     const struct {
         const char* name;
         UINT type;
@@ -54,6 +55,7 @@ TEST_F(WxMessageIcons, EveryKindOfMessageBoxShowsItsIcon)
         {"ohne-symbol-ok", MB_OK,                                     IDOK,  "wxART_WARNING"},
         {"ohne-symbol-ja", MB_YESNOCANCEL,                            IDYES, "wxART_QUESTION"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::vector<std::string> icons;
         const int answer = WhileShown(*host, Screenshot(std::string("meldung-") + c.name + ".png"), c.press, icons,
@@ -78,11 +80,13 @@ TEST_F(WxMessageIcons, ATaskDialogShowsItsMainAndFooterIconAndTheProgramsOwn)
         bool programIcon;  // the program gave its icon
         std::vector<std::string> icons;
     };
+    // clang-format off
     const Case cases[] = {
         {"warnung",              MB_ICONWARNING, false, {"wxART_WARNING", "wxART_INFORMATION"}},
         {"programm-ohne-symbol", 128,            false, {"wxART_INFORMATION", "wxART_INFORMATION"}},
         {"programm",             128,            true,  {"zirbo", "wxART_INFORMATION"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         if (c.programIcon) {
             std::ifstream in(std::string(ZIRBO_SOURCE_DIR) + "/program/zirbo.svg", std::ios::binary);
