@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -81,12 +82,27 @@ constexpr std::array<CGruppenSpalte, GRUPPEN> kGruppenSpalten = {{
 }};
 // clang-format on
 
-// A row of the sorted month query.
+// The kind of employee of a statement group row: salaried, not, or none
+// (the rows of the additional groups).
+enum Beschaeftigung { ANGESTELLTER = -1, ARBEITER = 0, OHNE_ANGABE = 1 };
+
+// A row of the sorted month query, with what the statement's group rows
+// sum of its record.
 struct CGruppenZeile {
     LONG nKonto = 0, nAbrechnung = 0, nEinAustritt = 0, nDienstnehmer = 0;
     std::array<LONG, GRUPPEN> gruppen{};
     BOOL bGeringfuegig = FALSE, bGeringfMonatlich = FALSE;
-    LONGLONG nLfd = 0, nSZ = 0;
+    LONGLONG nLfd = 0, nSZ = 0;  // the bases with the sign of the row (replaced: negated)
+
+    // Summed into the group rows: of the month and reported monthly, with
+    // the sign of the record (the month's own +1, replaced in it -1, both 0).
+    BOOL bSummiert = FALSE;
+    LONGLONG nVorzeichen = 0;
+    BOOL bKassaTyp0 = FALSE;
+    LONGLONG nBasisLfd = 0, nBasisSZ = 0, nBruttoLfd = 0, nBruttoSZ = 0;
+    std::array<LONGLONG, 2> neuLfd{}, neuSZ{};
+    Beschaeftigung beschaeftigung = OHNE_ANGABE;
+    BOOL bLehrling = FALSE;
 };
 
 CGruppenZeile LeseGruppenZeile(CDBData* pRows)
@@ -102,6 +118,22 @@ CGruppenZeile LeseGruppenZeile(CDBData* pRows)
     z.bGeringfMonatlich = ReadLong(pRows, "GeringfMonatlich") != 0;
     z.nLfd = ReadMoney(pRows, "BMGLSVLfd");
     z.nSZ = ReadMoney(pRows, "BMGLSVSZ");
+
+    z.bSummiert = ReadLong(pRows, "Summiert") != 0;
+    if (!z.bSummiert)
+        return z;
+    z.nVorzeichen = ReadLong(pRows, "Vorzeichen");
+    z.bKassaTyp0 = ReadLong(pRows, "KassaTyp0") != 0;
+    z.nBasisLfd = ReadMoney(pRows, "BasisLfd");
+    z.nBasisSZ = ReadMoney(pRows, "BasisSZ");
+    z.nBruttoLfd = ReadMoney(pRows, "BruttoLfd");
+    z.nBruttoSZ = ReadMoney(pRows, "BruttoSZ");
+    z.neuLfd = {ReadMoney(pRows, "NeuLfd1"), ReadMoney(pRows, "NeuLfd2")};
+    z.neuSZ = {ReadMoney(pRows, "NeuSZ1"), ReadMoney(pRows, "NeuSZ2")};
+    z.beschaeftigung = IsColumnEmpty(pRows, "Angestellter")      ? OHNE_ANGABE
+                       : ReadLong(pRows, "Angestellter") != 0 ? ANGESTELLTER
+                                                              : ARBEITER;
+    z.bLehrling = ReadLong(pRows, "Lehrling") != 0;
     return z;
 }
 
@@ -463,17 +495,133 @@ std::string GruppenSummen()
            "R.Angestellter <> 0 THEN -1 ELSE 0 END, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END";
 }
 
-// The rows of the list counts (VBeitragsnachweisAntiNullzeile): per list of
-// an account, the statement's group rows with a base or without a group.
-std::string AntiNullZeilen()
+// The month's payroll records of the insurer type Param1 (the rows of
+// VBeitragsnachweisGruppenTmpSortiert, in its order), each found through
+// the index of the column that puts it into the month: the month's own, those
+// booked into it, the marginal leavers of the month (through their exit) and,
+// with their bases negated, those replaced in it. Beside the columns of the
+// packing each row carries what the statement's group rows sum of its record
+// (as GruppenSummen): whether it is summed, its sign, whether it is of insurer
+// type 0, its bases and its kind of employee.
+std::string GruppenZeilenDesMonats()
 {
-    return "INSERT INTO BeitragsnachweisAntiNullZeile (TmpListeNr, CountRow) SELECT D.TmpListeNr + 10000 * "
-           "D.KassaDGKontoNr AS TmpListeNr, SUM(CASE WHEN H.KassaDGKontoNr IS NOT NULL AND "
-           "(COALESCE(H.SummeBMGLSVLfd, 0) <> 0 OR COALESCE(H.SummeBMGLSVSZ, 0) <> 0 OR H.SVGruppe IS NULL) THEN 1 "
-           "ELSE 0 END) AS CountRow FROM VBeitragsnachweisGruppenTmpDistinct AS D LEFT JOIN (" +
-           GruppenSummen() +
-           ") AS H ON (D.TmpListeNr = H.TmpListeNr AND D.KassaDGKontoNr = H.KassaDGKontoNr) GROUP BY D.TmpListeNr, "
-           "D.KassaDGKontoNr ORDER BY D.KassaDGKontoNr, D.TmpListeNr";
+    const std::string monatlichOderMV =
+        "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMonatlich, 0) <> 0 OR "
+        "COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
+    const auto Satz = [&](const char* faktor, const std::string& where) {
+        return std::string("SELECT A.KassaDGKontoNr, A.AbrechnungNr, A.EinAustrittNr, E.DienstnehmerNr, A.SVGruppe, "
+                           "A.AVKuerzungLfdGruppe, A.AVKuerzungSZGruppe, A.NeugruendungSVGruppe1, "
+                           "A.NeugruendungSVGruppe2, A.ArbeitsUeberlassungGruppe, A.GeringfMonatlich, A.GeringfMVMonatlich, "
+                           "A.Dienstverh, ") +
+               faktor + " * A.BMGLSVLfd AS BMGLSVLfd, " + faktor + " * A.BMGLSVSZ AS BMGLSVSZ, CASE WHEN " +
+               ImMonat() + " AND " + kMonatlich + " THEN 1 ELSE 0 END AS Summiert, " + Vorzeichen() +
+               " AS Vorzeichen, CASE WHEN " + kKassaTyp0 +
+               " THEN 1 ELSE 0 END AS KassaTyp0, A.BMGLSVLfd AS BasisLfd, A.BMGLSVSZ AS BasisSZ, A.BMGLSVLfdBrutto AS "
+               "BruttoLfd, A.BMGLSVSZBrutto AS BruttoSZ, A.NeugruendungBMGLSVLfd1 AS NeuLfd1, "
+               "A.NeugruendungBMGLSVSZ1 AS NeuSZ1, A.NeugruendungBMGLSVLfd2 AS NeuLfd2, A.NeugruendungBMGLSVSZ2 AS "
+               "NeuSZ2, A.Angestellter, A.Lehrling FROM ((Abrechnung AS A INNER JOIN EinAustritt AS E ON "
+               "A.EinAustrittNr = E.EinAustrittNr) INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = "
+               "KD.KassaDGKontoNr) INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr WHERE " +
+               kKassaTypParam + " AND " + where;
+    };
+    return "SELECT R.* FROM (" +
+           Satz("1", "A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL AND " + monatlichOderMV) +
+           " UNION ALL " +
+           Satz("1", "A.AufrollungMonat = Param0 AND A.AufrollungAbrechnungNr IS NOT NULL AND " + monatlichOderMV) +
+           " UNION ALL " +
+           Satz("1", "E.Austritt >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= "
+                     "DATESERIAL(YEAR(Param0), MONTH(Param0) + 1, 0) AND (COALESCE(A.Dienstverh, 0) MOD 256) >= 128 "
+                     "AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND YEAR(A.Monat) = YEAR(Param0) AND "
+                     "A.AufgerolltMonat IS NULL AND NOT (" +
+                         std::string(kEigenerMonat) + " AND " + monatlichOderMV + ")") +
+           " UNION ALL " + Satz("-1", std::string(kErsetzt) + " AND " + monatlichOderMV) +
+           ") AS R ORDER BY R.KassaDGKontoNr, IIF(COALESCE(R.AVKuerzungLfdGruppe, 0) <> 0, 0, 1), "
+           "IIF(COALESCE(R.AVKuerzungSZGruppe, 0) <> 0, 0, 1), IIF(COALESCE(R.NeugruendungSVGruppe1, 0) <> 0, 0, 1), "
+           "IIF(COALESCE(R.NeugruendungSVGruppe2, 0) <> 0, 0, 1), R.AVKuerzungLfdGruppe, R.AVKuerzungSZGruppe, "
+           "R.NeugruendungSVGruppe1, R.NeugruendungSVGruppe2, R.ArbeitsUeberlassungGruppe, R.SVGruppe, "
+           "R.AbrechnungNr";
+}
+
+// A group row of the statement (VBeitragsnachweisHilfe2): list, account,
+// group (EMPTY_LONG for an SV group left empty), whether the group's parts
+// are in one row, the kind of employee and apprentice (of the SV group's
+// rows only).
+struct CGruppenZeilenSchluessel {
+    LONG nListe = 0, nKonto = 0, nGruppe = 0;
+    bool bEineZeile = false;
+    Beschaeftigung beschaeftigung = OHNE_ANGABE;
+    bool bLehrling = false;
+    auto operator<=>(const CGruppenZeilenSchluessel&) const = default;
+};
+struct CGruppenZeilenSumme {
+    LONGLONG nLfd = 0, nSZ = 0;
+};
+using CGruppenZeilen = std::map<CGruppenZeilenSchluessel, CGruppenZeilenSumme>;
+
+bool IstGruppe(LONG gruppe)
+{
+    return gruppe != 0 && gruppe != EMPTY_LONG;
+}
+
+bool IstEineVon(LONG gruppe, std::initializer_list<LONG> codes)
+{
+    return std::find(codes.begin(), codes.end(), gruppe) != codes.end();
+}
+
+// Adds what a work-table row of the list gives to the statement's group
+// rows, as GruppenSummen spreads a record over its kinds of rows: the
+// current and the special part of its SV group (with the gross bases for
+// the groups reported so), its new-foundation and agency groups (insurer
+// type 0 only), and its AV-reduction groups of the current and the special
+// part (gross bases positive, the others negated).
+void SummiereGruppenZeilen(const CGruppenZeile& z, LONG nListe, const std::array<BOOL, GRUPPEN>& eineZeile,
+                           CGruppenZeilen& zeilen)
+{
+    if (!z.bSummiert)
+        return;
+    const auto Add = [&](LONG gruppe, BOOL bEineZeile, Beschaeftigung b, bool bLehrling, LONGLONG lfd,
+                         LONGLONG sz) {
+        CGruppenZeilenSumme& s = zeilen[{nListe, z.nKonto, gruppe, bEineZeile != FALSE, b, bLehrling}];
+        s.nLfd += z.nVorzeichen * lfd;
+        s.nSZ += z.nVorzeichen * sz;
+    };
+    if (z.bKassaTyp0) {
+        const bool bBrutto = IstEineVon(z.gruppen[SV], {42, 230, 53, 240});
+        const bool bLehrling = z.bLehrling != FALSE;
+        Add(z.gruppen[SV], eineZeile[SV], z.beschaeftigung, bLehrling, bBrutto ? z.nBruttoLfd : z.nBasisLfd, 0);
+        Add(z.gruppen[SV], TRUE, z.beschaeftigung, bLehrling, 0, bBrutto ? z.nBruttoSZ : z.nBasisSZ);
+        for (const int i : {NG1, NG2})
+            if (IstGruppe(z.gruppen[i]))
+                Add(z.gruppen[i], eineZeile[i], OHNE_ANGABE, false, z.neuLfd[i - NG1], z.neuSZ[i - NG1]);
+        if (IstGruppe(z.gruppen[AUE]))
+            Add(z.gruppen[AUE], eineZeile[AUE], OHNE_ANGABE, false, z.nBasisLfd, z.nBasisSZ);
+    }
+    if (IstGruppe(z.gruppen[AV_LFD]))
+        Add(z.gruppen[AV_LFD], eineZeile[AV_LFD], OHNE_ANGABE, false,
+            IstEineVon(z.gruppen[AV_LFD], {68, 247}) ? z.nBruttoLfd : -z.nBasisLfd, 0);
+    if (IstGruppe(z.gruppen[AV_SZ]))
+        Add(z.gruppen[AV_SZ], eineZeile[AV_SZ], OHNE_ANGABE, false, 0,
+            IstEineVon(z.gruppen[AV_SZ], {68, 247}) ? z.nBruttoSZ : -z.nBasisSZ);
+}
+
+// The rows of the list counts (VBeitragsnachweisAntiNullzeile), by account
+// and list: per list of the work table, its statement list number and the
+// number of its group rows with a base or without a group.
+using KontoListe = std::pair<LONG, LONG>;
+std::vector<std::vector<CDaoValue>> AntiNullZeilen(const std::vector<KontoListe>& listen, const CGruppenZeilen& gruppen)
+{
+    std::map<KontoListe, LONGLONG> counts;
+    for (const KontoListe& liste : listen)
+        counts.emplace(liste, 0);
+    for (const auto& [key, summe] : gruppen)
+        if (summe.nLfd != 0 || summe.nSZ != 0 || key.nGruppe == EMPTY_LONG)
+            ++counts[KontoListe(key.nKonto, key.nListe)];
+    std::vector<std::vector<CDaoValue>> rows;
+    rows.reserve(counts.size());
+    for (const auto& [liste, count] : counts)
+        rows.push_back({CDaoValue(static_cast<long long>(liste.second) + 10000LL * liste.first),
+                        CDaoValue(count)});
+    return rows;
 }
 
 // The additional bases of a list's records (as VBeitragsnachweisHilfe4),
@@ -583,6 +731,7 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP))
         return FALSE;
     CDBData rows(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT, pDatabase);
+    rows.SetSource(BeitragsnachweisQuelle(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT));
     CTypePtr<CSDate>(&rows, 0) = period;
     CTypePtr<CULong>(&rows, 1) = kassaTyp;
     if (!rows.Open() || !rows.MoveFirst())
@@ -603,16 +752,20 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 
     std::vector<std::vector<CDaoValue>> values;
     values.reserve(zeilen.size());
+    std::vector<KontoListe> listen;
+    CGruppenZeilen gruppenZeilen;
     LONG nListe = 1;
     LONG nKonto = EMPTY_LONG;
     for (const CGruppenZeile& z : zeilen) {
         if (!index.SVListe(z.nKonto, z.nAbrechnung, nListe) && z.nKonto != nKonto)
             nListe = index.ErsteListe(z.nKonto, nListe);
         nKonto = z.nKonto;
+        listen.emplace_back(z.nKonto, nListe);
         std::vector<CDaoValue>& row = values.emplace_back();
         row.reserve(5 + 2 * GRUPPEN);
         row.insert(row.end(), {Zahl(nListe), Zahl(z.nKonto), Zahl(z.nDienstnehmer), Zahl(z.nAbrechnung),
                                Zahl(z.nEinAustritt)});
+        std::array<BOOL, GRUPPEN> eineZeile{};
         for (int i = 0; i < GRUPPEN; ++i) {
             const LONG gruppe = z.gruppen[i];
             // The SV group column takes no empty value: a record without a
@@ -621,20 +774,30 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
             BOOL bOneRow = gruppe == 0 || !index.IstGeteilt(z.nKonto, gruppe, z.nAbrechnung);
             if (i == AV_LFD || ((i == NG1 || i == NG2 || i == AUE) && z.nSZ == 0))
                 bOneRow = TRUE;
+            eineZeile[i] = bOneRow;
             row.emplace_back(bOneRow ? -1 : 0);
         }
+        SummiereGruppenZeilen(z, nListe, eineZeile, gruppenZeilen);
     }
     if (!AddWorkRows(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP, GruppenTmpSpalten(), values))
         return FALSE;
 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISANTINULLZEILE))
         return FALSE;
-    return pDatabase->ExecuteSQL(AntiNullZeilen(), {CDaoValue(DateToIsoText(period)), CDaoValue(kassaTyp)});
+    return AddWorkRows(pDatabase, DBID_BEITRAGSNACHWEISANTINULLZEILE, {"TmpListeNr", "CountRow"},
+                       AntiNullZeilen(listen, gruppenZeilen));
 }
 
 std::string BeitragsnachweisQuelle(WORD nDataId)
 {
-    return nDataId == DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA ? KassaSepaZeilen() : std::string();
+    switch (nDataId) {
+    case DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT:
+        return GruppenZeilenDesMonats();
+    case DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA:
+        return KassaSepaZeilen();
+    default:
+        return std::string();
+    }
 }
 
 // ---- the sums of the month -----------------------------------------------------------------------------------

@@ -38,11 +38,14 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 
 // The statement through which a run of the data id reads its rows in place
 // of the stored query of that id, with its parameters (the month, the
-// insurer type); empty for a query read as it is. The insurers' SEPA
-// transfers give the stored query's rows in its order from the work tables
-// of the month that CalcBeitragsgrundlagenGruppen filled, each record of the
-// month read through its key, not by the stored view chain's scans of all
-// payroll records.
+// insurer type); empty for a query read as it is. The sorted records of the
+// month that CalcBeitragsgrundlagenGruppen packs give the stored query's rows
+// in its order (the two rows of a record booked into the month and replaced
+// in it in either order), each record found through the index of its month,
+// with further columns for the list counts. The insurers' SEPA transfers give
+// the stored query's rows in its order from the work tables of the month that
+// CalcBeitragsgrundlagenGruppen filled, each record of the month read through
+// its key, not by the stored view chain's scans of all payroll records.
 std::string BeitragsnachweisQuelle(WORD nDataId);
 
 // Refills BuchungsbelegTmp2 with the Malus, employee-provision, surcharge

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr WORD kGruppenTmp = 65250;
+constexpr WORD kSortiert = 65251;
 constexpr WORD kKassaSepa = 65277;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
@@ -274,8 +275,9 @@ TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
               "1|11 2|7 101|6 101|8 ");
 }
 
-// The list counts are those the stored count query gives for the same work
-// table, the statement shows the rows it showed before, and the insurers'
+// The records the groups are packed from are those of the stored sorted
+// query, the list counts are those the stored count query gives for the same
+// work table, the statement shows the rows it showed before, and the insurers'
 // SEPA transfers read the rows of their stored query through their own
 // statement, in its order, for records of every kind: apprentices and
 // employees of one group in rows of their own, groups reported with their
@@ -342,6 +344,37 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         }
         return text;
     };
+    // The sorted records of the month that the groups are packed from, every
+    // column of the stored query; the two rows of a record booked into the
+    // month and replaced in it, which its order leaves in either order, by
+    // their text.
+    const auto SortedRows = [&](BYTE kassaTyp, const std::string& source) {
+        std::vector<std::pair<LONG, std::string>> rows;
+        const std::string read = QueryRows(
+            kSortiert, kassaTyp,
+            [&rows](CDBData& row) {
+                std::string text;
+                for (const char* column :
+                     {"KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "SVGruppe",
+                      "AVKuerzungLfdGruppe", "AVKuerzungSZGruppe", "NeugruendungSVGruppe1", "NeugruendungSVGruppe2",
+                      "ArbeitsUeberlassungGruppe", "GeringfMonatlich", "GeringfMVMonatlich", "Dienstverh",
+                      "BMGLSVLfd", "BMGLSVSZ"})
+                    text += (IsColumnEmpty(&row, column) ? std::string("-") : ReadText(&row, column)) + "|";
+                rows.emplace_back(ReadKey(&row, "AbrechnungNr"), text);
+                return std::string();
+            },
+            source);
+        if (read.starts_with("not"))
+            return read;
+        std::string text;
+        for (auto run = rows.begin(); run != rows.end();) {
+            const auto end = std::find_if(run, rows.end(), [&run](const auto& r) { return r.first != run->first; });
+            std::sort(run, end);
+            for (; run != end; ++run)
+                text += run->second + " ";
+        }
+        return text;
+    };
     const auto StoredCounts = [&](BYTE kassaTyp) {
         return QueryRows(65203, kassaTyp, [](CDBData& rows) {
             return N(ReadLong(&rows, "TmpListeNr")) + "|" + N(ReadLong(&rows, "CountRow"));
@@ -386,6 +419,9 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         ASSERT_TRUE(Db().BeginTrans());
         ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), kassaTyp, CDateTime(2018, 11, 1))) << Messages();
         ASSERT_TRUE(Db().CommitTrans());
+        const std::string sorted = SortedRows(kassaTyp, "");
+        EXPECT_EQ(SortedRows(kassaTyp, BeitragsnachweisQuelle(kSortiert)), sorted) << "insurer type " << int{kassaTyp};
+        EXPECT_FALSE(sorted.empty());
         const std::string stored = StoredCounts(kassaTyp);
         EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"),
                   stored)
@@ -441,12 +477,19 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "33000"}, {"AufgerolltMonat", "'2018-12-01'"}});
     Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "35000"}, {"Monat", "'2018-10-01'"},
             {"AufgerolltMonat", "'2018-11-01'"}});
-    Record({{"KassaDGKontoNr", KontoC()}, {"EinAustrittNr", N(leaving)}, {"Dienstverh", "128"}, {"BMGLSVLfd", "30000"},
-            {"MV", "459"}});
+    // The leaver's records of an earlier month of the year are in the work
+    // table (in the list of the month's record), that of the year before not.
+    const std::string kontoLeaving = KontoC();
+    for (const char* monat : {"'2018-11-01'", "'2018-09-01'", "'2017-11-01'"})
+        Record({{"KassaDGKontoNr", kontoLeaving}, {"EinAustrittNr", N(leaving)}, {"Dienstverh", "128"},
+                {"BMGLSVLfd", "30000"}, {"MV", "459"}, {"Monat", monat}});
     Record({{"KassaDGKontoNr", KontoC()}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"BMGLMVLfd", "30000"}});
     ASSERT_TRUE(Db().BeginTrans());
     ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(SortedRows(0, BeitragsnachweisQuelle(kSortiert)), SortedRows(0, ""));
+    EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"), StoredCounts(0));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM BeitragsnachweisGruppenTmp WHERE KassaDGKontoNr = " + kontoLeaving), "2");
     const std::string sepaRows = SepaRows(0, "");
     EXPECT_EQ(SepaRows(0, BeitragsnachweisQuelle(kKassaSepa)), sepaRows);
     size_t nKassaC = 0;
