@@ -10,12 +10,14 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
+#include "reports/fields/MbgmData.h"
 #include "values/Type.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -129,13 +131,17 @@ BOOL MarkRows(CDBData& sent, CDBDatabase& db)
 {
     CDBData packages(kTableMbgmPaket, &db);
     CDBData messages(DBID_MBGMMELDUNG, &db);
-    CDBData details(kTableMbgmDetail, &db);
-    if (!sent.MoveFirst() || !packages.Open() || !messages.Open() || !details.Open())
+    std::vector<const char*> detailColumns{"mBGMMeldungNr"};
+    detailColumns.insert(detailColumns.end(), std::begin(kDetailColumns), std::end(kDetailColumns));
+    CMbgmRowBatch details(kTableMbgmDetail, &db, detailColumns);
+    if (!sent.MoveFirst() || !packages.Open() || !messages.Open())
         return FALSE;
     // The sent line's fields and their copies', found once.
+    CDBData& detail = details.Fields();
+    auto* pMessageKey = dynamic_cast<CBaseNum*>(detail.FindField("mBGMMeldungNr"));
     std::vector<std::pair<CType*, const CType*>> detailFields;
     for (const char* pszColumn : kDetailColumns)
-        detailFields.emplace_back(details.FindField(pszColumn), sent.FindField(pszColumn));
+        detailFields.emplace_back(detail.FindField(pszColumn), sent.FindField(pszColumn));
     CDateTime now;
     now.SetNow();
     LONG nLastPackage = 0;
@@ -145,6 +151,7 @@ BOOL MarkRows(CDBData& sent, CDBDatabase& db)
     // change nothing.
     LONG nMarkedRecord = EMPTY_LONG;
     LONG nMarkedMessage = EMPTY_LONG;
+    std::vector<std::vector<CDaoValue>> marks;
     for (; !sent.IsEOF();) {
         const LONG nPackage = ReadKey(&sent, "mBGMPaketNr");
         if (nPackage != nLastPackage) {
@@ -155,23 +162,25 @@ BOOL MarkRows(CDBData& sent, CDBDatabase& db)
         const LONG nRecord = ReadKey(&sent, "AbrechnungNr");
         if (!ReadFlag(&sent, "Storno") && nRecord != EMPTY_LONG &&
             (nRecord != nMarkedRecord || nMessage != nMarkedMessage)) {
-            if (!db.ExecuteSQL("UPDATE AbrmBGMZeile SET mBGMMeldungNr = Param0 WHERE AbrechnungNr = Param1",
-                               {CDaoValue(static_cast<long>(nMessage)), CDaoValue(static_cast<long>(nRecord))}))
-                return FALSE;
+            marks.push_back({CDaoValue(static_cast<long>(nMessage)), CDaoValue(static_cast<long>(nRecord))});
             nMarkedRecord = nRecord;
             nMarkedMessage = nMessage;
         }
-        auto* pMessageKey = dynamic_cast<CBaseNum*>(details.FindField("mBGMMeldungNr"));
-        if (!details.AddNew() || !pMessageKey)
+        if (!pMessageKey)
             return FALSE;
         pMessageKey->SetValue(nMessage);
         for (const auto& [pTo, pFrom] : detailFields)
             if (!CopyValue(pTo, pFrom))
                 return FALSE;
-        if (!details.Update() || !sent.MoveNext())
+        details.Add();
+        if (!sent.MoveNext())
             return FALSE;
     }
-    return TRUE;
+    // The lines and the payroll lines' messages go in together once every
+    // message is stored.
+    return details.Write() &&
+           (marks.empty() ||
+            db.ExecuteSQLRows("UPDATE AbrmBGMZeile SET mBGMMeldungNr = Param0 WHERE AbrechnungNr = Param1", marks));
 }
 
 // The walk over the sent rows loads the columns the marking reads only.

@@ -78,6 +78,18 @@ constexpr size_t kRowJAGB = RowColumn("JAGB");
 constexpr size_t kRowKassaDGKontoNr = RowColumn("KassaDGKontoNr");
 constexpr size_t kRowGFAndJaehrlich = RowColumn("GFAndJaehrlich");
 
+// The columns of a line of mBGMZeilenTmp: the line columns, then its
+// message number, references and annual-settlement flag.
+constexpr const char* kLineOwnColumns[] = {"mBGMPaketNr", "Paketreferenzwert", "mBGMReferenz", "GeringfJaehrlich"};
+constexpr size_t kLineVerrechnungsgrundlage = kRowVerrechnungsgrundlage;
+
+std::vector<const char*> LineTableColumns()
+{
+    std::vector<const char*> names(std::begin(kLineColumns), std::end(kLineColumns));
+    names.insert(names.end(), std::begin(kLineOwnColumns), std::end(kLineOwnColumns));
+    return names;
+}
+
 std::vector<const char*> RowColumnNames()
 {
     std::vector<const char*> names(std::begin(kLineColumns), std::end(kLineColumns));
@@ -169,6 +181,42 @@ void UpdateChangeState(CMBGMPackageKey& package, CMBGMMessageKey& message, LONG 
 
 }  // namespace
 
+// ---- the rows added in one statement -------------------------------------------------------
+
+CMbgmRowBatch::CMbgmRowBatch(WORD nTableId, CDBDatabase* pDatabase, std::vector<const char*> columns)
+    : m_nTableId(nTableId), m_pDatabase(pDatabase), m_fields(nTableId, pDatabase), m_columns(std::move(columns))
+{
+    for (const char* pszColumn : m_columns) {
+        CType* pField = m_fields.FindField(pszColumn);
+        const CStoredSlot slot = pField ? DBDataStoredSlot(*pField) : CStoredSlot();
+        if (slot.kind == CStoredSlot::None)
+            throw std::logic_error(std::string("no stored column ") + pszColumn + " in " + m_fields.GetTableName());
+        m_slots.push_back(slot);
+    }
+    m_fields.ClearFields();
+}
+
+size_t CMbgmRowBatch::Add()
+{
+    std::vector<CDaoValue>& row = m_rows.emplace_back();
+    row.reserve(m_slots.size());
+    for (const CStoredSlot& slot : m_slots) {
+        CDaoValue value = DBDataGiveSlot(slot);
+        if (value.IsNull() && slot.kind == CStoredSlot::Bool)
+            value = CDaoValue(0);
+        row.push_back(std::move(value));
+    }
+    m_fields.ClearFields();
+    return m_rows.size() - 1;
+}
+
+BOOL CMbgmRowBatch::Write()
+{
+    const BOOL bWritten = AddWorkRows(m_pDatabase, m_nTableId, m_columns, m_rows);
+    m_rows.clear();
+    return bWritten;
+}
+
 // ---- step 1: the payroll records of the year and their retro-calculations ------------------
 
 void CountMBGMSuccessorLines(std::vector<CMBGMRetroEntry>& entries)
@@ -227,24 +275,24 @@ BOOL CollectMBGMRetroData(CDBDatabase* pDatabase, CType* pPeriod)
     rows.Close();
     CountMBGMSuccessorLines(entries);
 
-    CDBData table(kTableRollungTmp, pDatabase);
-    if (!EmptyWorkTable(pDatabase, kTableRollungTmp) || !table.Open())
-        return Fail();
+    CMbgmRowBatch table(kTableRollungTmp, pDatabase,
+                        {"DienstnehmerNr", "EinAustrittNr", "AbrechnungNr", "Monat", "AufgerolltMonat",
+                         "AufrollungMonat", "AufrollungAbrechnungNr", "Anz", "AnzNachfolger"});
+    CDBData& row = table.Fields();
     for (const CMBGMRetroEntry& entry : entries) {
-        if (!table.AddNew())
-            return Fail();
-        SchreibeZahl(&table, "DienstnehmerNr", entry.nDienstnehmerNr);
-        SchreibeZahl(&table, "EinAustrittNr", entry.nEinAustrittNr);
-        SchreibeZahl(&table, "AbrechnungNr", entry.nAbrechnungNr);
-        WriteOptionalDate(table, "Monat", entry.monat);
-        WriteOptionalDate(table, "AufgerolltMonat", entry.aufgerolltMonat);
-        WriteOptionalDate(table, "AufrollungMonat", entry.aufrollungMonat);
-        SchreibeZahl(&table, "AufrollungAbrechnungNr", entry.nAufrollungAbrechnungNr);
-        SchreibeZahl(&table, "Anz", entry.nAnz);
-        SchreibeZahl(&table, "AnzNachfolger", entry.nAnzNachfolger);
-        if (!table.Update())
-            return Fail();
+        SchreibeZahl(&row, "DienstnehmerNr", entry.nDienstnehmerNr);
+        SchreibeZahl(&row, "EinAustrittNr", entry.nEinAustrittNr);
+        SchreibeZahl(&row, "AbrechnungNr", entry.nAbrechnungNr);
+        WriteOptionalDate(row, "Monat", entry.monat);
+        WriteOptionalDate(row, "AufgerolltMonat", entry.aufgerolltMonat);
+        WriteOptionalDate(row, "AufrollungMonat", entry.aufrollungMonat);
+        SchreibeZahl(&row, "AufrollungAbrechnungNr", entry.nAufrollungAbrechnungNr);
+        SchreibeZahl(&row, "Anz", entry.nAnz);
+        SchreibeZahl(&row, "AnzNachfolger", entry.nAnzNachfolger);
+        table.Add();
     }
+    if (!EmptyWorkTable(pDatabase, kTableRollungTmp) || !table.Write())
+        return Fail();
     return TRUE;
 }
 
@@ -284,8 +332,8 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
     };
     CDBData rows(kQueryZeilenTmp, pDatabase);
     SetQueryParam(&rows, pPeriod, 0);
-    CDBData lines(kTableZeilenTmp, pDatabase);
-    if (!EmptyWorkTable(pDatabase, kTableZeilenTmp) || !lines.Open() || !rows.Open() || !rows.MoveFirst())
+    CMbgmRowBatch lines(kTableZeilenTmp, pDatabase, LineTableColumns());
+    if (!EmptyWorkTable(pDatabase, kTableZeilenTmp) || !rows.Open() || !rows.MoveFirst())
         return Fail();
 
     CDateTime stamp;
@@ -298,13 +346,14 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
     std::string packageReference;
     std::string messageReference;
     std::vector<std::string> collected;
-    LONG nMessageDNKey = EMPTY_LONG;
+    size_t nMessageDNRow = 0;
 
     // The query's columns are found once; so are the line's fields.
     CColumnRow row(rows, RowColumnNames());
+    CDBData& line = lines.Fields();
     std::vector<CType*> lineFields;
     for (const char* pszColumn : kLineColumns)
-        lineFields.push_back(lines.FindField(pszColumn));
+        lineFields.push_back(line.FindField(pszColumn));
     for (; !rows.IsEOF();) {
         row.Fetch();
         const BOOL bJAGB = row.Flag(kRowJAGB);
@@ -333,18 +382,15 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
 
         BOOL bWrittenDN = FALSE;
         if (!bDN || bNewPackage || bNewMessage) {
-            if (!lines.AddNew())
-                return Fail();
             for (size_t i = 0; i < kLineColumnCount; ++i)
                 CopyRowColumn(lineFields[i], row, i);
-            SchreibeZahl(&lines, "mBGMPaketNr", nCounter - 1);
-            SchreibeText(&lines, "Paketreferenzwert", packageReference);
-            SchreibeText(&lines, "mBGMReferenz", messageReference);
-            SchreibeFlag(&lines, "GeringfJaehrlich", bJAGB);
-            if (!lines.Update())
-                return Fail();
+            SchreibeZahl(&line, "mBGMPaketNr", nCounter - 1);
+            SchreibeText(&line, "Paketreferenzwert", packageReference);
+            SchreibeText(&line, "mBGMReferenz", messageReference);
+            SchreibeFlag(&line, "GeringfJaehrlich", bJAGB);
+            const size_t nAdded = lines.Add();
             if (bDN) {
-                nMessageDNKey = lines.KeyValue();
+                nMessageDNRow = nAdded;
                 bWrittenDN = TRUE;
             }
         }
@@ -352,17 +398,14 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
         // message's employee row.
         if (bDN && !bWrittenDN) {
             const std::string merged = MergeVerrechnungsgrundlage(collected);
-            CDBData dnRow(kTableZeilenTmp, pDatabase);
-            if (!dnRow.SeekKey(nMessageDNKey) || dnRow.KeyValue() != nMessageDNKey || !dnRow.Edit())
-                return Fail();
             if (!merged.empty())
-                SchreibeText(&dnRow, "Verrechnungsgrundlage", merged);
-            if (!dnRow.Update())
-                return Fail();
+                lines.Value(nMessageDNRow, kLineVerrechnungsgrundlage) = CDaoValue(merged);
         }
         if (!rows.MoveNext())
             return Fail();
     }
+    if (!lines.Write())
+        return Fail();
     return TRUE;
 }
 
@@ -401,17 +444,16 @@ BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod, const C
     if (!pPeriodDate)
         return Fail();
     const CDateTime period = pPeriodDate->GetValue();
-    CDBData counts(kTableUngemeldeteTmp, pDatabase);
+    CMbgmRowBatch counts(kTableUngemeldeteTmp, pDatabase, {"DienstnehmerNr", "Monat", "Anzahl"});
     std::vector<LONG> employees;
-    if (!EmptyWorkTable(pDatabase, kTableUngemeldeteTmp) || !counts.Open() || !EmployeeKeys(pDatabase, employees))
+    if (!EmptyWorkTable(pDatabase, kTableUngemeldeteTmp) || !EmployeeKeys(pDatabase, employees))
         return Fail();
-    const auto Add = [&counts](LONG nDienstnehmerNr, const CDateTime& monat, LONG nAnzahl) {
-        if (!counts.AddNew())
-            return FALSE;
-        SchreibeZahl(&counts, "DienstnehmerNr", nDienstnehmerNr);
-        SchreibeDatum(&counts, "Monat", monat);
-        SchreibeZahl(&counts, "Anzahl", nAnzahl);
-        return counts.Update();
+    CDBData& row = counts.Fields();
+    const auto Add = [&counts, &row](LONG nDienstnehmerNr, const CDateTime& monat, LONG nAnzahl) {
+        SchreibeZahl(&row, "DienstnehmerNr", nDienstnehmerNr);
+        SchreibeDatum(&row, "Monat", monat);
+        SchreibeZahl(&row, "Anzahl", nAnzahl);
+        counts.Add();
     };
     // Employee by employee, each month with lines (an empty month counts as
     // the period), then the period with 0 unless it had lines.
@@ -428,12 +470,13 @@ BOOL CollectUnreportedMBGMCounts(CDBDatabase* pDatabase, CType* pPeriod, const C
                     continue;
                 bPeriodSeen = TRUE;
             }
-            if (!Add(nDienstnehmerNr, monat, it->second.nAnzahl))
-                return Fail();
+            Add(nDienstnehmerNr, monat, it->second.nAnzahl);
         }
-        if (!bPeriodSeen && !Add(nDienstnehmerNr, period, 0))
-            return Fail();
+        if (!bPeriodSeen)
+            Add(nDienstnehmerNr, period, 0);
     }
+    if (!counts.Write())
+        return Fail();
     return TRUE;
 }
 
@@ -477,29 +520,33 @@ BOOL CollectPreviousMBGMData(CDBDatabase* pDatabase, UINT nParams, CType** ppPar
     for (UINT i = 0; i < nParams; ++i)
         SetQueryParam(&lines, ppParams[i], static_cast<int>(i));
     guard.SetStatusText("Daten der bisherigen mBGM ermitteln ...");
-    CDBData expand(kTableExpandTmp, pDatabase);
+    CMbgmRowBatch expand(kTableExpandTmp, pDatabase,
+                         {"AbrechnungNr", "AbrmBGMZeileNr", "DienstnehmerNr", "Monat", "GroupInfoOrig", "GroupInfo",
+                          "Satzart", "Storno"});
     const auto Fail = [pDatabase] {
         pDatabase->Rollback();
         return FALSE;
     };
-    if (!EmptyWorkTable(pDatabase, kTableExpandTmp) || !expand.Open() || !lines.Open() || !lines.MoveFirst())
+    if (!EmptyWorkTable(pDatabase, kTableExpandTmp) || !lines.Open() || !lines.MoveFirst())
         return Fail();
     const BOOL bAsStorno = bCorrection || bStorno;
+    CDBData& row = expand.Fields();
     while (!lines.IsEOF()) {
-        if (!expand.AddNew())
-            return Fail();
-        SchreibeZahl(&expand, "AbrechnungNr", ReadKey(&lines, "AbrechnungNr"));
-        SchreibeZahl(&expand, "AbrmBGMZeileNr", ReadKey(&lines, "AbrmBGMZeileNr"));
-        SchreibeZahl(&expand, "DienstnehmerNr", ReadKey(&lines, "DienstnehmerNr"));
-        SchreibeDatum(&expand, "Monat", ReadDate(&lines, "Monat"));
+        SchreibeZahl(&row, "AbrechnungNr", ReadKey(&lines, "AbrechnungNr"));
+        SchreibeZahl(&row, "AbrmBGMZeileNr", ReadKey(&lines, "AbrmBGMZeileNr"));
+        SchreibeZahl(&row, "DienstnehmerNr", ReadKey(&lines, "DienstnehmerNr"));
+        SchreibeDatum(&row, "Monat", ReadDate(&lines, "Monat"));
         const std::string group = ReadText(&lines, "GroupInfo");
         const std::string kind = ReadText(&lines, "Satzart");
-        SchreibeText(&expand, "GroupInfoOrig", group);
-        SchreibeText(&expand, "GroupInfo", bAsStorno ? MBGMStornoKind(group, TRUE) : group);
-        SchreibeText(&expand, "Satzart", bAsStorno ? MBGMStornoKind(kind, FALSE) : kind);
-        SchreibeFlag(&expand, "Storno", bAsStorno);
-        if (!expand.Update() || !lines.MoveNext())
+        SchreibeText(&row, "GroupInfoOrig", group);
+        SchreibeText(&row, "GroupInfo", bAsStorno ? MBGMStornoKind(group, TRUE) : group);
+        SchreibeText(&row, "Satzart", bAsStorno ? MBGMStornoKind(kind, FALSE) : kind);
+        SchreibeFlag(&row, "Storno", bAsStorno);
+        expand.Add();
+        if (!lines.MoveNext())
             return Fail();
     }
+    if (!expand.Write())
+        return Fail();
     return TRUE;
 }

@@ -7,7 +7,9 @@
 // database is a failure.
 #pragma once
 
+#include "db/DBData.h"
 #include "platform/base/WinTypes.h"
+#include "platform/dao/DaoDefs.h"
 #include "values/DateTime.h"
 #include "values/Type.h"
 
@@ -18,6 +20,34 @@
 
 class CDBDatabase;
 class CProgressGuard;
+
+// New rows of a stored table, set in the fields of a record of the table and
+// added together with one prepared INSERT of the columns named: each value
+// goes in as the field stores it, and an empty flag takes the column's
+// default (0), as a record's own insert leaves it to. The keys of the new
+// rows are not read back.
+class CMbgmRowBatch {
+public:
+    CMbgmRowBatch(WORD nTableId, CDBDatabase* pDatabase, std::vector<const char*> columns);
+
+    // The record whose fields the next row takes, emptied after each Add.
+    CDBData& Fields() { return m_fields; }
+    // Takes the fields' values as a new row; its index in the batch.
+    size_t Add();
+    // The stored value of a column of a row taken.
+    CDaoValue& Value(size_t nRow, size_t nColumn) { return m_rows[nRow][nColumn]; }
+    // Adds the rows taken and empties the batch; FALSE after a database error
+    // that the database layer has shown.
+    BOOL Write();
+
+private:
+    WORD m_nTableId;
+    CDBDatabase* m_pDatabase;
+    CDBData m_fields;
+    std::vector<const char*> m_columns;
+    std::vector<CStoredSlot> m_slots;
+    std::vector<std::vector<CDaoValue>> m_rows;
+};
 
 // One payroll record of the year and its line counts.
 struct CMBGMRetroEntry {
