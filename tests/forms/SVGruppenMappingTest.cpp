@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kLF = "Land- und Forstwirtschaft";
 
 // Criteria KU, LK, WF, IE, NB, SW; then the six "not tested" flags.
+// clang-format off
 const SVGRUPPEN_MAPPING_ROW kRows[] = {
     {"A1", {1, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 0, 0}, 0, nullptr, nullptr, nullptr, "B001", "Arbeiter",
      nullptr, nullptr, "B001", 20000101, nullptr, nullptr},
@@ -29,6 +30,7 @@ const SVGRUPPEN_MAPPING_ROW kRows[] = {
     {"A4", {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, 0, nullptr, nullptr, kLF, "B110", "Angestellter LuF",
      nullptr, nullptr, "B110", 20000110, nullptr, nullptr},
 };
+// clang-format on
 
 struct MappingCase {
     const char* what;

@@ -184,6 +184,7 @@ TEST(InternetRequestTest, NotificationSequencesEndInTheirStates)
     constexpr int READY = CInternetRequest::READY_STATE;
     constexpr int ERROR = CInternetRequest::ERROR_STATE;
     const DWORD kCancelled = ERROR_WINHTTP_OPERATION_CANCELLED;
+    // clang-format off
     const Case cases[] = {
         {"a length ends the body without a zero notification", {200}, 5, {"hallo"}, {}, false,
          {kCreated, kCreated, kSent, kHeaders, Available(5), Read(5)}, READY, 200, "hallo", false, 1},
@@ -229,6 +230,7 @@ TEST(InternetRequestTest, NotificationSequencesEndInTheirStates)
          {kCreated, kCreated, kSent, kHeaders, {WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE, "12345678"}}, ERROR, 200, "",
          false, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CScriptedTransport transport;

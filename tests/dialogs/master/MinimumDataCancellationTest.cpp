@@ -128,6 +128,7 @@ protected:
 // provisions ending with it). Each changed period is to be reported again.
 TEST_F(Cancellation, ACancellationInsideThePeriodCorrectsIt)
 {
+    // clang-format off
     const struct {
         const char* name;
         const char* eintritt;
@@ -153,6 +154,7 @@ TEST_F(Cancellation, ACancellationInsideThePeriodCorrectsIt)
          "Der Ein-/Austritt muss dazu gekürzt werden.", "den Ein-/Austritt",
          {"01.03.2024-05.03.2024 MV 01.03.2024-05.03.2024 neu"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sql("DELETE FROM EinAustritt");
@@ -172,6 +174,7 @@ TEST_F(Cancellation, ACancellationInsideThePeriodCorrectsIt)
 // changes no period.
 TEST_F(Cancellation, ACancellationThatCannotBeMadeIsRefused)
 {
+    // clang-format off
     const struct {
         const char* name;
         const char* eintritt;  // nullptr: no period
@@ -211,6 +214,7 @@ TEST_F(Cancellation, ACancellationThatCannotBeMadeIsRefused)
          "10.03.2024 bis Austritt 11.03.2024) hinaus.\n\nBitte geben Sie nur Tage dieses Ein-/Austritts an!",
          IDC_STORNO_BIS},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sql("DELETE FROM AbrechnungEx");

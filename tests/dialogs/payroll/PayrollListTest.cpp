@@ -208,6 +208,7 @@ TEST_F(ManualPayrollTest, DeleteRefusesWhatOthersDependOn)
         bool deleted;
         std::vector<std::string> messages;
     };
+    // clang-format off
     const Case cases[] = {
         {"rolled up", {{"AufgerolltMonat", "01.04.2026"}}, false, false, false,
          {"Die Abrechnung wurde bereits im April 2026 aufgerollt!\n\nEs muss zuerst die Aufrollung gelöscht werden, "
@@ -226,6 +227,7 @@ TEST_F(ManualPayrollTest, DeleteRefusesWhatOthersDependOn)
          {kLoeschen, "Bitte überprüfen Sie die weiteren Abrechnungen dieses Dienstnehmers im aktuellen Monat, damit "
                      "AV-Beiträge und diverse Freibeträge richtig berechnet werden!"}},
     };
+    // clang-format on
     const LONG huber = SeedEmployee("1");
     const LONG first = SeedRecord(huber, "01.02.2026");
     for (const Case& c : cases) {
