@@ -22,8 +22,10 @@
 
 #include "calc/BerDaten.h"
 #include "calc/LohnCalcReport.h"
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
+#include "db/DBRecordset.h"
 #include "db/TypePtr.h"
 #include "payroll/Spalten.h"
 #include "reports/fields/ContributionRates.h"
@@ -84,7 +86,7 @@ constexpr std::array<CGruppenSpalte, GRUPPEN> kGruppenSpalten = {{
 
 // The kind of employee of a statement group row: salaried, not, or none
 // (the rows of the additional groups).
-enum Beschaeftigung { ANGESTELLTER = -1, ARBEITER = 0, OHNE_ANGABE = 1 };
+enum Beschaeftigung { ANGESTELLT = -1, NICHT_ANGESTELLT = 0, OHNE_ANGABE = 1 };
 
 // A row of the sorted month query, with what the statement's group rows
 // sum of its record.
@@ -105,37 +107,77 @@ struct CGruppenZeile {
     BOOL bLehrling = FALSE;
 };
 
-CGruppenZeile LeseGruppenZeile(CDBData* pRows)
-{
-    CGruppenZeile z;
-    z.nKonto = ReadKey(pRows, "KassaDGKontoNr");
-    z.nAbrechnung = ReadKey(pRows, "AbrechnungNr");
-    z.nEinAustritt = ReadKey(pRows, "EinAustrittNr");
-    z.nDienstnehmer = ReadKey(pRows, "DienstnehmerNr");
-    for (int i = 0; i < GRUPPEN; ++i)
-        z.gruppen[i] = ReadKey(pRows, kGruppenSpalten[i].pszQuelle);
-    z.bGeringfuegig = (ReadLong(pRows, "Dienstverh") & 128) != 0;
-    z.bGeringfMonatlich = ReadLong(pRows, "GeringfMonatlich") != 0;
-    z.nLfd = ReadMoney(pRows, "BMGLSVLfd");
-    z.nSZ = ReadMoney(pRows, "BMGLSVSZ");
+// The result columns of the sorted month rows a row is read from, each found
+// once by name; a row is read by position.
+enum Spalte {
+    KONTO, ABRECHNUNG, EINAUSTRITT, DIENSTNEHMER, DIENSTVERH, GERINGF_MONATLICH, LFD, SZ, SUMMIERT, VORZEICHEN,
+    KASSATYP0, BASIS_LFD, BASIS_SZ, BRUTTO_LFD, BRUTTO_SZ, NEU_LFD1, NEU_SZ1, NEU_LFD2, NEU_SZ2, ANGESTELLTER,
+    LEHRLING, GRUPPE  // then the group columns in the order of kGruppenSpalten
+};
+constexpr int kLeserSpalten = GRUPPE + static_cast<int>(GRUPPEN);
+constexpr const char* kZeilenSpalten[GRUPPE] = {
+    "KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "Dienstverh", "GeringfMonatlich",
+    "BMGLSVLfd", "BMGLSVSZ", "Summiert", "Vorzeichen", "KassaTyp0", "BasisLfd", "BasisSZ", "BruttoLfd", "BruttoSZ",
+    "NeuLfd1", "NeuSZ1", "NeuLfd2", "NeuSZ2", "Angestellter", "Lehrling"};
 
-    z.bSummiert = ReadLong(pRows, "Summiert") != 0;
-    if (!z.bSummiert)
+class CZeilenLeser {
+public:
+    // Refuses (as the column readers do) a result without one of the columns.
+    explicit CZeilenLeser(CDBData& rows) : m_rows(*rows.GetRecordset())
+    {
+        for (int i = 0; i < kLeserSpalten; ++i) {
+            const char* pszName = i < GRUPPE ? kZeilenSpalten[i] : kGruppenSpalten[i - GRUPPE].pszQuelle;
+            m_at[i] = m_rows.FindColumn(pszName);
+            if (m_at[i] < 0)
+                RefuseColumn(&rows, pszName, nullptr, FALSE);
+        }
+    }
+
+    // Empty (NULL or an empty text) reads as EMPTY_LONG for a key, else 0.
+    bool Leer(int i) const
+    {
+        const CDaoValue& v = Wert(i);
+        return v.IsNull() || (v.IsText() && v.AsText().empty());
+    }
+    LONG Schluessel(int i) const { return Leer(i) ? EMPTY_LONG : static_cast<LONG>(Wert(i).AsInt64()); }
+    LONGLONG Zahl(int i) const { return Leer(i) ? 0 : static_cast<LONGLONG>(Wert(i).AsInt64()); }
+
+    CGruppenZeile Lies() const
+    {
+        CGruppenZeile z;
+        z.nKonto = Schluessel(KONTO);
+        z.nAbrechnung = Schluessel(ABRECHNUNG);
+        z.nEinAustritt = Schluessel(EINAUSTRITT);
+        z.nDienstnehmer = Schluessel(DIENSTNEHMER);
+        for (int i = 0; i < GRUPPEN; ++i)
+            z.gruppen[i] = Schluessel(GRUPPE + i);
+        z.bGeringfuegig = (Zahl(DIENSTVERH) & 128) != 0;
+        z.bGeringfMonatlich = Zahl(GERINGF_MONATLICH) != 0;
+        z.nLfd = Zahl(LFD);
+        z.nSZ = Zahl(SZ);
+
+        z.bSummiert = Zahl(SUMMIERT) != 0;
+        if (!z.bSummiert)
+            return z;
+        z.nVorzeichen = Zahl(VORZEICHEN);
+        z.bKassaTyp0 = Zahl(KASSATYP0) != 0;
+        z.nBasisLfd = Zahl(BASIS_LFD);
+        z.nBasisSZ = Zahl(BASIS_SZ);
+        z.nBruttoLfd = Zahl(BRUTTO_LFD);
+        z.nBruttoSZ = Zahl(BRUTTO_SZ);
+        z.neuLfd = {Zahl(NEU_LFD1), Zahl(NEU_LFD2)};
+        z.neuSZ = {Zahl(NEU_SZ1), Zahl(NEU_SZ2)};
+        z.beschaeftigung = Leer(ANGESTELLTER) ? OHNE_ANGABE : Zahl(ANGESTELLTER) != 0 ? ANGESTELLT : NICHT_ANGESTELLT;
+        z.bLehrling = Zahl(LEHRLING) != 0;
         return z;
-    z.nVorzeichen = ReadLong(pRows, "Vorzeichen");
-    z.bKassaTyp0 = ReadLong(pRows, "KassaTyp0") != 0;
-    z.nBasisLfd = ReadMoney(pRows, "BasisLfd");
-    z.nBasisSZ = ReadMoney(pRows, "BasisSZ");
-    z.nBruttoLfd = ReadMoney(pRows, "BruttoLfd");
-    z.nBruttoSZ = ReadMoney(pRows, "BruttoSZ");
-    z.neuLfd = {ReadMoney(pRows, "NeuLfd1"), ReadMoney(pRows, "NeuLfd2")};
-    z.neuSZ = {ReadMoney(pRows, "NeuSZ1"), ReadMoney(pRows, "NeuSZ2")};
-    z.beschaeftigung = IsColumnEmpty(pRows, "Angestellter")      ? OHNE_ANGABE
-                       : ReadLong(pRows, "Angestellter") != 0 ? ANGESTELLTER
-                                                              : ARBEITER;
-    z.bLehrling = ReadLong(pRows, "Lehrling") != 0;
-    return z;
-}
+    }
+
+private:
+    const CDaoValue& Wert(int i) const { return m_rows.ColumnValue(m_at[i]); }
+
+    const CDaoRecordset& m_rows;
+    std::array<int, kLeserSpalten> m_at{};
+};
 
 // The raw entries of one payroll record, in the order of the packing.
 void SammleEintraege(const CGruppenZeile& z, Eintraege& raw)
@@ -442,7 +484,7 @@ const char* const kMonatlichMV =
     "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
 
 // The statement's group rows of the month (as VBeitragsnachweisHilfe2) in
-// two passes over the month's records reported monthly: per list of an
+// one pass over the month's records reported monthly: per list of an
 // account, group and kind, the summed bases and complete contributions.
 // The saved queries compute every column of every record several times
 // over their view chain; here each record (with its sign) is spread over
@@ -483,14 +525,14 @@ std::string GruppenSummen()
            "SUM(R.Vorzeichen * (R.BMGLSVLfd + R.BMGLSVSZ)) AS SummeBMGLSV, SUM(R.Vorzeichen * R.SVComplete) AS "
            "SummeSVComplete FROM (" +
            zeilen +
-           "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P" +
-           monatlich + kKassaTyp0 +
+           "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+           "SELECT 5 UNION ALL SELECT 6) AS P" +
+           monatlich + "((" + kKassaTyp0 +
            " AND (P.Art < 2 OR (P.Art = 2 AND COALESCE(A.NeugruendungSVGruppe1, 0) <> 0) OR (P.Art = 3 AND "
            "COALESCE(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND COALESCE(A.ArbeitsUeberlassungGruppe, 0) <> "
-           "0)) UNION ALL " +
-           zeilen + "(SELECT 5 AS Art UNION ALL SELECT 6) AS P" + monatlich + kKassaTypParam +
+           "0))) OR (" + kKassaTypParam +
            " AND ((P.Art = 5 AND COALESCE(A.AVKuerzungLfdGruppe, 0) <> 0) OR (P.Art = 6 AND "
-           "COALESCE(A.AVKuerzungSZGruppe, 0) <> 0))) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE "
+           "COALESCE(A.AVKuerzungSZGruppe, 0) <> 0))))) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE "
            "WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN "
            "R.Angestellter <> 0 THEN -1 ELSE 0 END, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END";
 }
@@ -706,6 +748,22 @@ std::string KassaSepaZeilen()
            "G.Angestellter, G.Lehrling";
 }
 
+// The Malus rows of the month (VBeitragsnachweisTmp1Malus), in its order:
+// read from the employments that end in the month, through the index of
+// their exit, to their records of the month and the records' work-table rows,
+// not from every row of the work table.
+std::string MalusZeilen()
+{
+    return "SELECT T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, A.BetriebNr, KD.KassaNr, A.AbrechnungNr, E.Eintritt, "
+           "E.Austritt, D.Geburtsdatum, D.Geschlecht, E.BMGLMalus, A.Angestellter FROM (((EinAustritt AS E CROSS "
+           "JOIN Abrechnung AS A ON A.EinAustrittNr = E.EinAustrittNr) CROSS JOIN BeitragsnachweisGruppenTmp AS T "
+           "ON T.AbrechnungNr = A.AbrechnungNr) INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
+           "D.DienstnehmerNr) LEFT JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr WHERE "
+           "E.Austritt >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= DATESERIAL(YEAR(Param0), "
+           "MONTH(Param0) + 1, 0) AND COALESCE(E.SVMalus, 0) <> 0 AND A.Monat = Param0 AND "
+           "A.AufrollungAbrechnungNr IS NULL ORDER BY T.TmpListeNr, T.KassaDGKontoNr, A.AbrechnungNr";
+}
+
 // The columns of BeitragsnachweisGruppenTmp in the order of a row's values.
 std::vector<const char*> GruppenTmpSpalten()
 {
@@ -741,8 +799,9 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 
     std::vector<CGruppenZeile> zeilen;
     TBeitragsgruppen raw;
+    const CZeilenLeser leser(rows);
     while (!rows.IsEOF()) {
-        zeilen.push_back(LeseGruppenZeile(&rows));
+        zeilen.push_back(leser.Lies());
         SammleEintraege(zeilen.back(), raw);
         if (!rows.MoveNext())
             return FALSE;
@@ -795,6 +854,8 @@ std::string BeitragsnachweisQuelle(WORD nDataId)
         return GruppenZeilenDesMonats();
     case DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA:
         return KassaSepaZeilen();
+    case DBID_VBEITRAGSNACHWEISTMP1MALUS:
+        return MalusZeilen();
     default:
         return std::string();
     }
@@ -965,6 +1026,7 @@ BOOL CalcBeitragsnachweisSummen(CDBDatabase* pDatabase, const CDateTime& period)
         return FALSE;
 
     CDBData malus(DBID_VBEITRAGSNACHWEISTMP1MALUS, pDatabase);
+    malus.SetSource(BeitragsnachweisQuelle(DBID_VBEITRAGSNACHWEISTMP1MALUS));
     if (!OpenMonth(malus, period, FALSE))
         return FALSE;
     while (!malus.IsEOF()) {

@@ -6,6 +6,7 @@
 #include "calc/LohnCalcReport.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/fields/ReportRow.h"
 #include "reports/fields/ReportSumList.h"
 #include "values/TypeDate.h"
@@ -31,6 +32,7 @@ BOOL PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase, const
     // Walks the rows of one of the three queries of the month.
     const auto EachRow = [&](WORD nQueryId, const auto& step) {
         CDBData rows(nQueryId, pDatabase);
+        rows.SetSource(BeitragsnachweisQuelle(nQueryId));
         CTypePtr<CSDate>(&rows, 0) = period;
         if (!rows.Open() || !rows.MoveFirst())
             return FALSE;

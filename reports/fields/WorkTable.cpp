@@ -41,12 +41,33 @@ BOOL AddWorkRows(CDBDatabase* pDatabase, WORD nTableId, const std::vector<const 
         return FALSE;
     if (rows.empty())
         return TRUE;
-    std::string names, params;
-    for (size_t i = 0; i < columns.size(); ++i) {
+    std::string names;
+    for (size_t i = 0; i < columns.size(); ++i)
         names += (i == 0 ? "" : ", ") + std::string(columns[i]);
-        params += (i == 0 ? "Param" : ", Param") + std::to_string(i);
+    // The rows go in blocks of one statement each: the engine's work per
+    // statement (the key counter of the table among them) is then done once
+    // per block, not per row. The rows keep their order, and so their keys.
+    constexpr size_t kBlock = 64;
+    const auto Insert = [&](size_t nRows) {
+        std::string sql = "INSERT INTO " + name + " (" + names + ") VALUES ";
+        for (size_t r = 0; r < nRows; ++r) {
+            sql += r == 0 ? "(" : ", (";
+            for (size_t i = 0; i < columns.size(); ++i)
+                sql += (i == 0 ? "Param" : ", Param") + std::to_string(r * columns.size() + i);
+            sql += ")";
+        }
+        return sql;
+    };
+    const size_t nFull = rows.size() / kBlock;
+    std::vector<std::vector<CDaoValue>> full(nFull);
+    std::vector<CDaoValue> rest;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::vector<CDaoValue>& block = r / kBlock < nFull ? full[r / kBlock] : rest;
+        block.insert(block.end(), rows[r].begin(), rows[r].end());
     }
-    return pDatabase->ExecuteSQLRows("INSERT INTO " + name + " (" + names + ") VALUES (" + params + ")", rows);
+    if (!full.empty() && !pDatabase->ExecuteSQLRows(Insert(kBlock), full))
+        return FALSE;
+    return rest.empty() || pDatabase->ExecuteSQL(Insert(rows.size() % kBlock), rest);
 }
 
 BOOL RunActionQuery(CDBDatabase* pDatabase, WORD nQueryId, const std::vector<CDaoValue>& params)

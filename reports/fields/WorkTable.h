@@ -16,9 +16,9 @@ class CDBDatabase;
 // database error that the database layer has shown.
 BOOL EmptyWorkTable(CDBDatabase* pDatabase, WORD nTableId);
 
-// Adds the rows to the stored table of that id with one prepared INSERT of
-// the columns named, each row's values in their order. FALSE as
-// EmptyWorkTable.
+// Adds the rows to the stored table of that id, in their order, with
+// prepared INSERTs of the columns named for blocks of rows, each row's values
+// in their order. FALSE as EmptyWorkTable.
 BOOL AddWorkRows(CDBDatabase* pDatabase, WORD nTableId, const std::vector<const char*>& columns,
                  const std::vector<std::vector<CDaoValue>>& rows);
 

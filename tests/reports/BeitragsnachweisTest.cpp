@@ -27,6 +27,7 @@ namespace {
 constexpr WORD kGruppenTmp = 65250;
 constexpr WORD kSortiert = 65251;
 constexpr WORD kKassaSepa = 65277;
+constexpr WORD kMalus = 65515;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
 
@@ -277,7 +278,8 @@ TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
 
 // The records the groups are packed from are those of the stored sorted
 // query, the list counts are those the stored count query gives for the same
-// work table, the statement shows the rows it showed before, and the insurers'
+// work table, the Malus rows those of the stored Malus query, the statement
+// shows the rows it showed before, and the insurers'
 // SEPA transfers read the rows of their stored query through their own
 // statement, in its order, for records of every kind: apprentices and
 // employees of one group in rows of their own, groups reported with their
@@ -473,7 +475,8 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     const LONG leaving = InsertRecord(Db(), DBID_EINAUSTRITT,
                                       {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM EinAustritt WHERE "
                                                                 "EinAustrittNr = " + N(m_ea))},
-                                       {"Eintritt", "01.09.2018"}, {"Austritt", "15.11.2018"}});
+                                       {"Eintritt", "01.09.2018"}, {"Austritt", "15.11.2018"}, {"SVMalus", "J"},
+                                       {"BMGLMalus", "250000"}});
     Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "33000"}, {"AufgerolltMonat", "'2018-12-01'"}});
     Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "35000"}, {"Monat", "'2018-10-01'"},
             {"AufgerolltMonat", "'2018-11-01'"}});
@@ -490,6 +493,25 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     EXPECT_EQ(SortedRows(0, BeitragsnachweisQuelle(kSortiert)), SortedRows(0, ""));
     EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"), StoredCounts(0));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BeitragsnachweisGruppenTmp WHERE KassaDGKontoNr = " + kontoLeaving), "2");
+    // The Malus rows of the month: the leaver's record of the month only.
+    const auto MalusRows = [this](const std::string& source) {
+        CDBData rows(kMalus, &Db());
+        rows.SetSource(source);
+        CTypePtr<CSDate>(&rows, 0) = CDateTime(2018, 11, 1);
+        std::string text;
+        if (!rows.Open() || !rows.MoveFirst())
+            return std::string("not opened");
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            for (const char* column : {"TmpListeNr", "ListeNr", "BetriebNr", "KassaNr", "AbrechnungNr", "Eintritt",
+                                       "Austritt", "Geburtsdatum", "Geschlecht", "BMGLMalus", "Angestellter"})
+                text += (IsColumnEmpty(&rows, column) ? std::string("-") : ReadText(&rows, column)) + "|";
+            text += " ";
+        }
+        return text;
+    };
+    const std::string malus = MalusRows("");
+    EXPECT_EQ(MalusRows(BeitragsnachweisQuelle(kMalus)), malus);
+    EXPECT_EQ(std::count(malus.begin(), malus.end(), ' '), 1) << malus;
     const std::string sepaRows = SepaRows(0, "");
     EXPECT_EQ(SepaRows(0, BeitragsnachweisQuelle(kKassaSepa)), sepaRows);
     size_t nKassaC = 0;
