@@ -237,6 +237,27 @@ TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
     EXPECT_GT(Count("FROM AbrmBGMZeile WHERE AbrechnungNr IN " + folge), 0);
 }
 
+// The allowances of section 68 (1) count once per employee and month over
+// all employments: the record of the second employment, settled in the same
+// run after the first, gets only what the first left of the month's 400.00
+// (300.00 free in the first, 100.00 free and 200.00 taxed in the second).
+TEST_F(AutoAbrechnungTest, TheSecondEmploymentOfAnEmployeeInARunSeesTheAllowancesOfTheFirst)
+{
+    const LONG zulage = m_seed.Lohnart("300", {{"SV", "1"}, {"LSt", "9"}, {"Brutto", "J"}});
+    m_seed.Zeile(DBID_AUTOLOHNART, {{"DienstnehmerNr", N(m_muster.Dienstnehmer)}, {"LohnartNr", N(zulage)},
+                                    {"Betrag", "300,00"}, {"Maerz", "J"}});
+    const LONG zweite = m_seed.EinAustritt(m_muster.Dienstnehmer, "01.01.2026");
+    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET LStTyp = 0 WHERE DienstnehmerNr = " + N(m_muster.Dienstnehmer)));
+    for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
+        ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
+    ErstelleDatensatzobjekte();
+
+    m_host.AnswerMessageBox(IDYES);
+    ASSERT_TRUE(AbrechnenAlle({Auswahl(m_muster.EinAustritt), Auswahl(zweite)})) << Meldungen();
+    EXPECT_EQ(Rows("SELECT EinAustrittNr, FB68_1, FB68_1Ueber FROM Abrechnung ORDER BY AbrechnungNr"),
+              N(m_muster.EinAustritt) + " 30000 0\n" + N(zweite) + " 10000 20000\n");
+}
+
 class CalcAndSaveTest : public LaufTest {
 protected:
     BOOL RechneUndSpeichere(LONG nr, BOOL interaktiv = FALSE, LONG modus = ABRMODUS_FALLWEISE)
