@@ -105,11 +105,6 @@ BOOL SetMasterPassword(const std::string& password)
     return CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, kMasterDigest, HashPassword(password));
 }
 
-BOOL IsPasswordAccepted(const std::string& typed, const std::string& digest, const std::string& salt)
-{
-    return MatchesPassword(typed, digest, salt) || IsMasterPassword(typed);
-}
-
 BOOL IsLoginAccepted(CDBData* pUsers, const std::string& typed)
 {
     const std::string stored = CTypePtr<CBaseText>(pUsers, "Kennwort").GetValue();

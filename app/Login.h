@@ -54,9 +54,6 @@ std::string MakePasswordSalt();
 BOOL IsMasterPassword(const std::string& typed);
 BOOL SetMasterPassword(const std::string& password);
 
-// The password rule above for a user's stored hash and salt.
-BOOL IsPasswordAccepted(const std::string& typed, const std::string& digest, const std::string& salt);
-
 // The password rule for the user the record stands on (table "Benutzer");
 // a password of the user's own in the older form is then stored anew,
 // unless the file is open for reading only (a failure there is logged and

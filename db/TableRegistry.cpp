@@ -72,16 +72,6 @@ bool CTableRegistry::IsSynced(const CDBFieldDesc* pField)
     return pField != nullptr && pField->pszName != nullptr && pField->bSynced != 0;
 }
 
-WORD CTableRegistry::CountParameters(const CDBTableDesc& desc)
-{
-    WORD n = 0;
-    for (WORD i = 0; i < desc.nFields; ++i) {
-        if (IsParameter(&desc.pFields[i]))
-            ++n;
-    }
-    return n;
-}
-
 bool CTableRegistry::IsCreatedTable(const CDBTableDesc& desc)
 {
     return desc.nKind == DBKIND_TABLE && !desc.bVariant;

@@ -57,9 +57,6 @@ public:
     static bool IsParameter(const CDBFieldDesc* pField);
     static bool IsSynced(const CDBFieldDesc* pField);
 
-    // Number of unnamed fields of a descriptor (the recordset's parameters).
-    static WORD CountParameters(const CDBTableDesc& desc);
-
     // A descriptor that becomes a table of the database file: a stored table
     // that is not a variant.
     static bool IsCreatedTable(const CDBTableDesc& desc);

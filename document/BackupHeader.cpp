@@ -81,11 +81,6 @@ void CBackupHeader::SetCompanyName(const std::string& name)
     SetText(352, 50, 50, Convert("CP1252", "UTF-8", name));
 }
 
-std::string CBackupHeader::GetCompanyName() const
-{
-    return Convert("UTF-8", "CP1252", GetText(352, 50));
-}
-
 BOOL CBackupHeader::IsValid() const
 {
     const BYTE* d = m_data.data();

@@ -42,7 +42,6 @@ public:
     std::string GetDatabasePath() const;
     // Cut at 50 characters.
     void SetCompanyName(const std::string& name);
-    std::string GetCompanyName() const;
     void SetPayrollMonth(const CDateTime& stamp) { SetStamp(404, stamp); }
 
     // One of the two signatures with its 0x1A and zero bytes, product tag

@@ -219,10 +219,3 @@ BOOL CReentrantRWLock::UpgradeWait(Section& section, DWORD timeoutMs)
     }
     return upgraded;
 }
-
-BOOL CReentrantRWLock::IsIdle() const
-{
-    std::lock_guard<std::mutex> section(m_section);
-    return m_holds.empty() && !m_pWriterEvent && !m_pReaderEvent && m_nReaders == 0 && m_nWriters == 0 &&
-           m_nWaitingReaders == 0;
-}

@@ -63,10 +63,10 @@ public:
         CReentrantRWLock& m_lock;
     };
 
-    // Nobody holds or waits for the lock, and both events are closed.
-    BOOL IsIdle() const;
-
 private:
+    // The tests look at the lock's state when everybody has left it.
+    friend struct CReentrantRWLockProbe;
+
     using Section = std::unique_lock<std::mutex>;
     static constexpr DWORD kExclusiveHold = 0x10000;
 

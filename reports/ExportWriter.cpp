@@ -67,16 +67,9 @@ CExportWriter::CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, const 
 {
 }
 
-CExportWriter::CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, std::string* pMemory)
-    : m_run(run), m_layout(layout), m_pMemory(pMemory)
-{
-}
-
 CExportWriter::~CExportWriter()
 {
-    if (m_bOpen && m_pMemory)
-        CloseFile();
-    else if (m_bOpen)
+    if (m_bOpen)
         DiscardTemporary();
 }
 
@@ -85,16 +78,6 @@ CExportWriter::~CExportWriter()
 BOOL CExportWriter::CreateFile(BOOL bAppend, BOOL bConfirmOverwrite)
 {
     m_bAppend = bAppend;
-    if (m_pMemory) {
-        if (!bAppend)
-            m_pMemory->clear();
-        // The records written once per file head an empty file also when
-        // it is appended to (a year's journal whose first months had no
-        // rows).
-        m_bAppend = bAppend && !m_pMemory->empty();
-        m_bOpen = TRUE;
-        return TRUE;
-    }
     if (bConfirmOverwrite && !ConfirmOverwrite(m_strTarget, DescribeExportFile(m_strTarget)))
         return FALSE;
     if (!OpenTemporary() || (m_bAppend && !CopyPreviousFile())) {
@@ -157,10 +140,6 @@ BOOL CExportWriter::WriteBytes(const char* pBytes, size_t nCount)
 {
     if (nCount == 0)
         return TRUE;
-    if (m_pMemory) {
-        m_pMemory->append(pBytes, nCount);
-        return TRUE;
-    }
     if (m_file.GetDescriptor() < 0)
         return FALSE;
     m_buffer.append(pBytes, nCount);
@@ -202,8 +181,6 @@ BOOL CExportWriter::CloseFile()
     if (!m_bOpen)
         return TRUE;
     m_bOpen = FALSE;
-    if (m_pMemory)
-        return TRUE;
     if (!CompleteTemporary()) {
         DiscardTemporary();
         MessageBoxF(MB_ICONERROR, "Fehler beim Schließen der Datei '%s'!", m_strTarget.c_str());

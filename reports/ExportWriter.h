@@ -1,5 +1,5 @@
 // CExportWriter: writes the data file of an export run after its export
-// layout (reports/ExportLayout.h), to a file or to memory. It walks the
+// layout (reports/ExportLayout.h). It walks the
 // run's rows in passes, one per section of the layout's record list, groups
 // them by key or writes every row on its own, writes each record kind at its
 // point (kind 2 once per pass and never when appending, kind 3 per row group,
@@ -73,8 +73,6 @@ class CExportWriter {
 public:
     // Writes to the file of the path.
     CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, const std::string& targetPath);
-    // Writes into the text (appending keeps what it holds).
-    CExportWriter(CExportRun& run, const EXPORTLAYOUT& layout, std::string* pMemory);
     ~CExportWriter();
     CExportWriter(const CExportWriter&) = delete;
     CExportWriter& operator=(const CExportWriter&) = delete;
@@ -144,7 +142,6 @@ private:
     CExportRun& m_run;
     EXPORTLAYOUT m_layout;
     std::string m_strTarget;
-    std::string* m_pMemory = nullptr;
     COsAtomicWriter m_file;
     std::string m_buffer;        // bytes not yet in the temporary file
     BOOL m_bOpen = FALSE;

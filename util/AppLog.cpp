@@ -360,12 +360,6 @@ void CAppLog::CloseFileLocked()
     m_fileMutex.reset();
 }
 
-BOOL CAppLog::IsFileOpen() const
-{
-    std::lock_guard<std::mutex> entry(m_entryLock);
-    return m_fd >= 0 ? TRUE : FALSE;
-}
-
 BOOL CAppLog::OpenEventSource(const char* /*source*/, const char* /*messageFile*/)
 {
     return FALSE;

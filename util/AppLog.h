@@ -83,12 +83,14 @@ public:
     void SetNoDebuggerEcho(BOOL on) { m_noDebuggerEcho = on; }
 
     const std::string& GetFileName() const { return m_fileName; }
-    BOOL IsFileOpen() const;
     DWORD GetKeepDays() const { return m_keepDays; }
 
     static const char* GetLevelWord(int level);
 
 private:
+    // The tests ask whether the log holds its file open.
+    friend struct CAppLogProbe;
+
     // The caller holds the entry lock.
     void AppendLine(std::string_view text);
     // The local time of that second; its text "dd.mm.yyyy hh:mm:ss" is in

@@ -27,36 +27,6 @@ void CWxDayCalendar::SetDayLooks(std::map<int, MonthCalDayLook> looks)
     ShowDays();
 }
 
-MonthCalDayLook CWxDayCalendar::GetShownLook(int year, int month, int day) const
-{
-    for (size_t i = 0; i < GetCalendarCount(); ++i) {
-        const MonthCalItem& m = Months()[i];
-        if (m.year != year || m.month != month)
-            continue;
-        const wxCalendarDateAttr* attr = GetCalendar(i)->GetAttr(static_cast<size_t>(day));
-        MonthCalDayLook look;
-        if (attr && attr->HasBackgroundColour()) {
-            const wxColour c = attr->GetBackgroundColour();
-            look.background = RGB(c.Red(), c.Green(), c.Blue());
-        }
-        look.bold = attr && attr->HasFont() && attr->GetFont().GetWeight() == wxFONTWEIGHT_BOLD;
-        return look;
-    }
-    return {};
-}
-
-bool CWxDayCalendar::IsFramed(int year, int month, int day) const
-{
-    for (size_t i = 0; i < GetCalendarCount(); ++i) {
-        const MonthCalItem& m = Months()[i];
-        if (m.year == year && m.month == month) {
-            const wxCalendarDateAttr* attr = GetCalendar(i)->GetAttr(static_cast<size_t>(day));
-            return attr && attr->HasBorder();
-        }
-    }
-    return false;
-}
-
 void CWxDayCalendar::ShowDays()
 {
     SetShowing(true);

@@ -16,9 +16,6 @@ public:
     // The looks of the days, by year * 10000 + month * 100 + day; days
     // without an entry are drawn plain.
     void SetDayLooks(std::map<int, MonthCalDayLook> looks);
-    // The look a day was last drawn with (for tests of the presenter).
-    MonthCalDayLook GetShownLook(int year, int month, int day) const;
-    bool IsFramed(int year, int month, int day) const;
 
 protected:
     void ShowDays() override;

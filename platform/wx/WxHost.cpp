@@ -404,20 +404,6 @@ void CWxHost::UpdateWindow(CWnd& wnd)
     });
 }
 
-void CWxHost::Pump()
-{
-    m->ShowHeldProgress();
-    AfxWaitIn([] {
-        for (int i = 0; i < 5; ++i) {
-            if (wxTheApp) {
-                wxTheApp->ProcessPendingEvents();
-                wxTheApp->Yield(true);
-            }
-            CMessageQueue::Get().DispatchWaiting();
-        }
-    });
-}
-
 void CWxHost::SetClipboard(const std::string& format, const std::string& data)
 {
     if (format != "text") {

@@ -80,9 +80,6 @@ public:
     void WindowDestroyed(CWnd& wnd) override;
     void WindowChanged(CWnd& wnd, WindowChange change) override;
 
-    // Processes pending wx events and the model's waiting messages.
-    void Pump();
-
 private:
     // The tests' driver (tests/support) reads the widgets and gives them
     // the user's input.

@@ -222,8 +222,8 @@ TEST(Passwords, AnOlderDigestIsStoredAsAHashAtTheUsersNextLogin)
         if (c.userStoredAnew) {
             EXPECT_TRUE(std::regex_match(digest, kArgon2idHash)) << digest;
             EXPECT_EQ(stored("Salz"), "");
-            EXPECT_TRUE(IsPasswordAccepted("Lohn2026", digest, ""));
-            EXPECT_FALSE(IsPasswordAccepted("lohn2026", digest, ""));
+            EXPECT_TRUE(MatchesPassword("Lohn2026", digest, ""));
+            EXPECT_FALSE(MatchesPassword("lohn2026", digest, ""));
             EXPECT_TRUE(LoginUser(&fx.db, fx.path, "Berta", "Lohn2026", nullptr, user));
             EXPECT_EQ(stored("Kennwort"), digest);
         } else {

@@ -12,6 +12,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageQueue.h"
 #include "tests/support/AppDriver.h"
+#include "tests/support/AppLogProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -311,7 +312,7 @@ TEST_F(StartupTest, WithoutADataFolderThereIsNoLogFile)
 {
     CRegistry::SetString(HKEY_LOCAL_MACHINE, ZIRBO_REGISTRY_KEY, "DataDir", app.Home().File("nirgends"));
     ASSERT_TRUE(app.Start());
-    EXPECT_FALSE(app.App().GetAppLog().IsFileOpen());
+    EXPECT_FALSE(CAppLogProbe::IsFileOpen(app.App().GetAppLog()));
     EXPECT_FALSE(std::filesystem::exists(app.Home().File("nirgends")));
 }
 

@@ -16,6 +16,15 @@ std::string NameOf(const CDBFieldDesc& f)
     return f.pszName ? f.pszName : "";
 }
 
+// The number of unnamed fields of a descriptor (the recordset's parameters).
+int CountParameters(const CDBTableDesc& desc)
+{
+    int n = 0;
+    for (WORD i = 0; i < desc.nFields; ++i)
+        n += CTableRegistry::IsParameter(&desc.pFields[i]) ? 1 : 0;
+    return n;
+}
+
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -175,10 +184,10 @@ TEST_F(RegistryTest, UnnamedFieldsAreTheParameters)
     int withParameters = 0;
     for (WORD i = 0; i < CTableRegistry::GetCount(); ++i) {
         const CDBTableDesc& d = CTableRegistry::GetTables()[i];
-        if (d.nKind >= DBKIND_DYNASET && CTableRegistry::CountParameters(d) > 0)
+        if (d.nKind >= DBKIND_DYNASET && CountParameters(d) > 0)
             ++withParameters;
         if (d.nKind == DBKIND_TABLE) {
-            EXPECT_EQ(CTableRegistry::CountParameters(d), 0) << d.nId;
+            EXPECT_EQ(CountParameters(d), 0) << d.nId;
         }
     }
     EXPECT_EQ(withParameters, 203);

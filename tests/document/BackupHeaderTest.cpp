@@ -6,6 +6,18 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+// The company field as it stands in the header's bytes: at most 50, cut at
+// a zero byte.
+std::string CompanyField(const CBackupHeader& header)
+{
+    const char* field = reinterpret_cast<const char*>(header.GetData() + 352);
+    return std::string(field, strnlen(field, 50));
+}
+
+}  // namespace
+
 TEST(BackupHeader, NewHeaderHasEmptyDateTimesAndNoSignature)
 {
     CBackupHeader header;
@@ -39,7 +51,7 @@ TEST(BackupHeader, FieldsSitAtTheirOffsets)
 
     EXPECT_TRUE(header.IsValid());
     EXPECT_EQ(header.GetDatabasePath(), "/home/lohn/Müller.zirbo");
-    EXPECT_EQ(header.GetCompanyName(), "Bäckerei Öhler & Söhne");
+    EXPECT_EQ(CompanyField(header), "B\xE4" "ckerei \xD6hler & S\xF6hne");
 }
 
 TEST(BackupHeader, TextsAreCutToTheirFields)
@@ -49,9 +61,9 @@ TEST(BackupHeader, TextsAreCutToTheirFields)
     const std::string fifty(50, 'F');
     header.SetCompanyName(fifty + "XYZ");
     EXPECT_EQ(header.GetData()[402], 0);  // no terminating zero inside the field
-    EXPECT_EQ(header.GetCompanyName(), fifty);
+    EXPECT_EQ(CompanyField(header), fifty);
     header.SetCompanyName("Ärzte 😀 GmbH");  // not in the code page
-    EXPECT_EQ(header.GetCompanyName(), "Ärzte ? GmbH");
+    EXPECT_EQ(CompanyField(header), "\xC4rzte ? GmbH");
 
     header.SetDatabasePath(std::string(300, 'p'));
     EXPECT_EQ(header.GetDatabasePath(), std::string(259, 'p'));

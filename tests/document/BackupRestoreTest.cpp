@@ -86,7 +86,7 @@ TEST_F(BackupRestoreTest, TheArchiveCarriesTheCompanyAndThePathOfTheDatabase)
     CBackupHeader header;
     in.read(reinterpret_cast<char*>(header.GetData()), CBackupHeader::kSize);
     EXPECT_TRUE(header.IsValid());
-    EXPECT_EQ("Musterfirma", header.GetCompanyName());
+    EXPECT_EQ("Musterfirma", std::string(reinterpret_cast<const char*>(header.GetData() + 352)));
     EXPECT_EQ(m_path, header.GetDatabasePath());
     EXPECT_NE(header.GetData()[406], 99);  // the payroll month's month, not empty
 }

@@ -169,8 +169,8 @@ TEST_F(UpgradeCodeStepsTest, StoredPasswordsBecomeHashes)
         const std::string salt = rows[i].substr(rows[i].find('|') + 1);
         EXPECT_EQ(0u, digest.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0)) << digest;
         EXPECT_EQ("", salt) << "the hash carries its salt";
-        EXPECT_TRUE(IsPasswordAccepted("Geheim1", digest, salt));
-        EXPECT_FALSE(IsPasswordAccepted("geheim1", digest, salt));
+        EXPECT_TRUE(MatchesPassword("Geheim1", digest, salt));
+        EXPECT_FALSE(MatchesPassword("geheim1", digest, salt));
     }
     EXPECT_NE(rows[1], rows[2]) << "every user has a salt of his own";
 }

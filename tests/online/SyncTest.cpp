@@ -13,6 +13,16 @@
 #include <thread>
 #include <vector>
 
+// Nobody holds or waits for the lock, and both of its events are closed.
+struct CReentrantRWLockProbe {
+    static bool IsIdle(const CReentrantRWLock& lock)
+    {
+        std::lock_guard<std::mutex> section(lock.m_section);
+        return lock.m_holds.empty() && !lock.m_pWriterEvent && !lock.m_pReaderEvent && lock.m_nReaders == 0 &&
+               lock.m_nWriters == 0 && lock.m_nWaitingReaders == 0;
+    }
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -135,7 +145,7 @@ TEST(ReentrantRWLockTest, AReaderTakesTheLockAgainWhileAWriterWaitsAndTheWriterG
     lock.UnlockShared();
     writer.join();
     EXPECT_TRUE(writerIn);
-    EXPECT_TRUE(lock.IsIdle());
+    EXPECT_TRUE(CReentrantRWLockProbe::IsIdle(lock));
 }
 
 TEST(ReentrantRWLockTest, TheOnlyReaderUpgradesAtOnceAndStillHoldsItSharedAfterwards)
@@ -153,7 +163,7 @@ TEST(ReentrantRWLockTest, TheOnlyReaderUpgradesAtOnceAndStillHoldsItSharedAfterw
     EXPECT_FALSE(FreshWriterGetsIn(lock));
     lock.UnlockShared();
     EXPECT_TRUE(FreshWriterGetsIn(lock));
-    EXPECT_TRUE(lock.IsIdle());
+    EXPECT_TRUE(CReentrantRWLockProbe::IsIdle(lock));
 }
 
 TEST(ReentrantRWLockTest, AnUpgradeBesideAnotherReaderWaitsForItsRelease)
@@ -186,7 +196,7 @@ TEST(ReentrantRWLockTest, AnUpgradeBesideAnotherReaderWaitsForItsRelease)
     upgrader.join();
     other.join();
     EXPECT_TRUE(upgraded);
-    EXPECT_TRUE(lock.IsIdle());
+    EXPECT_TRUE(CReentrantRWLockProbe::IsIdle(lock));
 }
 
 TEST(ReentrantRWLockTest, WaitsThatRunOutReturnFalseAndLeaveTheHoldsAsTheyWere)
@@ -209,7 +219,7 @@ TEST(ReentrantRWLockTest, WaitsThatRunOutReturnFalseAndLeaveTheHoldsAsTheyWere)
     EXPECT_FALSE(lock.LockExclusive(30));
     done.Set();
     writer.join();
-    EXPECT_TRUE(lock.IsIdle());
+    EXPECT_TRUE(CReentrantRWLockProbe::IsIdle(lock));
 
     // An upgrade that runs out keeps the shared hold.
     ASSERT_TRUE(lock.LockShared(0));
@@ -229,7 +239,7 @@ TEST(ReentrantRWLockTest, WaitsThatRunOutReturnFalseAndLeaveTheHoldsAsTheyWere)
     reader.join();
     EXPECT_FALSE(FreshWriterGetsIn(lock));
     lock.UnlockShared();
-    EXPECT_TRUE(lock.IsIdle());
+    EXPECT_TRUE(CReentrantRWLockProbe::IsIdle(lock));
 }
 
 TEST(ReentrantRWLockTest, ReadersAndWritersOfManyThreadsKeepTheDataTheyGuardConsistent)
@@ -271,7 +281,7 @@ TEST(ReentrantRWLockTest, ReadersAndWritersOfManyThreadsKeepTheDataTheyGuardCons
     EXPECT_EQ(inconsistencies, 0);
     EXPECT_EQ(guarded, mirror);
     EXPECT_GE(guarded, kThreads * kRounds / 3);
-    EXPECT_TRUE(lock.IsIdle());
+    EXPECT_TRUE(CReentrantRWLockProbe::IsIdle(lock));
 }
 
 }  // namespace

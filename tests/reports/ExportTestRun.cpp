@@ -1,9 +1,15 @@
 #include "tests/reports/ExportTestRun.h"
 
+#include "reports/ExportWriter.h"
+#include "tests/support/TempFolder.h"
 #include "values/TypeDate.h"
 #include "values/TypeText.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 CExportTestRun::CExportTestRun(std::vector<std::string> columns, CDateTime runTime)
     : m_columns(std::move(columns)), m_runTime(runTime)
@@ -105,4 +111,21 @@ BOOL CExportTestRun::OnRecordEnd()
 void CExportTestRun::OnFileClosed()
 {
     calls.push_back("closed");
+}
+
+std::string WriteExportFile(CExportRun& run, const EXPORTLAYOUT& layout, BOOL bAppend, const std::string& before,
+                            BOOL bMarker)
+{
+    const CTempFolder folder;
+    const std::string path = folder.File("Export.txt");
+    if (!before.empty())
+        std::ofstream(path, std::ios::binary) << before;
+    {
+        CExportWriter writer(run, layout, path);
+        writer.SetCodePageMarker(bMarker);
+        EXPECT_TRUE(writer.WriteFile(bAppend, FALSE));
+    }
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
 }

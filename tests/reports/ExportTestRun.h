@@ -62,3 +62,9 @@ private:
     CDateTime m_runTime;
     std::unique_ptr<CType> m_pAnswer;
 };
+
+// The file the export writer makes for the run, in a folder of its own: over
+// a previous file that holds `before` (none when it is empty), appended to or
+// written anew, with the option "ELDAHeader" or without.
+std::string WriteExportFile(CExportRun& run, const EXPORTLAYOUT& layout, BOOL bAppend = FALSE,
+                            const std::string& before = std::string(), BOOL bMarker = FALSE);

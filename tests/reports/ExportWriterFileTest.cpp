@@ -96,15 +96,6 @@ protected:
     void SetUp() override { SetHost(&m_host); }
     void TearDown() override { SetHost(nullptr); }
 
-    // What the writer gives for the run, written into memory.
-    static std::string Expected(CExportTestRun& run, BOOL bAppend, const std::string& before)
-    {
-        std::string out = before;
-        CExportWriter writer(run, kLayout, &out);
-        EXPECT_TRUE(writer.WriteFile(bAppend, FALSE));
-        return out;
-    }
-
     CHeadlessHost m_host;
     CTempFolder m_folder;
     CUmask022 m_umask;
@@ -153,7 +144,7 @@ TEST_F(ExportWriterFile, TheTargetChangesOnlyWhenTheNewFileIsCompleteAndIsItsOwn
         EXPECT_EQ(bWritten, c.nStopAtRow == 0);
         CExportTestRun again = MakeRun(3, "Anna");
         const std::string before = c.previous ? c.previous : "";
-        EXPECT_EQ(ReadAll(file), c.nStopAtRow ? before : Expected(again, c.bAppend, before));
+        EXPECT_EQ(ReadAll(file), c.nStopAtRow ? before : WriteExportFile(again, kLayout, c.bAppend, before));
         EXPECT_EQ(ModeOf(file), c.nStopAtRow ? 0644u : 0600u);
         EXPECT_EQ(fs::is_symlink(target), c.bThroughLink);
         EXPECT_EQ(Others(folder, {"Bank.txt", "echt"}), std::vector<std::string>{});
@@ -172,7 +163,7 @@ TEST_F(ExportWriterFile, AKilledExportLeavesThePreviousFileOrTheCompleteNewOne)
     const int nRows = 20000;
     CExportTestRun first = MakeRun(nRows, "Anna");
     CExportTestRun second = MakeRun(nRows, "Bernd");
-    const std::string original = Expected(first, FALSE, std::string());
+    const std::string original = WriteExportFile(first, kLayout);
     auto write = [&](CExportTestRun& run, BOOL bAppend) {
         CExportWriter writer(run, kLayout, target.string());
         return writer.WriteFile(bAppend, FALSE);
@@ -196,7 +187,7 @@ TEST_F(ExportWriterFile, AKilledExportLeavesThePreviousFileOrTheCompleteNewOne)
         const bool bAtRow = kill % 4 < 2;
         const int nKillRow = row(random);
         const std::string previous = ReadAll(target);
-        const std::string complete = Expected(second, bAppend, previous);
+        const std::string complete = WriteExportFile(second, kLayout, bAppend, previous);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

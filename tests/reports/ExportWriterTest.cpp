@@ -48,16 +48,6 @@ CExportTestRun MakeRun(const std::vector<std::pair<LONG, std::string>>& rows)
     return run;
 }
 
-std::string Write(CExportTestRun& run, const EXPORTLAYOUT& layout, BOOL bAppend = FALSE,
-                  const std::string& before = std::string(), BOOL bMarker = FALSE)
-{
-    std::string out = before;
-    CExportWriter writer(run, layout, &out);
-    writer.SetCodePageMarker(bMarker);
-    EXPECT_TRUE(writer.WriteFile(bAppend, FALSE));
-    return out;
-}
-
 // The layout of the pass tests: a heading once, a line per key, a line per
 // row, a closing line per key; after the separator a closing line of the
 // file once.
@@ -74,7 +64,7 @@ const EXPORTLAYOUT kPassLayout{1, kPassRecords, 6, nullptr, 0, 0};
 TEST(ExportWriter, GroupsRowsByKeyAndWritesEveryKindAtItsPoint)
 {
     CExportTestRun run = MakeRun({{1, "Anna"}, {1, "Bernd"}, {2, "Clara"}});
-    EXPECT_EQ(Write(run, kPassLayout),
+    EXPECT_EQ(WriteExportFile(run, kPassLayout),
               "H01\r\n"
               "G01\r\nD1 Anna  \r\nD2 Bernd \r\nSBernd \r\n"  // the closing line reads the group's last row
               "G02\r\nD1 Clara \r\nSClara \r\n"
@@ -92,11 +82,11 @@ TEST(ExportWriter, GroupsRowsByKeyAndWritesEveryKindAtItsPoint)
 TEST(ExportWriter, AppendingLeavesOutTheRecordsWrittenOncePerPass)
 {
     CExportTestRun run = MakeRun({{3, "Dora"}});
-    EXPECT_EQ(Write(run, kPassLayout, TRUE, "before\r\n"), "before\r\nG03\r\nD1 Dora  \r\nSDora  \r\n");
+    EXPECT_EQ(WriteExportFile(run, kPassLayout, TRUE, "before\r\n"), "before\r\nG03\r\nD1 Dora  \r\nSDora  \r\n");
     // Appended to nothing, the file gets its heading and closing records as
     // a new one.
-    EXPECT_EQ(Write(run, kPassLayout, TRUE), Write(run, kPassLayout, FALSE));
-    EXPECT_EQ(Write(run, kPassLayout, TRUE).substr(0, 5), "H01\r\n");
+    EXPECT_EQ(WriteExportFile(run, kPassLayout, TRUE), WriteExportFile(run, kPassLayout, FALSE));
+    EXPECT_EQ(WriteExportFile(run, kPassLayout, TRUE).substr(0, 5), "H01\r\n");
 }
 
 TEST(ExportWriter, AnUngroupedPassWritesEveryRowOnItsOwnAndSkipItemLeavesOutDataRecords)
@@ -105,7 +95,7 @@ TEST(ExportWriter, AnUngroupedPassWritesEveryRowOnItsOwnAndSkipItemLeavesOutData
     const EXPORTLAYOUT layout{2, records, 3, nullptr, 0, EXPORT_FLAG_CR_ONLY};
     CExportTestRun run = MakeRun({{1, "Anna"}, {1, "Bernd"}, {2, "Clara"}});
     run.skipItem = [&run] { return run.GetCurrentRow() == 1; };
-    EXPECT_EQ(Write(run, layout), "G01\rD1 Anna  \rG01\rG02\rD1 Clara \r");
+    EXPECT_EQ(WriteExportFile(run, layout), "G01\rD1 Anna  \rG01\rG02\rD1 Clara \r");
 }
 
 // The shape of the registration files: a heading pass, a pass of a record
@@ -130,7 +120,7 @@ TEST(ExportWriter, APassOfRecordsWrittenOnceWalksItsRowsOnlyForAViewThatTakesPar
     for (const Case& c : {Case{TRUE, walked, 9}, Case{FALSE, first, 3}}) {
         CExportTestRun run = MakeRun({{1, "Anna"}, {2, "Bernd"}, {3, "Clara"}});
         run.takesPartInEveryRowGroup = c.bTakesPart;
-        EXPECT_EQ(Write(run, layout), expected);
+        EXPECT_EQ(WriteExportFile(run, layout), expected);
         EXPECT_EQ(run.calls, c.calls);
         EXPECT_EQ(run.nMoves, c.nMoves);
     }
@@ -149,7 +139,7 @@ TEST(ExportWriter, ASeparatorWithFieldsSetsThePaddingAndMayLeaveOutARowGroup)
         pSeen = pSeparator;
         return run.GetCurrentRow() == 0;
     };
-    EXPECT_EQ(Write(run, layout), "G01G02" "G02       " "D1 Bernd ");
+    EXPECT_EQ(WriteExportFile(run, layout), "G01G02" "G02       " "D1 Bernd ");
     EXPECT_EQ(pSeen, &records[1]);
 }
 
@@ -164,11 +154,11 @@ TEST(ExportWriter, CountersRunAcrossTheFileAndTheMarkerCountsAsItsFirstRecord)
     const EXPORTLAYOUT layout{4, records, 3, nullptr, 0, EXPORT_FLAG_ANSI | EXPORT_FLAG_CODE_PAGE_MARKER};
     CExportTestRun run = MakeRun({{1, "A"}, {1, "B"}});
     const std::string marker = "  01windows-1252" + std::string(38, ' ');
-    EXPECT_EQ(Write(run, layout, FALSE, std::string(), TRUE),
+    EXPECT_EQ(WriteExportFile(run, layout, FALSE, std::string(), TRUE),
               marker + "000000001\r\n010000002001\r\n010000003002\r\n990000004000004\r\n");
     // Without the option there is no marker.
     CExportTestRun plain = MakeRun({{1, "A"}});
-    EXPECT_EQ(Write(plain, layout), "000000001\r\n010000002001\r\n990000003000003\r\n");
+    EXPECT_EQ(WriteExportFile(plain, layout), "000000001\r\n010000002001\r\n990000003000003\r\n");
 }
 
 TEST(ExportWriter, TheRecordCounterDoesNotWrapAfter65535Records)
@@ -179,7 +169,7 @@ TEST(ExportWriter, TheRecordCounterDoesNotWrapAfter65535Records)
     CExportTestRun run({"Nr"});
     for (LONG i = 0; i < 70000; ++i)
         run.AddRow({Key(1)});
-    const std::string out = Write(run, layout);
+    const std::string out = WriteExportFile(run, layout);
     ASSERT_EQ(out.size(), 70000u * 7);
     EXPECT_EQ(out.substr(65535 * 7, 7), "0065536");
     EXPECT_EQ(out.substr(out.size() - 7), "0070000");
@@ -204,7 +194,7 @@ TEST(ExportWriter, PaddingComparesTheWidthsOfTheFieldsWithTheRecordLength)
     for (const Case& c : cases) {
         const EXPORTLAYOUT layout{6, records, 2, main, 2, c.nFlags};
         CExportTestRun run = MakeRun({{1, "Anna"}});
-        EXPECT_EQ(Write(run, layout), c.expected) << c.nFlags;
+        EXPECT_EQ(WriteExportFile(run, layout), c.expected) << c.nFlags;
     }
 }
 
@@ -215,7 +205,7 @@ TEST(ExportWriter, APadFieldFillsUpToTheLongestRecordOfTheLayout)
     const EXPORTRECORD records[] = {{4, longest, 1}, {3, padded, 3}};
     const EXPORTLAYOUT layout{6, records, 2, nullptr, 0, EXPORT_FLAG_CR_ONLY | EXPORT_FLAG_NO_PADDING};
     CExportTestRun run = MakeRun({{1, "Anna"}});
-    EXPECT_EQ(Write(run, layout), "Anna        \rP:|         \r");
+    EXPECT_EQ(WriteExportFile(run, layout), "Anna        \rP:|         \r");
 }
 
 TEST(ExportWriter, LineEndsByFormatFlags)
@@ -228,7 +218,7 @@ TEST(ExportWriter, LineEndsByFormatFlags)
     for (const auto& [flags, expected] : cases) {
         const EXPORTLAYOUT layout{7, records, 1, nullptr, 0, flags};
         CExportTestRun run = MakeRun({{1, "a"}, {2, "b"}});
-        EXPECT_EQ(Write(run, layout), expected);
+        EXPECT_EQ(WriteExportFile(run, layout), expected);
     }
 }
 
@@ -250,7 +240,7 @@ TEST(ExportWriter, TextsGoToTheLayoutsCodePageBeforeTheirWidthsAreCut)
     for (const Case& c : cases) {
         const EXPORTLAYOUT layout{8, records, 1, nullptr, 0, c.nFlags};
         CExportTestRun run = MakeRun({{1, "Müller"}});
-        EXPECT_EQ(Write(run, layout), c.expected);
+        EXPECT_EQ(WriteExportFile(run, layout), c.expected);
     }
 }
 
@@ -265,7 +255,7 @@ TEST(ExportWriter, VariableWidthsMeasureTheConstantOrTheValue)
         asked += name == "Name";
         return nullptr;
     };
-    EXPECT_EQ(Write(run, layout), "<a>J\xF6rg Maier</a>");
+    EXPECT_EQ(WriteExportFile(run, layout), "<a>J\xF6rg Maier</a>");
     // Once to measure, once to format.
     EXPECT_EQ(asked, 2);
 }
@@ -287,7 +277,7 @@ TEST(ExportWriter, PackagesWriteTheirSubRecordsByRecordTypeAndTrailersAtEachChan
     run.AddRow({Key(3), SharedText("BBB"), Key(3), SharedText("01"), SharedText("b1")});
     run.AddRow({Key(4), SharedText("BBB"), Key(4), SharedText("99"), SharedText("b?")});
     run.AddRow({Key(5), SharedText("CCC"), Key(5), SharedText("02"), SharedText("c2")});
-    EXPECT_EQ(Write(run, layout), "P:a1 \rS:a2 \rT:AAA\rP:b1 \rT:BBB\rS:c2 \rZ:007\r");
+    EXPECT_EQ(WriteExportFile(run, layout), "P:a1 \rS:a2 \rT:AAA\rP:b1 \rT:BBB\rS:c2 \rZ:007\r");
 }
 
 TEST(ExportWriter, NumbersOfMoneyAndWholeNumberValues)
@@ -300,7 +290,7 @@ TEST(ExportWriter, NumbersOfMoneyAndWholeNumberValues)
     auto empty = std::make_shared<CLong>(0);
     empty->SetEmpty();
     run.AddRow({Key(1), SharedMoney(-1234), std::make_shared<CLong>(42), empty});
-    EXPECT_EQ(Write(run, layout), "-000001234|-12.34|00042|0000");
+    EXPECT_EQ(WriteExportFile(run, layout), "-000001234|-12.34|00042|0000");
 }
 
 // An empty value writes what its field's format makes of nothing, never a
@@ -340,7 +330,7 @@ TEST(ExportWriter, AnEmptyValueOfEveryFamilyWritesWhatItsTypeGivesForNothing)
                                       EXPORT_FLAG_ANSI | EXPORT_FLAG_NO_LINE_END | EXPORT_FLAG_NO_PADDING};
             CExportTestRun run({"Nr", "Wert"});
             run.AddRow({Key(1), value});
-            EXPECT_EQ(Write(run, layout), c.expected);
+            EXPECT_EQ(WriteExportFile(run, layout), c.expected);
         }
     }
 }
@@ -364,7 +354,7 @@ TEST(ExportWriter, EveryLayoutWritesAnEmptyValueOfEveryFamilyAsTheEmptyText)
         CExportTestRun run({"Nr"});
         run.AddRow({Key(1)});
         run.answer = [&make](const std::string&, CExportTestRun&) -> CType* { return make(); };
-        return Write(run, layout);
+        return WriteExportFile(run, layout);
     };
     for (int i = 0; i < g_nExportLayouts; ++i) {
         const EXPORTLAYOUT& layout = g_ExportLayouts[i];

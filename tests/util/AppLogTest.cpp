@@ -2,6 +2,7 @@
 
 #include "platform/os/Module.h"
 #include "platform/registry/Registry.h"
+#include "tests/support/AppLogProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -413,7 +414,7 @@ TEST_F(AppLogTest, WithoutFileEntriesAreDropped)
 {
     CAppLog log;
     EXPECT_FALSE(log.OpenFile(home + "/fehlt/Log/zirbo_%s.log", TRUE));
-    EXPECT_FALSE(log.IsFileOpen());
+    EXPECT_FALSE(CAppLogProbe::IsFileOpen(log));
     std::string received;
     va_list none {};
     log.WriteV(&received, CAppLog::LevelError, "trotzdem formatiert", none);

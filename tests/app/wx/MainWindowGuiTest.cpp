@@ -80,9 +80,9 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     view.HandleCommand(ID_DIENSTNEHMER, 0, [] {});
     frame.SetActiveView(&view);
     frame.ShowWindow(SW_SHOW);
-    host->Pump();
+    Wx().Pump();
     frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);  // the idle pass: caption and toolbar
-    host->Pump();
+    Wx().Pump();
 
     // The panes the document lays over status panes 1 and 2.
     CStatusBar& bar = *frame.GetStatusBar();
@@ -96,7 +96,7 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     ASSERT_TRUE(filter.Create(&bar, filterRect, IDW_STATUS_FILTER));
     bar.SetPaneText(0, "Bereit");
     bar.SetPaneText(3, "Administrator");
-    host->Pump();
+    Wx().Pump();
 
     EXPECT_EQ(Wx().WidgetText(frame), "Muster GmbH - [/home/lohn/Muster GmbH.zirbo] - zirbo");
     EXPECT_EQ(Wx().MenuBarLabels(frame),
@@ -126,13 +126,13 @@ TEST_F(MainWindowGui, FrameWithMenusToolbarAndStatusPanesOverAnOpenDatabase)
     CTypePtr<CBaseText>(&info, "Version") = "Version 3.70.01 / 16.01.2026";
     ShowSplashWindow(FALSE, &info, &frame, FALSE);
     ASSERT_NE(GetSplashWindow(), nullptr);
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(Wx().WidgetText(*GetSplashWindow()->GetDlgItem(IDC_SPLASH_VERSION)), "Version 3.70.01 / 16.01.2026");
     ASSERT_TRUE(Wx().SaveScreenshot(*GetSplashWindow(), Screenshot("startbild.png")));
     CloseSplashWindow();
-    host->Pump();
+    Wx().Pump();
     frame.DestroyWindow();
-    host->Pump();
+    Wx().Pump();
 }
 
 TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
@@ -163,7 +163,7 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
             // (once the toolkit has put the keyboard there).
             CWnd& password = *dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT);
             for (int i = 0; i < 40 && !Wx().WidgetFocused(password); ++i) {
-                host->Pump();
+                Wx().Pump();
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             EXPECT_TRUE(Wx().WidgetFocused(password));
@@ -182,7 +182,7 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
         helper.DestroyWindow();
     }
     db.Close();
-    host->Pump();
+    Wx().Pump();
 }
 
 }  // namespace

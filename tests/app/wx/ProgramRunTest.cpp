@@ -51,7 +51,7 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
             looked = true;
             EXPECT_TRUE(doc && doc->IsDatabaseOpen());
             EXPECT_EQ(GetSplashWindow(), nullptr);
-            host->Pump();
+            Wx().Pump();
             EXPECT_EQ(Wx().MenuBarLabels(frame), (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung",
                                                                             "D&ruck", "&Export", "E&xtras", "&?"}));
             EXPECT_TRUE(Wx().SaveScreenshot(frame, Screenshot("programm-hauptfenster.png")));

@@ -52,7 +52,7 @@ protected:
     bool HasPassword(LONG user, const std::string& password)
     {
         const std::string where = " FROM Benutzer WHERE BenutzerNr = " + std::to_string(user);
-        return IsPasswordAccepted(password, Value("SELECT Kennwort" + where), Value("SELECT Salz" + where));
+        return MatchesPassword(password, Value("SELECT Kennwort" + where), Value("SELECT Salz" + where));
     }
     std::string Users()
     {

@@ -22,7 +22,7 @@ TEST_F(OpenDatabaseGui, TheMainWindowShowsTheDatabaseNamedOnTheCommandLine)
     auto look = [&](CMainDoc* doc, CWnd& frame) {
         opened = doc && doc->IsDatabaseOpen();
         frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-        host->Pump();
+        Wx().Pump();
         caption = Wx().WidgetText(frame);
         EXPECT_TRUE(doc && doc->GetMonthPane() && Wx().HasWidget(*doc->GetMonthPane()));
         shot = Wx().SaveScreenshot(frame, Screenshot("hauptfenster-datenbank.png"));

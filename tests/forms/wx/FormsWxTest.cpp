@@ -126,10 +126,10 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
     CDBData form(IDD_FIBU_LIST, &db);
     CKontenDlg dlg(&form);
     dlg.onRecord = [&](CDialog& record) {
-        Inspect(record, "fibu-konto.png");
+        Inspect(record, "konten-satz.png");
         Wx().UserType(*record.GetDlgItem(IDC_NR), "2710");
         Wx().UserType(*record.GetDlgItem(IDC_BEZEICHNUNG), "Kassa Filiale");
-        EXPECT_TRUE(Wx().SaveScreenshot(record, Screenshot("fibu-konto-eingabe.png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(record, Screenshot("konten-satz-eingabe.png")));
         Wx().UserClick(*record.GetDlgItem(IDOK));
     };
     int rowsBefore = 0;
@@ -138,14 +138,14 @@ TEST_F(FormsOnWx, TheGenericListAndRecordDialogsOfTheAccounts)
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         auto& list = *dynamic_cast<CListCtrl*>(dlg.GetDlgItem(IDC_DB_LIST));
         rowsBefore = list.GetItemCount();
-        Inspect(dlg, "fibu-konten.png");
+        Inspect(dlg, "konten-liste.png");
         Wx().UserClick(*dlg.GetDlgItem(IDC_DB_NEW));
         rowsAfter = list.GetItemCount();
         const int row = list.GetNextItem(-1, LVNI_SELECTED);
         shown = row >= 0 ? RowText(list, row) : std::string();
-        host->Pump();
+        Wx().Pump();
         EXPECT_EQ(Wx().WidgetSelection(list), row);
-        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("fibu-konten-neu.png")));
+        EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("konten-liste-neu.png")));
         Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
         return 0;
     });
@@ -181,14 +181,14 @@ TEST_F(FormsOnWx, ADialogWithTabPagesShowsEachPageInsideTheNotebook)
     CDBDlg dlg(&printer, nullptr, FALSE, FALSE, FALSE);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
-        Inspect(dlg, "seite-einrichten-justierung.png");
+        Inspect(dlg, "seitenreiter-justierung.png");
         dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT)->SetWindowText("3,00");
         Wx().UserSelect(tab, 1);
-        host->Pump();
+        Wx().Pump();
         EXPECT_EQ(dlg.GetActivePage(), 1);
         EXPECT_TRUE(Wx().WidgetShown(*dlg.GetPage(1)));
         EXPECT_EQ(Wx().WidgetText(*dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT)), "3,00");
-        Inspect(dlg, "seite-einrichten-raender.png");
+        Inspect(dlg, "seitenreiter-raender.png");
         Wx().UserType(*dlg.GetPage(1)->GetDlgItem(IDC_PORTRAIT_LEFT), "2,5");
         Wx().UserClick(*dlg.GetDlgItem(IDOK));
         return 0;
@@ -222,7 +222,7 @@ TEST_F(FormsOnWx, AResizableDialogFollowsTheUsersDragWithItsCalendar)
         // Page Down from 15 March: April, May, June, then the last visible day.
         for (int i = 0; i < 4; ++i)
             EXPECT_FALSE(Wx().UserKeyDown(tage, VK_NEXT)) << i;
-        host->Pump();
+        Wx().Pump();
         EXPECT_EQ(Wx().WidgetText(tage), "30.06.2027");
         EXPECT_EQ(Wx().WidgetMonths(tage).back(), "6.2027 Nachbartage");
 

@@ -93,7 +93,7 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
     ASSERT_TRUE(page2.Create(IDD_SEITE, &tab));
     page1.ShowWindow(SW_SHOW);
     dlg.RelayoutControls();
-    host->Pump();
+    Wx().Pump();
 
     EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
     EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "");
@@ -111,14 +111,14 @@ TEST_F(WxLayout, AFormLaidOutFromItsOrderIsTidyAtItsNaturalSizeAndWhenEnlarged)
     const CRect name = dlg.GetDlgItem(IDC_F_NAME)->GetWindowRect();
     const CRect whole = dlg.GetWindowRect();
     dlg.MoveWindow(CRect(whole.left, whole.top, whole.right + 200, whole.bottom + 40));
-    host->Pump();
+    Wx().Pump();
     EXPECT_GT(dlg.GetDlgItem(IDC_F_LISTE)->GetWindowRect().Height(), before.Height());
     EXPECT_GT(dlg.GetDlgItem(IDC_F_NAME)->GetWindowRect().Width(), name.Width());
     EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "");
     EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "");
     ASSERT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("layout-formular-gross.png")));
     dlg.DestroyWindow();
-    host->Pump();
+    Wx().Pump();
 }
 
 // Labels, check boxes and radio buttons are measured on one control of their
@@ -158,7 +158,7 @@ TEST_F(WxLayout, ATextMeasuresAsAControlMadeForItWhateverWasMeasuredBefore)
             EXPECT_EQ(measured.cy, expected.y) << kind.className << " " << kind.style << " \"" << text << "\"";
         }
     fresh->Destroy();
-    host->Pump();
+    Wx().Pump();
 }
 
 // The fields, whose size does not depend on their text, an edit's and a
@@ -204,10 +204,10 @@ TEST_F(WxLayout, AFieldMeasuresAsOneOfItsKindOnAShownWindow)
     notebook->AddPage(page, "Seite");
     shown->Show();
     for (int i = 0; i < 40 && !shown->IsShownOnScreen(); ++i) {
-        host->Pump();
+        Wx().Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    host->Pump();
+    Wx().Pump();
     ASSERT_TRUE(shown->IsShownOnScreen());
 
     EXPECT_EQ(editChrome, static_cast<wxControl*>(widgets.front())->GetSizeFromTextSize(100).x - 100);
@@ -225,7 +225,7 @@ TEST_F(WxLayout, AFieldMeasuresAsOneOfItsKindOnAShownWindow)
     EXPECT_EQ(insets.right, 300 - area.GetRight() - 1);
     EXPECT_EQ(insets.bottom, 200 - area.GetBottom() - 1);
     shown->Destroy();
-    host->Pump();
+    Wx().Pump();
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
 {
     CSchauDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_SCHAU));
-    host->Pump();
+    Wx().Pump();
     for (CWnd* child : dlg.GetChildren())
         EXPECT_TRUE(Wx().HasWidget(*child)) << child->GetClassName();
 
@@ -174,7 +174,7 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     Get<CProgressCtrl>(dlg, IDC_BALKEN).SetPos(40);
     dlg.GetDlgItem(IDC_WEITER)->EnableWindow(FALSE);
     dlg.GetDlgItem(IDCANCEL)->SetWindowText("&Schließen");
-    host->Pump();
+    Wx().Pump();
 
     EXPECT_EQ(Wx().WidgetText(*dlg.GetDlgItem(IDC_NAME)), "Mustermann");
     EXPECT_EQ(Wx().WidgetCheck(*dlg.GetDlgItem(IDC_AKTIV)), 1);
@@ -239,7 +239,7 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     EXPECT_EQ(dlg.Count(IDC_LISTE, LBN_SELCHANGE), 1u);
 
     ASSERT_TRUE(Wx().UserSelect(ansicht, 0));
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(ansicht.GetNextItem(-1, LVNI_SELECTED), 0);
     EXPECT_GE(dlg.Count(IDC_ANSICHT, LVN_ITEMCHANGED), 1u);
 
@@ -263,13 +263,13 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     int clicked = 0;
     dlg.HandleCommand(IDC_WEITER, BN_CLICKED, [&] { ++clicked; });
     dlg.GetDlgItem(IDC_WEITER)->EnableWindow(TRUE);
-    host->Pump();
+    Wx().Pump();
     ASSERT_TRUE(Wx().UserClick(*dlg.GetDlgItem(IDC_WEITER)));
     EXPECT_EQ(clicked, 1);
 
     ASSERT_TRUE(Wx().SaveScreenshot(dlg, (shots / "alle-steuerelemente-nachher.png").string()));
     dlg.DestroyWindow();
-    host->Pump();
+    Wx().Pump();
 }
 
 // A list filled with redraw off reaches the widget when redraw is back on,
@@ -278,7 +278,7 @@ TEST_F(WxPresenter, ListFilledWithRedrawOffShowsWhenRedrawIsBackOn)
 {
     CSchauDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_SCHAU));
-    host->Pump();
+    Wx().Pump();
     auto& ansicht = Get<CListCtrl>(dlg, IDC_ANSICHT);
     ansicht.InsertColumn(0, "PLZ", LVCFMT_LEFT, 60);
     ansicht.InsertColumn(1, "Ort", LVCFMT_LEFT, 150);
@@ -286,10 +286,10 @@ TEST_F(WxPresenter, ListFilledWithRedrawOffShowsWhenRedrawIsBackOn)
     for (int i = 0; i < 2000; ++i)
         ansicht.InsertRow(i, std::to_string(1000 + i) + "\tOrt " + std::to_string(i), i);
     ansicht.SetItemState(1500, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(Wx().WidgetSelection(ansicht), -1);  // nothing shown yet
     ansicht.SetRedraw(TRUE);
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(Wx().WidgetSelection(ansicht), 1500);
 }
 
@@ -314,13 +314,13 @@ TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
     ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
     frame.GetStatusBar()->SetPanes({300, 120, -1});
     frame.ShowWindow(SW_SHOW);
-    host->Pump();
+    Wx().Pump();
     ASSERT_TRUE(Wx().HasWidget(*frame.GetStatusBar()));
     frame.SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(Wx().WidgetText(*frame.GetStatusBar()), "Bereit");
     frame.DestroyWindow();
-    host->Pump();
+    Wx().Pump();
 }
 
 // A run that sets a status text and moves the bar in the status bar per
@@ -338,7 +338,7 @@ TEST_F(WxPresenter, StatusTextsAndBarPositionsOfAFastRunReachTheScreenTenTimesAS
     ASSERT_TRUE(gauge.Create(WS_CHILD | WS_VISIBLE, bar.GetItemRect(1), &bar, 100));
     gauge.SetRange(0, 100);
     frame.ShowWindow(SW_SHOW);
-    host->Pump();
+    Wx().Pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     for (int i = 0; i < 50; ++i) {
         bar.SetPaneText(0, "Berechne " + std::to_string(i));
@@ -348,7 +348,7 @@ TEST_F(WxPresenter, StatusTextsAndBarPositionsOfAFastRunReachTheScreenTenTimesAS
     EXPECT_EQ(gauge.GetPos(), 50);
     EXPECT_EQ(Wx().WidgetText(bar), "Berechne 0");
     EXPECT_EQ(Wx().WidgetText(gauge), "0");
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(Wx().WidgetText(bar), "Berechne 49");
     EXPECT_EQ(Wx().WidgetText(gauge), "50");
 
@@ -361,7 +361,7 @@ TEST_F(WxPresenter, StatusTextsAndBarPositionsOfAFastRunReachTheScreenTenTimesAS
     EXPECT_EQ(Wx().WidgetText(gauge), "60");
     gauge.DestroyWindow();
     frame.DestroyWindow();
-    host->Pump();
+    Wx().Pump();
 }
 
 // The arrow pair of the status bar is drawn from a picture kept between
@@ -376,7 +376,7 @@ TEST_F(WxPresenter, ArrowPairOnTheStatusBarShowsItsStateAfterEveryChange)
     CSpinButtonCtrl arrows;
     ASSERT_TRUE(arrows.Create(WS_CHILD | WS_VISIBLE | UDS_HORZ, bar.GetItemRect(1), &bar, 101));
     frame.ShowWindow(SW_SHOW);
-    host->Pump();
+    Wx().Pump();
     auto picture = [&](const char* name) {
         const std::string path = Screenshot(name);
         EXPECT_TRUE(Wx().SaveScreenshot(arrows, path));
@@ -396,14 +396,14 @@ TEST_F(WxPresenter, ArrowPairOnTheStatusBarShowsItsStateAfterEveryChange)
     EXPECT_EQ(disabled, again);
     arrows.DestroyWindow();
     frame.DestroyWindow();
-    host->Pump();
+    Wx().Pump();
 }
 
 TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
 {
     CSchauDlg dlg(IDD_SCHAU);
     ASSERT_TRUE(dlg.Create(IDD_SCHAU));
-    host->Pump();
+    Wx().Pump();
     auto& picker = Get<CDateTimeCtrl>(dlg, IDC_DATUM);
     CWnd& widget = *dlg.GetDlgItem(IDC_DATUM);
     SYSTEMTIME datum = Date(2026, 1, 16);
@@ -438,7 +438,7 @@ TEST_F(WxPresenter, DatePickerWritesAndReadsGermanDatesWhateverTheLocale)
         }
     }
     dlg.DestroyWindow();
-    host->Pump();
+    Wx().Pump();
 }
 
 TEST_F(WxPresenter, UpdateWindowDrawsAShownWindowBeforeTheMessageLoopRuns)
@@ -471,10 +471,10 @@ TEST_F(WxPresenter, UpdateWindowDrawsAShownWindowBeforeTheMessageLoopRuns)
     EXPECT_TRUE(Wx().WidgetShown(dlg));
     EXPECT_GT(dlg.paints, 0);
     EXPECT_EQ(dlg.posted, 0);
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(dlg.posted, 1);
     dlg.DestroyWindow();
-    host->Pump();
+    Wx().Pump();
 }
 
 // Sees every key the dialog's controls get before they do, takes Insert,
@@ -508,7 +508,7 @@ TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
 {
     CTastenDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_SCHAU));
-    host->Pump();
+    Wx().Pump();
     CWnd& name = *dlg.GetDlgItem(IDC_NAME);
     CWnd& ansicht = *dlg.GetDlgItem(IDC_ANSICHT);
 
@@ -528,7 +528,7 @@ TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
     EXPECT_EQ(dlg.helpFor[0], static_cast<int>(IDC_NAME));
 
     name.SendMessage(EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>("Suchen …"));
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(Wx().WidgetHint(name), "Suchen …");
     EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("cue_banner.png")));
 }
@@ -537,7 +537,7 @@ TEST_F(WxPresenter, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
 {
     CSchauDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_SCHAU));
-    host->Pump();
+    Wx().Pump();
     // The edit that has the focus first, and one the keyboard moves to.
     for (UINT id : {IDC_NAME, IDC_ANZAHL}) {
         CWnd& edit = *dlg.GetDlgItem(id);
@@ -635,7 +635,7 @@ TEST_F(WxPresenter, ModelTimersRunWhileAModelTimerHoldsAModalDialogOfTheToolkit)
         EXPECT_TRUE(ended) << c.dialog;
         EXPECT_LT(seconds, 10.0) << c.dialog;
         window.DestroyWindow();
-        host->Pump();
+        Wx().Pump();
     }
 }
 

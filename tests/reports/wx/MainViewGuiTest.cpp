@@ -39,7 +39,7 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
     const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
         looked = true;
         ASSERT_TRUE(doc && doc->IsDatabaseOpen());
-        host->Pump();
+        Wx().Pump();
         ASSERT_NE(doc->GetMonthPane(), nullptr);
         ASSERT_NE(doc->GetFilterPane(), nullptr);
         EXPECT_TRUE(Wx().WidgetShown(*doc->GetMonthPane()));
@@ -67,7 +67,7 @@ TEST_F(MainViewOnWx, TheMainWindowAfterLoginShowsThePanesAndTheAdministratorsCom
                                             "G&ewerkschaften...", "B&ankkonten...", "F&IBU-Konten...",
                                             "K&ostenstellen...", "B&enutzer..."}));
         CToolBar* toolbar = static_cast<CFrameWnd&>(frame).GetToolBars().front();
-        host->Pump();
+        Wx().Pump();
         EXPECT_TRUE(Wx().WidgetEnabled(*toolbar));
         EXPECT_TRUE(Wx().SaveScreenshot(frame, Screenshot("hauptfenster-nach-anmeldung.png")));
 

@@ -170,7 +170,7 @@ std::string PrintFromPreviewIntoFile(CWxHost& host, CDBPreviewView& preview, con
     // The toolkit hands the job to its file printer once the dialog has
     // gone, and a busy machine writes the file a little later.
     for (int i = 0; i < 100 && !std::filesystem::exists(file); ++i) {
-        host.Pump();
+        CWxDriver(host).Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return std::string();
@@ -192,7 +192,7 @@ TEST_F(ReportPreviewOnWx, PreviewPagedToPageTwoAndPrintedToAFile)
     CDBPreviewView* preview = view.GetPreview();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(Wx().HasPreviewWindow(*preview));
-    host->Pump();
+    Wx().Pump();
     EXPECT_EQ(Wx().PreviewStatusText(*preview), "Seite 1 von 2");
     EXPECT_FALSE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_PREV));  // disabled on page 1
     ASSERT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_NEXT));
@@ -230,7 +230,7 @@ TEST_F(ReportPreviewOnWx, ACancelledPrintKeepsThePreviewAndTheTitleComesBack)
     ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
     CDBPreviewView* preview = view.GetPreview();
     ASSERT_NE(preview, nullptr);
-    host->Pump();
+    Wx().Pump();
     ASSERT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_PRINT));
     EXPECT_TRUE(Wx().HasPreviewWindow(*preview));
     EXPECT_NE(view.GetCurrentReport(), nullptr);
@@ -262,7 +262,7 @@ TEST_F(ReportPreviewOnWx, PrintingToAFileInTheToolkitsDialogWritesTheFile)
     ASSERT_TRUE(view.RunReport(kCostCentreList, 0, 0, nullptr, nullptr, FALSE, 0, 0, 0, FALSE));
     CDBPreviewView* preview = view.GetPreview();
     ASSERT_NE(preview, nullptr);
-    host->Pump();
+    Wx().Pump();
     ASSERT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
     EXPECT_FALSE(Wx().HasPreviewWindow(*preview));
     EXPECT_EQ(view.GetCurrentReport(), nullptr);
@@ -354,7 +354,7 @@ TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheN
         netto = EuroText(std::stoll(rs.GetFieldValue(0).AsText()));
         rs.Close();
         frame.SendMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
-        host->Pump();
+        Wx().Pump();
         CDBPreviewView* preview = GetMainView()->GetPreview();
         ASSERT_TRUE(preview && Wx().HasPreviewWindow(*preview)) << clerk->messages;
         EXPECT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");

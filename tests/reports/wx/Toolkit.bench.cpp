@@ -143,7 +143,7 @@ public:
     void Pump()
     {
         if (m_wx)
-            m_wx->Pump();
+            CWxDriver(*m_wx).Pump();
         else
             m_app->Pump();
     }

@@ -12,12 +12,17 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
+#include <wx/calctrl.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
@@ -80,6 +85,20 @@ constexpr LONG kFrame = 5;
 
 CWxDriver::CWxDriver(CWxHost& host) : m_host(host), m(host.m.get())
 {
+}
+
+void CWxDriver::Pump()
+{
+    m->ShowHeldProgress();
+    AfxWaitIn([] {
+        for (int i = 0; i < 5; ++i) {
+            if (wxTheApp) {
+                wxTheApp->ProcessPendingEvents();
+                wxTheApp->Yield(true);
+            }
+            CMessageQueue::Get().DispatchWaiting();
+        }
+    });
 }
 
 wxWindow* CWxDriver::Materialised(const CWnd& wnd) const
@@ -268,7 +287,7 @@ bool CWxDriver::UserResize(CWnd& wnd, int width, int height)
     wxSizeEvent ev(w->GetSize(), w->GetId());
     ev.SetEventObject(w);
     w->HandleWindowEvent(ev);
-    m_host.Pump();
+    Pump();
     return true;
 }
 
@@ -292,20 +311,44 @@ bool CWxDriver::UserPickDay(CWnd& wnd, const SYSTEMTIME& day)
     target->SetDate(date);
     wxCalendarEvent ev(target, date, wxEVT_CALENDAR_SEL_CHANGED);
     target->HandleWindowEvent(ev);
-    m_host.Pump();
+    Pump();
     return true;
 }
 
+namespace {
+
+// What a calendar with day looks last drew the day with: the attribute of
+// the day in the calendar that shows its month, or null.
+const wxCalendarDateAttr* ShownDay(const wxWindow* widget, const SYSTEMTIME& day)
+{
+    auto* days = dynamic_cast<const CWxDayCalendar*>(widget);
+    for (size_t i = 0; days && i < days->GetCalendarCount(); ++i) {
+        const wxGenericCalendarCtrl* cal = days->GetCalendar(i);
+        const wxDateTime shown = cal->GetDate();
+        if (shown.GetYear() == day.wYear && shown.GetMonth() + 1 == day.wMonth)
+            return cal->GetAttr(day.wDay);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 MonthCalDayLook CWxDriver::WidgetDayLook(const CWnd& wnd, const SYSTEMTIME& day) const
 {
-    auto* days = dynamic_cast<CWxDayCalendar*>(Materialised(wnd));
-    return days ? days->GetShownLook(day.wYear, day.wMonth, day.wDay) : MonthCalDayLook{};
+    const wxCalendarDateAttr* attr = ShownDay(Materialised(wnd), day);
+    MonthCalDayLook look;
+    if (attr && attr->HasBackgroundColour()) {
+        const wxColour c = attr->GetBackgroundColour();
+        look.background = RGB(c.Red(), c.Green(), c.Blue());
+    }
+    look.bold = attr && attr->HasFont() && attr->GetFont().GetWeight() == wxFONTWEIGHT_BOLD;
+    return look;
 }
 
 bool CWxDriver::WidgetDayFramed(const CWnd& wnd, const SYSTEMTIME& day) const
 {
-    auto* days = dynamic_cast<CWxDayCalendar*>(Materialised(wnd));
-    return days && days->IsFramed(day.wYear, day.wMonth, day.wDay);
+    const wxCalendarDateAttr* attr = ShownDay(Materialised(wnd), day);
+    return attr && attr->HasBorder();
 }
 
 CRect CWxDriver::WidgetRect(const CWnd& wnd) const
@@ -444,7 +487,7 @@ bool CWxDriver::SaveWidgetScreenshot(wxWindow* w, const std::string& path)
     for (int round = 0; round < 10; ++round) {
         w->Refresh();
         w->Update();
-        m_host.Pump();
+        Pump();
         wxMilliSleep(20);
     }
     // A frame is taken from the screen whole, with its menu bar, toolbar and
@@ -708,7 +751,7 @@ bool CWxDriver::UserPreviewCommand(CPreviewFrame& preview, UINT id)
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(event);
-    m_host.Pump();
+    Pump();
     return true;
 }
 
@@ -730,7 +773,7 @@ bool CWxDriver::SavePreviewScreenshot(CPreviewFrame& preview, const std::string&
     for (int round = 0; round < 10; ++round) {
         window->Refresh();
         window->Update();
-        m_host.Pump();
+        Pump();
         wxMilliSleep(20);
     }
     const wxRect area = window->GetScreenRect();

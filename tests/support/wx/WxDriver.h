@@ -22,6 +22,10 @@ class CWxDriver {
 public:
     explicit CWxDriver(CWxHost& host);
 
+    // Processes pending wx events and the model's waiting messages, as the
+    // toolkit's loop would between two inputs of the user.
+    void Pump();
+
     // Whether the model window has a widget.
     bool HasWidget(const CWnd& wnd) const;
     // What the widget shows: its text or value, its check state (0, 1, 2),

@@ -134,7 +134,7 @@ TEST_F(CasualOnWx, TheListAndTheMonthWithASelectedRangeOverColouredDays)
         // chosen with Shift: the range stays framed over the coloured days.
         CWnd& cal = *dlg.GetDlgItem(IDC_FW_KALENDER);
         EXPECT_TRUE(Wx().UserPickDay(cal, Feb(5)));
-        host->Pump();
+        Wx().Pump();
         auto look = [&](int day) { return Wx().WidgetDayLook(cal, Feb(day)); };
         EXPECT_EQ(look(2).background, RGB(214, 230, 247));
         EXPECT_EQ(look(5).background, RGB(215, 247, 222));
@@ -147,7 +147,7 @@ TEST_F(CasualOnWx, TheListAndTheMonthWithASelectedRangeOverColouredDays)
         auto& model = dynamic_cast<CFallweiseStammDlg&>(dlg).GetCalendar();
         model.ClickDay(Feb(20));
         model.ClickDay(Feb(24), TRUE);
-        host->Pump();
+        Wx().Pump();
         EXPECT_TRUE(Wx().WidgetDayFramed(cal, Feb(22)));
         EXPECT_FALSE(Wx().WidgetDayFramed(cal, Feb(19)));
         Check(dlg, "fallweise-monat-auswahl");

@@ -82,7 +82,7 @@ protected:
     CWxDriver Wx() { return CWxDriver(*host); }
     void Inspect(CWnd& dlg, const std::string& shot)
     {
-        host->Pump();
+        Wx().Pump();
         EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shot)));
         EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;
         EXPECT_EQ(Joined(Wx().CheckWidgetLayout(dlg)), "") << shot;
@@ -148,7 +148,7 @@ TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
         auto& tab = *dynamic_cast<CTabCtrl*>(record.GetDlgItem(IDC_DB_TAB));
         for (int i = 0; i < record.GetPageCount(); ++i) {
             Wx().UserSelect(tab, i);
-            host->Pump();
+            Wx().Pump();
             EXPECT_EQ(record.GetActivePage(), i);
             Inspect(record, "dienstnehmer-seite-" + std::to_string(record.GetPage(i)->GetDlgID()) + ".png");
         }
@@ -240,7 +240,7 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
     CAngehoerigerStammDlg dependantDlg(&dependant, nullptr, key);
     std::vector<std::string> shown;
     dependantDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        host->Pump();
+        Wx().Pump();
         for (UINT id : {IDC_ANG_NACHNAME, IDC_ANG_VORNAME}) {
             CWnd& edit = *dependantDlg.GetDlgItem(id);
             EXPECT_TRUE(Wx().UserTypeKeys(edit, "Lena")) << id;
@@ -258,7 +258,7 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
     CFamilienbonusDlg bonusDlg(&bonus, nullptr, EMPTY_LONG);
     shown.clear();
     bonusDlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
-        host->Pump();
+        Wx().Pump();
         for (UINT id : {IDC_FB_AB, IDC_FB_BIS}) {
             CWnd& edit = *bonusDlg.GetDlgItem(id);
             EXPECT_TRUE(Wx().UserTypeKeys(edit, "01.03.2024")) << id;
@@ -290,7 +290,7 @@ TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
                 auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));
                 for (int i = 0; i < dlg.GetPageCount(); ++i) {
                     Wx().UserSelect(tab, i);
-                    host->Pump();
+                    Wx().Pump();
                     Inspect(dlg, "einaustritt-seite-" + std::to_string(dlg.GetPage(i)->GetDlgID()) + ".png");
                 }
             }
@@ -348,7 +348,7 @@ TEST_F(EmployeeWx, TheStarButtonsOpenTheRecordDialogsOfTheirTables)
         for (int i = 0; i < record.GetPageCount(); ++i)
             if (record.GetPage(i)->GetDlgID() == IDD_DN_BANK)
                 Wx().UserSelect(tab, i);
-        host->Pump();
+        Wx().Pump();
         record.PostMessage(WM_APP + 2);
         Wx().UserClick(*record.GetPage(record.GetActivePage())->GetDlgItem(IDC_DN_BANKKONTO_EDIT));
         Wx().UserClick(*record.GetDlgItem(IDCANCEL));
@@ -396,7 +396,7 @@ TEST_F(EmployeeWx, ANewPeriodTakesTheTypedEntryDate)
         // As a user waits until the dialog stands in front: on a busy
         // machine the toolkit may show it a moment after it opened.
         for (int i = 0; i < 100 && !Wx().WidgetActive(entry); ++i) {
-            host->Pump();
+            Wx().Pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         Wx().UserTypeKeysOn("01.03.2026");

@@ -93,7 +93,7 @@ protected:
             } else {
                 for (int i = 0; i < tab->GetItemCount(); ++i) {
                     Wx().UserSelect(*tab, i);
-                    host->Pump();
+                    Wx().Pump();
                     Inspect(dlg, shot + "-" + std::to_string(i + 1));
                 }
             }
@@ -222,7 +222,7 @@ TEST_F(MasterDialogsOnWx, TheSearchDialogs)
         const auto [typed, shot] = retyped[i];
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, typed, shot](WPARAM, LPARAM) -> LRESULT {
             dlg.SetDlgItemText(IDC_DB_SEARCH, typed);
-            host->Pump();
+            Wx().Pump();
             Inspect(dlg, shot);
             Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));
             return 0;
@@ -240,7 +240,7 @@ TEST_F(MasterDialogsOnWx, EnterInASearchTakesTheSelectedRow)
     auto enter = [&](CSearchDlg& dlg, const std::string& typed, int focus) {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, typed, focus](WPARAM, LPARAM) -> LRESULT {
             EXPECT_TRUE(Wx().UserTypeKeys(*dlg.GetDlgItem(IDC_DB_SEARCH), typed));
-            host->Pump();
+            Wx().Pump();
             EXPECT_TRUE(Wx().UserTypeKeys(*dlg.GetDlgItem(focus), "\r"));
             dlg.PostMessage(WM_APP + 1);
             return 0;
@@ -272,7 +272,7 @@ TEST_F(MasterDialogsOnWx, TheReliefPeriodsOfAnEstablishment)
         Wx().UserClick(*page.GetDlgItem(IDC_BETRIEB_NEUGRUENDUNG));
         Wx().UserType(*page.GetDlgItem(IDC_BETRIEB_GEGRUENDET), "15.03.2020");
         Wx().UserType(*page.GetDlgItem(IDC_BETRIEB_ERSTER_DN), "01.06.2020");
-        host->Pump();
+        Wx().Pump();
         EXPECT_EQ(page.GetDlgItemText(IDC_BETRIEB_NEUFOEG_INFO).substr(0, 15), "Rahmenzeitraum:");
         Inspect(dlg, "betrieb-neugruendung");
         Wx().UserClick(*dlg.GetDlgItem(IDCANCEL));

@@ -133,7 +133,7 @@ void GarnishmentOnWx::InspectRecord()
         EXPECT_EQ(dlg.GetPageCount(), static_cast<int>(shots.size()));
         for (size_t i = 0; i < shots.size() && static_cast<int>(i) < dlg.GetPageCount(); ++i) {
             Wx().UserSelect(tab, static_cast<int>(i));
-            host->Pump();
+            Wx().Pump();
             EXPECT_TRUE(Wx().WidgetShown(*dlg.GetPage(static_cast<int>(i)))) << shots[i];
             Inspect(dlg, shots[i]);
         }

@@ -76,7 +76,7 @@ TEST_F(InfoAbrechnungOnWx, EveryPage)
             if (i >= dlg.GetPageCount())
                 continue;
             Wx().UserSelect(tab, i);
-            host->Pump();
+            Wx().Pump();
             EXPECT_TRUE(Wx().WidgetShown(*dlg.GetPage(i))) << shots[i];
             EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(shots[i] + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shots[i];

@@ -149,7 +149,7 @@ TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
                                                       {298, "verwaltung-schwerarbeit"}, {179, "verwaltung-urlaub"}};
         for (const auto& [page, shot] : pages) {
             CDialog& shown = ShowPage(dlg, page);
-            host->Pump();
+            Wx().Pump();
             EXPECT_GT(dynamic_cast<CListCtrl*>(shown.GetDlgItem(IDC_DB_LIST))->GetColumnCount(), 0) << shot;
             EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot(std::string(shot) + ".png")));
             EXPECT_EQ(Joined(CheckDialogLayout(dlg)), "") << shot;

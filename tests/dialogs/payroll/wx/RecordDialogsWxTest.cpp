@@ -185,7 +185,7 @@ TEST_F(RecordDialogsOnWx, TheRecordKeepsItsResultsInPlaceWhenEnlarged)
         const CRect list = dlg.GetDlgItem(IDC_DB_LIST)->GetWindowRect();
         const CRect client = dlg.GetClientRect();
         EXPECT_TRUE(Wx().UserResize(dlg, client.Width() + 30, client.Height() + 16));
-        host->Pump();
+        Wx().Pump();
         EXPECT_GT(dlg.GetDlgItem(IDC_DB_LIST)->GetWindowRect().Height(), list.Height());
         // A result stands on the row of its label, right of it.
         const std::pair<UINT, UINT> results[] = {{IDC_ABR_NETTO_LABEL, IDC_ABR_NETTO},

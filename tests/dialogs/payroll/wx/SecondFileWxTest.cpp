@@ -97,7 +97,7 @@ protected:
     void Show(CDBDlg& dlg, UINT close, const std::function<void(CDBDlg&)>& look = nullptr)
     {
         dlg.HandleMessage(WM_FIRSTSHOWN, [&, close](WPARAM, LPARAM) -> LRESULT {
-            host->Pump();
+            Wx().Pump();
             if (look)
                 look(dlg);
             CWnd* button = dlg.GetDlgItem(static_cast<int>(close));

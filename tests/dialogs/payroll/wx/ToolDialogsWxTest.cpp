@@ -54,7 +54,7 @@ protected:
         ASSERT_EQ(dlg.GetPageCount(), static_cast<int>(shots.size()));
         for (size_t i = 0; i < shots.size(); ++i) {
             Wx().UserSelect(tab, static_cast<int>(i));
-            host->Pump();
+            Wx().Pump();
             EXPECT_TRUE(Wx().WidgetShown(*dlg.GetPage(static_cast<int>(i)))) << shots[i];
             Inspect(dlg, shots[i]);
         }
