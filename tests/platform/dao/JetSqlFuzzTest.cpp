@@ -32,6 +32,7 @@ std::vector<std::string> Corpus()
 }
 
 // Pieces that the translation treats specially, to be put anywhere.
+// clang-format off
 const char* const kPieces[] = {
     " ",     "-",      "--",   "/",      "*",      "/*",       "#",         "'",      "\"",     "[",
     "]",     ".",      "..",   "0",      "1.5",    "99999999999999999999.5", "922337203685477.5807",
@@ -40,6 +41,7 @@ const char* const kPieces[] = {
     ",",     ";",      "&",    "Param0", "LIKE",   "YEAR(",    "#1/1/2024#", "#2/30/2024#", "\n", "\xC3\xA4",
     "`",     "DELETE", "*",    "MONEY",  "TEXT(",  "CREATE",   "DISTINCT",  "AS",     "IS NULL",
 };
+// clang-format on
 
 std::string Mutate(const std::vector<std::string>& corpus, std::mt19937& random)
 {
