@@ -53,6 +53,7 @@ constexpr WORD DBID_BUCHUNGSBELEGTMP2 = 65531;
 constexpr WORD DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA = 65277;
 constexpr WORD DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT = 65251;
 constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
+constexpr WORD DBID_VBEITRAGSNACHWEISGFUNTERJAEHRIG = 65371;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP2 = 65506;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP3 = 65505;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP4 = 65411;
@@ -748,20 +749,41 @@ std::string KassaSepaZeilen()
            "G.Angestellter, G.Lehrling";
 }
 
-// The Malus rows of the month (VBeitragsnachweisTmp1Malus), in its order:
-// read from the employments that end in the month, through the index of
-// their exit, to their records of the month and the records' work-table rows,
-// not from every row of the work table.
+// The rows of a query over the work table of the employments that end in
+// the month (Param0), in its order: read from those employments, through the
+// index of their exit, to their records E, A and the records' work-table rows
+// T (then the further joins), not from every row of the work table; KD the
+// records' accounts.
+std::string AustrittImMonat(const char* pszColumns, const char* pszJoins, const char* pszWhere)
+{
+    std::string from = "((EinAustritt AS E CROSS JOIN Abrechnung AS A ON A.EinAustrittNr = E.EinAustrittNr) CROSS "
+                       "JOIN BeitragsnachweisGruppenTmp AS T ON T.AbrechnungNr = A.AbrechnungNr)";
+    if (*pszJoins)
+        from = "(" + from + " " + pszJoins + ")";
+    return std::string("SELECT ") + pszColumns + " FROM " + from +
+           " LEFT JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr WHERE E.Austritt >= "
+           "DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= DATESERIAL(YEAR(Param0), MONTH(Param0) + 1, "
+           "0) AND " +
+           pszWhere + " ORDER BY T.TmpListeNr, T.KassaDGKontoNr, A.AbrechnungNr";
+}
+
+// The Malus rows of the month (VBeitragsnachweisTmp1Malus).
 std::string MalusZeilen()
 {
-    return "SELECT T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, A.BetriebNr, KD.KassaNr, A.AbrechnungNr, E.Eintritt, "
-           "E.Austritt, D.Geburtsdatum, D.Geschlecht, E.BMGLMalus, A.Angestellter FROM (((EinAustritt AS E CROSS "
-           "JOIN Abrechnung AS A ON A.EinAustrittNr = E.EinAustrittNr) CROSS JOIN BeitragsnachweisGruppenTmp AS T "
-           "ON T.AbrechnungNr = A.AbrechnungNr) INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
-           "D.DienstnehmerNr) LEFT JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr WHERE "
-           "E.Austritt >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= DATESERIAL(YEAR(Param0), "
-           "MONTH(Param0) + 1, 0) AND COALESCE(E.SVMalus, 0) <> 0 AND A.Monat = Param0 AND "
-           "A.AufrollungAbrechnungNr IS NULL ORDER BY T.TmpListeNr, T.KassaDGKontoNr, A.AbrechnungNr";
+    return AustrittImMonat("T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, A.BetriebNr, KD.KassaNr, A.AbrechnungNr, "
+                           "E.Eintritt, E.Austritt, D.Geburtsdatum, D.Geschlecht, E.BMGLMalus, A.Angestellter",
+                           "INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = D.DienstnehmerNr",
+                           "COALESCE(E.SVMalus, 0) <> 0 AND A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL");
+}
+
+// The employee-provision rows of the marginal leavers of the month
+// (VBeitragsnachweisTmp3GFUnterjaehrig).
+std::string GFUnterjaehrigZeilen()
+{
+    return AustrittImMonat("T.TmpListeNr, T.KassaDGKontoNr, T.KassaDGKontoNr AS ListeNr, A.BetriebNr, KD.KassaNr, "
+                           "A.AbrechnungNr, A.Angestellter, COALESCE(A.MV, 0) AS MV",
+                           "", "YEAR(A.Monat) = YEAR(Param0) AND A.AufgerolltMonat IS NULL AND (COALESCE(A.Dienstverh, 0) "
+                           "MOD 256) >= 128 AND COALESCE(A.GeringfMVMonatlich, 0) = 0");
 }
 
 // The columns of BeitragsnachweisGruppenTmp in the order of a row's values.
@@ -856,6 +878,8 @@ std::string BeitragsnachweisQuelle(WORD nDataId)
         return KassaSepaZeilen();
     case DBID_VBEITRAGSNACHWEISTMP1MALUS:
         return MalusZeilen();
+    case DBID_VBEITRAGSNACHWEISGFUNTERJAEHRIG:
+        return GFUnterjaehrigZeilen();
     default:
         return std::string();
     }

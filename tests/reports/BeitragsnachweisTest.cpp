@@ -28,6 +28,7 @@ constexpr WORD kGruppenTmp = 65250;
 constexpr WORD kSortiert = 65251;
 constexpr WORD kKassaSepa = 65277;
 constexpr WORD kMalus = 65515;
+constexpr WORD kGFUnterjaehrig = 65371;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
 
@@ -278,7 +279,7 @@ TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
 
 // The records the groups are packed from are those of the stored sorted
 // query, the list counts are those the stored count query gives for the same
-// work table, the Malus rows those of the stored Malus query, the statement
+// work table, the Malus and leavers' rows those of their stored queries, the statement
 // shows the rows it showed before, and the insurers'
 // SEPA transfers read the rows of their stored query through their own
 // statement, in its order, for records of every kind: apprentices and
@@ -493,25 +494,35 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     EXPECT_EQ(SortedRows(0, BeitragsnachweisQuelle(kSortiert)), SortedRows(0, ""));
     EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"), StoredCounts(0));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BeitragsnachweisGruppenTmp WHERE KassaDGKontoNr = " + kontoLeaving), "2");
-    // The Malus rows of the month: the leaver's record of the month only.
-    const auto MalusRows = [this](const std::string& source) {
-        CDBData rows(kMalus, &Db());
+    // The rows of the month's Malus and of the marginal leavers' employee
+    // provision.
+    const auto MonthRows = [this](WORD nQueryId, const std::vector<const char*>& columns, const std::string& source) {
+        CDBData rows(nQueryId, &Db());
         rows.SetSource(source);
         CTypePtr<CSDate>(&rows, 0) = CDateTime(2018, 11, 1);
         std::string text;
         if (!rows.Open() || !rows.MoveFirst())
             return std::string("not opened");
         for (; !rows.IsEOF(); rows.MoveNext()) {
-            for (const char* column : {"TmpListeNr", "ListeNr", "BetriebNr", "KassaNr", "AbrechnungNr", "Eintritt",
-                                       "Austritt", "Geburtsdatum", "Geschlecht", "BMGLMalus", "Angestellter"})
+            for (const char* column : columns)
                 text += (IsColumnEmpty(&rows, column) ? std::string("-") : ReadText(&rows, column)) + "|";
             text += " ";
         }
         return text;
     };
-    const std::string malus = MalusRows("");
-    EXPECT_EQ(MalusRows(BeitragsnachweisQuelle(kMalus)), malus);
+    const std::vector<const char*> malusColumns = {"TmpListeNr", "ListeNr", "BetriebNr", "KassaNr",
+                                                   "AbrechnungNr", "Eintritt", "Austritt", "Geburtsdatum",
+                                                   "Geschlecht", "BMGLMalus", "Angestellter"};
+    const std::string malus = MonthRows(kMalus, malusColumns, "");
+    EXPECT_EQ(MonthRows(kMalus, malusColumns, BeitragsnachweisQuelle(kMalus)), malus);
     EXPECT_EQ(std::count(malus.begin(), malus.end(), ' '), 1) << malus;
+    // The employee provision of the marginal leaver: the records of the
+    // month and of September.
+    const std::vector<const char*> gfColumns = {"TmpListeNr", "KassaDGKontoNr", "ListeNr", "BetriebNr", "KassaNr",
+                                                "AbrechnungNr", "Angestellter", "MV"};
+    const std::string gf = MonthRows(kGFUnterjaehrig, gfColumns, "");
+    EXPECT_EQ(MonthRows(kGFUnterjaehrig, gfColumns, BeitragsnachweisQuelle(kGFUnterjaehrig)), gf);
+    EXPECT_EQ(std::count(gf.begin(), gf.end(), ' '), 2) << gf;
     const std::string sepaRows = SepaRows(0, "");
     EXPECT_EQ(SepaRows(0, BeitragsnachweisQuelle(kKassaSepa)), sepaRows);
     size_t nKassaC = 0;
