@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -538,15 +539,22 @@ std::string GruppenSummen()
            "R.Angestellter <> 0 THEN -1 ELSE 0 END, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END";
 }
 
+// A group code that is not 0 or empty.
+bool IstGruppe(LONG gruppe)
+{
+    return gruppe != 0 && gruppe != EMPTY_LONG;
+}
+
 // The month's payroll records of the insurer type Param1 (the rows of
-// VBeitragsnachweisGruppenTmpSortiert, in its order), each found through
-// the index of the column that puts it into the month: the month's own, those
-// booked into it, the marginal leavers of the month (through their exit) and,
-// with their bases negated, those replaced in it. Beside the columns of the
+// VBeitragsnachweisGruppenTmpSortiert, with bSortiert in its order), each
+// found through the index of the column that puts it into the month: the
+// month's own, those booked into it, the marginal leavers of the month
+// (through their exit) and, with their bases negated, those replaced in it.
+// Beside the columns of the
 // packing each row carries what the statement's group rows sum of its record
 // (as GruppenSummen): whether it is summed, its sign, whether it is of insurer
 // type 0, its bases and its kind of employee.
-std::string GruppenZeilenDesMonats()
+std::string GruppenZeilenDesMonats(bool bSortiert)
 {
     const std::string monatlichOderMV =
         "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMonatlich, 0) <> 0 OR "
@@ -577,12 +585,30 @@ std::string GruppenZeilenDesMonats()
                      "AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND YEAR(A.Monat) = YEAR(Param0) AND "
                      "A.AufgerolltMonat IS NULL AND NOT (" +
                          std::string(kEigenerMonat) + " AND " + monatlichOderMV + ")") +
-           " UNION ALL " + Satz("-1", std::string(kErsetzt) + " AND " + monatlichOderMV) +
-           ") AS R ORDER BY R.KassaDGKontoNr, IIF(COALESCE(R.AVKuerzungLfdGruppe, 0) <> 0, 0, 1), "
+           " UNION ALL " + Satz("-1", std::string(kErsetzt) + " AND " + monatlichOderMV) + ") AS R" +
+           (!bSortiert ? "" : " ORDER BY R.KassaDGKontoNr, IIF(COALESCE(R.AVKuerzungLfdGruppe, 0) <> 0, 0, 1), "
            "IIF(COALESCE(R.AVKuerzungSZGruppe, 0) <> 0, 0, 1), IIF(COALESCE(R.NeugruendungSVGruppe1, 0) <> 0, 0, 1), "
            "IIF(COALESCE(R.NeugruendungSVGruppe2, 0) <> 0, 0, 1), R.AVKuerzungLfdGruppe, R.AVKuerzungSZGruppe, "
            "R.NeugruendungSVGruppe1, R.NeugruendungSVGruppe2, R.ArbeitsUeberlassungGruppe, R.SVGruppe, "
-           "R.AbrechnungNr";
+           "R.AbrechnungNr");
+}
+
+// The order of VBeitragsnachweisGruppenTmpSortiert: by account; records with
+// an AV-reduction group of the current part, of the special part, with a
+// first and with a second new-foundation group before those without (each);
+// then by those groups, the agency group and the SV group (an empty group
+// first, as the engine sorts it) and by record.
+bool VorGruppenZeile(const CGruppenZeile& a, const CGruppenZeile& b)
+{
+    const auto Schluessel = [](const CGruppenZeile& z) {
+        const auto Ohne = [&z](int i) { return IstGruppe(z.gruppen[i]) ? 0 : 1; };
+        const auto Wert = [&z](int i) {
+            return z.gruppen[i] == EMPTY_LONG ? std::numeric_limits<LONGLONG>::min() : LONGLONG{z.gruppen[i]};
+        };
+        return std::make_tuple(z.nKonto, Ohne(AV_LFD), Ohne(AV_SZ), Ohne(NG1), Ohne(NG2), Wert(AV_LFD), Wert(AV_SZ),
+                               Wert(NG1), Wert(NG2), Wert(AUE), Wert(SV), z.nAbrechnung);
+    };
+    return Schluessel(a) < Schluessel(b);
 }
 
 // A group row of the statement (VBeitragsnachweisHilfe2): list, account,
@@ -600,11 +626,6 @@ struct CGruppenZeilenSumme {
     LONGLONG nLfd = 0, nSZ = 0;
 };
 using CGruppenZeilen = std::map<CGruppenZeilenSchluessel, CGruppenZeilenSumme>;
-
-bool IstGruppe(LONG gruppe)
-{
-    return gruppe != 0 && gruppe != EMPTY_LONG;
-}
 
 bool IstEineVon(LONG gruppe, std::initializer_list<LONG> codes)
 {
@@ -811,7 +832,9 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP))
         return FALSE;
     CDBData rows(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT, pDatabase);
-    rows.SetSource(BeitragsnachweisQuelle(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT));
+    // The rows are sorted here: the engine would sort them with all their
+    // columns.
+    rows.SetSource(GruppenZeilenDesMonats(false));
     CTypePtr<CSDate>(&rows, 0) = period;
     CTypePtr<CULong>(&rows, 1) = kassaTyp;
     if (!rows.Open() || !rows.MoveFirst())
@@ -820,15 +843,17 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
         return TRUE;
 
     std::vector<CGruppenZeile> zeilen;
-    TBeitragsgruppen raw;
     const CZeilenLeser leser(rows);
     while (!rows.IsEOF()) {
         zeilen.push_back(leser.Lies());
-        SammleEintraege(zeilen.back(), raw);
         if (!rows.MoveNext())
             return FALSE;
     }
     rows.Close();
+    std::stable_sort(zeilen.begin(), zeilen.end(), VorGruppenZeile);
+    TBeitragsgruppen raw;
+    for (const CGruppenZeile& z : zeilen)
+        SammleEintraege(z, raw);
     const CListenIndex index(PackBeitragsgruppen(raw));
 
     std::vector<std::vector<CDaoValue>> values;
@@ -873,7 +898,7 @@ std::string BeitragsnachweisQuelle(WORD nDataId)
 {
     switch (nDataId) {
     case DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT:
-        return GruppenZeilenDesMonats();
+        return GruppenZeilenDesMonats(true);
     case DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA:
         return KassaSepaZeilen();
     case DBID_VBEITRAGSNACHWEISTMP1MALUS:

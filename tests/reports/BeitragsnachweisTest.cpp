@@ -425,6 +425,10 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         const std::string sorted = SortedRows(kassaTyp, "");
         EXPECT_EQ(SortedRows(kassaTyp, BeitragsnachweisQuelle(kSortiert)), sorted) << "insurer type " << int{kassaTyp};
         EXPECT_FALSE(sorted.empty());
+        // The work table holds a row per row of the sorted query, in its order.
+        EXPECT_EQ(Rows("SELECT AbrechnungNr FROM BeitragsnachweisGruppenTmp ORDER BY BeitragsnachweisGruppenTmpNr"),
+                  QueryRows(kSortiert, kassaTyp, [](CDBData& row) { return N(ReadKey(&row, "AbrechnungNr")); }))
+            << "insurer type " << int{kassaTyp};
         const std::string stored = StoredCounts(kassaTyp);
         EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"),
                   stored)
