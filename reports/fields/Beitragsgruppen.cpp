@@ -486,7 +486,7 @@ const char* const kMonatlichMV =
     "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
 
 // The statement's group rows of the month (as VBeitragsnachweisHilfe2) in
-// one pass over the month's records reported monthly: per list of an
+// two passes over the month's records reported monthly: per list of an
 // account, group and kind, the summed bases and complete contributions.
 // The saved queries compute every column of every record several times
 // over their view chain; here each record (with its sign) is spread over
@@ -527,14 +527,14 @@ std::string GruppenSummen()
            "SUM(R.Vorzeichen * (R.BMGLSVLfd + R.BMGLSVSZ)) AS SummeBMGLSV, SUM(R.Vorzeichen * R.SVComplete) AS "
            "SummeSVComplete FROM (" +
            zeilen +
-           "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
-           "SELECT 5 UNION ALL SELECT 6) AS P" +
-           monatlich + "((" + kKassaTyp0 +
+           "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P" +
+           monatlich + kKassaTyp0 +
            " AND (P.Art < 2 OR (P.Art = 2 AND COALESCE(A.NeugruendungSVGruppe1, 0) <> 0) OR (P.Art = 3 AND "
            "COALESCE(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND COALESCE(A.ArbeitsUeberlassungGruppe, 0) <> "
-           "0))) OR (" + kKassaTypParam +
+           "0)) UNION ALL " +
+           zeilen + "(SELECT 5 AS Art UNION ALL SELECT 6) AS P" + monatlich + kKassaTypParam +
            " AND ((P.Art = 5 AND COALESCE(A.AVKuerzungLfdGruppe, 0) <> 0) OR (P.Art = 6 AND "
-           "COALESCE(A.AVKuerzungSZGruppe, 0) <> 0))))) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE "
+           "COALESCE(A.AVKuerzungSZGruppe, 0) <> 0))) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE "
            "WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN "
            "R.Angestellter <> 0 THEN -1 ELSE 0 END, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END";
 }
