@@ -54,6 +54,7 @@ constexpr WORD DBID_BUCHUNGSBELEGTMP2 = 65531;
 constexpr WORD DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA = 65277;
 constexpr WORD DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT = 65251;
 constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
+constexpr WORD DBID_VBEITRAGSNACHWEISMV = 65420;
 constexpr WORD DBID_VBEITRAGSNACHWEISGFUNTERJAEHRIG = 65371;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP2 = 65506;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP3 = 65505;
@@ -797,6 +798,19 @@ std::string MalusZeilen()
                            "COALESCE(E.SVMalus, 0) <> 0 AND A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL");
 }
 
+// The employee-provision contributions of the month's records of the work
+// table reported monthly (VBeitragsnachweisTmp2MVBerechnung) summed per list,
+// in its order of lists: each record read once with its sign, as the stored
+// query gives its rows of both signs.
+std::string MVZeilen()
+{
+    return "SELECT T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, SUM(" + Vorzeichen() +
+           " * COALESCE(A.MV, 0)) AS MV FROM BeitragsnachweisGruppenTmp AS T CROSS JOIN Abrechnung AS A ON "
+           "T.AbrechnungNr = A.AbrechnungNr WHERE " +
+           ImMonat() + " AND " + kMonatlichMV +
+           " GROUP BY T.TmpListeNr, T.KassaDGKontoNr ORDER BY T.TmpListeNr, T.KassaDGKontoNr";
+}
+
 // The employee-provision rows of the marginal leavers of the month
 // (VBeitragsnachweisTmp3GFUnterjaehrig).
 std::string GFUnterjaehrigZeilen()
@@ -903,6 +917,8 @@ std::string BeitragsnachweisQuelle(WORD nDataId)
         return KassaSepaZeilen();
     case DBID_VBEITRAGSNACHWEISTMP1MALUS:
         return MalusZeilen();
+    case DBID_VBEITRAGSNACHWEISMV:
+        return MVZeilen();
     case DBID_VBEITRAGSNACHWEISGFUNTERJAEHRIG:
         return GFUnterjaehrigZeilen();
     default:

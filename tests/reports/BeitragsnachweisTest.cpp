@@ -29,6 +29,7 @@ constexpr WORD kSortiert = 65251;
 constexpr WORD kKassaSepa = 65277;
 constexpr WORD kMalus = 65515;
 constexpr WORD kGFUnterjaehrig = 65371;
+constexpr WORD kMV = 65420;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
 
@@ -482,16 +483,17 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
                                                                 "EinAustrittNr = " + N(m_ea))},
                                        {"Eintritt", "01.09.2018"}, {"Austritt", "15.11.2018"}, {"SVMalus", "J"},
                                        {"BMGLMalus", "250000"}});
-    Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "33000"}, {"AufgerolltMonat", "'2018-12-01'"}});
+    Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "33000"}, {"AufgerolltMonat", "'2018-12-01'"}, {"MV", "700"}});
     Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "35000"}, {"Monat", "'2018-10-01'"},
-            {"AufgerolltMonat", "'2018-11-01'"}});
+            {"AufgerolltMonat", "'2018-11-01'"}, {"MV", "300"}});
     // The leaver's records of an earlier month of the year are in the work
     // table (in the list of the month's record), that of the year before not.
     const std::string kontoLeaving = KontoC();
     for (const char* monat : {"'2018-11-01'", "'2018-09-01'", "'2017-11-01'"})
         Record({{"KassaDGKontoNr", kontoLeaving}, {"EinAustrittNr", N(leaving)}, {"Dienstverh", "128"},
                 {"BMGLSVLfd", "30000"}, {"MV", "459"}, {"Monat", monat}});
-    Record({{"KassaDGKontoNr", KontoC()}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"BMGLMVLfd", "30000"}});
+    Record({{"KassaDGKontoNr", KontoC()}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"BMGLMVLfd", "30000"},
+            {"MV", "460"}});
     ASSERT_TRUE(Db().BeginTrans());
     ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
@@ -527,6 +529,35 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     const std::string gf = MonthRows(kGFUnterjaehrig, gfColumns, "");
     EXPECT_EQ(MonthRows(kGFUnterjaehrig, gfColumns, BeitragsnachweisQuelle(kGFUnterjaehrig)), gf);
     EXPECT_EQ(std::count(gf.begin(), gf.end(), ' '), 2) << gf;
+    // The employee provision of the month's records, summed per list in the
+    // order the lists first come.
+    const auto MVSums = [this](const std::string& source) {
+        CDBData rows(kMV, &Db());
+        rows.SetSource(source);
+        CTypePtr<CSDate>(&rows, 0) = CDateTime(2018, 11, 1);
+        std::vector<std::pair<std::string, LONGLONG>> sums;
+        if (!rows.Open() || !rows.MoveFirst())
+            return std::string("not opened");
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            const std::string liste = N(ReadKey(&rows, "TmpListeNr")) + "/" + N(ReadKey(&rows, "ListeNr"));
+            if (sums.empty() || sums.back().first != liste)
+                sums.emplace_back(liste, 0);
+            sums.back().second += ReadMoney(&rows, "MV");
+        }
+        std::string text;
+        LONGLONG total = 0;
+        for (const auto& [liste, sum] : sums) {
+            text += liste + ":" + N(sum) + " ";
+            total += sum;
+        }
+        return text + "total " + N(total);
+    };
+    // Of the month's own record replaced later 7,00, of the record replaced
+    // in the month -3,00, of the marginal employee with monthly provision
+    // 4,60.
+    const std::string mv = MVSums("");
+    EXPECT_EQ(MVSums(BeitragsnachweisQuelle(kMV)), mv);
+    EXPECT_TRUE(mv.ends_with("total 860")) << mv;
     const std::string sepaRows = SepaRows(0, "");
     EXPECT_EQ(SepaRows(0, BeitragsnachweisQuelle(kKassaSepa)), sepaRows);
     size_t nKassaC = 0;
