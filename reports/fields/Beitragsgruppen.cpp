@@ -9,8 +9,9 @@
 // of its SV group. BeitragsnachweisGruppenTmp then carries, per payroll
 // record, its list number and per group whether current and special part are
 // reported in one row (they are not when the two have opposite signs). The
-// month's records are read once, packed in memory over indexes of their
-// keys and written with one prepared statement.
+// month's records are read once, through the indexes of their month columns,
+// sorted and packed in memory over indexes of their keys and written in
+// blocks of one insert each; the list counts are summed from the same rows.
 //
 // The sums add what the employer owes beyond the payroll's own
 // contributions: Malus of leavers, employee-provision contributions and the
@@ -551,10 +552,9 @@ bool IstGruppe(LONG gruppe)
 // found through the index of the column that puts it into the month: the
 // month's own, those booked into it, the marginal leavers of the month
 // (through their exit) and, with their bases negated, those replaced in it.
-// Beside the columns of the
-// packing each row carries what the statement's group rows sum of its record
-// (as GruppenSummen): whether it is summed, its sign, whether it is of insurer
-// type 0, its bases and its kind of employee.
+// Beside the columns of the packing each row carries what the statement's
+// group rows sum of its record (as GruppenSummen): whether it is summed, its
+// sign, whether it is of insurer type 0, its bases and its kind of employee.
 std::string GruppenZeilenDesMonats(bool bSortiert)
 {
     const std::string monatlichOderMV =
@@ -563,8 +563,8 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
     const auto Satz = [&](const char* faktor, const std::string& where) {
         return std::string("SELECT A.KassaDGKontoNr, A.AbrechnungNr, A.EinAustrittNr, E.DienstnehmerNr, A.SVGruppe, "
                            "A.AVKuerzungLfdGruppe, A.AVKuerzungSZGruppe, A.NeugruendungSVGruppe1, "
-                           "A.NeugruendungSVGruppe2, A.ArbeitsUeberlassungGruppe, A.GeringfMonatlich, A.GeringfMVMonatlich, "
-                           "A.Dienstverh, ") +
+                           "A.NeugruendungSVGruppe2, A.ArbeitsUeberlassungGruppe, A.GeringfMonatlich, "
+                           "A.GeringfMVMonatlich, A.Dienstverh, ") +
                faktor + " * A.BMGLSVLfd AS BMGLSVLfd, " + faktor + " * A.BMGLSVSZ AS BMGLSVSZ, CASE WHEN " +
                ImMonat() + " AND " + kMonatlich + " THEN 1 ELSE 0 END AS Summiert, " + Vorzeichen() +
                " AS Vorzeichen, CASE WHEN " + kKassaTyp0 +
@@ -817,7 +817,8 @@ std::string GFUnterjaehrigZeilen()
 {
     return AustrittImMonat("T.TmpListeNr, T.KassaDGKontoNr, T.KassaDGKontoNr AS ListeNr, A.BetriebNr, KD.KassaNr, "
                            "A.AbrechnungNr, A.Angestellter, COALESCE(A.MV, 0) AS MV",
-                           "", "YEAR(A.Monat) = YEAR(Param0) AND A.AufgerolltMonat IS NULL AND (COALESCE(A.Dienstverh, 0) "
+                           "",
+                           "YEAR(A.Monat) = YEAR(Param0) AND A.AufgerolltMonat IS NULL AND (COALESCE(A.Dienstverh, 0) "
                            "MOD 256) >= 128 AND COALESCE(A.GeringfMVMonatlich, 0) = 0");
 }
 
