@@ -9,8 +9,9 @@
 // of its SV group. BeitragsnachweisGruppenTmp then carries, per payroll
 // record, its list number and per group whether current and special part are
 // reported in one row (they are not when the two have opposite signs). The
-// month's records are read once, packed in memory over indexes of their
-// keys and written with one prepared statement.
+// month's records are read once, through the indexes of their month columns,
+// sorted and packed in memory over indexes of their keys and written in
+// blocks of one insert each; the list counts are summed from the same rows.
 //
 // The sums add what the employer owes beyond the payroll's own
 // contributions: Malus of leavers, employee-provision contributions and the
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -53,6 +55,8 @@ constexpr WORD DBID_BUCHUNGSBELEGTMP2 = 65531;
 constexpr WORD DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA = 65277;
 constexpr WORD DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT = 65251;
 constexpr WORD DBID_VBEITRAGSNACHWEISTMP1MALUS = 65515;
+constexpr WORD DBID_VBEITRAGSNACHWEISMV = 65420;
+constexpr WORD DBID_VBEITRAGSNACHWEISGFUNTERJAEHRIG = 65371;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP2 = 65506;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP3 = 65505;
 constexpr WORD DBID_VBUCHUNGSBELEGTMP4 = 65411;
@@ -484,7 +488,7 @@ const char* const kMonatlichMV =
     "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
 
 // The statement's group rows of the month (as VBeitragsnachweisHilfe2) in
-// one pass over the month's records reported monthly: per list of an
+// two passes over the month's records reported monthly: per list of an
 // account, group and kind, the summed bases and complete contributions.
 // The saved queries compute every column of every record several times
 // over their view chain; here each record (with its sign) is spread over
@@ -525,27 +529,33 @@ std::string GruppenSummen()
            "SUM(R.Vorzeichen * (R.BMGLSVLfd + R.BMGLSVSZ)) AS SummeBMGLSV, SUM(R.Vorzeichen * R.SVComplete) AS "
            "SummeSVComplete FROM (" +
            zeilen +
-           "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
-           "SELECT 5 UNION ALL SELECT 6) AS P" +
-           monatlich + "((" + kKassaTyp0 +
+           "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P" +
+           monatlich + kKassaTyp0 +
            " AND (P.Art < 2 OR (P.Art = 2 AND COALESCE(A.NeugruendungSVGruppe1, 0) <> 0) OR (P.Art = 3 AND "
            "COALESCE(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND COALESCE(A.ArbeitsUeberlassungGruppe, 0) <> "
-           "0))) OR (" + kKassaTypParam +
+           "0)) UNION ALL " +
+           zeilen + "(SELECT 5 AS Art UNION ALL SELECT 6) AS P" + monatlich + kKassaTypParam +
            " AND ((P.Art = 5 AND COALESCE(A.AVKuerzungLfdGruppe, 0) <> 0) OR (P.Art = 6 AND "
-           "COALESCE(A.AVKuerzungSZGruppe, 0) <> 0))))) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE "
+           "COALESCE(A.AVKuerzungSZGruppe, 0) <> 0))) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE "
            "WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN "
            "R.Angestellter <> 0 THEN -1 ELSE 0 END, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END";
 }
 
+// A group code that is not 0 or empty.
+bool IstGruppe(LONG gruppe)
+{
+    return gruppe != 0 && gruppe != EMPTY_LONG;
+}
+
 // The month's payroll records of the insurer type Param1 (the rows of
-// VBeitragsnachweisGruppenTmpSortiert, in its order), each found through
-// the index of the column that puts it into the month: the month's own, those
-// booked into it, the marginal leavers of the month (through their exit) and,
-// with their bases negated, those replaced in it. Beside the columns of the
-// packing each row carries what the statement's group rows sum of its record
-// (as GruppenSummen): whether it is summed, its sign, whether it is of insurer
-// type 0, its bases and its kind of employee.
-std::string GruppenZeilenDesMonats()
+// VBeitragsnachweisGruppenTmpSortiert, with bSortiert in its order), each
+// found through the index of the column that puts it into the month: the
+// month's own, those booked into it, the marginal leavers of the month
+// (through their exit) and, with their bases negated, those replaced in it.
+// Beside the columns of the packing each row carries what the statement's
+// group rows sum of its record (as GruppenSummen): whether it is summed, its
+// sign, whether it is of insurer type 0, its bases and its kind of employee.
+std::string GruppenZeilenDesMonats(bool bSortiert)
 {
     const std::string monatlichOderMV =
         "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMonatlich, 0) <> 0 OR "
@@ -553,8 +563,8 @@ std::string GruppenZeilenDesMonats()
     const auto Satz = [&](const char* faktor, const std::string& where) {
         return std::string("SELECT A.KassaDGKontoNr, A.AbrechnungNr, A.EinAustrittNr, E.DienstnehmerNr, A.SVGruppe, "
                            "A.AVKuerzungLfdGruppe, A.AVKuerzungSZGruppe, A.NeugruendungSVGruppe1, "
-                           "A.NeugruendungSVGruppe2, A.ArbeitsUeberlassungGruppe, A.GeringfMonatlich, A.GeringfMVMonatlich, "
-                           "A.Dienstverh, ") +
+                           "A.NeugruendungSVGruppe2, A.ArbeitsUeberlassungGruppe, A.GeringfMonatlich, "
+                           "A.GeringfMVMonatlich, A.Dienstverh, ") +
                faktor + " * A.BMGLSVLfd AS BMGLSVLfd, " + faktor + " * A.BMGLSVSZ AS BMGLSVSZ, CASE WHEN " +
                ImMonat() + " AND " + kMonatlich + " THEN 1 ELSE 0 END AS Summiert, " + Vorzeichen() +
                " AS Vorzeichen, CASE WHEN " + kKassaTyp0 +
@@ -576,12 +586,30 @@ std::string GruppenZeilenDesMonats()
                      "AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND YEAR(A.Monat) = YEAR(Param0) AND "
                      "A.AufgerolltMonat IS NULL AND NOT (" +
                          std::string(kEigenerMonat) + " AND " + monatlichOderMV + ")") +
-           " UNION ALL " + Satz("-1", std::string(kErsetzt) + " AND " + monatlichOderMV) +
-           ") AS R ORDER BY R.KassaDGKontoNr, IIF(COALESCE(R.AVKuerzungLfdGruppe, 0) <> 0, 0, 1), "
+           " UNION ALL " + Satz("-1", std::string(kErsetzt) + " AND " + monatlichOderMV) + ") AS R" +
+           (!bSortiert ? "" : " ORDER BY R.KassaDGKontoNr, IIF(COALESCE(R.AVKuerzungLfdGruppe, 0) <> 0, 0, 1), "
            "IIF(COALESCE(R.AVKuerzungSZGruppe, 0) <> 0, 0, 1), IIF(COALESCE(R.NeugruendungSVGruppe1, 0) <> 0, 0, 1), "
            "IIF(COALESCE(R.NeugruendungSVGruppe2, 0) <> 0, 0, 1), R.AVKuerzungLfdGruppe, R.AVKuerzungSZGruppe, "
            "R.NeugruendungSVGruppe1, R.NeugruendungSVGruppe2, R.ArbeitsUeberlassungGruppe, R.SVGruppe, "
-           "R.AbrechnungNr";
+           "R.AbrechnungNr");
+}
+
+// The order of VBeitragsnachweisGruppenTmpSortiert: by account; records with
+// an AV-reduction group of the current part, of the special part, with a
+// first and with a second new-foundation group before those without (each);
+// then by those groups, the agency group and the SV group (an empty group
+// first, as the engine sorts it) and by record.
+bool VorGruppenZeile(const CGruppenZeile& a, const CGruppenZeile& b)
+{
+    const auto Schluessel = [](const CGruppenZeile& z) {
+        const auto Ohne = [&z](int i) { return IstGruppe(z.gruppen[i]) ? 0 : 1; };
+        const auto Wert = [&z](int i) {
+            return z.gruppen[i] == EMPTY_LONG ? std::numeric_limits<LONGLONG>::min() : LONGLONG{z.gruppen[i]};
+        };
+        return std::make_tuple(z.nKonto, Ohne(AV_LFD), Ohne(AV_SZ), Ohne(NG1), Ohne(NG2), Wert(AV_LFD), Wert(AV_SZ),
+                               Wert(NG1), Wert(NG2), Wert(AUE), Wert(SV), z.nAbrechnung);
+    };
+    return Schluessel(a) < Schluessel(b);
 }
 
 // A group row of the statement (VBeitragsnachweisHilfe2): list, account,
@@ -599,11 +627,6 @@ struct CGruppenZeilenSumme {
     LONGLONG nLfd = 0, nSZ = 0;
 };
 using CGruppenZeilen = std::map<CGruppenZeilenSchluessel, CGruppenZeilenSumme>;
-
-bool IstGruppe(LONG gruppe)
-{
-    return gruppe != 0 && gruppe != EMPTY_LONG;
-}
 
 bool IstEineVon(LONG gruppe, std::initializer_list<LONG> codes)
 {
@@ -748,20 +771,55 @@ std::string KassaSepaZeilen()
            "G.Angestellter, G.Lehrling";
 }
 
-// The Malus rows of the month (VBeitragsnachweisTmp1Malus), in its order:
-// read from the employments that end in the month, through the index of
-// their exit, to their records of the month and the records' work-table rows,
-// not from every row of the work table.
+// The rows of a query over the work table of the employments that end in
+// the month (Param0), in its order: read from those employments, through the
+// index of their exit, to their records E, A and the records' work-table rows
+// T (then the further joins), not from every row of the work table; KD the
+// records' accounts.
+std::string AustrittImMonat(const char* pszColumns, const char* pszJoins, const char* pszWhere)
+{
+    std::string from = "((EinAustritt AS E CROSS JOIN Abrechnung AS A ON A.EinAustrittNr = E.EinAustrittNr) CROSS "
+                       "JOIN BeitragsnachweisGruppenTmp AS T ON T.AbrechnungNr = A.AbrechnungNr)";
+    if (*pszJoins)
+        from = "(" + from + " " + pszJoins + ")";
+    return std::string("SELECT ") + pszColumns + " FROM " + from +
+           " LEFT JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr WHERE E.Austritt >= "
+           "DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= DATESERIAL(YEAR(Param0), MONTH(Param0) + 1, "
+           "0) AND " +
+           pszWhere + " ORDER BY T.TmpListeNr, T.KassaDGKontoNr, A.AbrechnungNr";
+}
+
+// The Malus rows of the month (VBeitragsnachweisTmp1Malus).
 std::string MalusZeilen()
 {
-    return "SELECT T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, A.BetriebNr, KD.KassaNr, A.AbrechnungNr, E.Eintritt, "
-           "E.Austritt, D.Geburtsdatum, D.Geschlecht, E.BMGLMalus, A.Angestellter FROM (((EinAustritt AS E CROSS "
-           "JOIN Abrechnung AS A ON A.EinAustrittNr = E.EinAustrittNr) CROSS JOIN BeitragsnachweisGruppenTmp AS T "
-           "ON T.AbrechnungNr = A.AbrechnungNr) INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
-           "D.DienstnehmerNr) LEFT JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr WHERE "
-           "E.Austritt >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= DATESERIAL(YEAR(Param0), "
-           "MONTH(Param0) + 1, 0) AND COALESCE(E.SVMalus, 0) <> 0 AND A.Monat = Param0 AND "
-           "A.AufrollungAbrechnungNr IS NULL ORDER BY T.TmpListeNr, T.KassaDGKontoNr, A.AbrechnungNr";
+    return AustrittImMonat("T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, A.BetriebNr, KD.KassaNr, A.AbrechnungNr, "
+                           "E.Eintritt, E.Austritt, D.Geburtsdatum, D.Geschlecht, E.BMGLMalus, A.Angestellter",
+                           "INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = D.DienstnehmerNr",
+                           "COALESCE(E.SVMalus, 0) <> 0 AND A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL");
+}
+
+// The employee-provision contributions of the month's records of the work
+// table reported monthly (VBeitragsnachweisTmp2MVBerechnung) summed per list,
+// in its order of lists: each record read once with its sign, as the stored
+// query gives its rows of both signs.
+std::string MVZeilen()
+{
+    return "SELECT T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, SUM(" + Vorzeichen() +
+           " * COALESCE(A.MV, 0)) AS MV FROM BeitragsnachweisGruppenTmp AS T CROSS JOIN Abrechnung AS A ON "
+           "T.AbrechnungNr = A.AbrechnungNr WHERE " +
+           ImMonat() + " AND " + kMonatlichMV +
+           " GROUP BY T.TmpListeNr, T.KassaDGKontoNr ORDER BY T.TmpListeNr, T.KassaDGKontoNr";
+}
+
+// The employee-provision rows of the marginal leavers of the month
+// (VBeitragsnachweisTmp3GFUnterjaehrig).
+std::string GFUnterjaehrigZeilen()
+{
+    return AustrittImMonat("T.TmpListeNr, T.KassaDGKontoNr, T.KassaDGKontoNr AS ListeNr, A.BetriebNr, KD.KassaNr, "
+                           "A.AbrechnungNr, A.Angestellter, COALESCE(A.MV, 0) AS MV",
+                           "",
+                           "YEAR(A.Monat) = YEAR(Param0) AND A.AufgerolltMonat IS NULL AND (COALESCE(A.Dienstverh, 0) "
+                           "MOD 256) >= 128 AND COALESCE(A.GeringfMVMonatlich, 0) = 0");
 }
 
 // The columns of BeitragsnachweisGruppenTmp in the order of a row's values.
@@ -789,7 +847,9 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP))
         return FALSE;
     CDBData rows(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT, pDatabase);
-    rows.SetSource(BeitragsnachweisQuelle(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT));
+    // The rows are sorted here: the engine would sort them with all their
+    // columns.
+    rows.SetSource(GruppenZeilenDesMonats(false));
     CTypePtr<CSDate>(&rows, 0) = period;
     CTypePtr<CULong>(&rows, 1) = kassaTyp;
     if (!rows.Open() || !rows.MoveFirst())
@@ -798,15 +858,17 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
         return TRUE;
 
     std::vector<CGruppenZeile> zeilen;
-    TBeitragsgruppen raw;
     const CZeilenLeser leser(rows);
     while (!rows.IsEOF()) {
         zeilen.push_back(leser.Lies());
-        SammleEintraege(zeilen.back(), raw);
         if (!rows.MoveNext())
             return FALSE;
     }
     rows.Close();
+    std::stable_sort(zeilen.begin(), zeilen.end(), VorGruppenZeile);
+    TBeitragsgruppen raw;
+    for (const CGruppenZeile& z : zeilen)
+        SammleEintraege(z, raw);
     const CListenIndex index(PackBeitragsgruppen(raw));
 
     std::vector<std::vector<CDaoValue>> values;
@@ -851,11 +913,15 @@ std::string BeitragsnachweisQuelle(WORD nDataId)
 {
     switch (nDataId) {
     case DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT:
-        return GruppenZeilenDesMonats();
+        return GruppenZeilenDesMonats(true);
     case DBID_VBEITRAGSNACHWEISZAHLSCHEINSEPA:
         return KassaSepaZeilen();
     case DBID_VBEITRAGSNACHWEISTMP1MALUS:
         return MalusZeilen();
+    case DBID_VBEITRAGSNACHWEISMV:
+        return MVZeilen();
+    case DBID_VBEITRAGSNACHWEISGFUNTERJAEHRIG:
+        return GFUnterjaehrigZeilen();
     default:
         return std::string();
     }

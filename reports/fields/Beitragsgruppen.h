@@ -42,8 +42,11 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 // month that CalcBeitragsgrundlagenGruppen packs give the stored query's rows
 // in its order (the two rows of a record booked into the month and replaced
 // in it in either order), each record found through the index of its month,
-// with further columns for the list counts. The Malus rows of the month are
-// read from the employments that end in it. The insurers' SEPA transfers give
+// with further columns for the list counts. The Malus rows and the marginal
+// leavers' employee-provision rows of the month are read from the employments
+// that end in it; the employee-provision rows of the month's records come
+// summed per list, in the order of the lists (as the contribution list adds
+// them). The insurers' SEPA transfers give
 // the stored query's rows in its order from the work tables of the month that
 // CalcBeitragsgrundlagenGruppen filled, each record of the month read through
 // its key, not by the stored view chain's scans of all payroll records.

@@ -28,6 +28,8 @@ constexpr WORD kGruppenTmp = 65250;
 constexpr WORD kSortiert = 65251;
 constexpr WORD kKassaSepa = 65277;
 constexpr WORD kMalus = 65515;
+constexpr WORD kGFUnterjaehrig = 65371;
+constexpr WORD kMV = 65420;
 constexpr LONG kD1 = 200;  // salaried employees, 2018
 constexpr LONG kD2 = 229;
 
@@ -278,7 +280,7 @@ TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
 
 // The records the groups are packed from are those of the stored sorted
 // query, the list counts are those the stored count query gives for the same
-// work table, the Malus rows those of the stored Malus query, the statement
+// work table, the Malus and leavers' rows those of their stored queries, the statement
 // shows the rows it showed before, and the insurers'
 // SEPA transfers read the rows of their stored query through their own
 // statement, in its order, for records of every kind: apprentices and
@@ -424,6 +426,10 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         const std::string sorted = SortedRows(kassaTyp, "");
         EXPECT_EQ(SortedRows(kassaTyp, BeitragsnachweisQuelle(kSortiert)), sorted) << "insurer type " << int{kassaTyp};
         EXPECT_FALSE(sorted.empty());
+        // The work table holds a row per row of the sorted query, in its order.
+        EXPECT_EQ(Rows("SELECT AbrechnungNr FROM BeitragsnachweisGruppenTmp ORDER BY BeitragsnachweisGruppenTmpNr"),
+                  QueryRows(kSortiert, kassaTyp, [](CDBData& row) { return N(ReadKey(&row, "AbrechnungNr")); }))
+            << "insurer type " << int{kassaTyp};
         const std::string stored = StoredCounts(kassaTyp);
         EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"),
                   stored)
@@ -477,41 +483,81 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
                                                                 "EinAustrittNr = " + N(m_ea))},
                                        {"Eintritt", "01.09.2018"}, {"Austritt", "15.11.2018"}, {"SVMalus", "J"},
                                        {"BMGLMalus", "250000"}});
-    Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "33000"}, {"AufgerolltMonat", "'2018-12-01'"}});
+    Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "33000"}, {"AufgerolltMonat", "'2018-12-01'"}, {"MV", "700"}});
     Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "35000"}, {"Monat", "'2018-10-01'"},
-            {"AufgerolltMonat", "'2018-11-01'"}});
+            {"AufgerolltMonat", "'2018-11-01'"}, {"MV", "300"}});
     // The leaver's records of an earlier month of the year are in the work
     // table (in the list of the month's record), that of the year before not.
     const std::string kontoLeaving = KontoC();
     for (const char* monat : {"'2018-11-01'", "'2018-09-01'", "'2017-11-01'"})
         Record({{"KassaDGKontoNr", kontoLeaving}, {"EinAustrittNr", N(leaving)}, {"Dienstverh", "128"},
                 {"BMGLSVLfd", "30000"}, {"MV", "459"}, {"Monat", monat}});
-    Record({{"KassaDGKontoNr", KontoC()}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"BMGLMVLfd", "30000"}});
+    Record({{"KassaDGKontoNr", KontoC()}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"BMGLMVLfd", "30000"},
+            {"MV", "460"}});
     ASSERT_TRUE(Db().BeginTrans());
     ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
     EXPECT_EQ(SortedRows(0, BeitragsnachweisQuelle(kSortiert)), SortedRows(0, ""));
     EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"), StoredCounts(0));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BeitragsnachweisGruppenTmp WHERE KassaDGKontoNr = " + kontoLeaving), "2");
-    // The Malus rows of the month: the leaver's record of the month only.
-    const auto MalusRows = [this](const std::string& source) {
-        CDBData rows(kMalus, &Db());
+    // The rows of the month's Malus and of the marginal leavers' employee
+    // provision.
+    const auto MonthRows = [this](WORD nQueryId, const std::vector<const char*>& columns, const std::string& source) {
+        CDBData rows(nQueryId, &Db());
         rows.SetSource(source);
         CTypePtr<CSDate>(&rows, 0) = CDateTime(2018, 11, 1);
         std::string text;
         if (!rows.Open() || !rows.MoveFirst())
             return std::string("not opened");
         for (; !rows.IsEOF(); rows.MoveNext()) {
-            for (const char* column : {"TmpListeNr", "ListeNr", "BetriebNr", "KassaNr", "AbrechnungNr", "Eintritt",
-                                       "Austritt", "Geburtsdatum", "Geschlecht", "BMGLMalus", "Angestellter"})
+            for (const char* column : columns)
                 text += (IsColumnEmpty(&rows, column) ? std::string("-") : ReadText(&rows, column)) + "|";
             text += " ";
         }
         return text;
     };
-    const std::string malus = MalusRows("");
-    EXPECT_EQ(MalusRows(BeitragsnachweisQuelle(kMalus)), malus);
+    const std::vector<const char*> malusColumns = {"TmpListeNr", "ListeNr", "BetriebNr", "KassaNr",
+                                                   "AbrechnungNr", "Eintritt", "Austritt", "Geburtsdatum",
+                                                   "Geschlecht", "BMGLMalus", "Angestellter"};
+    const std::string malus = MonthRows(kMalus, malusColumns, "");
+    EXPECT_EQ(MonthRows(kMalus, malusColumns, BeitragsnachweisQuelle(kMalus)), malus);
     EXPECT_EQ(std::count(malus.begin(), malus.end(), ' '), 1) << malus;
+    // The employee provision of the marginal leaver: the records of the
+    // month and of September.
+    const std::vector<const char*> gfColumns = {"TmpListeNr", "KassaDGKontoNr", "ListeNr", "BetriebNr", "KassaNr",
+                                                "AbrechnungNr", "Angestellter", "MV"};
+    const std::string gf = MonthRows(kGFUnterjaehrig, gfColumns, "");
+    EXPECT_EQ(MonthRows(kGFUnterjaehrig, gfColumns, BeitragsnachweisQuelle(kGFUnterjaehrig)), gf);
+    EXPECT_EQ(std::count(gf.begin(), gf.end(), ' '), 2) << gf;
+    // The employee provision of the month's records, summed per list in the
+    // order the lists first come.
+    const auto MVSums = [this](const std::string& source) {
+        CDBData rows(kMV, &Db());
+        rows.SetSource(source);
+        CTypePtr<CSDate>(&rows, 0) = CDateTime(2018, 11, 1);
+        std::vector<std::pair<std::string, LONGLONG>> sums;
+        if (!rows.Open() || !rows.MoveFirst())
+            return std::string("not opened");
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            const std::string liste = N(ReadKey(&rows, "TmpListeNr")) + "/" + N(ReadKey(&rows, "ListeNr"));
+            if (sums.empty() || sums.back().first != liste)
+                sums.emplace_back(liste, 0);
+            sums.back().second += ReadMoney(&rows, "MV");
+        }
+        std::string text;
+        LONGLONG total = 0;
+        for (const auto& [liste, sum] : sums) {
+            text += liste + ":" + N(sum) + " ";
+            total += sum;
+        }
+        return text + "total " + N(total);
+    };
+    // Of the month's own record replaced later 7,00, of the record replaced
+    // in the month -3,00, of the marginal employee with monthly provision
+    // 4,60.
+    const std::string mv = MVSums("");
+    EXPECT_EQ(MVSums(BeitragsnachweisQuelle(kMV)), mv);
+    EXPECT_TRUE(mv.ends_with("total 860")) << mv;
     const std::string sepaRows = SepaRows(0, "");
     EXPECT_EQ(SepaRows(0, BeitragsnachweisQuelle(kKassaSepa)), sepaRows);
     size_t nKassaC = 0;
