@@ -30,6 +30,7 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
+#include "platform/dao/DaoRowValues.h"
 #include "values/DateTime.h"
 
 #include <memory>
@@ -100,5 +101,5 @@ private:
     // for a field or a name the query lacks.
     std::shared_ptr<const void> m_pColumns;
     std::vector<int> m_positions;
-    const CDaoValue* m_pRow = nullptr;
+    CDaoRowValues m_row;
 };

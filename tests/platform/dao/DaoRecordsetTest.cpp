@@ -691,6 +691,75 @@ TEST_F(DaoRecordsetTest, QueryRowsKeepTheirValuesThroughMovesBookmarksAndEdits)
     EXPECT_EQ(row(), expected(kRows));
 }
 
+// A dynaset's row converts a value when it is first read: whichever columns
+// the moves before read or left alone, every read, an edit and an added row
+// see the values of the row the recordset stands on.
+TEST_F(DaoRecordsetTest, ColumnsReadOnlyNowAndThenShowTheRowTheRecordsetStandsOn)
+{
+    m_db.Execute("CREATE TABLE Zeilen (Nr INTEGER PRIMARY KEY, Zahl, Text)");
+    constexpr int kRows = 40;
+    auto expected = [](int nr) {
+        // A long text, NULL, a number and a short text take turns in each column.
+        auto value = [](int n) {
+            switch (n % 4) {
+            case 0: return CDaoValue(std::string(40 + n, static_cast<char>('a' + n % 26)));
+            case 1: return CDaoValue();
+            case 2: return CDaoValue(n * 7);
+            default: return CDaoValue(std::to_string(n));
+            }
+        };
+        return std::vector<CDaoValue>{CDaoValue(nr), value(nr), value(nr + 1)};
+    };
+    for (int nr = 1; nr <= kRows; ++nr) {
+        const std::vector<CDaoValue> row = expected(nr);
+        auto literal = [](const CDaoValue& v) {
+            return v.IsNull() ? std::string("NULL") : v.IsInteger() ? v.AsText() : "'" + v.AsText() + "'";
+        };
+        m_db.Execute("INSERT INTO Zeilen VALUES (" + std::to_string(nr) + ", " + literal(row[1]) + ", " +
+                     literal(row[2]) + ")");
+    }
+    CDaoRecordset rs(&m_db);
+    rs.m_strSort = "Nr";
+    rs.Open(dbOpenDynaset, "Zeilen");
+    // Which columns a move reads, by row: none, one, two or all, in changing order.
+    const std::vector<std::vector<int>> reads = {{}, {2}, {1}, {0, 2}, {2, 1, 0}, {1, 2}, {0}};
+    auto check = [&](int nr, const std::vector<int>& columns) {
+        for (int column : columns)
+            ASSERT_EQ(rs.GetFieldValue(column), expected(nr)[static_cast<size_t>(column)])
+                << "row " << nr << ", column " << column;
+    };
+    int nr = 1;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++nr)
+        check(nr, reads[static_cast<size_t>(nr) % reads.size()]);
+    rs.MoveLast();
+    for (nr = kRows; !rs.IsBOF(); rs.MovePrev(), --nr)
+        check(nr, reads[static_cast<size_t>(nr * 3) % reads.size()]);
+
+    // An edit of a row no column of which was read keeps the columns it
+    // leaves alone.
+    ASSERT_TRUE(rs.FindFirst("Nr = 12"));
+    rs.Edit();
+    rs.SetFieldValue("Zahl", CDaoValue(99));
+    rs.Update();
+    std::vector<CDaoValue> edited = expected(12);
+    edited[1] = CDaoValue(99);
+    auto shows = [&](const std::vector<CDaoValue>& row) {
+        return std::vector<CDaoValue>{rs.GetFieldValue(0), rs.GetFieldValue(1), rs.GetFieldValue(2)} == row;
+    };
+    EXPECT_TRUE(shows(edited));
+    // A row added while another is shown: that row stays, read afresh.
+    ASSERT_TRUE(rs.FindFirst("Nr = 13"));
+    rs.AddNew();
+    rs.SetFieldValue("Nr", CDaoValue(kRows + 1));
+    rs.SetFieldValue("Text", CDaoValue("neu"));
+    rs.Update();
+    check(13, {2, 1, 0});
+    rs.MoveLast();
+    EXPECT_TRUE(shows({CDaoValue(kRows + 1), CDaoValue(), CDaoValue("neu")}));
+    ASSERT_TRUE(rs.FindFirst("Nr = 12"));
+    EXPECT_TRUE(shows(edited));
+}
+
 // A recordset that binds its values the way the record objects do.
 class BoundUrlaub : public CDaoRecordset {
 public:
