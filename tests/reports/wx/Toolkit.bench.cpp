@@ -295,9 +295,8 @@ TBenchZeit Backup(bool bToolkit, int turn)
     TBenchZeit zeit;
     {
         CSide side(bToolkit, path);
-        side.ui.AnswerNextTaskDialog(TaskDialogResult{IDCANCEL, 0, false});  // the follow-up
         const CBenchUhr uhr;
-        const BOOL ok = side.Doc().BackupDatabase(target, TRUE);
+        const BOOL ok = side.Doc().BackupDatabase(target, TRUE);  // quiet: no follow-up question
         zeit = uhr.Stop();
         if (!ok)
             throw std::runtime_error("the backup failed: " + side.ui.LastMessage());
