@@ -168,7 +168,7 @@ CColumnRow::CColumnRow(CDBData& record, std::vector<const char*> names) : m_reco
 
 void CColumnRow::Fetch()
 {
-    m_row = {};
+    m_pRow = nullptr;
     const CDBRecordset* rows = m_record.GetRecordset();
     if (!rows || !rows->IsOpen()) {
         m_pColumns.reset();
@@ -182,7 +182,7 @@ void CColumnRow::Fetch()
             m_positions.push_back(pszName && !m_record.FindField(pszName) ? rows->FindColumn(pszName) : -1);
     }
     if (m_record.IsOnRecord())
-        m_row = rows->ColumnValues();
+        m_pRow = rows->ColumnValues();
 }
 
 const CDaoValue* CColumnRow::Value(size_t i) const
@@ -190,7 +190,7 @@ const CDaoValue* CColumnRow::Value(size_t i) const
     static const CDaoValue kNull;
     if (i >= m_positions.size() || m_positions[i] < 0)
         return nullptr;
-    return m_row ? &m_row[static_cast<size_t>(m_positions[i])] : &kNull;
+    return m_pRow ? &m_pRow[m_positions[i]] : &kNull;
 }
 
 BOOL CColumnRow::IsEmpty(size_t i) const

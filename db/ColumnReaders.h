@@ -30,7 +30,6 @@
 #pragma once
 
 #include "platform/base/WinTypes.h"
-#include "platform/dao/DaoRowValues.h"
 #include "values/DateTime.h"
 
 #include <memory>
@@ -101,5 +100,5 @@ private:
     // for a field or a name the query lacks.
     std::shared_ptr<const void> m_pColumns;
     std::vector<int> m_positions;
-    CDaoRowValues m_row;
+    const CDaoValue* m_pRow = nullptr;
 };

@@ -632,7 +632,7 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         ExchangePartnerFields(pFX);
         return;
     }
-    CDaoRowValues values;
+    const CDaoValue* pValues = nullptr;
     for (size_t nField = 0; nField < m_fields.size(); ++nField) {
         CType* pField = m_fields[nField];
         const CDBFieldDesc* pDesc = pField->GetFieldDesc();
@@ -674,9 +674,9 @@ void CDBData::DoFieldExchange(CDaoFieldExchange* pFX)
         if (op == CDaoFieldExchange::Fixup && nColumn >= 0) {
             // The row's value straight from the recordset's current values,
             // as the exchange would hand it over (a seek loads hundreds).
-            if (!values)
-                values = m_pRecordset->ColumnValues();
-            DBDataLoadColumn(*pField, values[static_cast<size_t>(nColumn)]);
+            if (!pValues)
+                pValues = m_pRecordset->ColumnValues();
+            DBDataLoadColumn(*pField, pValues[nColumn]);
             continue;
         }
         if (bMarking && nColumn >= 0) {
@@ -740,7 +740,7 @@ const std::vector<CDBData::LoadStep>& CDBData::LoadSteps()
 
 void CDBData::LoadRow(CDaoFieldExchange* pFX)
 {
-    const CDaoRowValues values = m_pRecordset->ColumnValues();
+    const CDaoValue* pValues = m_pRecordset->ColumnValues();
     const bool bLoadOnly = !m_loadOnly.empty();
     for (const LoadStep& step : LoadSteps()) {
         // A walk's other fields keep what they hold; the flags of a shared
@@ -753,9 +753,9 @@ void CDBData::LoadRow(CDaoFieldExchange* pFX)
         switch (step.kind) {
         case LoadStep::Value:
             if (step.slot.kind != CStoredSlot::None)
-                DBDataLoadSlot(step.slot, values, static_cast<size_t>(step.nColumn));
+                DBDataLoadSlot(step.slot, pValues[step.nColumn]);
             else
-                DBDataLoadColumn(*step.pField, values[static_cast<size_t>(step.nColumn)]);
+                DBDataLoadColumn(*step.pField, pValues[step.nColumn]);
             break;
         case LoadStep::Exchange:
             ExchangeKnown(pFX, step.pField, step.nColumn);

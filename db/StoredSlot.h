@@ -7,7 +7,6 @@
 
 #include "platform/base/WinTypes.h"
 #include "platform/dao/DaoDefs.h"
-#include "platform/dao/DaoRowValues.h"
 
 class CType;
 
@@ -25,9 +24,6 @@ struct CStoredSlot {
 CStoredSlot DBDataStoredSlot(CType& field);
 // The field's value from its column's stored form, as DBDataLoadColumn.
 void DBDataLoadSlot(const CStoredSlot& slot, const CDaoValue& value);
-// The same from a column of the row: a number, a text or NULL loads
-// straight from the row as the cursor keeps it.
-void DBDataLoadSlot(const CStoredSlot& slot, const CDaoRowValues& row, size_t column);
 // The stored form the field gives its column, as DBDataGiveColumn (NULL
 // for a slot of kind None).
 CDaoValue DBDataGiveSlot(const CStoredSlot& slot);

@@ -18,8 +18,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string_view>
-#include <type_traits>
 
 namespace {
 
@@ -410,43 +408,6 @@ void DBDataLoadSlot(const CStoredSlot& slot, const CDaoValue& value)
     case CStoredSlot::None:
         break;
     }
-}
-
-void DBDataLoadSlot(const CStoredSlot& slot, const CDaoRowValues& row, size_t column)
-{
-    static const CDaoValue kNull;
-    // What the value's kind loads without a conversion; the others (a
-    // number into a text, a date's text, a real) go the common way.
-    const bool bLoaded = row.Visit(column, [&slot](auto value) {
-        using T = decltype(value);
-        if constexpr (std::is_same_v<T, std::nullptr_t>) {
-            DBDataLoadSlot(slot, kNull);
-            return true;
-        } else if constexpr (std::is_same_v<T, std::int64_t>) {
-            switch (slot.kind) {
-            case CStoredSlot::Num:
-                *static_cast<CBaseNum*>(slot.pFamily)->GetValueBuffer() = static_cast<LONG>(value);
-                return true;
-            case CStoredSlot::Money:
-                *static_cast<CBaseMoney*>(slot.pFamily)->GetValueBuffer() = static_cast<LONGLONG>(value);
-                return true;
-            case CStoredSlot::Bool:
-                *static_cast<CBool*>(slot.pFamily)->GetValueBuffer() = value != 0 ? 1 : 0;
-                return true;
-            default:
-                return false;
-            }
-        } else if constexpr (std::is_same_v<T, std::string_view>) {
-            if (slot.kind != CStoredSlot::Text)
-                return false;
-            static_cast<CBaseText*>(slot.pFamily)->GetValueBuffer()->assign(value.data(), value.size());
-            return true;
-        } else {
-            return false;
-        }
-    });
-    if (!bLoaded)
-        DBDataLoadSlot(slot, row[column]);
 }
 
 CDaoValue DBDataGiveSlot(const CStoredSlot& slot)

@@ -228,9 +228,8 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
 
 void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
     m_rowid = sqlite3_column_int64(stmt, 0);
-    std::vector<CDaoValue>& row = m_row.Values();
-    row.resize(Columns().size());
-    DaoReadColumns(stmt, 1, row.data(), row.size());
+    m_row.resize(Columns().size());
+    DaoReadColumns(stmt, 1, m_row.data(), m_row.size());
     StampRow();
 }
 
@@ -394,7 +393,7 @@ bool CDaoTableCursor::GoBookmark(CDaoBookmark b) {
         sqlite3_total_changes64(db) == m_insertedChanges && !sqlite3_get_autocommit(db)) {
         m_insertedChanges = -1;
         m_rowid = b;
-        m_row.Values().swap(m_inserted);
+        m_row.swap(m_inserted);
         StampRow();
         return true;
     }
@@ -605,11 +604,10 @@ void CDaoTableCursor::DeleteRow() {
 
 namespace {
 
-// A result row's values packed one after another (see DaoRowValues.h).
-constexpr char kPackedNull = kDaoPackedNull;
-constexpr char kPackedInteger = kDaoPackedInteger;
-constexpr char kPackedReal = kDaoPackedReal;
-constexpr char kPackedText = kDaoPackedText;
+// A result row's values packed one after another: a tag byte each, then
+// the 8 bytes of an integer or a floating value, or the length (4 bytes)
+// and the bytes of a text.
+enum : char { kPackedNull, kPackedInteger, kPackedReal, kPackedText };
 
 // Each value is put with one append per part: a result of many rows of
 // many columns packs every value as it is loaded.
@@ -696,30 +694,6 @@ void UnpackRow(const char* p, std::vector<CDaoValue>& values, size_t width) {
 }
 
 }  // namespace
-
-void CDaoLazyRow::ShowPacked(const char* p, size_t count) {
-    m_values.resize(count);
-    m_pending.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        m_pending[i] = p;
-        p = SkipValue(p);
-    }
-    m_pendingCount = count;
-}
-
-// Written over the text the value may hold from an earlier row.
-const CDaoValue& CDaoLazyRow::Convert(size_t index) const {
-    UnpackValue(m_pending[index], m_values[index]);
-    m_pending[index] = nullptr;
-    --m_pendingCount;
-    return m_values[index];
-}
-
-void CDaoLazyRow::ConvertAll() const {
-    for (size_t i = 0; i < m_pending.size() && m_pendingCount; ++i) {
-        if (m_pending[i]) Convert(i);
-    }
-}
 
 // The first block is small: most results opened by a payroll run are a row
 // or two (a sum, a key). Each further block doubles up to the full size.
@@ -843,7 +817,7 @@ bool CDaoResultCursor::ColumnOfEachRow(int index, std::vector<CDaoValue>& values
 bool CDaoResultCursor::Show(long pos) {
     if (pos < 0 || pos >= static_cast<long>(m_rows.size()) || m_rows[static_cast<size_t>(pos)].deleted) return false;
     m_pos = pos;
-    m_row.ShowPacked(m_rows[static_cast<size_t>(pos)].packed, Columns().size());
+    UnpackRow(m_rows[static_cast<size_t>(pos)].packed, m_row, Columns().size());
     return true;
 }
 
@@ -906,16 +880,15 @@ bool CDaoResultCursor::Refresh() {
     sqlite3_stmt* s = m_engine.Cached("SELECT " + cols + " FROM " + DaoQuoteIdent(m_base) + " WHERE rowid = ?1");
     sqlite3_bind_int64(s, 1, r.rowid);
     const int rc = sqlite3_step(s);
-    std::vector<CDaoValue>& row = m_row.Values();
     if (rc == SQLITE_ROW) {
-        for (size_t k = 0; k < idx.size(); ++k) row[idx[k]] = DaoColumnValue(s, static_cast<int>(k));
+        for (size_t k = 0; k < idx.size(); ++k) m_row[idx[k]] = DaoColumnValue(s, static_cast<int>(k));
     }
     sqlite3_reset(s);
     if (rc != SQLITE_ROW) {
         if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_base);
         return false;
     }
-    Repack(r, row);
+    Repack(r, m_row);
     return true;
 }
 
@@ -952,28 +925,26 @@ CDaoBookmark CDaoResultCursor::Insert(std::vector<CDaoValue>&& values, const CDa
     WriteBack(values, dirty, true);
     Row r;
     r.rowid = sqlite3_last_insert_rowid(m_engine.Handle());
-    std::vector<CDaoValue>& row = m_row.Values();
-    row = values;
-    if (m_rowidColumn >= 0 && !m_hiddenRowid) row[static_cast<size_t>(m_rowidColumn)] = CDaoValue(r.rowid);
-    Repack(r, row);
+    m_row = values;
+    if (m_rowidColumn >= 0 && !m_hiddenRowid) m_row[static_cast<size_t>(m_rowidColumn)] = CDaoValue(r.rowid);
+    Repack(r, m_row);
     m_rows.push_back(r);
     const long saved = m_pos;
     // Show the new row as the file holds it (defaults, the new key).
     m_pos = static_cast<long>(m_rows.size()) - 1;
     Refresh();
     m_pos = saved;
-    if (saved >= 0) m_row.ShowPacked(m_rows[static_cast<size_t>(saved)].packed, Columns().size());
+    if (saved >= 0) UnpackRow(m_rows[static_cast<size_t>(saved)].packed, m_row, Columns().size());
     return static_cast<CDaoBookmark>(m_rows.size());
 }
 
 void CDaoResultCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
     WriteBack(values, dirty, false);
     Row& r = m_rows[static_cast<size_t>(m_pos)];
-    std::vector<CDaoValue>& row = m_row.Values();
     for (size_t i = 0; i < values.size(); ++i) {
-        if (dirty[i]) row[i] = values[i];
+        if (dirty[i]) m_row[i] = values[i];
     }
-    Repack(r, row);
+    Repack(r, m_row);
     Refresh();
 }
 

@@ -7,7 +7,6 @@
 
 #include "platform/dao/DaoColumnMask.h"
 #include "platform/dao/DaoEngine.h"
-#include "platform/dao/DaoRowValues.h"
 
 #include <deque>
 #include <map>
@@ -48,17 +47,16 @@ public:
     const std::vector<CDaoFieldInfo>& FieldInfos() const { return m_columnSet->infos; }
     const std::shared_ptr<const CDaoColumnSet>& ColumnSet() const { return m_columnSet; }
 
-    // The values of the current row, all converted.
-    const std::vector<CDaoValue>& CurrentRow() const { return m_row.All(); }
-    // The same, each converted when first read in the row.
-    const CDaoLazyRow& Row() const { return m_row; }
+    // The values of the current row.
+    virtual const std::vector<CDaoValue>& CurrentRow() const { return m_row; }
     // The column's value in each row from the first, in the order of the
     // moves, read without a move; false when the cursor reads its rows only
     // by moving to them (a table's keyed cursor).
     virtual bool ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const { return false; }
 
+    std::vector<CDaoValue> m_row;
+
 protected:
-    CDaoLazyRow m_row;
     CDaoEngine& m_engine;
     std::shared_ptr<const CDaoColumnSet> m_columnSet;
 };
@@ -230,8 +228,8 @@ public:
 private:
     // The rows keep their values packed (see DaoCursor.cpp): a result of
     // many rows takes a few blocks instead of a heap object per row and per
-    // long text. Showing a row hands its packed values to m_row, which
-    // converts each when it is first read.
+    // long text. Showing a row unpacks its values into m_row, which
+    // CurrentRow gives.
     struct Row {
         const char* packed = nullptr;
         std::int64_t rowid = 0;

@@ -324,7 +324,7 @@ void CDaoRecordset::MarkEdited(int index, CDaoValue&& value) {
     if (i >= m_edit.size()) return;
     // A new row gets only the values set since AddNew; a column still empty
     // takes its default, as a Yes/No column that a record leaves alone must.
-    m_dirty.Set(i, m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->Row()[i]));
+    m_dirty.Set(i, m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->CurrentRow()[i]));
     m_edit[i] = std::move(value);
 }
 
@@ -396,13 +396,13 @@ int CDaoRecordset::FindColumnAt(int n, const char* name) const {
     return m_cursor->FindColumnAt(static_cast<size_t>(n), name);
 }
 
-const CDaoValue& CDaoRecordset::ColumnValue(int index) const { return ColumnValues()[static_cast<size_t>(index)]; }
+const CDaoValue& CDaoRecordset::ColumnValue(int index) const { return ColumnValues()[index]; }
 
-CDaoRowValues CDaoRecordset::ColumnValues() const {
-    if (m_nEditMode != dbEditNone) return CDaoRowValues(m_edit.data());
+const CDaoValue* CDaoRecordset::ColumnValues() const {
+    if (m_nEditMode != dbEditNone) return m_edit.data();
     if (m_state == 4) throw CDaoException(3167, "Record is deleted.");
     if (m_state != 0) throw NoCurrentRecord();
-    return CDaoRowValues(&m_cursor->Row());
+    return m_cursor->CurrentRow().data();
 }
 
 BOOL CDaoRecordset::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const {

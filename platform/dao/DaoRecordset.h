@@ -14,7 +14,6 @@
 
 #include "platform/dao/DaoColumnMask.h"
 #include "platform/dao/DaoDefs.h"
-#include "platform/dao/DaoRowValues.h"
 
 #include <memory>
 #include <string>
@@ -134,8 +133,8 @@ public:
     int FindColumnAt(int n, const char* name) const;
     const CDaoValue& ColumnValue(int index) const;
     // All values at once, by column position: those ColumnValue gives, with
-    // its errors, each converted when first read.
-    CDaoRowValues ColumnValues() const;
+    // its errors.
+    const CDaoValue* ColumnValues() const;
     void MarkColumn(int index, const CDaoValue& value);
     // The same, the value taken over (a record marks hundreds per save; a
     // new row's, inline).

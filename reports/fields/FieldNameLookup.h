@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,60 +28,23 @@ struct CFieldNameLookup {
     int nMeldung = kNameNotLookedUp;
 };
 
-// The lookups of the names met so far, by name. A file's records ask for
-// their fields in the same order record after record: the name that
-// followed the last one asked the time before is compared first, and only
-// another name is hashed.
+// The lookups of the names met so far, by name.
 class CFieldNameLookups {
 public:
-    CFieldNameLookups() = default;
-    // A copy keeps the lookups and learns the order anew.
-    CFieldNameLookups(const CFieldNameLookups& other) : m_byName(other.m_byName) { Relink(); }
-    CFieldNameLookups& operator=(const CFieldNameLookups& other)
-    {
-        m_byName = other.m_byName;
-        Relink();
-        return *this;
-    }
-
     CFieldNameLookup& Find(const char* pszName)
     {
-        Entry* pAfter = m_pLast ? m_pLast->pAfter : nullptr;
-        if (!pAfter || std::strcmp(pAfter->pName->c_str(), pszName) != 0) {
-            const std::string_view name(pszName);
-            auto it = m_byName.find(name);
-            if (it == m_byName.end()) {
-                it = m_byName.emplace(std::string(name), Entry{}).first;
-                it->second.pName = &it->first;
-            }
-            pAfter = &it->second;
-            if (m_pLast)
-                m_pLast->pAfter = pAfter;
-        }
-        m_pLast = pAfter;
-        return pAfter->lookup;
+        const std::string_view name(pszName);
+        auto it = m_byName.find(name);
+        if (it == m_byName.end())
+            it = m_byName.emplace(std::string(name), CFieldNameLookup{}).first;
+        return it->second;
     }
 
 private:
-    void Relink()
-    {
-        for (auto& [name, entry] : m_byName) {
-            entry.pName = &name;
-            entry.pAfter = nullptr;
-        }
-        m_pLast = nullptr;
-    }
-
-    struct Entry {
-        CFieldNameLookup lookup;
-        const std::string* pName = nullptr;  // the map's key
-        Entry* pAfter = nullptr;             // the entry asked for after this one the last time
-    };
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
-    // The map's keys and values stay where they are while names are added.
-    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> m_byName;
-    Entry* m_pLast = nullptr;
+    // The map's values stay where they are while names are added.
+    std::unordered_map<std::string, CFieldNameLookup, Hash, std::equal_to<>> m_byName;
 };

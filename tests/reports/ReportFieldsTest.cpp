@@ -16,7 +16,6 @@
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/FieldContext.h"
 #include "reports/fields/FieldFamilies.h"
-#include "reports/fields/FieldNameLookup.h"
 #include "reports/fields/TypeHolder.h"
 #include "reports/sv/Lohnzettel.h"
 #include "tests/reports/MainViewFixture.h"
@@ -93,39 +92,6 @@ protected:
         App().LoadOptions();
     }
 };
-
-// Each name finds its own lookup whatever order the names come in: the
-// order of the records before, another order, a name new in between, a
-// name asked twice in a row, and in a copy.
-TEST(FieldNameLookups, EachNameFindsItsOwnLookupInAnyOrder)
-{
-    CFieldNameLookups names;
-    std::map<std::string, int> marks;
-    auto ask = [&](CFieldNameLookups& lookups, const std::string& name) {
-        // A text of its own each time: the name is compared, not its address.
-        const std::string asked = name;
-        CFieldNameLookup& lookup = lookups.Find(asked.c_str());
-        auto [it, isNew] = marks.emplace(name, static_cast<int>(marks.size()));
-        if (isNew && lookup.nCommon == kNameNotLookedUp)
-            lookup.nCommon = it->second;
-        return lookup.nCommon == it->second;
-    };
-    const std::vector<std::vector<std::string>> orders = {
-        {"Nachname", "Vorname", "SVNr", "Eintritt"}, {"Nachname", "Vorname", "SVNr", "Eintritt"},
-        {"SVNr", "Nachname", "Eintritt", "Vorname"}, {"Nachname", "Vorname", "Austritt", "SVNr", "Eintritt"},
-        {"Nachname", "Vorname", "SVNr", "Eintritt"}, {"Nachname", "Nachname", "Vorname", "Vorname"},
-        {"SVNr", "SVNr2", "SVNr"},
-    };
-    for (size_t record = 0; record < orders.size(); ++record)
-        for (const std::string& name : orders[record])
-            EXPECT_TRUE(ask(names, name)) << name << " in order " << record;
-    CFieldNameLookups copy = names;
-    for (const auto& order : orders)
-        for (const std::string& name : order) {
-            EXPECT_TRUE(ask(copy, name)) << name << " in the copy";
-            EXPECT_TRUE(ask(names, name)) << name;
-        }
-}
 
 TEST_F(ReportFieldsTest, ReferenceNumbersCountPerKindAndStartAgainAtOneMillion)
 {
