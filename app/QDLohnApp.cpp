@@ -372,9 +372,3 @@ BOOL CQDLohnApp::UnregisterTaskModule(CVKTTaskModule* module)
     m_TaskModules.erase(module->GetModuleName());
     return TRUE;
 }
-
-size_t CQDLohnApp::GetTaskModuleCount() const
-{
-    std::lock_guard<std::mutex> lock(m_taskModuleLock);
-    return m_TaskModules.size();
-}

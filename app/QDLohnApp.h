@@ -198,7 +198,6 @@ public:
     // ---- task modules (any thread) ----------------------------------------------
     BOOL AddTaskModule(CVKTTaskModule* module) override;
     BOOL UnregisterTaskModule(CVKTTaskModule* module) override;
-    size_t GetTaskModuleCount() const;
 
     // ---- online services (app/QDLohnAppOnline.cpp) ------------------------------------
     // Creates and starts the online-services module on first use; FALSE
@@ -347,6 +346,9 @@ public:
     void SetAufrollungWartung(int mode) { m_nAufrollungWartung = mode; }
 
 private:
+    // The tests count the registered task modules.
+    friend struct CQDLohnAppProbe;
+
     // The application's message map: the information box, the daily update
     // check and the help commands.
     void RegisterCommands();

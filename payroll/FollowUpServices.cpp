@@ -67,9 +67,3 @@ void RegisterFollowUpServices()
     RegisterPayrollRecalculation(&s_nachberechnung);
     SetFinanzamtLookup(&FindeFinanzamt);
 }
-
-void UnregisterFollowUpServices()
-{
-    RegisterPayrollRecalculation(nullptr);
-    SetFinanzamtLookup(nullptr);
-}

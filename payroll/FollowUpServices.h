@@ -6,5 +6,3 @@
 #pragma once
 
 void RegisterFollowUpServices();
-// Takes both away again (tests that end the program).
-void UnregisterFollowUpServices();

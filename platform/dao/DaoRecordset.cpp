@@ -264,7 +264,6 @@ BOOL CDaoRecordset::Find(const std::string& filter, int from, int step) {
 }
 
 BOOL CDaoRecordset::FindFirst(const std::string& filter) { return Find(filter, 0, 1); }
-BOOL CDaoRecordset::FindNext(const std::string& filter) { return Find(filter, 2, 1); }
 
 CDaoBookmark CDaoRecordset::GetBookmark() {
     CheckOpen();
@@ -366,14 +365,6 @@ short CDaoRecordset::GetFieldCount() const {
     return static_cast<short>(m_cursor->Columns().size());
 }
 
-void CDaoRecordset::GetFieldInfo(int index, CDaoFieldInfo& info) const {
-    CheckOpen();
-    if (index < 0 || static_cast<size_t>(index) >= m_cursor->FieldInfos().size()) {
-        throw CDaoException(3265, "Item not found in this collection.");
-    }
-    info = m_cursor->FieldInfos()[static_cast<size_t>(index)];
-}
-
 int CDaoRecordset::FindColumn(const char* name) const {
     CheckOpen();
     // Bound values ask with the same name pointers on every exchange; the
@@ -430,9 +421,3 @@ CDaoValue CDaoRecordset::GetFieldValue(const std::string& name) const {
     return ColumnValue(index);
 }
 
-void CDaoRecordset::SetFieldValue(const std::string& name, const CDaoValue& value) {
-    if (m_nEditMode == dbEditNone) throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
-    const int index = m_cursor->FindColumn(name);
-    if (index < 0) throw CDaoException(3265, "Item not found in this collection. (" + name + ")");
-    MarkColumn(index, value);
-}

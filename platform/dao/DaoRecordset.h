@@ -76,7 +76,6 @@ public:
 
     // Dynaset and snapshot only (3251 otherwise).
     BOOL FindFirst(const std::string& filter);
-    BOOL FindNext(const std::string& filter);
 
     CDaoBookmark GetBookmark();
     void SetBookmark(CDaoBookmark bookmark);  // 3167 when the row is gone
@@ -97,10 +96,8 @@ public:
 
     // Direct access to the current row (or the edit buffer while editing).
     short GetFieldCount() const;
-    void GetFieldInfo(int index, CDaoFieldInfo& info) const;
     CDaoValue GetFieldValue(const std::string& name) const;
     CDaoValue GetFieldValue(int index) const;
-    void SetFieldValue(const std::string& name, const CDaoValue& value);
     void SetParamValue(int index, const CDaoValue& value);
 
     CDaoDatabase* m_pDatabase;
@@ -151,6 +148,9 @@ protected:
     void RefreshCurrent();
 
 private:
+    // The tests read the columns of an open recordset.
+    friend struct CDaoRecordsetProbe;
+
     void CheckOpen() const;
     void LoadBound(int op);
     void CollectParams();

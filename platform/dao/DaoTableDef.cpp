@@ -42,15 +42,6 @@ void CDaoTableDef::CreateField(const CDaoFieldInfo& info) {
     m_fields.push_back(info);
 }
 
-void CDaoTableDef::CreateField(const std::string& name, short nType, long lSize, long lAttributes) {
-    CDaoFieldInfo info;
-    info.m_strName = name;
-    info.m_nType = nType;
-    info.m_lSize = lSize;
-    info.m_lAttributes = lAttributes;
-    CreateField(info);
-}
-
 void CDaoTableDef::Append() {
     if (!m_bNew) return;
     if (m_pDatabase->Engine().IsTable(m_strName)) {

@@ -26,7 +26,6 @@ public:
     long GetAttributes() const { return m_lAttributes; }
 
     void CreateField(const CDaoFieldInfo& info);
-    void CreateField(const std::string& name, short nType, long lSize, long lAttributes = 0);
     short GetFieldCount();
     void GetFieldInfo(int index, CDaoFieldInfo& info);
 

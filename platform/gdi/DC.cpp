@@ -23,16 +23,6 @@ double CTextMeasurer::EmForCellHeight(const CFontDesc& font, double cellHeight)
     return cell > 0 ? cellHeight / cell : cellHeight;
 }
 
-CDeviceCaps CDeviceCaps::ForPaper(int widthMm10, int heightMm10, int dpi)
-{
-    CDeviceCaps caps;
-    caps.dpiX = caps.dpiY = dpi;
-    caps.physicalWidth = caps.horzRes = static_cast<int>(std::lround(widthMm10 * static_cast<double>(dpi) / 254.0));
-    caps.physicalHeight = caps.vertRes = static_cast<int>(std::lround(heightMm10 * static_cast<double>(dpi) / 254.0));
-    caps.offsetX = caps.offsetY = 0;
-    return caps;
-}
-
 CDeviceCaps CDeviceCaps::Turned() const
 {
     CDeviceCaps caps = *this;

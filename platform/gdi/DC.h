@@ -58,9 +58,6 @@ struct CDeviceCaps {
     int horzRes = 4961;         // printable width and height
     int vertRes = 7016;
 
-    // The page of a paper size in tenths of a millimetre at the resolution,
-    // printable to its edges.
-    static CDeviceCaps ForPaper(int widthMm10, int heightMm10, int dpi);
     // The same page turned by 90 degrees.
     CDeviceCaps Turned() const;
 };

@@ -503,37 +503,6 @@ bool CRegistry::EnumValue(RegHive hive, const std::string& key, DWORD index, std
     });
 }
 
-RegValueList CRegistry::GetValues(RegHive hive, const std::string& key)
-{
-    RegValueList values;
-    ReadKey(hive, key, [&](Key& k) {
-        values = ValuesOf(k);
-        return true;
-    });
-    return values;
-}
-
-std::vector<std::string> CRegistry::GetSubKeys(RegHive hive, const std::string& key)
-{
-    std::string name;
-    Hive h;
-    std::vector<std::string> subKeys;
-    if (!NormalizeKey(key, name) || !LoadForReading(hive, h))
-        return subKeys;
-    for (const Key& k : h.keys) {
-        std::string rest;
-        if (name.empty())
-            rest = k.name;
-        else if (IsBelow(k.name, name))
-            rest = k.name.substr(name.size() + 1);
-        else
-            continue;
-        if (!rest.empty() && rest.find('\\') == std::string::npos)
-            subKeys.push_back(rest);
-    }
-    return subKeys;
-}
-
 bool CRegistry::GetString(RegHive hive, const std::string& key, const std::string& name, std::string& text)
 {
     RegValue v;

@@ -64,9 +64,6 @@ public:
     // The value at a position of the enumeration order; false past the end or
     // without the key.
     static bool EnumValue(RegHive hive, const std::string& key, DWORD index, std::string& name, RegValue& value);
-    static RegValueList GetValues(RegHive hive, const std::string& key);
-    // The names of the keys directly below the key.
-    static std::vector<std::string> GetSubKeys(RegHive hive, const std::string& key);
 
     // Typed shortcuts: a text of a REG_SZ or REG_EXPAND_SZ value (cut at its
     // first zero), a DWORD of a REG_DWORD value; false for another type.

@@ -66,11 +66,6 @@ void AfxRestoreWaitCursor()
         GetHost().SetBusyCursor(true);
 }
 
-int AfxGetWaitCursorDepth()
-{
-    return g_waitDepth;
-}
-
 BOOL AfxIsKeyDown(int vk)
 {
     return GetHost().IsKeyDown(vk) ? TRUE : FALSE;

@@ -24,7 +24,6 @@ void AfxBeginWaitCursor();
 void AfxEndWaitCursor();
 // Shows the wait cursor again after a box replaced it, while one is active.
 void AfxRestoreWaitCursor();
-int AfxGetWaitCursorDepth();
 
 // The physical state of a key at this moment.
 BOOL AfxIsKeyDown(int vk);

@@ -58,11 +58,6 @@ void CComboBox::SetEditSel(int start, int end)
     m_edit.SetSel(start, end);
 }
 
-void CComboBox::GetEditSel(int& start, int& end) const
-{
-    m_edit.GetSel(m_text, start, end);
-}
-
 void CComboBox::SetWindowText(const std::string& text)
 {
     if (!HasEdit()) {

@@ -39,7 +39,6 @@ public:
     int SetDroppedWidth(int width);
     int GetDroppedWidth() const;
     void SetEditSel(int start, int end);
-    void GetEditSel(int& start, int& end) const;
 
     // A drop-down list takes over the matching item; an edit field the text.
     void SetWindowText(const std::string& text) override;
@@ -53,6 +52,9 @@ public:
     static constexpr UINT kEditId = 1001;
 
 private:
+    // The tests read the selection in the edit field.
+    friend struct CModelControlsAccess;
+
     BOOL TakesInput() const { return HasEdit() && IsWindowEnabled() && IsWindowVisible(); }
     void EditChanged();
     int InsertAt(int index, const std::string& text, bool sorted);

@@ -9,16 +9,6 @@ constexpr LONG kStatusBarHeight = 22;
 
 }  // namespace
 
-BOOL CFrameWnd::Create(const std::string& title, const CRect& rect)
-{
-    if (!CreateEx(0, "Frame", title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rect, nullptr, 0))
-        return FALSE;
-    if (!m_statusBar.Create(this))
-        return FALSE;
-    RecalcLayout();
-    return TRUE;
-}
-
 BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code)
 {
     if (m_pActiveView && m_pActiveView->OnCmdMsg(id, code))

@@ -28,7 +28,6 @@
 
 class CFrameWnd : public CWnd {
 public:
-    BOOL Create(const std::string& title, const CRect& rect = CRect(0, 0, 1024, 768));
     virtual CStatusBar* GetStatusBar() { return m_statusBar.GetSafeHwnd() ? &m_statusBar : nullptr; }
     void SetActiveView(CCmdTarget* view) { m_pActiveView = view; }
     void SetAppTarget(CCmdTarget* app) { m_pApp = app; }

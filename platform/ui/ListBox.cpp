@@ -82,15 +82,6 @@ int CListBox::SetSel(int index, BOOL select)
     return 0;
 }
 
-std::vector<int> CListBox::GetSelItems() const
-{
-    std::vector<int> out;
-    for (int i = 0; i < m_items.Count(); ++i)
-        if (m_items[i].selected)
-            out.push_back(i);
-    return out;
-}
-
 BOOL CListBox::SetTabStops(const std::vector<int>& stops)
 {
     m_tabStops = stops;

@@ -32,7 +32,6 @@ public:
     int GetCurSel() const;
     int SetSel(int index, BOOL select = TRUE);
     int GetSel(int index) const { return m_items.Valid(index) && m_items[index].selected ? 1 : 0; }
-    std::vector<int> GetSelItems() const;
     int FindString(int start, const std::string& prefix) const { return m_items.Find(start, prefix, false); }
     int FindStringExact(int start, const std::string& text) const { return m_items.Find(start, text, true); }
     BOOL SetTabStops(const std::vector<int>& stops);

@@ -292,14 +292,6 @@ BOOL CListCtrl::SetCheck(int index, BOOL check)
     return SetItemState(index, INDEXTOSTATEIMAGEMASK(check ? 2 : 1), LVIS_STATEIMAGEMASK);
 }
 
-int CListCtrl::FindItemData(LPARAM data) const
-{
-    for (int i = 0; i < GetItemCount(); ++i)
-        if (m_rows[static_cast<size_t>(i)].data == data)
-            return i;
-    return -1;
-}
-
 int CListCtrl::GetCountPerPage() const
 {
     return std::max(1, static_cast<int>(m_rect.Height()) / kRowHeight - 1);

@@ -62,7 +62,6 @@ public:
     UINT GetSelectedCount() const;
     BOOL GetCheck(int index) const;
     BOOL SetCheck(int index, BOOL check = TRUE);
-    int FindItemData(LPARAM data) const;
     BOOL EnsureVisible(int index, BOOL partialOk);
     int GetTopIndex() const { return m_top; }
     int GetCountPerPage() const;

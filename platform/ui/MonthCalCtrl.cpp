@@ -157,12 +157,6 @@ long long CMonthCalCtrl::LastVisibleDay() const
     return LastDayOfMonth(m_firstMonth + m_rows * m_columns - 1);
 }
 
-void CMonthCalCtrl::GetVisibleRange(SYSTEMTIME& first, SYSTEMTIME& last) const
-{
-    first = DateFromDays(FirstVisibleDay());
-    last = DateFromDays(LastVisibleDay());
-}
-
 const std::vector<MonthCalItem>& CMonthCalCtrl::GetMonthItems() const
 {
     if (!m_itemsBuilt) {

@@ -78,9 +78,6 @@ public:
     int GetGridRows() const { return m_rows; }
     int GetGridColumns() const { return m_columns; }
     BOOL SetFirstVisibleMonth(int year, int month);
-    // The first day of the first and the last day of the last visible month
-    // (days of neighbouring months shown around them do not count).
-    void GetVisibleRange(SYSTEMTIME& first, SYSTEMTIME& last) const;
     // Items row by row; rebuilt when the grid, its first month or the
     // neighbouring-days setting changed.
     const std::vector<MonthCalItem>& GetMonthItems() const;

@@ -6,15 +6,6 @@ BOOL CStatusBar::Create(CWnd* parent, UINT id)
     return CreateEx(0, "msctls_statusbar32", "", WS_CHILD | WS_VISIBLE, rect, parent, id);
 }
 
-BOOL CStatusBar::SetPanes(const std::vector<int>& widths)
-{
-    m_panes.clear();
-    for (int width : widths)
-        m_panes.push_back(Pane{0, width < 0 ? SBPS_STRETCH : SBPS_NORMAL, width, std::string()});
-    Changed(WindowChange::Items);
-    return TRUE;
-}
-
 BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
 {
     m_panes.clear();

@@ -17,8 +17,6 @@ constexpr UINT SBPS_STRETCH = 0x0800;
 class CStatusBar : public CWnd {
 public:
     BOOL Create(CWnd* parent, UINT id = 0xE801);
-    // One pane per width (pixels; -1 stretches).
-    BOOL SetPanes(const std::vector<int>& widths);
     // One pane per indicator id; the first pane stretches.
     BOOL SetIndicators(const UINT* ids, int count);
     int GetPaneCount() const { return static_cast<int>(m_panes.size()); }

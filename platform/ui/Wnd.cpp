@@ -579,9 +579,3 @@ UINT CWnd::IsDlgButtonChecked(int id) const
     return button ? static_cast<UINT>(button->GetCheck()) : 0;
 }
 
-void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
-{
-    for (int id = firstId; id <= lastId; ++id)
-        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
-}
-

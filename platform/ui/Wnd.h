@@ -109,7 +109,6 @@ public:
     std::string GetDlgItemText(int id) const;
     void CheckDlgButton(int id, int check);
     UINT IsDlgButtonChecked(int id) const;
-    void CheckRadioButton(int firstId, int lastId, int checkId);
 
     // Painting: the presenter asks a window that draws itself for its
     // picture (WM_PAINT with a CPaintDC in wParam) whenever it shows it;

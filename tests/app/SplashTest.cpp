@@ -10,6 +10,7 @@
 #include "platform/ui/PaintDC.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/ModelControls.h"
+#include "tests/support/TestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
 
     CHeadlessDriver ui;
     std::unique_ptr<CDBData> info;
-    CFrameWnd frame;
+    CTestFrame frame;
 };
 
 TEST_F(Splash, StartUpSplashShowsCentredIgnoresTheUserAndGoesWhenClosed)

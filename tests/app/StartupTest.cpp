@@ -13,12 +13,21 @@
 #include "platform/ui/MessageQueue.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/AppLogProbe.h"
+#include "tests/support/RegistryValues.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+struct CQDLohnAppProbe {
+    static size_t TaskModuleCount(const CQDLohnApp& app)
+    {
+        std::lock_guard<std::mutex> lock(app.m_taskModuleLock);
+        return app.m_TaskModules.size();
+    }
+};
 
 namespace {
 
@@ -515,9 +524,9 @@ TEST_F(StartupTest, TheSettingsOfTheOlderProductKeyMoveOnce)
     EXPECT_EQ(Setting(std::string(ZIRBO_REGISTRY_KEY) + "\\Recent File List", "File1"), newFile);
 
     // A second start finds nothing more to move.
-    const RegValueList before = CRegistry::GetValues(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\User");
+    const RegValueList before = RegistryValues(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\User");
     app.App().MigrateRegistrySettings();
-    EXPECT_EQ(CRegistry::GetValues(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\User"), before);
+    EXPECT_EQ(RegistryValues(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\User"), before);
 }
 
 TEST_F(StartupTest, AnOldDatabaseEntryWhoseFilesAreBothMissingKeepsItsText)
@@ -550,9 +559,9 @@ TEST_F(StartupTest, TaskModulesRegisterUnderTheirNames)
     EXPECT_FALSE(app.App().AddTaskModule(nullptr));
     EXPECT_TRUE(app.App().AddTaskModule(&first));
     EXPECT_TRUE(app.App().AddTaskModule(&second));
-    EXPECT_EQ(app.App().GetTaskModuleCount(), 1u);
+    EXPECT_EQ(CQDLohnAppProbe::TaskModuleCount(app.App()), 1u);
     EXPECT_TRUE(app.App().UnregisterTaskModule(&second));
-    EXPECT_EQ(app.App().GetTaskModuleCount(), 0u);
+    EXPECT_EQ(CQDLohnAppProbe::TaskModuleCount(app.App()), 0u);
     EXPECT_FALSE(app.App().UnregisterTaskModule(nullptr));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/ModelControls.h"
+#include "tests/support/TestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.Create("zirbo"));
-        frame.GetStatusBar()->SetPanes({-1, 332, 135, 94});
+        SetPaneWidths(*frame.GetStatusBar(), {-1, 332, 135, 94});
         frame.ShowWindow(SW_SHOW);
         AfxSetMainWnd(&frame);
         // W = 320: u = 20, the year from 240 to 288, the spinner from 288.
@@ -60,7 +61,7 @@ protected:
     void TearDown() override { AfxSetMainWnd(nullptr); }
 
     CHeadlessDriver ui;
-    CFrameWnd frame;
+    CTestFrame frame;
     CFakePaneHost app;
     CStatusMonat monat{&app};
     CStatusFilter filter{&app};

@@ -13,6 +13,7 @@
 #include "db/TypePtr.h"
 #include "platform/dao/DaoTableDef.h"
 #include "tests/support/BenchSupport.h"
+#include "tests/support/DaoFields.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -42,12 +43,12 @@ const std::string& BenchFile()
             throw std::runtime_error("no bench file");
         CDaoTableDef table(&db);
         table.Create("Urlaub");
-        table.CreateField("UrlaubNr", dbLong, 0, dbAutoIncrField);
-        table.CreateField("DienstnehmerNr", dbLong, 0);
-        table.CreateField("Von", dbDate, 0);
-        table.CreateField("Bis", dbDate, 0);
-        table.CreateField("Arbeitstage", dbLong, 0);
-        table.CreateField("Bemerkung", dbText, 255);
+        table.CreateField(DaoField("UrlaubNr", dbLong, 0, dbAutoIncrField));
+        table.CreateField(DaoField("DienstnehmerNr", dbLong, 0));
+        table.CreateField(DaoField("Von", dbDate, 0));
+        table.CreateField(DaoField("Bis", dbDate, 0));
+        table.CreateField(DaoField("Arbeitstage", dbLong, 0));
+        table.CreateField(DaoField("Bemerkung", dbText, 255));
         table.Append();
         CDaoIndexInfo pk;
         pk.m_strName = "PK_Urlaub";

@@ -7,6 +7,7 @@
 #include "platform/dao/DaoTableDef.h"
 #include "platform/ui/HeadlessHost.h"
 #include "platform/ui/MessageQueue.h"
+#include "tests/support/DaoFields.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,14 @@ protected:
         ASSERT_TRUE(m_db.CreateDatabase(m_path, kPassword));
         CDaoTableDef dn(&m_db);
         dn.Create("Dienstnehmer");
-        dn.CreateField("DienstnehmerNr", dbLong, 0, dbAutoIncrField);
+        dn.CreateField(DaoField("DienstnehmerNr", dbLong, 0, dbAutoIncrField));
         CDaoFieldInfo name;
         name.m_strName = "Name";
         name.m_nType = dbText;
         name.m_lSize = 30;
         name.m_bRequired = TRUE;
         dn.CreateField(name);
-        dn.CreateField("Nr", dbLong, 0);
+        dn.CreateField(DaoField("Nr", dbLong, 0));
         dn.Append();
         CDaoIndexInfo sort;
         sort.m_strName = "SORT_Dienstnehmer";
@@ -51,9 +52,9 @@ protected:
 
         CDaoTableDef urlaub(&m_db);
         urlaub.Create("Urlaub");
-        urlaub.CreateField("UrlaubNr", dbLong, 0, dbAutoIncrField);
-        urlaub.CreateField("DienstnehmerNr", dbLong, 0);
-        urlaub.CreateField("Von", dbDate, 0);
+        urlaub.CreateField(DaoField("UrlaubNr", dbLong, 0, dbAutoIncrField));
+        urlaub.CreateField(DaoField("DienstnehmerNr", dbLong, 0));
+        urlaub.CreateField(DaoField("Von", dbDate, 0));
         urlaub.Append();
         CDaoRelationInfo rel;
         rel.m_strName = "FK_Urlaub_DienstnehmerNr";
@@ -395,8 +396,8 @@ TEST_F(DBDatabaseTest, ActiveRowsComeBeforeArchivedOnes)
 {
     CDaoTableDef kassa(&m_db);
     kassa.Create("Kassa");
-    kassa.CreateField("KassaNr", dbLong, 0, dbAutoIncrField);
-    kassa.CreateField("Bezeichnung", dbText, 40);
+    kassa.CreateField(DaoField("KassaNr", dbLong, 0, dbAutoIncrField));
+    kassa.CreateField(DaoField("Bezeichnung", dbText, 40));
     CDaoFieldInfo ausgereiht;
     ausgereiht.m_strName = "ausgereiht";
     ausgereiht.m_nType = dbBoolean;

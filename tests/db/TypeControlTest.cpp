@@ -218,7 +218,8 @@ TEST_F(TypeControl, RadioGroupWithoutCheckedButtonIsAMissingChoice)
     CDBFieldDesc desc = Desc("Art", TYPE_BYTE, 0, IDC_ART_A);
     CByte art(&desc);
     art.SetControlKind(CTRL_RADIO);
-    dlg.CheckRadioButton(IDC_ART_A, IDC_ART_C, 0);
+    for (UINT id = IDC_ART_A; id <= IDC_ART_C; ++id)
+        dlg.CheckDlgButton(id, BST_UNCHECKED);
     EXPECT_FALSE(art.ExchangeControl(Ctrl(IDC_ART_A), TRUE));
     EXPECT_TRUE(art.IsEmpty());
     EXPECT_EQ(ui.LastMessage(), "Es muss ein Eintrag für 'Art' ausgewählt werden!");

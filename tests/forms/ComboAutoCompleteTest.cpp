@@ -2,6 +2,7 @@
 #include "forms/ListWrapper.h"
 #include "platform/ui/ComboBox.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/ModelControls.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(ComboAutoComplete, CompletesOnTheTextOrItsSecondPartAndLetsDeletingBe)
         }
         int start = -1;
         int end = -1;
-        combo.GetEditSel(start, end);
+        ComboEditSel(combo, start, end);
         EXPECT_EQ(combo.GetWindowText(), c.text) << c.keys;
         EXPECT_EQ(start, c.selStart) << c.keys;
     }

@@ -54,11 +54,14 @@ protected:
         SYSTEMTIME st;
         return cal.GetFocusedDay(st) ? Text(st) : "keiner";
     }
+    // The first day of the first and the last day of the last month shown.
     static std::string Visible(const CMonthCalCtrl& cal)
     {
-        SYSTEMTIME first, last;
-        cal.GetVisibleRange(first, last);
-        return Text(first) + "-" + Text(last);
+        const std::vector<MonthCalItem>& months = cal.GetMonthItems();
+        const SYSTEMTIME first{static_cast<WORD>(months.front().year), static_cast<WORD>(months.front().month), 0, 1};
+        const int after = months.back().year * 12 + months.back().month;  // the next month, 0-based
+        const SYSTEMTIME next{static_cast<WORD>(after / 12), static_cast<WORD>(after % 12 + 1), 0, 1};
+        return Text(first) + "-" + Text(DateFromDays(DaysFromDate(next) - 1));
     }
 
     CHeadlessDriver ui;

@@ -47,6 +47,7 @@
 #include "tests/support/AppDriver.h"
 #include "tests/support/BenchSupport.h"
 #include "tests/support/FakeDocument.h"
+#include "tests/support/FollowUpServicesOff.h"
 #include "tests/support/SchemaFixture.h"
 #include "util/AppLog.h"
 

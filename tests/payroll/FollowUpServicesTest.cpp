@@ -16,6 +16,7 @@
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/payroll/PayrollSeed.h"
 #include "tests/support/AppDriver.h"
+#include "tests/support/FollowUpServicesOff.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>

@@ -22,6 +22,7 @@
 
 #include "payroll/LiveRecordLookup.h"
 #include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoTableDef.h"
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/payroll/LaufTestDb.h"
 #include "tests/support/SchemaFixture.h"
@@ -191,11 +192,13 @@ protected:
                     Sha1Update(text.data(), text.size(), &ctx[static_cast<size_t>(i)]);
                 }
             }
+            CDaoTableDef def(&m_db);
+            def.Open(tabelle);
             for (int i = 0; i < spalten; ++i) {
                 BYTE digest[20];
                 Sha1Final(digest, &ctx[static_cast<size_t>(i)]);
                 CDaoFieldInfo info;
-                rs.GetFieldInfo(i, info);
+                def.GetFieldInfo(i, info);
                 summen[tabelle + "." + info.m_strName] = N(zeilen) + " " + Sha1ToHex(digest);
             }
             rs.Close();

@@ -3,6 +3,7 @@
 // notices of margins that do not fit.
 #include "reports/PageMapping.h"
 #include "reports/ReportLayout.h"
+#include "tests/support/PaperCaps.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 // A4 at 600 dpi; a printer border of `border` device units on every side.
 CDeviceCaps A4(int border = 0)
 {
-    CDeviceCaps caps = CDeviceCaps::ForPaper(2100, 2970, 600);
+    CDeviceCaps caps = PaperCaps(2100, 2970, 600);
     caps.offsetX = caps.offsetY = border;
     caps.horzRes = caps.physicalWidth - 2 * border;
     caps.vertRes = caps.physicalHeight - 2 * border;
@@ -97,7 +98,7 @@ TEST(PageMapping, Table)
 TEST(PageMapping, AspectCorrectsTheVerticalResolution)
 {
     CPageMappingInput in;
-    in.caps = CDeviceCaps::ForPaper(2100, 2970, 300);
+    in.caps = PaperCaps(2100, 2970, 300);
     in.caps.dpiY = 600;
     in.caps.aspectX = 2;
     in.caps.aspectY = 1;

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/RecordingDC.h"
 #include "reports/ReportEngine.h"
+#include "tests/support/PaperCaps.h"
 #include "values/Type.h"
 
 #include <functional>
@@ -69,7 +70,7 @@ CPageMapping IdentityMapping(const REPORTLAYOUT& layout);
 // mapping; the engine stays for inspection.
 struct CFormattedReport {
     CFixedMetrics metrics;
-    CRecordingDC dc{CDeviceCaps::ForPaper(2970, 2970, 254), metrics};
+    CRecordingDC dc{PaperCaps(2970, 2970, 254), metrics};
     REPORTDEFINITION definition;
     std::unique_ptr<CReportEngine> engine;
     BOOL ok = FALSE;

@@ -13,6 +13,7 @@
 #include "reports/ReportEngine.h"
 #include "reports/data/ReportTables.h"
 #include "tests/support/BenchSupport.h"
+#include "tests/support/PaperCaps.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -212,7 +213,7 @@ BenchReport PayslipReport(int employees)
 
 CDeviceCaps Landscape()
 {
-    return CDeviceCaps::ForPaper(2100, 2970, 600).Turned();
+    return PaperCaps(2100, 2970, 600).Turned();
 }
 
 CPageMapping Mapping(const REPORTLAYOUT& layout)

@@ -4,6 +4,7 @@
 // the layout put them; page 1 drawn as an image matches the stored one.
 #include "platform/gdi/CairoDC.h"
 #include "tests/reports/ReportFixture.h"
+#include "tests/support/PaperCaps.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TempFolder.h"
 
@@ -68,7 +69,7 @@ struct CPdfReport {
     REPORTDEFINITION definition = GetReportDefinition();
     CMemoryReportSource source;
     CFontLibrary fonts;
-    CDeviceCaps caps = CDeviceCaps::ForPaper(2100, 2970, 600);
+    CDeviceCaps caps = PaperCaps(2100, 2970, 600);
     std::unique_ptr<CReportEngine> engine;
 
     CPdfReport()

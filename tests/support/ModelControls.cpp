@@ -1,5 +1,7 @@
 #include "tests/support/ModelControls.h"
 
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/PaintDC.h"
 
@@ -29,4 +31,22 @@ const PaintOp* FindPaintedText(const CPaintDC& dc, const std::string& text)
         if (op.kind == PaintOp::Text && op.text == text)
             return &op;
     return nullptr;
+}
+
+std::vector<int> SelectedItems(const CListBox& list)
+{
+    std::vector<int> items;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetSel(i))
+            items.push_back(i);
+    return items;
+}
+
+struct CModelControlsAccess {
+    static void EditSel(const CComboBox& combo, int& start, int& end) { combo.m_edit.GetSel(combo.m_text, start, end); }
+};
+
+void ComboEditSel(const CComboBox& combo, int& start, int& end)
+{
+    CModelControlsAccess::EditSel(combo, start, end);
 }

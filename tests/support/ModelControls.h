@@ -5,7 +5,10 @@
 #include "platform/base/WinTypes.h"
 
 #include <string>
+#include <vector>
 
+class CComboBox;
+class CListBox;
 class CListCtrl;
 class CPaintDC;
 struct PaintOp;
@@ -19,3 +22,7 @@ std::string RowText(const CListCtrl& list, int index);
 BOOL ClickCheckBox(CListCtrl& list, int index);
 // The first text step of a painting with exactly this text, or null.
 const PaintOp* FindPaintedText(const CPaintDC& dc, const std::string& text);
+// The selected items of a list box with several selections, in their order.
+std::vector<int> SelectedItems(const CListBox& list);
+// The selection in the edit field of a combo box.
+void ComboEditSel(const CComboBox& combo, int& start, int& end);

@@ -6,6 +6,7 @@
 #include "payroll/FollowUpServices.h"
 #include "platform/registry/Folders.h"
 #include "platform/ui/Afx.h"
+#include "tests/support/FollowUpServicesOff.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>

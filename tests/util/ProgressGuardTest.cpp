@@ -5,6 +5,7 @@
 #include "platform/ui/ProgressCtrl.h"
 #include "util/StatusDlg.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/TestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.Create("zirbo"));
-        frame.GetStatusBar()->SetPanes({300, 120, -1});
+        SetPaneWidths(*frame.GetStatusBar(), {300, 120, -1});
         AfxSetMainWnd(&frame);
     }
     void TearDown() override { AfxSetMainWnd(nullptr); }
     std::string Pane(int i) { return frame.GetStatusBar()->GetPaneText(i); }
 
     CHeadlessDriver ui;
-    CFrameWnd frame;
+    CTestFrame frame;
 };
 
 TEST_F(ProgressGuard, EscapeAloneCancelsAndTheCancelStays)
@@ -71,7 +72,7 @@ TEST_F(ProgressGuard, WaitCursorAndStatusTextNestAndComeBack)
         outer.SetStatusText("Öffne Datenbank '%s' ...", "lohn.zirbo");
         {
             CProgressGuard inner;
-            EXPECT_EQ(AfxGetWaitCursorDepth(), 2);
+            EXPECT_TRUE(ui.Host().IsBusyCursor());
             inner.SetStatusText("Schritt %d", 2);
             EXPECT_EQ(Pane(0), "Schritt 2");
         }
@@ -96,7 +97,9 @@ TEST_F(ProgressGuard, IdleTextIsEmptiedAndComesBack)
     guard.End();
     EXPECT_EQ(Pane(0), "Bereit");
     guard.End();  // a second end does nothing
-    EXPECT_EQ(AfxGetWaitCursorDepth(), 0);
+    EXPECT_FALSE(ui.Host().IsBusyCursor());
+    CProgressGuard next;  // the wait cursors counted did not go below none
+    EXPECT_TRUE(ui.Host().IsBusyCursor());
 }
 
 TEST_F(ProgressGuard, BarCoversPaneOneAndWraps)

@@ -16,6 +16,7 @@
 #include "reports/MainViewCommands.h"
 #include "tests/app/AppTestHome.h"
 #include "tests/support/SchemaFixture.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +150,7 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
         CDBData users(249, &db);
         // The dialog is handled from the model's own timer while its modal
         // loop runs in the toolkit.
-        CFrameWnd helper;
+        CTestFrame helper;
         ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10)));
         bool shot = false;
         helper.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {

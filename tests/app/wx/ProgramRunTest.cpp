@@ -12,6 +12,7 @@
 #include "platform/ui/Afx.h"
 #include "platform/ui/FrameWnd.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/WxTest.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
     // the program ends from the file menu. A dialog that did not take the
     // name is cancelled, and so is one still shown after a minute, so that
     // the test fails instead of waiting for ever behind it.
-    CFrameWnd helper;
+    CTestFrame helper;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool busy = false;
     const int exitCode = program.Run([&](CWnd&) { ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10))); },

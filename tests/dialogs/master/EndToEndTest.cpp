@@ -32,6 +32,7 @@
 #include "reports/all/ProgramView.h"
 #include "tests/dialogs/master/MasterFixture.h"
 #include "tests/support/AppDriver.h"
+#include "tests/support/FollowUpServicesOff.h"
 #include "tests/support/RecordSeed.h"
 #include "util/Files.h"
 

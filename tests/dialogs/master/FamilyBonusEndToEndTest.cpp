@@ -26,6 +26,7 @@
 #include "tests/calc/LohnCalcFixture.h"
 #include "tests/dialogs/master/MasterFixture.h"
 #include "tests/support/AppDriver.h"
+#include "tests/support/FollowUpServicesOff.h"
 #include "tests/support/RecordSeed.h"
 #include "util/Files.h"
 

@@ -4,6 +4,7 @@
 // Saved as screenshots under build/screenshots.
 #include "document/ExportTaskDialog.h"
 #include "platform/ui/FrameWnd.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/WxTest.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ TEST_F(ExportTaskDialogGui, AClickOnAnotherActionUnticksTheBoxAndThePreselectedO
                              "/srv/lohn/Bank-2026-12.xml", FALSE);
     // The user acts from the timer of a window of the test while the
     // dialog's modal loop runs in the toolkit; the last step ends it.
-    CFrameWnd helper;
+    CTestFrame helper;
     ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10)));
     std::vector<std::optional<TaskDialogResult>> seen;
     helper.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {

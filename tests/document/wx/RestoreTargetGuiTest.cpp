@@ -8,6 +8,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(RestoreOnWx, AnAbsolutePathTypedKeyByKeyIsWhereTheDatabaseIsRestored)
 
     // The dialog is answered from a timer of a window of the test while its
     // modal loop runs in the toolkit.
-    CFrameWnd helper;
+    CTestFrame helper;
     ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10)));
     bool answered = false;
     bool busy = false;

@@ -7,6 +7,7 @@
 #include "app/OnlineServices.h"
 #include "app/UpdateCheckProgressDialog.h"
 #include "platform/ui/FrameWnd.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/WxTest.h"
 
 #include <atomic>
@@ -30,7 +31,7 @@ public:
 
 // Acts from the timer of a window of the test while the dialog's modal
 // loop runs in the toolkit.
-void WhileShown(CFrameWnd& helper, const std::function<void()>& action)
+void WhileShown(CTestFrame& helper, const std::function<void()>& action)
 {
     ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10)));
     helper.HandleMessage(WM_TIMER, [&helper, action](WPARAM, LPARAM) -> LRESULT {
@@ -45,7 +46,7 @@ TEST_F(UpdateCheckGui, TheProgressDialogClosesItselfOnceTheAnswerIsIn)
 {
     COutstandingCheck online;
     CUpdateCheckProgressDialog dialog(nullptr, &online);
-    CFrameWnd helper;
+    CTestFrame helper;
     bool shown = false;
     WhileShown(helper, [&] {
         shown = Wx().TaskDialogState().has_value();
@@ -62,7 +63,7 @@ TEST_F(UpdateCheckGui, TheUserMayCloseTheProgressDialog)
 {
     COutstandingCheck online;
     CUpdateCheckProgressDialog dialog(nullptr, &online);
-    CFrameWnd helper;
+    CTestFrame helper;
     WhileShown(helper, [&] { EXPECT_TRUE(Wx().UserPressTaskDialogButton(IDCANCEL)); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     helper.DestroyWindow();
@@ -78,7 +79,7 @@ TEST_F(UpdateCheckGui, ANewerVersionIsAnnouncedWithItsChanges)
     info.strChangesText = "Neue Beitragssätze der Sozialversicherung für 2026.\nKorrektur der Pendlerpauschale.";
     info.strInfoURL = "https://update.test/download";
     CNewVersionDialog dialog(nullptr, info);
-    CFrameWnd helper;
+    CTestFrame helper;
     WhileShown(helper, [&] {
         EXPECT_TRUE(Wx().SaveTaskDialogScreenshot(Screenshot("update-neue-version.png")));
         EXPECT_TRUE(Wx().UserPressTaskDialogButton(CNewVersionDialog::ID_CONTINUE));

@@ -15,6 +15,7 @@
 #include "platform/dao/DaoTableDef.h"
 #include "platform/dao/DaoWorkspace.h"
 #include "tests/support/BenchSupport.h"
+#include "tests/support/DaoFields.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -42,11 +43,11 @@ void CreateTable(CDaoDatabase& db)
 {
     CDaoTableDef t(&db);
     t.Create("Buchung");
-    t.CreateField("BuchungNr", dbLong, 0, dbAutoIncrField);
-    t.CreateField("Nr", dbLong, 0);
-    t.CreateField("Text", dbText, 30);
-    t.CreateField("Betrag", dbCurrency, 0);
-    t.CreateField("Datum", dbDate, 0);
+    t.CreateField(DaoField("BuchungNr", dbLong, 0, dbAutoIncrField));
+    t.CreateField(DaoField("Nr", dbLong, 0));
+    t.CreateField(DaoField("Text", dbText, 30));
+    t.CreateField(DaoField("Betrag", dbCurrency, 0));
+    t.CreateField(DaoField("Datum", dbDate, 0));
     t.Append();
     CDaoIndexInfo idx;
     idx.m_strName = "IDX_Buchung_Nr";

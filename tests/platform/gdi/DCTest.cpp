@@ -3,6 +3,7 @@
 #include "platform/gdi/CairoDC.h"
 #include "platform/gdi/Printer.h"
 #include "platform/gdi/RecordingDC.h"
+#include "tests/support/PaperCaps.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,7 +25,7 @@ CFontDesc Arial(int height)
 TEST(DC, AnisotropicMappingScalesEachAxisOnItsOwn)
 {
     CFixedMetrics metrics;
-    CRecordingDC dc(CDeviceCaps::ForPaper(2100, 2970, 600), metrics);
+    CRecordingDC dc(PaperCaps(2100, 2970, 600), metrics);
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowExt(254, 127);      // x: 254 logical units per inch, y: 127
     dc.SetViewportExt(600, 600);
@@ -47,7 +48,7 @@ TEST(DC, AnisotropicMappingScalesEachAxisOnItsOwn)
 TEST(DC, MetricsAndExtentsComeBackInLogicalUnits)
 {
     CFixedMetrics metrics;
-    CRecordingDC dc(CDeviceCaps::ForPaper(2100, 2970, 600), metrics);
+    CRecordingDC dc(PaperCaps(2100, 2970, 600), metrics);
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowExt(100, 200);
     dc.SetViewportExt(300, 300);    // 3 device units per x unit, 1.5 per y unit
@@ -65,7 +66,7 @@ TEST(DC, MetricsAndExtentsComeBackInLogicalUnits)
 TEST(DC, TextIsPlacedByItsAlignment)
 {
     CFixedMetrics metrics;
-    CRecordingDC dc(CDeviceCaps::ForPaper(2100, 2970, 254), metrics);
+    CRecordingDC dc(PaperCaps(2100, 2970, 254), metrics);
     dc.SelectFont(Arial(-20));
     dc.SetTextColor(RGB(0x7F, 0x7F, 0x7F));
     dc.TextOut(100, 50, "abcd");
@@ -92,7 +93,7 @@ TEST(DC, PdfCanvasWritesEveryPage)
     CTempFolder folder;
     const std::string path = folder.File("seiten.pdf");
     CFontLibrary fonts;
-    CPdfDC pdf(path, CDeviceCaps::ForPaper(2100, 2970, 600), fonts);
+    CPdfDC pdf(path, PaperCaps(2100, 2970, 600), fonts);
     ASSERT_GT(pdf.StartDoc("Testdokument"), 0);
     for (int page = 1; page <= 2; ++page) {
         ASSERT_GT(pdf.StartPage(), 0);
@@ -116,7 +117,7 @@ TEST(DC, AbortedPdfLeavesNoFile)
     CTempFolder folder;
     const std::string path = folder.File("abgebrochen.pdf");
     CFontLibrary fonts;
-    CPdfDC pdf(path, CDeviceCaps::ForPaper(2100, 2970, 600), fonts);
+    CPdfDC pdf(path, PaperCaps(2100, 2970, 600), fonts);
     ASSERT_GT(pdf.StartDoc("x"), 0);
     pdf.StartPage();
     pdf.AbortDoc();

@@ -3,6 +3,7 @@
 // is measured is what is drawn.
 #include "platform/gdi/CairoDC.h"
 #include "platform/gdi/FontLibrary.h"
+#include "tests/support/PaperCaps.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST(FontLibrary, SymbolCodesBecomeTheirMarks)
 TEST(FontLibrary, MeasuredWidthIsDrawnWidth)
 {
     CFontLibrary fonts;
-    CDeviceCaps caps = CDeviceCaps::ForPaper(2100, 2970, 254);  // one device unit = 0.1 mm
+    CDeviceCaps caps = PaperCaps(2100, 2970, 254);  // one device unit = 0.1 mm
     for (const CFontDesc& font : {Font("Arial"), Font("Times New Roman", FW_BOLD), Font("Courier New", FW_NORMAL, true)}) {
         CImageDC image(caps, fonts, caps.physicalWidth);  // one pixel per device unit
         CFontDesc desc = font;

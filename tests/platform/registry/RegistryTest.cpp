@@ -3,9 +3,11 @@
 #include "platform/registry/Folders.h"
 #include "platform/registry/PrivateProfile.h"
 #include "platform/registry/Registry.h"
+#include "tests/support/RegistryValues.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +15,37 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const char* const kKey = "Software\\Brindelwerk\\zirbo";
+
+// The keys directly below the key as the hive's file names them in its key
+// headers ("[...]"), in the order of the file.
+std::vector<std::string> SubKeysInFile(RegHive hive, const std::string& key)
+{
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string prefix = lower(key) + "\\";
+    std::ifstream in(CRegistry::GetHivePath(hive), std::ios::binary);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() < 2 || line.front() != '[' || line.back() != ']')
+            continue;
+        const std::string name = line.substr(1, line.size() - 2);
+        if (lower(name).starts_with(prefix) && name.find('\\', prefix.size()) == std::string::npos)
+            names.push_back(name.substr(prefix.size()));
+    }
+    return names;
+}
 
 class RegistryTest : public ::testing::Test {
 protected:
@@ -60,7 +87,7 @@ TEST_F(RegistryTest, ValuesRoundTripAcrossProcessesWithTypeAndOrder)
                                               "Grüße \"x\"\\n\nZeile\t2");
               }));
 
-    RegValueList values = CRegistry::GetValues(HKEY_CURRENT_USER, "software\\BRINDELWERK\\zirbo\\settings");
+    RegValueList values = RegistryValues(HKEY_CURRENT_USER, "software\\BRINDELWERK\\zirbo\\settings");
     ASSERT_EQ(3u, values.size());
     EXPECT_EQ("Zeta", values[0].first);  // overwriting keeps place and first spelling
     EXPECT_EQ(RegValue::String("Grüße \"x\"\\n\nZeile\t2"), values[0].second);
@@ -123,7 +150,7 @@ TEST_F(RegistryTest, ConcurrentWritersLoseNothing)
     ::waitpid(b, &sb, 0);
     ASSERT_EQ(0, WEXITSTATUS(sa));
     ASSERT_EQ(0, WEXITSTATUS(sb));
-    EXPECT_EQ(80u, CRegistry::GetValues(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\User").size());
+    EXPECT_EQ(80u, RegistryValues(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\User").size());
 }
 
 TEST_F(RegistryTest, DeleteValueAndKeyWithSubKeys)
@@ -134,7 +161,7 @@ TEST_F(RegistryTest, DeleteValueAndKeyWithSubKeys)
     ASSERT_TRUE(CRegistry::CreateKey(HKEY_CURRENT_USER, kKey + std::string("\\Recent File List")));
 
     EXPECT_EQ((std::vector<std::string> {"UISettings", "Settings", "Recent File List"}),
-              CRegistry::GetSubKeys(HKEY_CURRENT_USER, kKey));
+              SubKeysInFile(HKEY_CURRENT_USER, kKey));
     EXPECT_TRUE(CRegistry::KeyExists(HKEY_CURRENT_USER, "Software\\Brindelwerk"));  // parents are created
 
     EXPECT_TRUE(CRegistry::DeleteValue(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "c"));
@@ -144,7 +171,7 @@ TEST_F(RegistryTest, DeleteValueAndKeyWithSubKeys)
     EXPECT_TRUE(CRegistry::DeleteKey(HKEY_CURRENT_USER, kKey + std::string("\\uisettings")));
     EXPECT_FALSE(CRegistry::KeyExists(HKEY_CURRENT_USER, kKey + std::string("\\UISettings\\Dlg\\Cols")));
     EXPECT_FALSE(CRegistry::KeyExists(HKEY_CURRENT_USER, kKey + std::string("\\UISettings")));
-    EXPECT_EQ((std::vector<std::string> {"Settings", "Recent File List"}), CRegistry::GetSubKeys(HKEY_CURRENT_USER, kKey));
+    EXPECT_EQ((std::vector<std::string> {"Settings", "Recent File List"}), SubKeysInFile(HKEY_CURRENT_USER, kKey));
 }
 
 std::string ReadFile(const std::string& path)
@@ -192,7 +219,7 @@ TEST_F(RegistryTest, HandEditedHiveKeepsEverySettingAndLine)
 
     ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey, "Neu", "ja"));
     expectAll();
-    EXPECT_EQ(3u, CRegistry::GetValues(HKEY_CURRENT_USER, kKey).size());
+    EXPECT_EQ(3u, RegistryValues(HKEY_CURRENT_USER, kKey).size());
     EXPECT_EQ("; zirbo registry hive\n"
               "\n"
               "[Software\\Brindelwerk\\zirbo]\n"
@@ -236,7 +263,7 @@ TEST_F(RegistryTest, AByteOrderMarkOrLoneCarriageReturnsHideNothing)
         EXPECT_EQ("1", ret);
         // A change keeps both and writes ordinary lines.
         ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey, "Neu", "ja"));
-        EXPECT_EQ(2u, CRegistry::GetValues(HKEY_CURRENT_USER, kKey).size());
+        EXPECT_EQ(2u, RegistryValues(HKEY_CURRENT_USER, kKey).size());
         EXPECT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Return", ret));
         EXPECT_EQ(ReadFile(hive).find('\r'), std::string::npos);
         EXPECT_EQ(ReadFile(hive).find(kBom), std::string::npos);
@@ -261,7 +288,7 @@ TEST_F(RegistryTest, LinesNotUnderstoodAreKeptInTheirKey)
     const std::string hive = CRegistry::GetHivePath(HKEY_LOCAL_MACHINE);
     WriteFile(hive, content);
 
-    RegValueList values = CRegistry::GetValues(HKEY_LOCAL_MACHINE, kKey);
+    RegValueList values = RegistryValues(HKEY_LOCAL_MACHINE, kKey);
     ASSERT_EQ(2u, values.size());
     EXPECT_EQ("Kurz", values[0].first);
     EXPECT_EQ(42u, values[0].second.AsDword());

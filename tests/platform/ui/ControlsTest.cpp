@@ -196,9 +196,9 @@ TEST_F(Controls, ListBoxExtendedSelection)
         list->AddString(name);
     ui.Select(dlg, IDC_LISTE, 0);
     list->ClickItem(2, TRUE);
-    EXPECT_EQ(list->GetSelItems(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(SelectedItems(*list), (std::vector<int>{0, 2}));
     ui.Select(dlg, IDC_LISTE, 1);
-    EXPECT_EQ(list->GetSelItems(), (std::vector<int>{1}));
+    EXPECT_EQ(SelectedItems(*list), (std::vector<int>{1}));
     EXPECT_EQ(dlg.notices.back(), (Notice{IDC_LISTE, LBN_SELCHANGE}));
 }
 
@@ -215,8 +215,6 @@ TEST_F(Controls, ListViewRowsCarryTabSeparatedCellsAnd64BitData)
     EXPECT_EQ(RowText(*view, 0), "Huber\t\tWien");
     EXPECT_EQ(view->GetItemData(0), 0x100000001LL);
     EXPECT_EQ(view->GetColumn(1)->format, LVCFMT_RIGHT);
-    EXPECT_EQ(view->FindItemData(0x100000001LL), 0);
-    EXPECT_EQ(view->FindItemData(1), -1);
 }
 
 // Cells follow their columns when columns come and go, and a cell set
@@ -502,7 +500,7 @@ TEST_F(Controls, ComboEditReportsKeystrokesToASubclassFirst)
     EXPECT_EQ(combo->GetWindowText(), "Maier Anna");
     EXPECT_EQ(combo->GetCurSel(), 0);
     int start, end;
-    combo->GetEditSel(start, end);
+    ComboEditSel(*combo, start, end);
     EXPECT_EQ(start, 2);
     EXPECT_EQ(end, 10);
     ui.Press(VK_BACK);

@@ -6,6 +6,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/PaintDC.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/TestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ protected:
     void Open(int position) { frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.GetSubMenu(position))); }
 
     CHeadlessDriver ui;
-    CFrameWnd frame;
+    CTestFrame frame;
     CMenu menu;
     CCmdTarget view;
     std::vector<UINT> ran;
@@ -171,7 +172,7 @@ TEST_F(Menus, AcceleratorSendsItsCommandOnlyWhileItIsEnabled)
 TEST_F(Menus, HighlightedItemShowsItsPromptAndClosingShowsTheIdleText)
 {
     CStatusBar& bar = *frame.GetStatusBar();
-    bar.SetPanes({-1, 100});
+    SetPaneWidths(bar, {-1, 100});
     frame.SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_DIENSTNEHMER, MF_STRING), reinterpret_cast<LPARAM>(&menu));
     EXPECT_EQ(bar.GetPaneText(0), "Bearbeitet die Dienstnehmer.");
     frame.SendMessage(WM_MENUSELECT, MAKEWPARAM(1, MF_POPUP), reinterpret_cast<LPARAM>(&menu));

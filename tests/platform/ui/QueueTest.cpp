@@ -3,6 +3,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "tests/platform/ui/TestDialogs.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/TestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST(CommandRouting, FrameRoutesViewThenFrameThenApplication)
     };
     std::vector<std::string> log;
     CTarget view(57631, &log, "view "), app(41791, &log, "app ");
-    CFrameWnd frame;
+    CTestFrame frame;
     ASSERT_TRUE(frame.Create("zirbo"));
     frame.SetActiveView(&view);
     frame.SetAppTarget(&app);

@@ -18,6 +18,7 @@
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TabCtrl.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/WxTest.h"
 
 #include <gtest/gtest.h>
@@ -256,8 +257,8 @@ TEST_F(WxPresenter, EveryControlClassFollowsTheModelAndFeedsInputBack)
     EXPECT_EQ(DaysFromDate(von), DaysFromDate(Date(2026, 1, 20)));
     EXPECT_EQ(dlg.Count(IDC_KALENDER, MCN_SELECT), 1u);
     ASSERT_TRUE(Wx().UserPickDay(kalender, Date(2026, 2, 3)));
-    kalender.GetVisibleRange(von, bis);
-    EXPECT_EQ(DaysFromDate(von), DaysFromDate(Date(2026, 2, 1)));
+    const MonthCalItem& shown = kalender.GetMonthItems().front();
+    EXPECT_EQ(shown.year * 100 + shown.month, 202602);
     EXPECT_EQ(Wx().WidgetMonths(kalender), std::vector<std::string>{"2.2026 blättert Nachbartage"});
 
     int clicked = 0;
@@ -310,9 +311,9 @@ TEST_F(WxPresenter, ModalDialogRunsInTheToolkitLoopAndEndsThroughTheModel)
 
 TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
 {
-    CFrameWnd frame;
+    CTestFrame frame;
     ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
-    frame.GetStatusBar()->SetPanes({300, 120, -1});
+    SetPaneWidths(*frame.GetStatusBar(), {300, 120, -1});
     frame.ShowWindow(SW_SHOW);
     Wx().Pump();
     ASSERT_TRUE(Wx().HasWidget(*frame.GetStatusBar()));
@@ -330,10 +331,10 @@ TEST_F(WxPresenter, FrameShowsItsStatusBarPanes)
 // or the program repaints a window.
 TEST_F(WxPresenter, StatusTextsAndBarPositionsOfAFastRunReachTheScreenTenTimesASecondAndTheLastOnesStay)
 {
-    CFrameWnd frame;
+    CTestFrame frame;
     ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
     CStatusBar& bar = *frame.GetStatusBar();
-    bar.SetPanes({300, 120, -1});
+    SetPaneWidths(bar, {300, 120, -1});
     CProgressCtrl gauge;
     ASSERT_TRUE(gauge.Create(WS_CHILD | WS_VISIBLE, bar.GetItemRect(1), &bar, 100));
     gauge.SetRange(0, 100);
@@ -369,10 +370,10 @@ TEST_F(WxPresenter, StatusTextsAndBarPositionsOfAFastRunReachTheScreenTenTimesAS
 // toolkit's disabled buttons) and comes back when the state does.
 TEST_F(WxPresenter, ArrowPairOnTheStatusBarShowsItsStateAfterEveryChange)
 {
-    CFrameWnd frame;
+    CTestFrame frame;
     ASSERT_TRUE(frame.Create("zirbo", CRect(0, 0, 640, 400)));
     CStatusBar& bar = *frame.GetStatusBar();
-    bar.SetPanes({300, 40, -1});
+    SetPaneWidths(bar, {300, 40, -1});
     CSpinButtonCtrl arrows;
     ASSERT_TRUE(arrows.Create(WS_CHILD | WS_VISIBLE | UDS_HORZ, bar.GetItemRect(1), &bar, 101));
     frame.ShowWindow(SW_SHOW);
@@ -594,7 +595,7 @@ TEST_F(WxPresenter, ModelTimersRunWhileAModelTimerHoldsAModalDialogOfTheToolkit)
     };
     for (const Case& c : cases) {
         CMessageQueue::Get().Reset();
-        CFrameWnd window;
+        CTestFrame window;
         ASSERT_TRUE(window.Create("Zeitgeber", CRect(0, 0, 10, 10))) << c.dialog;
         bool opened = false;
         bool ended = false;

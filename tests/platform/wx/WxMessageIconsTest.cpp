@@ -4,6 +4,7 @@
 // its footer icon, the program's own icon where it names its picture 128.
 // Saved as screenshots under build/screenshots.
 #include "platform/ui/FrameWnd.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/WxTest.h"
 
 #include <fstream>
@@ -22,7 +23,7 @@ using WxMessageIcons = CWxTest;
 int WhileShown(CWxHost& host, const std::string& screenshot, int button, std::vector<std::string>& icons,
                const std::function<int()>& show)
 {
-    CFrameWnd helper;
+    CTestFrame helper;
     EXPECT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10)));
     helper.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         helper.KillTimer(1);

@@ -33,6 +33,7 @@
 #include "tests/support/RecordSeed.h"
 #include "tests/support/SchemaFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/WxTest.h"
 #include "values/TypeText.h"
 
@@ -385,7 +386,7 @@ TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClose
         ASSERT_TRUE(doc && doc->IsDatabaseOpen());
         // The user, from a timer of a window of the test: in the dialog,
         // then in each preview as it comes up.
-        CFrameWnd user;
+        CTestFrame user;
         ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
         bool chosen = false;
         bool acting = false;  // the user's acts pump the messages: no second tick meanwhile
@@ -462,7 +463,7 @@ TEST_F(ReportPreviewOnWx, TheWageSlipSelectionShowsThePeriodsWhole)
         app->SetMonthCloseBoundary(CDateTime(2026, 12, 1));
         app->SetCurrentPeriod(CDateTime(2026, 12, 1));
         ASSERT_TRUE(AbrechnenAlle({-1 - einAustritt})) << clerk->messages;
-        CFrameWnd user;
+        CTestFrame user;
         ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
         user.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
             CDialog* modal = CMessageQueue::Get().GetTopModal();

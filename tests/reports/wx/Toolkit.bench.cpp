@@ -34,6 +34,7 @@
 #include "reports/MainViewCommands.h"
 #include "reports/all/ProgramView.h"
 #include "tests/support/DesktopFolders.h"
+#include "tests/support/FollowUpServicesOff.h"
 #include "tests/support/wx/WxDriver.h"
 
 #include <benchmark/benchmark.h>
