@@ -24,7 +24,10 @@ constexpr LONG kBundeslandWien = 8;
 constexpr std::string_view kLetters = "äöüÄÖÜßáéíóúÁÉÍÓÚàèìòùÀÈÌÒÙ";
 constexpr std::string_view kCapitals = "ÄÖÜÁÉÍÓÚÀÈÌÒÙ";
 
-bool IsOneOf(std::string_view c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+bool IsOneOf(std::string_view c, std::string_view set)
+{
+    return set.find(c) != std::string_view::npos;
+}
 
 struct NameFaults {
     bool invalidCharacter = false;
@@ -61,8 +64,7 @@ std::string FormatNameFaults(const NameFaults& faults, const char* pszAllowedSho
 {
     std::string text;
     if (faults.invalidCharacter)
-        text += std::string("-) ungültige Zeichen (erlaubt sind: Buchstaben inkl. Umlaute, ") + pszAllowedShown +
-                ")\n";
+        text += std::string("-) ungültige Zeichen (erlaubt sind: Buchstaben inkl. Umlaute, ") + pszAllowedShown + ")\n";
     if (faults.letterMissingBefore)
         text += "-) jedem Sonderzeichen muss ein Buchstabe vorangestellt sein\n";
     if (faults.letterMissingAfter)
@@ -135,8 +137,7 @@ BOOL CheckNameText(const std::string& name, const char* pszAllowed, const char* 
                        "Der %s enthält folgende(n) Fehler:\n\n%s\nSind Sie sicher, dass Sie den fehlerhaften Namen "
                        "verwenden wollen (dies kann zu Problemen bei der Datenübertragung zur SV bzw. zum FA "
                        "führen)?",
-                       pszFieldName, FormatNameFaults(faults, pszAllowedShown ? pszAllowedShown : "").c_str()) ==
-           IDYES;
+                       pszFieldName, FormatNameFaults(faults, pszAllowedShown ? pszAllowedShown : "").c_str()) == IDYES;
 }
 
 BOOL IsAllDigits(const std::string& text)
@@ -148,9 +149,9 @@ BOOL CheckSVNrCheckDigit(const std::string& number, const CDateTime& date)
 {
     std::string digits = number;
     if (digits.size() == 4)
-        digits.replace(3, 1, FormatSafe("%02u%02u%02u", static_cast<unsigned>(date.m_nDay),
-                                        static_cast<unsigned>(date.m_nMonth),
-                                        static_cast<unsigned>(date.m_nYear % 100)));
+        digits.replace(3, 1,
+                       FormatSafe("%02u%02u%02u", static_cast<unsigned>(date.m_nDay),
+                                  static_cast<unsigned>(date.m_nMonth), static_cast<unsigned>(date.m_nYear % 100)));
     else if (digits.size() == 10)
         digits.erase(3, 1);
     else

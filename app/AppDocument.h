@@ -36,8 +36,7 @@ public:
     virtual BOOL RestoreDatabase(const std::string& backupFile) = 0;
     // Copies the database into an Access file of the format (32 or 64); the
     // user and password are null when the command line gave no login.
-    virtual BOOL ExportToAccessFile(const std::string& target, const char* user, const char* password,
-                                    int format) = 0;
+    virtual BOOL ExportToAccessFile(const std::string& target, const char* user, const char* password, int format) = 0;
     // Asks for the login of the open database (or takes the given user).
     virtual BOOL LoginUser(long userNo) = 0;
 

@@ -252,7 +252,8 @@ UINT CDBWinApp::GetProfileInt(const char* section, const char* entry, int defaul
 {
     if (m_strRegistryKey.empty()) {
         const std::string text = GetPrivateProfileString(section, entry, "", m_strProfileName + ".ini");
-        return text.empty() ? static_cast<UINT>(defaultValue) : static_cast<UINT>(std::strtol(text.c_str(), nullptr, 10));
+        return text.empty() ? static_cast<UINT>(defaultValue)
+                            : static_cast<UINT>(std::strtol(text.c_str(), nullptr, 10));
     }
     DWORD value = 0;
     const std::string key = AppKeyPath() + "\\" + (section ? section : "");

@@ -4,9 +4,7 @@
 #include "db/DBDataList.h"
 #include "db/DBDatabase.h"
 
-CLiveRecord::CLiveRecord(WORD tableId) : CLiveRecord(tableId, GetMainDatabase())
-{
-}
+CLiveRecord::CLiveRecord(WORD tableId) : CLiveRecord(tableId, GetMainDatabase()) {}
 
 CLiveRecord::CLiveRecord(WORD tableId, CDBDatabase* database)
 {

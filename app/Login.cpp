@@ -180,8 +180,8 @@ void RememberUser(const std::string& databasePath, LONG userNumber)
         CRegistry::SetDword(HKEY_CURRENT_USER, UserSectionKey(), entry, static_cast<DWORD>(userNumber));
 }
 
-BOOL LoginUser(CDBDatabase* pDatabase, const std::string& databasePath, const char* pszName,
-               const char* pszPassword, CWnd* pParent, LONG& userNumber)
+BOOL LoginUser(CDBDatabase* pDatabase, const std::string& databasePath, const char* pszName, const char* pszPassword,
+               CWnd* pParent, LONG& userNumber)
 {
     CDBData login(DBID_ANMELDUNG, pDatabase);
     CTypePtr<CKey> chosen(&login, "BenutzerNr");

@@ -76,5 +76,5 @@ void RememberUser(const std::string& databasePath, LONG userNumber);
 // preselected, and the chosen user is remembered. TRUE with the user's
 // number when a user is logged in; loading the user's rights is left to the
 // caller.
-BOOL LoginUser(CDBDatabase* pDatabase, const std::string& databasePath, const char* pszName,
-               const char* pszPassword, CWnd* pParent, LONG& userNumber);
+BOOL LoginUser(CDBDatabase* pDatabase, const std::string& databasePath, const char* pszName, const char* pszPassword,
+               CWnd* pParent, LONG& userNumber);

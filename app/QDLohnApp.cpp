@@ -276,7 +276,8 @@ void CQDLohnApp::ReportCommandLineErrors(const CQDLohnAppCommandLineInfo& info)
         MessageBoxF(MB_ICONERROR, "%s", text.c_str());
         return;
     }
-    GetAppLog().Warning("CQDLohnApp::OnStartup Ungültige Kommandozeilenparameter: '%s'", GetMaskedCommandLine().c_str());
+    GetAppLog().Warning("CQDLohnApp::OnStartup Ungültige Kommandozeilenparameter: '%s'",
+                        GetMaskedCommandLine().c_str());
     MessageBoxF(MB_ICONINFORMATION, "%s%s%s", text.c_str(), text.empty() ? "" : "\n\n",
                 CQDLohnAppCommandLineInfo::GetSyntaxText());
 }

@@ -133,9 +133,10 @@ void CQDLohnApp::ShowUpdateCheckResult(const CUpdateCheckResult& result)
     const char* name = AfxGetAppName().c_str();
     if (m_updateInfo.nVersionCode == 0) {
         if (showAll)
-            MessageBoxF(MB_ICONERROR, "Bei der Überprüfung, ob Updates für %s vorhanden sind, ist ein Fehler "
-                                      "aufgetreten!%s%s", name, result.strReason.empty() ? "" : "\n\n",
-                        result.strReason.c_str());
+            MessageBoxF(MB_ICONERROR,
+                        "Bei der Überprüfung, ob Updates für %s vorhanden sind, ist ein Fehler "
+                        "aufgetreten!%s%s",
+                        name, result.strReason.empty() ? "" : "\n\n", result.strReason.c_str());
         return;
     }
     SaveOnlineCheckDate();

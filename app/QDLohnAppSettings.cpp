@@ -38,7 +38,10 @@ const PageSetupField kPageSetupFields[] = {
 // clang-format on
 
 const char* const kUserSettingFlags[] = {
-    "Return", "SelListCheckboxModeEnabled", "UseConfiguredBackupFile", "AutomaticOnlineServicesDisabled",
+    "Return",
+    "SelListCheckboxModeEnabled",
+    "UseConfiguredBackupFile",
+    "AutomaticOnlineServicesDisabled",
     "OnlineServicesUseHTTP",
 };
 

@@ -25,16 +25,16 @@ void DrawPicture(CPaintDC& dc, int w, int h)
 {
     const int band = h - 80;
     dc.FillGradient(CRect(0, 0, w, band), RGB(12, 54, 96), RGB(140, 186, 216), true);
-    dc.Polygon({CPoint(0, band), CPoint(0, 250), CPoint(90, 185), CPoint(160, 220), CPoint(260, 150),
-                CPoint(350, 205), CPoint(420, 165), CPoint(520, 230), CPoint(w, 195), CPoint(w, band)},
+    dc.Polygon({CPoint(0, band), CPoint(0, 250), CPoint(90, 185), CPoint(160, 220), CPoint(260, 150), CPoint(350, 205),
+                CPoint(420, 165), CPoint(520, 230), CPoint(w, 195), CPoint(w, band)},
                RGB(92, 120, 150));
     dc.Polygon({CPoint(232, 170), CPoint(260, 150), CPoint(288, 170), CPoint(274, 165), CPoint(262, 173),
                 CPoint(248, 164)},
                RGB(245, 248, 252));
     dc.Polygon({CPoint(400, 178), CPoint(420, 160), CPoint(440, 176), CPoint(428, 172), CPoint(414, 180)},
                RGB(245, 248, 252));
-    dc.Polygon({CPoint(0, band), CPoint(0, 285), CPoint(140, 245), CPoint(300, 270), CPoint(470, 235),
-                CPoint(w, 265), CPoint(w, band)},
+    dc.Polygon({CPoint(0, band), CPoint(0, 285), CPoint(140, 245), CPoint(300, 270), CPoint(470, 235), CPoint(w, 265),
+                CPoint(w, band)},
                RGB(48, 84, 70));
     // The stone pine: a short trunk under round, layered crowns.
     dc.FillSolidRect(CRect(528, 230, 544, band), RGB(96, 64, 40));
@@ -53,8 +53,7 @@ void DrawPicture(CPaintDC& dc, int w, int h)
 
 }  // namespace
 
-CSplashWnd::CSplashWnd(CDBData* pInfo, BOOL bAutoClose)
-    : CDialog(IDD_SPLASH), m_pInfo(pInfo), m_bAutoClose(bAutoClose)
+CSplashWnd::CSplashWnd(CDBData* pInfo, BOOL bAutoClose) : CDialog(IDD_SPLASH), m_pInfo(pInfo), m_bAutoClose(bAutoClose)
 {
 }
 

@@ -144,7 +144,8 @@ INT_PTR CStatusMonat::OnToolHitTest(CPoint point, TOOLINFO* ti) const
     } else if (spin.PtInRect(point)) {
         LONG middle = (2 * GetClientRect().Width() - GetClientRect().Width() / 10) / 2;
         tool = point.x < middle ? 13 : 14;
-        rect = tool == 13 ? CRect(spin.left, spin.top, middle, spin.bottom) : CRect(middle, spin.top, spin.right, spin.bottom);
+        rect = tool == 13 ? CRect(spin.left, spin.top, middle, spin.bottom)
+                          : CRect(middle, spin.top, spin.right, spin.bottom);
     } else {
         return -1;
     }
@@ -170,9 +171,9 @@ std::string CStatusMonat::GetToolTipText(UINT_PTR nToolId) const
         int month = static_cast<int>(nToolId) + 1;
         bool current = month == m_pHost->GetPeriod().m_nMonth;
         bool closed = IsMonthClosed(month) != FALSE;
-        text = FormatSafe("%s%s%s%s%s%s", MonthDate(month).FormatMonthName(TRUE).c_str(),
-                          current || closed ? " (" : "", current ? "aktuelles Monat" : "",
-                          current && closed ? ", " : "", closed ? "abgeschlossen" : "", current || closed ? ")" : "");
+        text = FormatSafe("%s%s%s%s%s%s", MonthDate(month).FormatMonthName(TRUE).c_str(), current || closed ? " (" : "",
+                          current ? "aktuelles Monat" : "", current && closed ? ", " : "",
+                          closed ? "abgeschlossen" : "", current || closed ? ")" : "");
     }
     if (text.size() > kMaxTipLength)
         text.resize(kMaxTipLength);

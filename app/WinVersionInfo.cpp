@@ -2,9 +2,7 @@
 
 #include "platform/os/SystemInfo.h"
 
-CWinVersionInfo::CWinVersionInfo() : CWinVersionInfo(ReadOsReleaseName(), GetKernelRelease())
-{
-}
+CWinVersionInfo::CWinVersionInfo() : CWinVersionInfo(ReadOsReleaseName(), GetKernelRelease()) {}
 
 CWinVersionInfo::CWinVersionInfo(const std::string& distribution, const std::string& kernelRelease)
 {

@@ -37,22 +37,22 @@ constexpr std::int32_t kDVAIntegrationsjahr = 11;  // "freiwilliges Integrations
 constexpr std::int32_t kDVAAushilfskraefte = 140;
 
 // The groups the calculation adds by itself.
-constexpr std::int32_t kGruppeNeugruendung = 900;          // UV and WF reduction of a new business
-constexpr std::int32_t kGruppeNeugruendungUVBis2014 = 901;  // UV reduction of a new business up to 2014-06
-constexpr std::int32_t kGruppeNeugruendungUV = 905;         // the same from 2014-07
-constexpr std::int32_t kGruppeNeugruendungWF = 908;         // WF reduction of a new business
-constexpr std::int32_t kGruppeAVMinderungAuf0 = 902;        // low income: AV down to 0 %
-constexpr std::int32_t kGruppeAVMinderungAuf1 = 903;        // to 1 %
-constexpr std::int32_t kGruppeAVMinderungAuf2 = 904;        // to 2 %
+constexpr std::int32_t kGruppeNeugruendung = 900;             // UV and WF reduction of a new business
+constexpr std::int32_t kGruppeNeugruendungUVBis2014 = 901;    // UV reduction of a new business up to 2014-06
+constexpr std::int32_t kGruppeNeugruendungUV = 905;           // the same from 2014-07
+constexpr std::int32_t kGruppeNeugruendungWF = 908;           // WF reduction of a new business
+constexpr std::int32_t kGruppeAVMinderungAuf0 = 902;          // low income: AV down to 0 %
+constexpr std::int32_t kGruppeAVMinderungAuf1 = 903;          // to 1 %
+constexpr std::int32_t kGruppeAVMinderungAuf2 = 904;          // to 2 %
 constexpr std::int32_t kGruppeAVMinderungLehrlingAuf0 = 906;  // apprentices: AV down to 0 %
 constexpr std::int32_t kGruppeAVMinderungLehrlingAuf1 = 907;  // to 1 %
-constexpr std::int32_t kGruppeAUEArbeiter = 911;            // temporary agency work, workers
-constexpr std::int32_t kGruppeAUEAngestellte = 912;         // temporary agency work, salaried employees
-constexpr std::int32_t kGruppeAufloesungsabgabe = 920;      // termination levy
-constexpr std::int32_t kGruppeC14 = 930;                    // marginal employment, 2014-07 to 2014-12
-constexpr std::int32_t kGruppePVKuerzung = 940;             // pension-insurance reduction
-constexpr std::int32_t kGruppePauschalArbeiter = 68;        // flat rate of marginal employment, workers
-constexpr std::int32_t kGruppePauschalAngestellte = 247;    // the same, salaried employees
+constexpr std::int32_t kGruppeAUEArbeiter = 911;              // temporary agency work, workers
+constexpr std::int32_t kGruppeAUEAngestellte = 912;           // temporary agency work, salaried employees
+constexpr std::int32_t kGruppeAufloesungsabgabe = 920;        // termination levy
+constexpr std::int32_t kGruppeC14 = 930;                      // marginal employment, 2014-07 to 2014-12
+constexpr std::int32_t kGruppePVKuerzung = 940;               // pension-insurance reduction
+constexpr std::int32_t kGruppePauschalArbeiter = 68;          // flat rate of marginal employment, workers
+constexpr std::int32_t kGruppePauschalAngestellte = 247;      // the same, salaried employees
 
 // The marginal groups that the flat-rate group stands for.
 struct TGruppenBereich {
@@ -68,10 +68,10 @@ constexpr std::int32_t kTypVor2019 = 0;
 constexpr std::int32_t kTypBeschaeftigungsgruppe = 2;
 
 // Flags of the rate sums.
-constexpr std::int32_t kNurAVDN = 0x01;        // AV: the employee rate only
+constexpr std::int32_t kNurAVDN = 0x01;  // AV: the employee rate only
 constexpr std::int32_t kOhneUV = 0x02;
 constexpr std::int32_t kOhneAV = 0x04;
-constexpr std::int32_t kOhneIE = 0x08;         // insolvency-fund exemption
+constexpr std::int32_t kOhneIE = 0x08;          // insolvency-fund exemption
 constexpr std::int32_t kOhneUVAushilfe = 0x10;  // temporary staff (employment kind 140)
 constexpr std::int32_t kOhnePV = 0x20;
 
@@ -206,7 +206,7 @@ std::int64_t KindAnteil(std::int64_t amount, int index, int countryCount, const 
     return amount;
 }
 
-} // namespace
+}  // namespace
 
 CBerDaten::CBerDaten() = default;
 
@@ -432,8 +432,7 @@ constexpr TPensionsalterFrau kPensionsalterFrau[] = {
 
 const TPensionsalterFrau& PensionsalterFrau(const CDateTime& birthDate)
 {
-    const int geboren =
-        BerDatenJahr(birthDate) * 10000 + BerDatenMonat(birthDate) * 100 + BerDatenTag(birthDate);
+    const int geboren = BerDatenJahr(birthDate) * 10000 + BerDatenMonat(birthDate) * 100 + BerDatenTag(birthDate);
     const TPensionsalterFrau* stufe = &kPensionsalterFrau[0];
     for (const TPensionsalterFrau& s : kPensionsalterFrau)
         if (geboren >= s.GeborenAb)
@@ -463,8 +462,8 @@ void CBerDaten::ClearParams()
     m_ParamMonat = g_BerDatenParam.size();
 }
 
-void CBerDaten::AddBerDatenParam(std::int32_t kind, const CDateTime& from, const CDateTime& to,
-                                 std::int32_t key, std::int32_t value)
+void CBerDaten::AddBerDatenParam(std::int32_t kind, const CDateTime& from, const CDateTime& to, std::int32_t key,
+                                 std::int32_t value)
 {
     if (kind == 1) {
         const int first = MonthIndex(from);
@@ -528,7 +527,9 @@ std::int32_t CBerDaten::GetKommStRate(std::int32_t key) const
 }
 
 CBerDatenState::CBerDatenState()
-    : m_Index(g_BerDaten.m_Index), m_Date(g_BerDaten.m_Date), m_Zeitraum(g_BerDaten.m_Zeitraum),
+    : m_Index(g_BerDaten.m_Index),
+      m_Date(g_BerDaten.m_Date),
+      m_Zeitraum(g_BerDaten.m_Zeitraum),
       m_ParamMonat(g_BerDaten.m_ParamMonat)
 {
 }
@@ -586,16 +587,46 @@ std::int64_t GetPendlerpauschaleBetrag(int i, const CDateTime& date)
     return p ? p->Betrag : 0;
 }
 
-std::int32_t GetRateKU() { return Gesamt("KU"); }
-std::int32_t GetRateWF() { return Gesamt("WF"); }
-std::int32_t GetRateLK() { return Gesamt("LK"); }
-std::int32_t GetRateSW() { return Gesamt("SW"); }
-std::int32_t GetRateNB() { return Gesamt("NB"); }
-std::int32_t GetRateKUDN() { return DN("KU"); }
-std::int32_t GetRateWFDN() { return DN("WF"); }
-std::int32_t GetRateLKDN() { return DN("LK"); }
-std::int32_t GetRateSWDN() { return DN("SW"); }
-std::int32_t GetRateNBDN() { return DN("NB"); }
+std::int32_t GetRateKU()
+{
+    return Gesamt("KU");
+}
+std::int32_t GetRateWF()
+{
+    return Gesamt("WF");
+}
+std::int32_t GetRateLK()
+{
+    return Gesamt("LK");
+}
+std::int32_t GetRateSW()
+{
+    return Gesamt("SW");
+}
+std::int32_t GetRateNB()
+{
+    return Gesamt("NB");
+}
+std::int32_t GetRateKUDN()
+{
+    return DN("KU");
+}
+std::int32_t GetRateWFDN()
+{
+    return DN("WF");
+}
+std::int32_t GetRateLKDN()
+{
+    return DN("LK");
+}
+std::int32_t GetRateSWDN()
+{
+    return DN("SW");
+}
+std::int32_t GetRateNBDN()
+{
+    return DN("NB");
+}
 
 std::int32_t GetRateIE(std::int32_t flags)
 {
@@ -749,9 +780,9 @@ std::int32_t GetNeugruendungWFGruppe()
     return kGruppeNeugruendungWF;
 }
 
-void GetDVAInfo(std::int32_t kindKey, const CDateTime& date, BOOL freeFlag, std::int32_t& kindCode,
-                std::int32_t& f20, std::int32_t& since2016, std::int32_t& f24, std::int32_t& f28,
-                std::int32_t& f32, std::int32_t& f36, std::int32_t& isFree)
+void GetDVAInfo(std::int32_t kindKey, const CDateTime& date, BOOL freeFlag, std::int32_t& kindCode, std::int32_t& f20,
+                std::int32_t& since2016, std::int32_t& f24, std::int32_t& f28, std::int32_t& f32, std::int32_t& f36,
+                std::int32_t& isFree)
 {
     g_BerDaten.SetPeriod(date, FALSE);
     kindCode = 2;
@@ -776,10 +807,9 @@ void GetDVAEnableFlags(std::int32_t kindKey, std::int32_t& first, std::int32_t& 
         first = 0;
 }
 
-void GetBeitragsgruppeBefreiungen(const CDateTime& date, std::int32_t kindKey, std::int32_t /*unused*/,
-                                  BOOL exemptFlag, std::int32_t groupKey, std::int32_t& o1,
-                                  std::int32_t& o2, std::int32_t& o3, std::int32_t& o4,
-                                  std::int32_t& o5, std::int32_t& o6)
+void GetBeitragsgruppeBefreiungen(const CDateTime& date, std::int32_t kindKey, std::int32_t /*unused*/, BOOL exemptFlag,
+                                  std::int32_t groupKey, std::int32_t& o1, std::int32_t& o2, std::int32_t& o3,
+                                  std::int32_t& o4, std::int32_t& o5, std::int32_t& o6)
 {
     o1 = o2 = o3 = o4 = o5 = o6 = 0;
     g_BerDaten.SetPeriod(date, FALSE);

@@ -33,7 +33,7 @@
 
 // One month of the parameter store: every key valid in that month.
 struct TBerDatenParamMonat {
-    CDateTime Monat;    // first day of the month, time 0
+    CDateTime Monat;  // first day of the month, time 0
     std::unordered_map<std::int32_t, std::int32_t> Werte;
 };
 
@@ -74,7 +74,10 @@ public:
     std::span<const TAbfertigungsstufe> GetAbfertigungsstufen() const { return Current().Abfertigungsstufen; }
     const TPfaendungsbetraege& GetPfaendungsbetraege() const { return *Current().Pfaendungsbetraege; }
     std::span<const TZusatzbeitrag> GetZusatzbeitraege() const { return Current().Zusatzbeitraege; }
-    std::span<const TDienstverhaeltnisart> GetDienstverhaeltnisarten() const { return Current().Dienstverhaeltnisarten; }
+    std::span<const TDienstverhaeltnisart> GetDienstverhaeltnisarten() const
+    {
+        return Current().Dienstverhaeltnisarten;
+    }
     std::span<const TBeitragsgruppe> GetBeitragsgruppen() const { return Current().Beitragsgruppen; }
     std::span<const TLStTyp> GetLStTypen() const { return Current().LStTypen; }
     std::span<const TPendlerpauschale> GetPendlerpauschalen() const { return Current().Pendlerpauschalen; }
@@ -120,8 +123,8 @@ public:
 
     // Parameter store.
     void ClearParams();
-    void AddBerDatenParam(std::int32_t kind, const CDateTime& from, const CDateTime& to,
-                          std::int32_t key, std::int32_t value);
+    void AddBerDatenParam(std::int32_t kind, const CDateTime& from, const CDateTime& to, std::int32_t key,
+                          std::int32_t value);
     BOOL HasParam(std::int32_t kind, std::int32_t key) const;
     std::int32_t GetParam(std::int32_t kind, std::int32_t key) const;
     // The municipality's own rate when the parameter month has one, else the
@@ -138,7 +141,7 @@ private:
     int m_Index = -1;
     CDateTime m_Date;
     const TBerDatenZeitraum* m_Zeitraum = nullptr;
-    std::size_t m_ParamMonat = 0;     // position in g_BerDatenParam; its size means none
+    std::size_t m_ParamMonat = 0;  // position in g_BerDatenParam; its size means none
     std::int64_t m_Generation = -1;
 };
 
@@ -212,14 +215,13 @@ std::int32_t GetNeugruendungUVGruppe(const CDateTime& date);
 std::int32_t GetNeugruendungGruppe();
 std::int32_t GetNeugruendungWFGruppe();
 
-void GetDVAInfo(std::int32_t kindKey, const CDateTime& date, BOOL freeFlag, std::int32_t& kindCode,
-                std::int32_t& f20, std::int32_t& since2016, std::int32_t& f24, std::int32_t& f28,
-                std::int32_t& f32, std::int32_t& f36, std::int32_t& isFree);
+void GetDVAInfo(std::int32_t kindKey, const CDateTime& date, BOOL freeFlag, std::int32_t& kindCode, std::int32_t& f20,
+                std::int32_t& since2016, std::int32_t& f24, std::int32_t& f28, std::int32_t& f32, std::int32_t& f36,
+                std::int32_t& isFree);
 void GetDVAEnableFlags(std::int32_t kindKey, std::int32_t& first, std::int32_t& second);
-void GetBeitragsgruppeBefreiungen(const CDateTime& date, std::int32_t kindKey, std::int32_t unused,
-                                  BOOL exemptFlag, std::int32_t groupKey, std::int32_t& o1,
-                                  std::int32_t& o2, std::int32_t& o3, std::int32_t& o4,
-                                  std::int32_t& o5, std::int32_t& o6);
+void GetBeitragsgruppeBefreiungen(const CDateTime& date, std::int32_t kindKey, std::int32_t unused, BOOL exemptFlag,
+                                  std::int32_t groupKey, std::int32_t& o1, std::int32_t& o2, std::int32_t& o3,
+                                  std::int32_t& o4, std::int32_t& o5, std::int32_t& o6);
 
 // The group of the date's period, or its age variant (35/40 -> 41 or 42,
 // 217/227 -> 228 or 230, 52/54 -> 53, 239/241 -> 240) when asked.

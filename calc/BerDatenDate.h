@@ -3,6 +3,15 @@
 
 #include "values/DateTime.h"
 
-inline int BerDatenJahr(const CDateTime& date) { return date.m_nYear; }
-inline int BerDatenMonat(const CDateTime& date) { return date.m_nMonth; }
-inline int BerDatenTag(const CDateTime& date) { return date.m_nDay; }
+inline int BerDatenJahr(const CDateTime& date)
+{
+    return date.m_nYear;
+}
+inline int BerDatenMonat(const CDateTime& date)
+{
+    return date.m_nMonth;
+}
+inline int BerDatenTag(const CDateTime& date)
+{
+    return date.m_nDay;
+}

@@ -9,7 +9,7 @@ const T* Row(std::span<const T> rows, int i)
     return i >= 0 && static_cast<std::size_t>(i) < rows.size() ? &rows[static_cast<std::size_t>(i)] : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 CDVA::CDVA(const CDateTime& date, int filter) : m_Filter(filter)
 {
@@ -30,8 +30,13 @@ const char* CDVA::GetNext(LONG& key)
 
 CSVGruppe::CSVGruppe(const CDateTime& date, BOOL requireUsable, BOOL allowDerived, LONG kindKey, LONG salaried,
                      LONG category, LONG attribute17, BOOL noFilter)
-    : m_RequireUsable(requireUsable), m_AllowDerived(allowDerived), m_KindKey(kindKey), m_Salaried(salaried),
-      m_Category(category), m_Attribute17(attribute17), m_NoFilter(noFilter)
+    : m_RequireUsable(requireUsable),
+      m_AllowDerived(allowDerived),
+      m_KindKey(kindKey),
+      m_Salaried(salaried),
+      m_Category(category),
+      m_Attribute17(attribute17),
+      m_NoFilter(noFilter)
 {
     g_BerDaten.SetPeriod(date, FALSE);
 }

@@ -24,8 +24,8 @@ private:
 // key and text.
 class CSVGruppe : public CComboData {
 public:
-    CSVGruppe(const CDateTime& date, BOOL requireUsable, BOOL allowDerived, LONG kindKey, LONG salaried,
-              LONG category, LONG attribute17, BOOL noFilter);
+    CSVGruppe(const CDateTime& date, BOOL requireUsable, BOOL allowDerived, LONG kindKey, LONG salaried, LONG category,
+              LONG attribute17, BOOL noFilter);
     const char* GetFirst(LONG& key) override;
     const char* GetNext(LONG& key) override;
 

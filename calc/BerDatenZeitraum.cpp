@@ -22,8 +22,7 @@ struct TBerDatenAufbau {
     std::vector<TLStParameter> LStParameter;
     std::size_t Anzahl = 0;
 
-    TBerDatenAufbau()
-        : Zeitraeume(g_BerDatenGueltigAbCount), LStParameter(g_BerDatenGueltigAbCount)
+    TBerDatenAufbau() : Zeitraeume(g_BerDatenGueltigAbCount), LStParameter(g_BerDatenGueltigAbCount)
     {
         Anzahl = g_BerDatenGueltigAbCount;
         for (std::size_t n = 0; n < Anzahl; ++n) {
@@ -59,7 +58,7 @@ struct TBerDatenAufbau {
     }
 };
 
-} // namespace
+}  // namespace
 
 std::span<const TBerDatenZeitraum> GetBerDatenZeitraeume()
 {

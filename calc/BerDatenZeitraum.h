@@ -35,20 +35,23 @@ struct TDienstverhaeltnisart {
     std::int32_t Key;
     const char* LangText;
     const char* KurzText;
-    std::int32_t Anzeigen;     // shown in the filtered employment-kind list
-    std::int32_t Art;          // kind code, 1 or 2
+    std::int32_t Anzeigen;  // shown in the filtered employment-kind list
+    std::int32_t Art;       // kind code, 1 or 2
     std::int32_t Seit2016;
     std::int32_t Flag3;
     std::int32_t Geringfuegig;
     std::int32_t Flag5;
     std::int32_t Flag6;
-    std::span<const std::int32_t> Gruppen; // allowed contribution-group keys, in list order
+    std::span<const std::int32_t> Gruppen;  // allowed contribution-group keys, in list order
 };
 
 // Field numbers of the yes/no fields of a contribution group, as a bit set:
 // bit n stands for field n (11 salaried ... 20 derived, 24 to 26 the
 // exemption flags).
-constexpr std::uint32_t BG(int field) { return 1u << field; }
+constexpr std::uint32_t BG(int field)
+{
+    return 1u << field;
+}
 
 // Contribution group. Up to 2018 the key is a small number and the text the
 // code ("A1"); from 2019 the text is code, " - " and short text ("B001 - Arb.").
@@ -62,16 +65,16 @@ struct TBeitragsgruppe {
     std::int32_t PVDN;
     std::int32_t AVGesamt;
     std::int32_t AVDN;
-    std::uint32_t Felder;       // BG(10) ... BG(20) that are 1
-    std::int32_t Typ;           // 0 before 2019; 2, 5, 22 or 99 from 2019
-    std::uint32_t Befreiungen;  // BG(24) ... BG(26) that are 1
-    std::array<std::array<std::int32_t, 2>, 5> Zuschlaege; // allowed supplement pairs, {0, 0} unused
+    std::uint32_t Felder;                                   // BG(10) ... BG(20) that are 1
+    std::int32_t Typ;                                       // 0 before 2019; 2, 5, 22 or 99 from 2019
+    std::uint32_t Befreiungen;                              // BG(24) ... BG(26) that are 1
+    std::array<std::array<std::int32_t, 2>, 5> Zuschlaege;  // allowed supplement pairs, {0, 0} unused
 
     constexpr bool Feld(int field) const { return ((Felder | Befreiungen) >> field) & 1u; }
     constexpr bool IsAlternativAnteil() const { return Feld(10); }
     constexpr bool IsAngestellter() const { return Feld(11); }
     constexpr bool IsLehrling() const { return Feld(12); }
-    constexpr bool IsKategorie(int category) const { return Feld(12 + category); } // 1..4
+    constexpr bool IsKategorie(int category) const { return Feld(12 + category); }  // 1..4
     constexpr bool IsBonus() const { return Feld(17); }
     constexpr bool IsVerwendbar() const { return Feld(18); }
     constexpr bool IsBefreiung() const { return Feld(19); }
@@ -95,10 +98,10 @@ struct TLStTyp {
 // Commuter-allowance step: step 0 no allowance, 1-3 small, 4-7 large.
 struct TPendlerpauschale {
     const char* Text;
-    std::int64_t Betrag;        // per month
+    std::int64_t Betrag;  // per month
     std::int32_t KmVon;
-    std::int32_t KmBis;         // 0 = open
-    std::int64_t EuroProKm;     // per km and year (commuter euro), 0 before 2011
+    std::int32_t KmBis;      // 0 = open
+    std::int64_t EuroProKm;  // per km and year (commuter euro), 0 before 2011
 };
 
 struct TPendlerAnteil {
@@ -109,12 +112,12 @@ struct TPendlerAnteil {
 };
 
 struct TSVGrenzen {
-    std::int64_t HBGLMonat;             // maximum contribution base per month
-    std::int64_t HBGLSZJahr;            // of special payments per year
+    std::int64_t HBGLMonat;   // maximum contribution base per month
+    std::int64_t HBGLSZJahr;  // of special payments per year
     std::int64_t GeringfuegigMonat;
     std::int64_t GeringfuegigTag;
     std::int64_t Krankenscheingebuehr;
-    std::int64_t ServiceEntgelt;        // e-card fee
+    std::int64_t ServiceEntgelt;  // e-card fee
     std::int32_t BVRate;
     std::int32_t Rate8;
     std::int64_t AVMinderung1;
@@ -133,51 +136,51 @@ struct TLStGrenzeBetrag {
 
 // Wage-tax parameters; field numbers in the comments.
 struct TLStParameter {
-    std::int64_t SZSatz;                    // 1 fixed rate of special payments (rate)
-    std::int64_t SZFreibetrag;              // 2
-    std::int64_t SZFreigrenze;              // 3
-    std::int64_t Aufrollung77Prozent;       // 4 percent
-    std::int64_t Aufrollung77Basis;         // 5
-    std::int64_t ZuschlaegeFreibetrag;      // 6 per month
-    std::int64_t UeberstundenAnzahl;        // 7 hundredths of an hour
-    std::int64_t UeberstundenFreibetrag;    // 8
-    std::int64_t Freibetrag686;             // 9
-    std::int64_t Zukunftsvorsorge;          // 10 § 3/1 Z15 per year
-    std::int64_t AVABOhneKind;              // 11
-    std::int64_t AVABEinKind;               // 12
-    std::int64_t AVABZweitesKind;           // 13
-    std::int64_t AVABWeiteresKind;          // 14
-    std::int64_t SonderausgabenPauschale;   // 15
-    std::int64_t WerbungskostenPauschale;   // 16
-    std::int64_t LandarbeiterFreibetrag;    // 17
-    std::int64_t Verkehrsabsetzbetrag;      // 18
-    std::int64_t Arbeitnehmerabsetzbetrag;  // 19
-    std::int64_t Pensionistenabsetzbetrag;  // 20
-    std::int64_t Absetzbetrag;              // 21
-    std::span<const TLStGrenzeBetrag> Liste1; // 22-23
-    std::span<const TLStGrenzeBetrag> Liste2; // 24-25
-    std::int64_t AbsetzbetragRunden;        // 26 flag
-    std::int64_t PensionistEinschleifVon;   // 27
-    std::int64_t PensionistEinschleifBis;   // 28
-    std::int64_t TarifBetrag;               // 29
-    std::int64_t FesterSatz20;              // 30 rate
-    std::int64_t FesterSatz2;               // 31 rate
-    std::int64_t VoruebergehendTag;         // 32
-    std::int64_t VoruebergehendWoche;       // 33
-    std::int64_t SZStufen;                  // 34 flag
-    std::int64_t SZStufe1Breite;            // 35
-    std::int64_t SZStufe1Satz;              // 36 rate
-    std::int64_t SZStufe2Breite;            // 37
-    std::int64_t SZStufe2Satz;              // 38 rate
-    std::int64_t SZStufe3Breite;            // 39
-    std::int64_t Mitarbeiterrabatt;         // 40 § 3/1 Z21 per year
-    std::int64_t Familienbonus;             // 41 per child and month
-    std::int64_t Familienbonus18;           // 42 per child over 18 and month
-    std::int64_t Par26Z9Jahr;               // 43
-    std::int64_t Par26Z9Tage;               // 44 days
-    std::int64_t Par124bZ408;               // 45
-    std::int64_t Par3Z35;                   // 46
-    std::int64_t Kinderbetreuung;           // 47 per child and year
+    std::int64_t SZSatz;                       // 1 fixed rate of special payments (rate)
+    std::int64_t SZFreibetrag;                 // 2
+    std::int64_t SZFreigrenze;                 // 3
+    std::int64_t Aufrollung77Prozent;          // 4 percent
+    std::int64_t Aufrollung77Basis;            // 5
+    std::int64_t ZuschlaegeFreibetrag;         // 6 per month
+    std::int64_t UeberstundenAnzahl;           // 7 hundredths of an hour
+    std::int64_t UeberstundenFreibetrag;       // 8
+    std::int64_t Freibetrag686;                // 9
+    std::int64_t Zukunftsvorsorge;             // 10 § 3/1 Z15 per year
+    std::int64_t AVABOhneKind;                 // 11
+    std::int64_t AVABEinKind;                  // 12
+    std::int64_t AVABZweitesKind;              // 13
+    std::int64_t AVABWeiteresKind;             // 14
+    std::int64_t SonderausgabenPauschale;      // 15
+    std::int64_t WerbungskostenPauschale;      // 16
+    std::int64_t LandarbeiterFreibetrag;       // 17
+    std::int64_t Verkehrsabsetzbetrag;         // 18
+    std::int64_t Arbeitnehmerabsetzbetrag;     // 19
+    std::int64_t Pensionistenabsetzbetrag;     // 20
+    std::int64_t Absetzbetrag;                 // 21
+    std::span<const TLStGrenzeBetrag> Liste1;  // 22-23
+    std::span<const TLStGrenzeBetrag> Liste2;  // 24-25
+    std::int64_t AbsetzbetragRunden;           // 26 flag
+    std::int64_t PensionistEinschleifVon;      // 27
+    std::int64_t PensionistEinschleifBis;      // 28
+    std::int64_t TarifBetrag;                  // 29
+    std::int64_t FesterSatz20;                 // 30 rate
+    std::int64_t FesterSatz2;                  // 31 rate
+    std::int64_t VoruebergehendTag;            // 32
+    std::int64_t VoruebergehendWoche;          // 33
+    std::int64_t SZStufen;                     // 34 flag
+    std::int64_t SZStufe1Breite;               // 35
+    std::int64_t SZStufe1Satz;                 // 36 rate
+    std::int64_t SZStufe2Breite;               // 37
+    std::int64_t SZStufe2Satz;                 // 38 rate
+    std::int64_t SZStufe3Breite;               // 39
+    std::int64_t Mitarbeiterrabatt;            // 40 § 3/1 Z21 per year
+    std::int64_t Familienbonus;                // 41 per child and month
+    std::int64_t Familienbonus18;              // 42 per child over 18 and month
+    std::int64_t Par26Z9Jahr;                  // 43
+    std::int64_t Par26Z9Tage;                  // 44 days
+    std::int64_t Par124bZ408;                  // 45
+    std::int64_t Par3Z35;                      // 46
+    std::int64_t Kinderbetreuung;              // 47 per child and year
 };
 
 // Wage-tax bracket. From 2005 the tax of a yearly income E in the bracket is
@@ -192,7 +195,7 @@ struct TLStTarifstufe {
 
 struct TAbgabensaetze {
     std::int32_t DB;
-    std::array<std::int32_t, 9> DZ;     // by federal-state code 0..8 (8 = Vienna)
+    std::array<std::int32_t, 9> DZ;  // by federal-state code 0..8 (8 = Vienna)
     std::int32_t KommSt;
     std::int64_t UBahnWoche;
     std::int64_t DBFreibetragGrenze;
@@ -217,8 +220,8 @@ struct TPfaendungsbetraege {
 };
 
 struct TFamilienbonusFaktor {
-    std::int32_t Staat;     // key of the country list
-    std::int32_t Faktor;    // thousandths
+    std::int32_t Staat;   // key of the country list
+    std::int32_t Faktor;  // thousandths
 };
 
 // One built-in period record.

@@ -5,8 +5,9 @@ bool GetCov19Band(std::int64_t amount, TCov19Band& band)
     const std::int64_t last = COV19_BAND_ERSTE_BIS + (COV19_BAND_ANZAHL - 1) * COV19_BAND_BREITE;
     if (amount < COV19_BAND_ERSTE_VON || amount > last)
         return false;
-    const std::int64_t k =
-        amount <= COV19_BAND_ERSTE_BIS ? 0 : (amount - COV19_BAND_ERSTE_BIS + COV19_BAND_BREITE - 1) / COV19_BAND_BREITE;
+    const std::int64_t k = amount <= COV19_BAND_ERSTE_BIS
+                               ? 0
+                               : (amount - COV19_BAND_ERSTE_BIS + COV19_BAND_BREITE - 1) / COV19_BAND_BREITE;
     band.Bis = COV19_BAND_ERSTE_BIS + k * COV19_BAND_BREITE;
     band.Von = k == 0 ? COV19_BAND_ERSTE_VON : band.Bis - COV19_BAND_BREITE + 1;
     band.Prozent = band.Bis <= 170000 ? 90 : band.Bis <= 268500 ? 85 : 80;

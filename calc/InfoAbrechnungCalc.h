@@ -29,14 +29,14 @@ inline constexpr const char* TEXT_INFO_BRUTTO_BEREICH = "Notwendiger Brutto-Betr
 // The particulars of one row; numeric flags and counts of empty columns read
 // 0, keys the empty key.
 struct TInfoAbrechnungInput {
-    LONG Jaehrlich;             // gross and net are yearly amounts
+    LONG Jaehrlich;  // gross and net are yearly amounts
     LONG KeineSV;
     LONG KeineLSt;
-    LONGLONG Brutto;            // yearly or monthly gross, as Jaehrlich says
+    LONGLONG Brutto;  // yearly or monthly gross, as Jaehrlich says
     WORD SVTage;
     BYTE LStTage;
     BYTE MVTage;
-    BYTE AnzahlSZ;              // special payments per year
+    BYTE AnzahlSZ;  // special payments per year
     LONG Dienstverh;
     LONG SVGruppe;
     LONG DienstnehmerSVGruppe;
@@ -62,9 +62,9 @@ struct TInfoAbrechnungInput {
     BYTE DZ;
     LONG KommSt;
     LONG UBahnSt;
-    LONG Bundesland;            // 0..8 of the establishment's municipality, 8 Vienna
+    LONG Bundesland;  // 0..8 of the establishment's municipality, 8 Vienna
     CDateTime Monat;
-    CDateTime Geburtsdatum;     // empty: the employee counts as 30 years old
+    CDateTime Geburtsdatum;  // empty: the employee counts as 30 years old
 
     // Every byte zero, both dates empty.
     TInfoAbrechnungInput();

@@ -22,16 +22,44 @@ TLohnCalcInput::TLohnCalcInput()
 }
 
 TLohnCalcLohnart::TLohnCalcLohnart()
-    : LohnartNr(0), Abzug(0), SV(0), MV(0), LSt(0), ZeitraumMonat(0), Grundlohnart(0), Brutto(0), DB(0), DZ(0),
-      KommSt(0), J6(0), Schnitt(0), GWB(0), BRU(0), AKU(0), UEL(0), UELFM(0), Sachbezug(0), COV19KeineBasis(0),
-      COV19InnerhalbBruttoGarantie(0), Menge(0), Satz(0), Betrag(0), Aufrollung(0), Pfaendung(0),
+    : LohnartNr(0),
+      Abzug(0),
+      SV(0),
+      MV(0),
+      LSt(0),
+      ZeitraumMonat(0),
+      Grundlohnart(0),
+      Brutto(0),
+      DB(0),
+      DZ(0),
+      KommSt(0),
+      J6(0),
+      Schnitt(0),
+      GWB(0),
+      BRU(0),
+      AKU(0),
+      UEL(0),
+      UELFM(0),
+      Sachbezug(0),
+      COV19KeineBasis(0),
+      COV19InnerhalbBruttoGarantie(0),
+      Menge(0),
+      Satz(0),
+      Betrag(0),
+      Aufrollung(0),
+      Pfaendung(0),
       Abrechnungprioritaet(0)
 {
 }
 
 TLohnCalcFamilienbonus::TLohnCalcFamilienbonus()
-    : FamilienbonusNr(0), AngehoerigerNr(0), Bonustyp(0), Wohnsitzstaat(0), FamilienbeihilfeBezieher(0),
-      Unterhaltspflicht(0), ZuschussKB(0)
+    : FamilienbonusNr(0),
+      AngehoerigerNr(0),
+      Bonustyp(0),
+      Wohnsitzstaat(0),
+      FamilienbeihilfeBezieher(0),
+      Unterhaltspflicht(0),
+      ZuschussKB(0)
 {
 }
 
@@ -136,17 +164,28 @@ namespace {
 LONGLONG* SVSumme(TLohnCalcResult& r, BYTE art)
 {
     switch (art) {
-    case SV_KEINE: return &r.FreiSV;
-    case SV_LAUFEND: return &r.BMGLSVLfd;
-    case SV_SONDERZAHLUNG: return &r.BMGLSVSZ;
-    case SV_UNBEZAHLTER_URLAUB: return &r.BMGLUnbUrlaub;
-    case SV_TEILENTGELT: return &r.BMGLTeilentgelt;
-    case SV_ATZ_DNA_LFD: return &r.DNAATZLfd;
-    case SV_ATZ_DNA_SZ: return &r.DNAATZSZ;
-    case SV_ATZ_DIFF_LFD: return &r.BMGLATZLfd;
-    case SV_ATZ_DIFF_SZ: return &r.BMGLATZSZ;
-    case SV_COV19_KA: return &r.BMGLCOV19KA;
-    default: return nullptr;
+    case SV_KEINE:
+        return &r.FreiSV;
+    case SV_LAUFEND:
+        return &r.BMGLSVLfd;
+    case SV_SONDERZAHLUNG:
+        return &r.BMGLSVSZ;
+    case SV_UNBEZAHLTER_URLAUB:
+        return &r.BMGLUnbUrlaub;
+    case SV_TEILENTGELT:
+        return &r.BMGLTeilentgelt;
+    case SV_ATZ_DNA_LFD:
+        return &r.DNAATZLfd;
+    case SV_ATZ_DNA_SZ:
+        return &r.DNAATZSZ;
+    case SV_ATZ_DIFF_LFD:
+        return &r.BMGLATZLfd;
+    case SV_ATZ_DIFF_SZ:
+        return &r.BMGLATZSZ;
+    case SV_COV19_KA:
+        return &r.BMGLCOV19KA;
+    default:
+        return nullptr;
     }
 }
 
@@ -186,8 +225,7 @@ constexpr TLStArtText LST_OHNE_SV[] = {
 
 // The wage-tax kinds a special-payment line with social insurance may have.
 constexpr BYTE LST_BEI_SV_SZ[] = {
-    LST_KEINE, LST_LAUFEND, LST_67_1, LST_67_6, LST_67_8A, LST_67_8B, LST_3_1_15_JAEHRLICH, LST_3_1_35,
-    LST_124B_408,
+    LST_KEINE, LST_LAUFEND, LST_67_1, LST_67_6, LST_67_8A, LST_67_8B, LST_3_1_15_JAEHRLICH, LST_3_1_35, LST_124B_408,
 };
 
 }  // namespace
@@ -195,9 +233,14 @@ constexpr BYTE LST_BEI_SV_SZ[] = {
 // One line of the pass with its kinds read; an empty kind is no kind.
 struct CLohnCalc::TZeile {
     explicit TZeile(const TLohnCalcLohnart& zeile)
-        : la(zeile), sv(zeile.SV == LEER_BYTE ? BYTE(SV_KEINE) : zeile.SV), mv(zeile.MV == LEER_BYTE ? 0 : zeile.MV),
-          lst(zeile.LSt == LEER_BYTE ? BYTE(LST_KEINE) : zeile.LSt), menge(zeile.Menge == LEER_KEY ? 0 : zeile.Menge),
-          betrag(Geld(zeile.Betrag)), aufrollung(Gesetzt(zeile.Aufrollung)), uel(Gesetzt(zeile.UEL)),
+        : la(zeile),
+          sv(zeile.SV == LEER_BYTE ? BYTE(SV_KEINE) : zeile.SV),
+          mv(zeile.MV == LEER_BYTE ? 0 : zeile.MV),
+          lst(zeile.LSt == LEER_BYTE ? BYTE(LST_KEINE) : zeile.LSt),
+          menge(zeile.Menge == LEER_KEY ? 0 : zeile.Menge),
+          betrag(Geld(zeile.Betrag)),
+          aufrollung(Gesetzt(zeile.Aufrollung)),
+          uel(Gesetzt(zeile.UEL)),
           ohneArt(sv == SV_KEINE && mv == 0 && lst == LST_KEINE),
           uebergehen(sv == SV_KEINE && mv != 0 && lst == LST_KEINE && betrag < 0)
     {
@@ -358,8 +401,8 @@ void CLohnCalc::PruefeArten(const TZeile& z)
         for (const TLStArtText& a : LST_OHNE_SV)
             if (a.Art == z.lst)
                 SetMessage(a.Text);
-        if (z.sv == SV_SONDERZAHLUNG && std::find(std::begin(LST_BEI_SV_SZ), std::end(LST_BEI_SV_SZ), z.lst) ==
-                                            std::end(LST_BEI_SV_SZ))
+        if (z.sv == SV_SONDERZAHLUNG &&
+            std::find(std::begin(LST_BEI_SV_SZ), std::end(LST_BEI_SV_SZ), z.lst) == std::end(LST_BEI_SV_SZ))
             SetMessage(TEXT_SV_SZ_LST);
     }
     // Temporarily employed.
@@ -418,10 +461,14 @@ void CLohnCalc::VerteileNachLStArt(const TZeile& z)
     case LST_68_2_ZUSCHLAG:
         m_Zuschlag.push_back(z.la.Grundlohnart);
         break;
-    case LST_3_1_15B: Refuse(TextZukunft("Z 15b"));
-    case LST_3_1_15C: Refuse(TextZukunft("Z 15c"));
-    case LST_3_1_16D_CARSHARING: Refuse(TextZukunft("Z 16d"));
-    case LST_3_1_16D_GUTSCHEINE: Refuse(TextZukunft("Z 17b"));
+    case LST_3_1_15B:
+        Refuse(TextZukunft("Z 15b"));
+    case LST_3_1_15C:
+        Refuse(TextZukunft("Z 15c"));
+    case LST_3_1_16D_CARSHARING:
+        Refuse(TextZukunft("Z 16d"));
+    case LST_3_1_16D_GUTSCHEINE:
+        Refuse(TextZukunft("Z 17b"));
     case LST_4_1_2:
     case LST_4_1_3:
         Refuse(TEXT_4C);
@@ -433,7 +480,11 @@ void CLohnCalc::VerteileNachLStArt(const TZeile& z)
                 Refuse(TEXT_3_1_35_SV);
         }
         break;
-    case LST_15_2_1: case LST_15_2_2_00: case LST_15_2_2_15: case LST_15_2_2_20: case LST_15_2_2_SCHN:
+    case LST_15_2_1:
+    case LST_15_2_2_00:
+    case LST_15_2_2_15:
+    case LST_15_2_2_20:
+    case LST_15_2_2_SCHN:
     case LST_15_2_SONSTIGE:
         if (Gesetzt(m_In.LStPflichtig))
             m_LSt[LST_LAUFEND] += betrag;
@@ -565,8 +616,8 @@ BOOL CLohnCalc::PruefeVorzeichen()
             return FALSE;
         }
     }
-    for (LONGLONG s : {r.BMGLJ6, r.BMGLJ6UEL, m_BasisGWB, m_BasisBRU, r.BMGLDB, r.BMGLDZ, r.BMGLKommSt,
-                       r.BMGLSchnitt, r.BMGLBVLfd, r.BMGLBVSZ, m_Res2.BMGLBVLfd, m_Res2.BMGLBVSZ}) {
+    for (LONGLONG s : {r.BMGLJ6, r.BMGLJ6UEL, m_BasisGWB, m_BasisBRU, r.BMGLDB, r.BMGLDZ, r.BMGLKommSt, r.BMGLSchnitt,
+                       r.BMGLBVLfd, r.BMGLBVSZ, m_Res2.BMGLBVLfd, m_Res2.BMGLBVSZ}) {
         if (s < 0) {
             SetMessage(TEXT_NEGATIV_LNK);
             return FALSE;
@@ -605,8 +656,7 @@ void CLohnCalc::UebernehmeOeffiTicket()
 void CLohnCalc::BegrenzeHomeoffice()
 {
     m_TageLSt26_9 += m_In.TageLSt26_9_OhnePauschale;
-    m_TageLSt26_9 =
-        static_cast<LONG>(ClampToLimit(m_In.SummeTageLSt26_9, m_TageLSt26_9, LStParameter().Par26Z9Tage));
+    m_TageLSt26_9 = static_cast<LONG>(ClampToLimit(m_In.SummeTageLSt26_9, m_TageLSt26_9, LStParameter().Par26Z9Tage));
     const LONGLONG k40 = m_LSt[LST_26_9];
     const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt26_9, k40, LStParameter().Par26Z9Jahr);
     m_pRes->BMGLSVLfd += k40 - frei;
@@ -642,8 +692,8 @@ void CLohnCalc::BegrenzeMitarbeiterpraemie()
 void CLohnCalc::BegrenzeGewinnbeteiligung()
 {
     const LONGLONG k25 = m_LSt[LST_3_1_35];
-    const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt3_1_35 + m_LSt[LST_124B_408] + m_In.SummeBMGLLSt124bZ408,
-                                       k25, LStParameter().Par3Z35);
+    const LONGLONG frei = ClampToLimit(m_In.SummeBMGLLSt3_1_35 + m_LSt[LST_124B_408] + m_In.SummeBMGLLSt124bZ408, k25,
+                                       LStParameter().Par3Z35);
     m_LSt[LST_LAUFEND] += k25 - frei;
     m_LSt[LST_3_1_35] = frei;
     m_3_1_35SZ = frei;
@@ -729,7 +779,18 @@ void CLohnCalc::BerechneLaufend()
             r.Mehrtaegig2016 = !IsSameMonth(m_In.Eintritt, m_In.Austritt, TRUE);
     }
     switch (dv) {
-    case 0: case 7: case 8: case 10: case 11: case 32: case 64: case 65: case 128: case 140: case 160: case 192:
+    case 0:
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    case 32:
+    case 64:
+    case 65:
+    case 128:
+    case 140:
+    case 160:
+    case 192:
         break;
     case 5:
     case 6:
@@ -814,11 +875,20 @@ void CLohnCalc::CalcCentausgleich()
     TLohnCalcResult& r = *m_pRes;
     const LONGLONG alt = r.Netto;
     switch (m_In.FirmaCentausgleich) {
-    case 1: r.Netto = alt / 10 * 10; break;
-    case 2: r.Netto = alt / 100 * 100; break;
-    case 3: r.Netto = MulDiv(alt, 1, 10) * 10; break;
-    case 4: r.Netto = MulDiv(alt, 1, 100) * 100; break;
-    default: break;
+    case 1:
+        r.Netto = alt / 10 * 10;
+        break;
+    case 2:
+        r.Netto = alt / 100 * 100;
+        break;
+    case 3:
+        r.Netto = MulDiv(alt, 1, 10) * 10;
+        break;
+    case 4:
+        r.Netto = MulDiv(alt, 1, 100) * 100;
+        break;
+    default:
+        break;
     }
     r.Centausgleich = r.Netto - alt;
 }

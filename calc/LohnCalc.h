@@ -53,17 +53,17 @@ LONG CalcFamilienbonusAnteil(LONG amount, LONG index, LONG count, const LONG* fa
 // Add-on contribution on a current and a special-payment base; every out
 // value and sum may be null. Returns the employer part of the special
 // payment, taken as a difference so that the parts add up to the total.
-LONGLONG CalcZusatzbeitrag(LONGLONG lfd, LONGLONG sz, LONG rateTotal, LONG rateDN, LONGLONG* basis,
-                           LONGLONG* betrag, LONGLONG* dnLfd, LONGLONG* dgLfd, LONGLONG* dnSZ, LONGLONG* dgSZ);
+LONGLONG CalcZusatzbeitrag(LONGLONG lfd, LONGLONG sz, LONG rateTotal, LONG rateDN, LONGLONG* basis, LONGLONG* betrag,
+                           LONGLONG* dnLfd, LONGLONG* dgLfd, LONGLONG* dnSZ, LONGLONG* dgSZ);
 
 // One call of the wage-tax tariff.
 struct TLohnCalcTarif {
-    LONGLONG Betrag = 0;          // monthly taxable amount
-    LONG LStTyp = 0;              // 3 marks a pensioner
-    LONGLONG Abzug = 0;           // taken off the monthly tax (commuter euro)
-    BYTE Absetzbetrag = 0;        // sole-earner credit code
+    LONGLONG Betrag = 0;    // monthly taxable amount
+    LONG LStTyp = 0;        // 3 marks a pensioner
+    LONGLONG Abzug = 0;     // taken off the monthly tax (commuter euro)
+    BYTE Absetzbetrag = 0;  // sole-earner credit code
     BYTE AnzahlKinder = 0;
-    LONG Tage = 30;               // wage-tax days of the month, 1..30
+    LONG Tage = 30;                     // wage-tax days of the month, 1..30
     LONGLONG* Familienbonus = nullptr;  // out: family bonus used
 };
 
@@ -226,8 +226,8 @@ private:
 
     // Working sums of the line pass.
     LONGLONG m_LSt[LST_ANZAHL] = {};
-    LONGLONG m_SZ0 = 0;                 // kind 0, special-payment lines
-    LONGLONG m_SZ1 = 0;                 // kind 1, special-payment lines
+    LONGLONG m_SZ0 = 0;  // kind 0, special-payment lines
+    LONGLONG m_SZ1 = 0;  // kind 1, special-payment lines
     LONGLONG m_SZ67_1OhneSV = 0, m_SZ67_1SVLfd = 0, m_SZ67_1SVSZ = 0;
     LONGLONG m_SZ67_6OhneSV = 0, m_SZ67_6SVLfd = 0, m_SZ67_6SVSZ = 0;
     LONGLONG m_67_8aLfd = 0, m_67_8aSZ = 0, m_67_8bLfd = 0, m_67_8bSZ = 0;
@@ -239,13 +239,13 @@ private:
     LONGLONG m_BasisBRU = 0;
     LONGLONG m_NettoKorrektur = 0;
     LONG m_TageLSt26_9 = 0;
-    LONGLONG m_Summe20 = 0;             // lines of the 20 % cap of the employee share
-    LONGLONG m_BMGLSVLfdKeep = 0;       // bases as the line pass left them
+    LONGLONG m_Summe20 = 0;        // lines of the 20 % cap of the employee share
+    LONGLONG m_BMGLSVLfdKeep = 0;  // bases as the line pass left them
     LONGLONG m_BMGLSVSZKeep = 0;
-    LONGLONG m_BMGLJ6Zeilen = 0;        // one-sixth basis of the lines alone
+    LONGLONG m_BMGLJ6Zeilen = 0;  // one-sixth basis of the lines alone
 
-    std::vector<TGrundlohn> m_Grundlohn;   // § 68/2 base-pay lines by priority
-    std::vector<LONG> m_Zuschlag;          // base wage types of § 68/2 premium lines
+    std::vector<TGrundlohn> m_Grundlohn;  // § 68/2 base-pay lines by priority
+    std::vector<LONG> m_Zuschlag;         // base wage types of § 68/2 premium lines
 
     LONGLONG m_LStLfdBasis = 0;
     LONGLONG m_SVUnbUrlaub = 0;

@@ -54,7 +54,8 @@ LONGLONG GetUBahnStWeeklyAt(const CDateTime& date, BOOL refuseBefore2002)
 
 LONGLONG CalcUBahnSt(LONG weeks, const CDateTime& date, BOOL refuseBefore2002)
 {
-    return static_cast<LONGLONG>(static_cast<LONG>(weeks * static_cast<LONG>(GetUBahnStWeeklyAt(date, refuseBefore2002))));
+    return static_cast<LONGLONG>(static_cast<LONG>(weeks *
+                                                   static_cast<LONG>(GetUBahnStWeeklyAt(date, refuseBefore2002))));
 }
 
 LONGLONG ApplyDBFreibetrag(LONGLONG base, LONGLONG monthTotal, const CDateTime& date, BOOL refuseBefore2002)

@@ -13,8 +13,7 @@
 #include "values/CalcError.h"
 #include "values/DateTime.h"
 
-inline constexpr const char* TEXT_DZ_BUNDESLAND =
-    "Ungültiges Bundesland für den Zuschlag zum Dienstgeberbeitrag (DZ)!";
+inline constexpr const char* TEXT_DZ_BUNDESLAND = "Ungültiges Bundesland für den Zuschlag zum Dienstgeberbeitrag (DZ)!";
 
 LONGLONG CalcDB(LONGLONG base, const CDateTime& date, BOOL refuseBefore2002);
 LONGLONG CalcDZ(LONGLONG base, int stateIndex, const CDateTime& date, BOOL refuseBefore2002);

@@ -50,8 +50,7 @@ inline constexpr const char* TEXT_ATZ_DNA =
     "Wunsch auch die Lohnarten 640/641 zum expliziten Ausweisen des Lohnausgleichs.";
 inline constexpr const char* TEXT_COV19_KA =
     "Eine Lohnart mit 'COVID-19-Kurzarbeit Erhöhung' kann erst ab 2020 verwendet werden!";
-inline constexpr const char* TEXT_UU_LST =
-    "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!";
+inline constexpr const char* TEXT_UU_LST = "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!";
 inline constexpr const char* TEXT_SVPFL_67_3 =
     "Eine Lohnart mit 'LSt: § 67/3 (Gesetzliche Abfertigung)' kann nicht SV-pflichtig sein!";
 inline constexpr const char* TEXT_SVPFL_67_7 =
@@ -99,8 +98,7 @@ inline constexpr const char* TEXT_TEILENTGELT =
 inline constexpr const char* TEXT_ZUSCHUSS_KB =
     "Bitte aktivieren Sie für mind. 1 Kind den Zuschuss zur Kinderbetreuung in den Dienstnehmer-Stammdaten unter "
     "Angehörige / Familienbonus bevor Sie eine Lohnart dafür verwenden (lt. EStG § 3 Abs. 1 Z 13 lit. B)!";
-inline constexpr const char* TEXT_TAGE_NULL =
-    "Die Anzahl der SV-Tage und die Anzahl der LSt-Tage darf nicht 0 sein!";
+inline constexpr const char* TEXT_TAGE_NULL = "Die Anzahl der SV-Tage und die Anzahl der LSt-Tage darf nicht 0 sein!";
 inline constexpr const char* TEXT_SVGRUPPE_DV =
     "SV-Gruppe ist für den aktuellen Abrechnungszeitraum für dieses Dienstverhältnis nicht gültig!";
 inline constexpr const char* TEXT_SVGRUPPE_DN =
@@ -108,8 +106,7 @@ inline constexpr const char* TEXT_SVGRUPPE_DN =
 inline constexpr const char* TEXT_LEHRLING_2016 =
     "Dieser Dienstnehmer kann erst ab dem Abrechnungsmonat Jänner 2016 abgerechnet werden, da eine SV-Gruppe für "
     "Lehrlinge konfiguriert ist, welche erst ab 1.1.2016 gültig ist!";
-inline constexpr const char* TEXT_BONUS =
-    "Bei einem Eintritt ab dem 1.9.2009 darf kein Bonus mehr gewährt werden!";
+inline constexpr const char* TEXT_BONUS = "Bei einem Eintritt ab dem 1.9.2009 darf kein Bonus mehr gewährt werden!";
 inline constexpr const char* TEXT_LEHRZEIT =
     "Dieser Dienstnehmer kann nicht abgerechnet werden, da ein Lehrzeitbeginn ab 1.1.2016 konfiguriert ist, der "
     "Dienstnehmer aber bereits davor eingetreten ist!";
@@ -147,8 +144,7 @@ inline constexpr const char* TEXT_LANDARBEITER =
 inline constexpr const char* TEXT_STEUERART = "Ungültige Steuerberechnungsart!";
 inline constexpr const char* TEXT_VORUEB_LAENGER =
     "Vorübergehend Beschäftigte dürfen ununterbrochen nicht länger als eine Woche beschäftigt werden!";
-inline constexpr const char* TEXT_OHNE_LOHNARTEN =
-    "Eine Abrechnung ohne Lohnarten kann nicht gespeichert werden!";
+inline constexpr const char* TEXT_OHNE_LOHNARTEN = "Eine Abrechnung ohne Lohnarten kann nicht gespeichert werden!";
 inline constexpr const char* TEXT_AUFLOESUNG_OHNE_ENDE =
     "Die Auflösungsabgabe kann nur für ein Dienstverhältnis abgerechnet werden, dessen arbeitsrechtliches Ende "
     "bereits in den Stammdaten des Dienstnehmers hinterlegt ist. Bitte deaktivieren Sie diese daher für diese "

@@ -168,7 +168,8 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
             const TLohnCalcFamilienbonus& fb = m_In.Familienbonus[j];
             LONG betrag = 0;
             if (fb.Bonustyp != 0 && fb.Bonustyp != LEER_BYTE)
-                betrag = static_cast<LONG>(Alter(fb.Geburtsdatum, m_In.Monat) > 17 ? p.Familienbonus18 : p.Familienbonus);
+                betrag =
+                    static_cast<LONG>(Alter(fb.Geburtsdatum, m_In.Monat) > 17 ? p.Familienbonus18 : p.Familienbonus);
             betrag = CalcFamilienbonusAnteil(betrag, j + 1, m_In.AnzahlFamilienbonus, m_In.FamilienbonusBetrag,
                                              fb.Bonustyp == 2);
             const LONGLONG genutzt = std::max<LONGLONG>(0, std::min<LONGLONG>(betrag, m));
@@ -185,7 +186,8 @@ LONGLONG CLohnCalc::BerechneLStTarif(const TLohnCalcTarif& arg)
         steuer -= AVABBetrag(arg.AnzahlKinder, m_In.AnzahlFamilienbonus, m_In.FamilienbonusBetrag);
     }
     if (arg.LStTyp == 3) {
-        const LONGLONG von = p.PensionistEinschleifVon, bis = p.PensionistEinschleifBis, pab = p.Pensionistenabsetzbetrag;
+        const LONGLONG von = p.PensionistEinschleifVon, bis = p.PensionistEinschleifBis,
+                       pab = p.Pensionistenabsetzbetrag;
         if (von != 0)
             steuer -= std::clamp<LONGLONG>(MulDiv(pab, bis - y, bis - von), 0, pab);
         else
@@ -232,7 +234,8 @@ void CLohnCalc::CalcAbfertigung67_3()
     TLohnCalcTarif t;
     t.Betrag = basis;
     t.LStTyp = m_In.LStTyp;
-    t.Abzug = PendlereuroAliquot(m_In.Pendlerpauschale, m_In.PendlerpauschaleAnteil, m_In.PendlerEuroKm, m_In.Monat, 30);
+    t.Abzug =
+        PendlereuroAliquot(m_In.Pendlerpauschale, m_In.PendlerpauschaleAnteil, m_In.PendlerEuroKm, m_In.Monat, 30);
     t.Absetzbetrag = m_In.Absetzbetrag;
     t.AnzahlKinder = m_In.AnzahlKinder;
     t.Tage = 30;
@@ -257,8 +260,7 @@ void CLohnCalc::CalcBezuege67_7_8()
         r.LStFest += MulDiv(beguenstigt, satz, 10000);
         r.BMGLLStFest += beguenstigt;
     }
-    const LONGLONG fuenftel =
-        MulDiv(9 * Hoechstbeitragsgrundlage(30, m_In.Dienstverh, Gesetzt(m_In.SZAnspruch)), 1, 5);
+    const LONGLONG fuenftel = MulDiv(9 * Hoechstbeitragsgrundlage(30, m_In.Dienstverh, Gesetzt(m_In.SZAnspruch)), 1, 5);
     if (m_LSt[LST_67_8A] > 0) {
         const LONGLONG netto = m_LSt[LST_67_8A] - m_SVAnteil67_8a;
         LONGLONG fest = 0;
@@ -358,8 +360,8 @@ void CLohnCalc::CalcZulagen68()
         if (m_In.UeStTeiler == 0)
             Refuse(TEXT_PAUSCHALE_TEILER, ABBRUCH_UESTTEILER);
         const LONGLONG moeglich = MulDiv(m_In.Monatsentgelt, LStParameter().UeberstundenAnzahl, m_In.UeStTeiler * 2);
-        const LONGLONG frei =
-            std::max<LONGLONG>(0, std::min({LStParameter().UeberstundenFreibetrag - r.FB68_2 - fb68_2, moeglich, summe}));
+        const LONGLONG frei = std::max<LONGLONG>(0, std::min({LStParameter().UeberstundenFreibetrag - r.FB68_2 - fb68_2,
+                                                              moeglich, summe}));
         m_LStLfdBasis += summe - frei;
         r.FB68_2 += frei;
         r.FreiLSt += frei;

@@ -53,9 +53,21 @@ public:
 // it.
 class CLohnCalcOhneWeitereAbrechnungen : public CLohnCalcLookup {
 public:
-    BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override { out = {}; return TRUE; }
-    BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = {}; return TRUE; }
-    BOOL GetPfaendungAnzahl(const CDateTime&, LONG& anzahl) override { anzahl = 0; return TRUE; }
+    BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override
+    {
+        out = {};
+        return TRUE;
+    }
+    BOOL GetSVMonat(TLohnCalcMonatSV& out) override
+    {
+        out = {};
+        return TRUE;
+    }
+    BOOL GetPfaendungAnzahl(const CDateTime&, LONG& anzahl) override
+    {
+        anzahl = 0;
+        return TRUE;
+    }
     BOOL GetUHFAnzahlAngehoerige(BOOL& mitZeile, LONG& anzahl) override
     {
         mitZeile = FALSE;

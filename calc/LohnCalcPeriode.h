@@ -25,7 +25,7 @@ CDateTime MonatImJahr(const CDateTime& d, int monat);
 // Money arithmetic: a x b / c rounded half away from zero to the cent.
 LONGLONG MulDiv(LONGLONG a, LONGLONG b, LONGLONG c);
 LONGLONG MulDivNoThrow(LONGLONG a, LONGLONG b, LONGLONG c);
-std::string Anzeige(LONGLONG betrag);   // "1.234,56"
+std::string Anzeige(LONGLONG betrag);  // "1.234,56"
 
 // Social-insurance limits (fields of the period's limits record).
 LONGLONG Hoechstbeitragsgrundlage(LONG tage, LONG dienstverh, BOOL sonderzahlung);
@@ -41,7 +41,13 @@ LONGLONG AufloesungsabgabeBetrag();
 // The wage-tax parameters of the period, by their names.
 const TLStParameter& LStParameter();
 int TarifstufenAnzahl();
-struct TStufe { LONGLONG Untergrenze; LONG Satz; LONGLONG Zaehler; LONGLONG Nenner; LONGLONG Steuer; };
+struct TStufe {
+    LONGLONG Untergrenze;
+    LONG Satz;
+    LONGLONG Zaehler;
+    LONGLONG Nenner;
+    LONGLONG Steuer;
+};
 TStufe Tarifstufe(int i);
 // Pairs (yearly income limit, amount) of the credit lists of the old tariff.
 int AbsetzListeAnzahl(BOOL zweite);
@@ -68,7 +74,7 @@ LONG C14Gruppe();
 LONG NeugruendungUVGruppe(const CDateTime& d);
 LONG NeugruendungGruppe();
 LONG NeugruendungWFGruppe();
-LONG GruppeSatzSumme(LONG gruppe);   // sum of all rates of a group known at the month, -1 unknown
+LONG GruppeSatzSumme(LONG gruppe);  // sum of all rates of a group known at the month, -1 unknown
 
 // Add-on contributions: KU, WF, LK, SW, IE, NB and the seventh entry.
 enum EZusatz { KU, WF, LK, SW, IE, NB, W7 };

@@ -96,8 +96,7 @@ void CLohnCalc::SummierePfaendung(const TLohnCalcLohnart& la)
     }
 }
 
-LONGLONG CLohnCalc::CalcExistenzminimum(LONGLONG betrag, LONG angehoerige, BOOL szAnspruch, LONG modus,
-                                        LONG tage) const
+LONGLONG CLohnCalc::CalcExistenzminimum(LONGLONG betrag, LONG angehoerige, BOOL szAnspruch, LONG modus, LONG tage) const
 {
     if (betrag <= 0)
         return 0;

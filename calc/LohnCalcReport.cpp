@@ -93,12 +93,12 @@ LONGLONG CalcBarwertFaktor(BYTE jahre, LONG zinssatz)
     return MulDivRound64(summe, 1, 10000);
 }
 
-LONGLONG CalcAbfertigungRueckstellung(LONGLONG monatsentgelt, CDateTime geburt, BYTE geschlecht,
-                                      CDateTime berechtigtAb, CDateTime pensionsStichtag, CDateTime stichtag,
-                                      LONG zinssatz, BOOL altersunterscheidung, LONG wertpapierdeckung,
-                                      BYTE* alter, BYTE* dienstjahre, BYTE* moeglicheDienstjahre,
-                                      LONGLONG* anspruch, LONGLONG* anspruchPension, LONGLONG* rueckstellungHR,
-                                      LONGLONG* rueckstellungSR, [[maybe_unused]] BOOL periode)
+LONGLONG CalcAbfertigungRueckstellung(LONGLONG monatsentgelt, CDateTime geburt, BYTE geschlecht, CDateTime berechtigtAb,
+                                      CDateTime pensionsStichtag, CDateTime stichtag, LONG zinssatz,
+                                      BOOL altersunterscheidung, LONG wertpapierdeckung, BYTE* alter, BYTE* dienstjahre,
+                                      BYTE* moeglicheDienstjahre, LONGLONG* anspruch, LONGLONG* anspruchPension,
+                                      LONGLONG* rueckstellungHR, LONGLONG* rueckstellungSR,
+                                      [[maybe_unused]] BOOL periode)
 {
     CDateTime monat = stichtag;
     monat.SetFirstDayOfMonth();

@@ -23,12 +23,11 @@ LONGLONG CalcAltersabhaengigerBetrag(CDateTime eintritt, CDateTime austritt, CDa
 // the entitlement at retirement is 0 (also for a retirement date before the
 // entitlement began). The period flag is kept for the callers' interface
 // and has no effect.
-LONGLONG CalcAbfertigungRueckstellung(LONGLONG monatsentgelt, CDateTime geburt, BYTE geschlecht,
-                                      CDateTime berechtigtAb, CDateTime pensionsStichtag, CDateTime stichtag,
-                                      LONG zinssatz, BOOL altersunterscheidung, LONG wertpapierdeckung,
-                                      BYTE* alter, BYTE* dienstjahre, BYTE* moeglicheDienstjahre,
-                                      LONGLONG* anspruch, LONGLONG* anspruchPension, LONGLONG* rueckstellungHR,
-                                      LONGLONG* rueckstellungSR, BOOL periode);
+LONGLONG CalcAbfertigungRueckstellung(LONGLONG monatsentgelt, CDateTime geburt, BYTE geschlecht, CDateTime berechtigtAb,
+                                      CDateTime pensionsStichtag, CDateTime stichtag, LONG zinssatz,
+                                      BOOL altersunterscheidung, LONG wertpapierdeckung, BYTE* alter, BYTE* dienstjahre,
+                                      BYTE* moeglicheDienstjahre, LONGLONG* anspruch, LONGLONG* anspruchPension,
+                                      LONGLONG* rueckstellungHR, LONGLONG* rueckstellungSR, BOOL periode);
 
 // Accumulation factor of `jahre` years at the rate, in ten-thousandths
 // (sum of (1 + rate)^k for k = 1..jahre); 0 for no years.

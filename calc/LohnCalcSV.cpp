@@ -62,12 +62,18 @@ void Unterschied(TLohnCalcPosition& p, const TLohnCalcPosition& a, const TLohnCa
 const char* AVMinderungCode(LONG gruppe)
 {
     switch (gruppe) {
-    case 904: return "A01";
-    case 903: return "A02";
-    case 902: return "A03";
-    case 906: return "A04";
-    case 907: return "A05";
-    default: return nullptr;
+    case 904:
+        return "A01";
+    case 903:
+        return "A02";
+    case 902:
+        return "A03";
+    case 906:
+        return "A04";
+    case 907:
+        return "A05";
+    default:
+        return nullptr;
     }
 }
 
@@ -273,12 +279,12 @@ void CLohnCalc::BerechneSV()
     TLohnCalcResult& r2 = m_Res2;
     const LONGLONG b2Lfd = r2.BMGLSVLfd - r2.BMGLUnbUrlaub;
     r2.DNASVLfd = SVBeitrag(b2Lfd, gruppe);
-    r2.DNASVLfd -= CalcAVMinderung(b2Lfd, r2.BMGLSVLfdBrutto, &r2.AVMinderungLfd[0], &r2.AVMinderungGruppeLfd[0],
-                                   nullptr);
+    r2.DNASVLfd -=
+        CalcAVMinderung(b2Lfd, r2.BMGLSVLfdBrutto, &r2.AVMinderungLfd[0], &r2.AVMinderungGruppeLfd[0], nullptr);
     r2.DNASVLfd -= CalcPVKuerzung(b2Lfd, &r2.AVMinderungLfd[3], &r2.AVMinderungGruppeLfd[3]);
     r2.DNASVSZ = SVBeitrag(r2.BMGLSVSZ, gruppe);
-    r2.DNASVSZ -= CalcAVMinderung(r2.BMGLSVSZ, r2.BMGLSVSZBrutto, &r2.AVMinderungSZ[0], &r2.AVMinderungGruppeSZ[0],
-                                  nullptr);
+    r2.DNASVSZ -=
+        CalcAVMinderung(r2.BMGLSVSZ, r2.BMGLSVSZBrutto, &r2.AVMinderungSZ[0], &r2.AVMinderungGruppeSZ[0], nullptr);
     r2.DNASVSZ -= CalcPVKuerzung(r2.BMGLSVSZ, &r2.AVMinderungSZ[3], &r2.AVMinderungGruppeSZ[3]);
 
     if (m_In.Dienstverh == 140) {
@@ -307,14 +313,14 @@ void CLohnCalc::BerechneSV()
     CalcPVKuerzungGesamt(bLfd, &r.AVMinderungLfd[4], &r.AVMinderungGruppeLfd[4]);
     CalcPVKuerzungGesamt(bSZ, &r.AVMinderungSZ[4], &r.AVMinderungGruppeSZ[4]);
 
-    r.DGASVLfd = SVBeitragDG(r.BMGLSVLfd, gruppe) + r.AVMinderungLfd[2] - r.AVMinderungLfd[4] -
-                 r.AVMinderungLfd[1] - r.AVMinderungLfd[0] - r.DNASVLfd;
+    r.DGASVLfd = SVBeitragDG(r.BMGLSVLfd, gruppe) + r.AVMinderungLfd[2] - r.AVMinderungLfd[4] - r.AVMinderungLfd[1] -
+                 r.AVMinderungLfd[0] - r.DNASVLfd;
     r.DGASVSZ = SVBeitragDG(r.BMGLSVSZ, gruppe) + r.AVMinderungSZ[2] - r.AVMinderungSZ[4] - r.AVMinderungSZ[1] -
                 r.AVMinderungSZ[0] - r.DNASVSZ;
     r2.DGASVLfd = SVBeitragDG(r2.BMGLSVLfd, gruppe) + r2.AVMinderungLfd[2] - r2.AVMinderungLfd[4] -
                   r2.AVMinderungLfd[1] - r2.AVMinderungLfd[0] - r2.DNASVLfd;
-    r2.DGASVSZ = SVBeitragDG(r2.BMGLSVSZ, gruppe) + r2.AVMinderungSZ[2] - r2.AVMinderungSZ[4] -
-                 r2.AVMinderungSZ[1] - r2.AVMinderungSZ[0] - r2.DNASVSZ;
+    r2.DGASVSZ = SVBeitragDG(r2.BMGLSVSZ, gruppe) + r2.AVMinderungSZ[2] - r2.AVMinderungSZ[4] - r2.AVMinderungSZ[1] -
+                 r2.AVMinderungSZ[0] - r2.DNASVSZ;
 
     if (Gesetzt(m_In.Neugruendung)) {
         r.NeugruendungSVGruppe1 = NeugruendungGruppe();
@@ -343,11 +349,11 @@ namespace {
 struct TZusatzPosition {
     EZusatz Art;
     LONG TLohnCalcInput::*Flag;
-    BOOL Aushilfen;   // also for employment kind 140
-    BOOL SZundUU;     // also on special payments and unpaid leave
-    BOOL UUVoll;      // the employee's rate on unpaid leave is the total rate
-    BOOL MitC16;      // rates by the older employee's bit 0x10
-    int Position;     // its own position, 0: none
+    BOOL Aushilfen;  // also for employment kind 140
+    BOOL SZundUU;    // also on special payments and unpaid leave
+    BOOL UUVoll;     // the employee's rate on unpaid leave is the total rate
+    BOOL MitC16;     // rates by the older employee's bit 0x10
+    int Position;    // its own position, 0: none
 };
 // clang-format off
 constexpr TZusatzPosition ZUSATZ_POSITIONEN[] = {
@@ -366,9 +372,9 @@ constexpr TZusatzPosition ZUSATZ_POSITIONEN[] = {
 // are laid out.
 struct CLohnCalc::TMBGM {
     TLohnCalcResult& r;
-    BOOL k140;           // casual workers
-    LONG c;              // older-employee code
-    LONG c16;            // its bit 0x10
+    BOOL k140;  // casual workers
+    LONG c;     // older-employee code
+    LONG c16;   // its bit 0x10
     LONGLONG bLfd = 0, bSZ = 0, bUU = 0, bBV = 0;
     LONGLONG iLfd = 0, iSZ = 0;  // incomes of the unemployment-insurance reduction
     LONG rTotal = 0, rDN = 0;
@@ -745,8 +751,8 @@ void CLohnCalc::SetzeZusatzPositionen(TMBGM& m)
     }
 }
 
-LONGLONG CalcZusatzbeitrag(LONGLONG lfd, LONGLONG sz, LONG rateTotal, LONG rateDN, LONGLONG* basis,
-                           LONGLONG* betrag, LONGLONG* dnLfd, LONGLONG* dgLfd, LONGLONG* dnSZ, LONGLONG* dgSZ)
+LONGLONG CalcZusatzbeitrag(LONGLONG lfd, LONGLONG sz, LONG rateTotal, LONG rateDN, LONGLONG* basis, LONGLONG* betrag,
+                           LONGLONG* dnLfd, LONGLONG* dgLfd, LONGLONG* dnSZ, LONGLONG* dgSZ)
 {
     const LONGLONG tGesamt = MulDiv(lfd + sz, rateTotal, 10000);
     const LONGLONG tLfd = MulDiv(lfd, rateTotal, 10000);
@@ -813,8 +819,7 @@ void CLohnCalc::BerechneZusatzbeitraege()
             if (Jahr(m_In.Monat) >= 2019) {
                 CalcZusatzbeitrag(bLfd, 0, ZusatzRate(LK), ZusatzRateDN(LK), &p->BMGLLK, &p->LK, s[0], s[1], s[2],
                                   s[3]);
-                const LONGLONG uu =
-                    haupt && (m_In.Bundesland == 1 || m_In.Bundesland == 5) ? p->BMGLUnbUrlaub : 0;
+                const LONGLONG uu = haupt && (m_In.Bundesland == 1 || m_In.Bundesland == 5) ? p->BMGLUnbUrlaub : 0;
                 const LONGLONG sz = m_In.Bundesland == 1 ? p->BMGLSVSZ : 0;
                 CalcZusatzbeitrag(uu, sz, ZusatzRate(LK), ZusatzRateDN(LK), &p->BMGLLKSZ, &p->LKSZ, s[0], s[1], s[2],
                                   s[3]);
@@ -826,8 +831,8 @@ void CLohnCalc::BerechneZusatzbeitraege()
             }
         }
         if (Gesetzt(m_In.DienstnehmerSW))
-            CalcZusatzbeitrag(bLfd, p->BMGLSVSZ, ZusatzRate(SW), ZusatzRateDN(SW), &p->BMGLSW, &p->SW, s[0], s[1],
-                              s[2], s[3]);
+            CalcZusatzbeitrag(bLfd, p->BMGLSVSZ, ZusatzRate(SW), ZusatzRateDN(SW), &p->BMGLSW, &p->SW, s[0], s[1], s[2],
+                              s[3]);
         if (Gesetzt(m_In.DienstnehmerIE)) {
             CalcZusatzbeitrag(p->BMGLSVLfd, p->BMGLSVSZ, ZusatzRate(IE, c), ZusatzRateDN(IE, c), &p->BMGLIE, &p->IE,
                               s[0], s[1], s[2], s[3]);
@@ -880,7 +885,8 @@ void CLohnCalc::BerechneSVSummen()
             r.NeugruendungSVGruppe2 = 0;
     }
     for (TLohnCalcResult* p : {&r, &m_Res2}) {
-        p->ArbeitsUeberlassungGruppe = Gesetzt(m_In.MitArbeitsUeberlassungGruppe) ? AUEGruppe(Gesetzt(m_In.Angestellter)) : 0;
+        p->ArbeitsUeberlassungGruppe =
+            Gesetzt(m_In.MitArbeitsUeberlassungGruppe) ? AUEGruppe(Gesetzt(m_In.Angestellter)) : 0;
         p->ArbeitsUeberlassungBetrag = 0;
         if (p->ArbeitsUeberlassungGruppe != 0) {
             const LONG summe = GruppeSatzSumme(p->ArbeitsUeberlassungGruppe);

@@ -89,9 +89,9 @@ void CLohnCalc::BerechneATZDifferenz()
     TLohnCalcResult& r = *m_pRes;
     if (Jahr(m_In.Monat) < 2019 || m_In.Dienstverh == 140 || (r.BMGLATZLfd <= 0 && r.BMGLATZSZ <= 0))
         return;
-    const TLohnCalcResult mit =
-        Nebenrechnung(m_In, r.BMGLATZLfd, r.BMGLATZSZ, r.BMGLSVLfd + r.MonatBMGLSVLfd - r.BMGLATZLfd,
-                      r.BMGLSVSZ + r.MonatBMGLSVSZ - r.BMGLATZSZ);
+    const TLohnCalcResult mit = Nebenrechnung(m_In, r.BMGLATZLfd, r.BMGLATZSZ,
+                                              r.BMGLSVLfd + r.MonatBMGLSVLfd - r.BMGLATZLfd,
+                                              r.BMGLSVSZ + r.MonatBMGLSVSZ - r.BMGLATZSZ);
     // The second calculation, without KU and WF, runs on a scratch record
     // without bases: its reduction positions stay empty and lower nothing.
     TLohnCalcInput ohneKUWF = m_In;

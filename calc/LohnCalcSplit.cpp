@@ -18,7 +18,7 @@ namespace {
 
 struct TGeteiltesFeld {
     LONGLONG TLohnCalcResult::*Feld;
-    BOOL BruttoBasis;   // the bases before the maximum base stay with the month
+    BOOL BruttoBasis;  // the bases before the maximum base stay with the month
 };
 
 // The fields a following month takes its share of, in the order of the

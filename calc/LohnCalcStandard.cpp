@@ -4,11 +4,7 @@
 
 namespace {
 
-enum : BYTE {
-    STANDARD_SONDERZAHLUNG = 13,
-    STANDARD_ALIQUOTE_SZ = 14,
-    STANDARD_ANZAHL = 15
-};
+enum : BYTE { STANDARD_SONDERZAHLUNG = 13, STANDARD_ALIQUOTE_SZ = 14, STANDARD_ANZAHL = 15 };
 
 BOOL ImJahr(const CDateTime& d, int jahr)
 {
@@ -144,13 +140,12 @@ LONGLONG CalcLohnartBetrag(CLohnartBetragLookup& db, LONGLONG basisSumme, int sv
     LONGLONG bezahlt = szSumme * 100;
     LONG tage = svTage;
     CDateTime m = monat;
-    const BOOL bisJahresende =
-        abr.Austritt.IsEmpty() || (abr.Austritt.m_nMonth == 12 && abr.Austritt.m_nDay == 31);
+    const BOOL bisJahresende = abr.Austritt.IsEmpty() || (abr.Austritt.m_nMonth == 12 && abr.Austritt.m_nDay == 31);
     do {
         const LONGLONG betrag =
-            einfach ? CalcSZAliquotTeil(basis, m, abr.Eintritt, abr.Austritt, tage, m, 0, tageweise, 0, 0, &basis)
-                    : CalcSZAliquotRest(basis, bezahlt, m, abr.Eintritt, abr.Austritt, tage, m, 0, tageweise, 0, 0,
-                                        &basis);
+            einfach
+                ? CalcSZAliquotTeil(basis, m, abr.Eintritt, abr.Austritt, tage, m, 0, tageweise, 0, 0, &basis)
+                : CalcSZAliquotRest(basis, bezahlt, m, abr.Eintritt, abr.Austritt, tage, m, 0, tageweise, 0, 0, &basis);
         summe += Percent64NoThrow(betrag, la.StandardSatz);
         ++m.m_nMonth;
         bezahlt = 0;

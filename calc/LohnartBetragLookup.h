@@ -13,23 +13,23 @@
 #include <vector>
 
 struct TLohnartStandard {
-    BYTE Standard;       // kind 0..14 of column Standard
-    LONG StandardSatz;   // percentage, 10000 = 100 %
+    BYTE Standard;      // kind 0..14 of column Standard
+    LONG StandardSatz;  // percentage, 10000 = 100 %
 };
 
 struct TSZAliquotAbrechnung {
-    CDateTime Monat;             // the current record's month
-    CDateTime AufrollungMonat;   // empty: the record's month
-    CDateTime Eintritt;          // of the record's employment
+    CDateTime Monat;            // the current record's month
+    CDateTime AufrollungMonat;  // empty: the record's month
+    CDateTime Eintritt;         // of the record's employment
     CDateTime Austritt;
 };
 
 struct TSZAliquotZeile {
-    LONGLONG SummeBMGL;     // the line's amount when it forms the special-payment base
-    LONGLONG SummeSZ;       // the line's amount when it is a special payment
-    LONG SummeSVTage;       // the record's SV days when the line forms the base
+    LONGLONG SummeBMGL;  // the line's amount when it forms the special-payment base
+    LONGLONG SummeSZ;    // the line's amount when it is a special payment
+    LONG SummeSVTage;    // the record's SV days when the line forms the base
     CDateTime Monat;
-    LONG Tageweise;         // not 0 when the employment has two records in one month of the year
+    LONG Tageweise;  // not 0 when the employment has two records in one month of the year
     LONG Wochenstunden;
     LONG AbrechnungNr;
 };

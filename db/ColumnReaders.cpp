@@ -50,7 +50,10 @@ const CDaoValue& QueryValue(CDBData* pRecord, const char* pszName)
     return rows->ColumnValue(column);
 }
 
-bool IsEmptyValue(const CDaoValue& value) { return value.IsNull() || (value.IsText() && value.AsText().empty()); }
+bool IsEmptyValue(const CDaoValue& value)
+{
+    return value.IsNull() || (value.IsText() && value.AsText().empty());
+}
 
 // A number or key column of any width; nEmpty for an empty value.
 LONG ReadNumber(CDBData* pRecord, const char* pszName, const char* pszReader, LONG nEmpty)
@@ -70,9 +73,9 @@ LONG ReadNumber(CDBData* pRecord, const char* pszName, const char* pszReader, LO
 void RefuseColumn(const CDBData* pRecord, const std::string& name, const char* pszUser, BOOL bOtherType)
 {
     const std::string text =
-        bOtherType ? FormatSafe("Spalte '%s' von '%s' passt nicht zu %s.", name.c_str(), RecordTitle(pRecord).c_str(),
-                                pszUser)
-                   : FormatSafe("Spalte '%s' fehlt in '%s'.", name.c_str(), RecordTitle(pRecord).c_str());
+        bOtherType
+            ? FormatSafe("Spalte '%s' von '%s' passt nicht zu %s.", name.c_str(), RecordTitle(pRecord).c_str(), pszUser)
+            : FormatSafe("Spalte '%s' fehlt in '%s'.", name.c_str(), RecordTitle(pRecord).c_str());
     GetAppLog().Error("%s", text.c_str());
     throw std::logic_error(text);
 }
@@ -162,9 +165,7 @@ CDateTime DateOfValue(const CDaoValue& value)
     return IsEmptyValue(value) ? CDateTime() : DateFromIsoText(value.AsText());
 }
 
-CColumnRow::CColumnRow(CDBData& record, std::vector<const char*> names) : m_record(record), m_names(std::move(names))
-{
-}
+CColumnRow::CColumnRow(CDBData& record, std::vector<const char*> names) : m_record(record), m_names(std::move(names)) {}
 
 void CColumnRow::Fetch()
 {

@@ -55,8 +55,7 @@ std::string ReadText(CDBData* pRecord, const char* pszName);
 
 // Refuses a column the record lacks (bOtherType FALSE) or one of another
 // type than pszUser (a reader, a handle or a writer) takes, as above.
-[[noreturn]] void RefuseColumn(const CDBData* pRecord, const std::string& name, const char* pszUser,
-                               BOOL bOtherType);
+[[noreturn]] void RefuseColumn(const CDBData* pRecord, const std::string& name, const char* pszUser, BOOL bOtherType);
 
 // A query result column's stored value, read as the readers above read it
 // (for a caller that found the column's position once).

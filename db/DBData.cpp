@@ -370,13 +370,25 @@ void CDBData::GetSyncTables(WORD& nTableId, WORD& nPartnerId)
 
 // --- Registry and descriptor ----------------------------------------------------
 
-const char* CDBData::GetTableName() const { return m_pDesc && m_pDesc->pszName ? m_pDesc->pszName : ""; }
+const char* CDBData::GetTableName() const
+{
+    return m_pDesc && m_pDesc->pszName ? m_pDesc->pszName : "";
+}
 
-BOOL CDBData::IsBaseTable() const { return m_pDesc && m_pDesc->nKind == DBKIND_TABLE && !m_pDesc->bVariant; }
+BOOL CDBData::IsBaseTable() const
+{
+    return m_pDesc && m_pDesc->nKind == DBKIND_TABLE && !m_pDesc->bVariant;
+}
 
-WORD CDBData::GetFirstTableId() { return CTableRegistry::GetFirstTableId(); }
+WORD CDBData::GetFirstTableId()
+{
+    return CTableRegistry::GetFirstTableId();
+}
 
-WORD CDBData::GetNextTableId() { return CTableRegistry::GetNextTableId(); }
+WORD CDBData::GetNextTableId()
+{
+    return CTableRegistry::GetNextTableId();
+}
 
 // --- Fields -------------------------------------------------------------------------
 
@@ -393,7 +405,10 @@ CType* CDBData::GetNextField()
     return m_fields[m_nFieldCursor++];
 }
 
-CType* CDBData::GetKeyField() const { return m_fields.empty() ? nullptr : m_fields.front(); }
+CType* CDBData::GetKeyField() const
+{
+    return m_fields.empty() ? nullptr : m_fields.front();
+}
 
 CType* CDBData::FindFieldMissed(const char* pszName) const
 {
@@ -865,8 +880,8 @@ bool CDBData::KnowsColumns(const CDaoFieldExchange* pFX)
 int CDBData::KnownColumn(size_t nField)
 {
     const CType* pField = m_fields[nField];
-    return KnownColumn(nField, pField->HasSharedColumn() ? pField->GetSharedColumnName()
-                                                         : pField->GetFieldDesc()->pszName);
+    return KnownColumn(nField,
+                       pField->HasSharedColumn() ? pField->GetSharedColumnName() : pField->GetFieldDesc()->pszName);
 }
 
 int CDBData::LookUpColumn(KnownColumnAt& known, const char* pszColumn)
@@ -876,7 +891,10 @@ int CDBData::LookUpColumn(KnownColumnAt& known, const char* pszColumn)
     return known.nColumn;
 }
 
-LONG CDBData::KeyValue() const { return DBDataKeyOf(GetKeyField()); }
+LONG CDBData::KeyValue() const
+{
+    return DBDataKeyOf(GetKeyField());
+}
 
 void CDBData::Report(const CDaoException& e, const std::string& what) const
 {
@@ -911,4 +929,7 @@ CDBDataList& GetDBDataList()
     return *list;
 }
 
-CDBData* FindDBData(WORD nTableId, BYTE n) { return GetDBDataList().Find(nTableId, n); }
+CDBData* FindDBData(WORD nTableId, BYTE n)
+{
+    return GetDBDataList().Find(nTableId, n);
+}

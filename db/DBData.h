@@ -63,7 +63,7 @@ class CWnd;
 
 // Memory states.
 enum : BYTE {
-    DBMEM_NONE = 0,     // database mode
+    DBMEM_NONE = 0,  // database mode
     DBMEM_IDLE = 1,
     DBMEM_ADDING = 2,
     DBMEM_EDITING = 3,
@@ -149,7 +149,7 @@ public:
     CType* GetField(int nIndex) const
     {
         return nIndex < 0 || static_cast<size_t>(nIndex) >= m_fields.size() ? nullptr
-                                                                             : m_fields[static_cast<size_t>(nIndex)];
+                                                                            : m_fields[static_cast<size_t>(nIndex)];
     }
     CDBData* GetFieldRelation(const char* pszName) const;
     CDBData* GetFirstFieldRelation() const;
@@ -321,8 +321,8 @@ private:
     BOOL SeekIndexKeyValue(const std::string& indexName, const CDaoValue& key);
     CType* FindFieldByName(const char* pszName) const;
     int SeekFound(const std::string& indexName, const char* pszComparison, const std::vector<CDaoValue>& keys);
-    BOOL SeekThroughIndex(const std::string& indexName, const char* pszComparison,
-                          const std::vector<CDaoValue>& keys, BOOL bReportMiss);
+    BOOL SeekThroughIndex(const std::string& indexName, const char* pszComparison, const std::vector<CDaoValue>& keys,
+                          BOOL bReportMiss);
     BOOL RangeActive() const { return m_pszRangeField != nullptr; }
     // "FILTER_<table>_<field>", made anew only for another field.
     const std::string& FilterIndexName(const char* pszFieldName);

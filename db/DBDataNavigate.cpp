@@ -18,7 +18,10 @@ namespace {
 constexpr long JET_NO_CURRENT_RECORD = 3021;
 const char* const MSG_NOT_FOUND_OR_DELETED = "Datensatz konnte nicht gefunden werden oder wurde bereits gelöscht (%s)!";
 
-CDaoValue KeyArg(LONG nKey) { return nKey == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long>(nKey)); }
+CDaoValue KeyArg(LONG nKey)
+{
+    return nKey == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long>(nKey));
+}
 
 // Suspends the partner's synchronisation for the life of the object.
 class CSyncSuspend {
@@ -89,7 +92,10 @@ BOOL CDBData::Open()
     return TRUE;
 }
 
-BOOL CDBData::IsOpen() const { return m_pRecordset && m_pRecordset->IsOpen(); }
+BOOL CDBData::IsOpen() const
+{
+    return m_pRecordset && m_pRecordset->IsOpen();
+}
 
 void CDBData::Close()
 {
@@ -594,11 +600,20 @@ BOOL CDBData::SeekKey(LONG nKey)
     return SeekIndexKey(std::string("PK_") + GetTableName(), nKey);
 }
 
-BOOL CDBData::SeekSortKey(LONG nNumber) { return SeekIndexKey(std::string("SORT_") + GetTableName(), nNumber); }
+BOOL CDBData::SeekSortKey(LONG nNumber)
+{
+    return SeekIndexKey(std::string("SORT_") + GetTableName(), nNumber);
+}
 
-BOOL CDBData::SeekSortText(const std::string& text) { return SeekIndexKey(std::string("SORT_") + GetTableName(), text); }
+BOOL CDBData::SeekSortText(const std::string& text)
+{
+    return SeekIndexKey(std::string("SORT_") + GetTableName(), text);
+}
 
-BOOL CDBData::SeekIndexLong(const std::string& indexName, LONG nNumber) { return SeekIndexKey(indexName, nNumber); }
+BOOL CDBData::SeekIndexLong(const std::string& indexName, LONG nNumber)
+{
+    return SeekIndexKey(indexName, nNumber);
+}
 
 BOOL CDBData::SeekIndex(const std::string& indexName, LONG nKey)
 {
@@ -699,8 +714,17 @@ BOOL CDBData::UpdateNavState()
     return TRUE;
 }
 
-BOOL CDBData::HasRecords() { return UpdateNavState() && !m_bNavEmpty; }
+BOOL CDBData::HasRecords()
+{
+    return UpdateNavState() && !m_bNavEmpty;
+}
 
-BOOL CDBData::CanMovePrev() { return UpdateNavState() && !m_bNavFirst; }
+BOOL CDBData::CanMovePrev()
+{
+    return UpdateNavState() && !m_bNavFirst;
+}
 
-BOOL CDBData::CanMoveNext() { return UpdateNavState() && !m_bNavLast; }
+BOOL CDBData::CanMoveNext()
+{
+    return UpdateNavState() && !m_bNavLast;
+}

@@ -179,7 +179,9 @@ BOOL CDBData::ExecuteChildSql(bool bDelete)
     // A numeric key goes as a value: the statements of a table's children
     // then read the same for every record and run without being parsed again.
     const LONG nKey = KeyValue();
-    const std::string key = nKey != EMPTY_LONG ? std::string("Param0") : pKey ? pKey->GetSqlText() : std::string("NULL");
+    const std::string key = nKey != EMPTY_LONG ? std::string("Param0")
+                            : pKey             ? pKey->GetSqlText()
+                                               : std::string("NULL");
     for (size_t i = 0; i < m_children.size(); ++i) {
         CDBData* pChild = GetStorageData(m_children[i]);
         CType* pChildKey = m_childKeys[i];
@@ -213,7 +215,10 @@ BOOL CDBData::UpdateChildKeys()
     return ExecuteChildSql(false);
 }
 
-BOOL CDBData::DeleteChildren() { return ExecuteChildSql(true); }
+BOOL CDBData::DeleteChildren()
+{
+    return ExecuteChildSql(true);
+}
 
 // --- Memory mode -------------------------------------------------------------------------
 
@@ -584,4 +589,7 @@ BOOL CDBData::SetFieldsFromText(const std::string& values, const std::string& he
     return TRUE;
 }
 
-void CopyTextToClipboard(CWnd*, const std::string& text) { GetHost().SetClipboard(CLIPBOARD_TEXT, text); }
+void CopyTextToClipboard(CWnd*, const std::string& text)
+{
+    GetHost().SetClipboard(CLIPBOARD_TEXT, text);
+}

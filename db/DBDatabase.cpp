@@ -25,7 +25,8 @@ struct DaoErrorTextRow {
 const DaoErrorTextRow kDaoErrorTexts[] = {
     {4098, 0, "Die Datenbank enthält fehlerhafte Datendefinitionen!"},
     {3265, 0, "Die Datenbank enthält fehlerhafte Datendefinitionen!"},
-    {3200, 1, "Datensatz kann nicht geändert bzw. gelöscht werden, da Datensätze in der Datenbank existieren, die sich auf diesen beziehen (%0)!"},
+    {3200, 1,
+     "Datensatz kann nicht geändert bzw. gelöscht werden, da Datensätze in der Datenbank existieren, die sich auf diesen beziehen (%0)!"},
     {3051, 1, "Datei '%0' konnte nicht geöffnet werden!"},
     {3022, 0, "Datensatz existiert bereits!"},
     {3011, 1, "Objekt '%0' konnte nicht gefunden werden!"},
@@ -39,11 +40,13 @@ const DaoErrorTextRow kDaoErrorTexts[] = {
     // What the file itself and its medium cause: the engine's English words
     // never reach the user.
     {3343, 1, "Die Datei '%0' ist keine Datenbank dieses Programms (unbekanntes Datenbankformat)!"},
-    {3049, 1, "Die Datenbank '%0' ist beschädigt und kann nicht geöffnet werden!\nVersuchen Sie, die Datenbank zu "
-              "reparieren, oder stellen Sie eine Sicherung wieder her."},
+    {3049, 1,
+     "Die Datenbank '%0' ist beschädigt und kann nicht geöffnet werden!\nVersuchen Sie, die Datenbank zu "
+     "reparieren, oder stellen Sie eine Sicherung wieder her."},
     {3044, 1, "Der Ordner der Datei '%0' existiert nicht!"},
-    {3027, 0, "Die Datenbank ist schreibgeschützt: Änderungen können nicht gespeichert werden!\nHeben Sie den "
-              "Schreibschutz der Datei auf und öffnen Sie sie erneut."},
+    {3027, 0,
+     "Die Datenbank ist schreibgeschützt: Änderungen können nicht gespeichert werden!\nHeben Sie den "
+     "Schreibschutz der Datei auf und öffnen Sie sie erneut."},
     {3043, 0, "Fehler beim Lesen oder Schreiben der Datenbank-Datei (Datenträger- oder Netzwerkfehler)!"},
     {3183, 0, "Auf dem Datenträger ist nicht genug Platz, um den Vorgang abzuschließen!"},
 };
@@ -96,8 +99,7 @@ BOOL FillDaoErrorPlaceholders(std::string& text, const std::string& templ, const
     return TRUE;
 }
 
-CDBDatabase::CDBDatabase(const char* pszWorkspaceName)
-    : CDaoDatabase(nullptr)
+CDBDatabase::CDBDatabase(const char* pszWorkspaceName) : CDaoDatabase(nullptr)
 {
     ReleaseReadsInTheMessageLoop();
     if (pszWorkspaceName) {
@@ -122,7 +124,9 @@ BOOL CDBDatabase::OpenDatabase(const std::string& path, const std::string& passw
 {
     static const bool bLogConnected = [] {
         SetLibraryLoaderLog([](int level, const std::string& line) {
-            GetAppLog().Log(level == 0 ? CAppLog::LevelError : level == 1 ? CAppLog::LevelInfo : CAppLog::LevelDebug,
+            GetAppLog().Log(level == 0   ? CAppLog::LevelError
+                            : level == 1 ? CAppLog::LevelInfo
+                                         : CAppLog::LevelDebug,
                             "%s", line.c_str());
         });
         return true;
@@ -196,8 +200,7 @@ BOOL CDBDatabase::CompactAndChange(const std::string& path, const std::string& p
                                    const std::function<BOOL(const std::string& copy)>& change)
 {
     try {
-        return DaoCompactAndChange(path, password,
-                                   [&change](const std::string& copy) { return change(copy) != FALSE; })
+        return DaoCompactAndChange(path, password, [&change](const std::string& copy) { return change(copy) != FALSE; })
                    ? TRUE
                    : FALSE;
     } catch (const CDaoException& e) {
@@ -298,25 +301,25 @@ BOOL CDBDatabase::ExecuteSQLRows(const std::string& sql, const std::vector<std::
 BOOL CDBDatabase::FindsRow(const std::string& sql, const std::vector<CDaoValue>& params, BOOL& found)
 {
     return RunReported(sql, [&] {
-        found = FindsRowWithParams(sql, params);
-        return 0L;
-    }) >= 0;
+               found = FindsRowWithParams(sql, params);
+               return 0L;
+           }) >= 0;
 }
 
 BOOL CDBDatabase::SkipAutoNumbers(const std::string& table, long count)
 {
     return RunReported(table, [&] {
-        CDaoDatabase::SkipAutoNumbers(table, count);
-        return 0L;
-    }) >= 0;
+               CDaoDatabase::SkipAutoNumbers(table, count);
+               return 0L;
+           }) >= 0;
 }
 
 BOOL CDBDatabase::NextAutoNumber(const std::string& table, long count, long& key)
 {
     return RunReported(table, [&] {
-        key = CDaoDatabase::NextAutoNumber(table, count);
-        return 0L;
-    }) >= 0;
+               key = CDaoDatabase::NextAutoNumber(table, count);
+               return 0L;
+           }) >= 0;
 }
 
 BOOL CDBDatabase::ExecuteSQLCount(const std::string& sql, long& count)
@@ -376,8 +379,8 @@ std::string CDBDatabase::BuildDaoErrorText(const CDaoException& e, const std::st
                       "AfxDaoError=0x%X\nFehler-Code=%d, Quelle=%s, Hilfe=%d\nText=%s\nSQL='%s'",
                       static_cast<unsigned>(e.m_scode), static_cast<unsigned>(e.m_nAfxDaoError),
                       info ? static_cast<int>(info->m_lErrorCode) : -1, info ? info->m_strSource.c_str() : "NV",
-                      info ? static_cast<int>(info->m_lHelpContext) : -1,
-                      info ? info->m_strDescription.c_str() : "NV", sql.empty() ? "NV" : sql.c_str());
+                      info ? static_cast<int>(info->m_lHelpContext) : -1, info ? info->m_strDescription.c_str() : "NV",
+                      sql.empty() ? "NV" : sql.c_str());
 }
 
 void CDBDatabase::ReportDaoException(const CDaoException& e, const std::string& sql)
@@ -389,8 +392,8 @@ void CDBDatabase::ReportDaoException(const CDaoException& e, const std::string& 
 BOOL CDBDatabase::WriteSchemaIni(const std::string& schemaPath, const std::string& fileName,
                                  const CDBTextColumn* pColumns, UINT nCount)
 {
-    std::string text = "[" + fileName + "]\r\n" + "ColNameHeader=False\r\n" + "Format=FixedLength\r\n" +
-                       "CharacterSet=OEM\r\n";
+    std::string text =
+        "[" + fileName + "]\r\n" + "ColNameHeader=False\r\n" + "Format=FixedLength\r\n" + "CharacterSet=OEM\r\n";
     for (UINT i = 0; i < nCount && i < 255; ++i)
         text += "Col" + std::to_string(i + 1) + "=" + pColumns[i].pszName + " Char Width " +
                 std::to_string(pColumns[i].nWidth) + "\r\n";
@@ -542,8 +545,7 @@ BOOL CheckTextFileNames(std::string& folder, const std::string& fileName)
 
 BOOL CDBDatabase::ImportFromTextFile(CWnd* pWnd, const std::string& tableCaption, std::string folder,
                                      const std::string& fileName, const CDBTextColumn* pColumns, UINT nCount,
-                                     const char* const* ppszStatements, UINT nStatements,
-                                     const char* pszSummaryFormat)
+                                     const char* const* ppszStatements, UINT nStatements, const char* pszSummaryFormat)
 {
     if (!CheckTextFileNames(folder, fileName))
         return FALSE;

@@ -35,8 +35,7 @@ public:
     ~CDBDatabase() override;
 
     // Connection.
-    BOOL OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive,
-                      BOOL bReadOnly = FALSE);
+    BOOL OpenDatabase(const std::string& path, const std::string& password, BOOL bExclusive, BOOL bReadOnly = FALSE);
     void Close() override;
     BOOL CreateDatabase(const std::string& path, const std::string& password, int nOptions = 0);
     BOOL NewPassword(const std::string& oldPassword, const std::string& newPassword);
@@ -131,8 +130,7 @@ private:
     long m_nAffected = 0;
 };
 
-BOOL FillDaoErrorPlaceholders(std::string& text, const std::string& templ, const std::string& description,
-                              int count);
+BOOL FillDaoErrorPlaceholders(std::string& text, const std::string& templ, const std::string& description, int count);
 
 // Always TRUE: the database engine is part of the program.
 BOOL CheckDaoEngineRegistered();

@@ -248,7 +248,8 @@ BOOL CDBDatabase::CreateIndex(const CDBIndexDef& def)
         size_t start = 0;
         while (true) {
             const size_t comma = fields.find(',', start);
-            std::string name = Trim(fields.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            std::string name =
+                Trim(fields.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
             BOOL bDescending = FALSE;
             if (name.size() > kDesc.size() && name.compare(name.size() - kDesc.size(), kDesc.size(), kDesc) == 0) {
                 name.resize(name.size() - kDesc.size());

@@ -17,8 +17,8 @@ enum : LONG {
 
 struct CDBListColumn {
     const char* pszCaption;
-    WORD nWidth;      // pixels at 96 dpi; 65535: caption width + 15
-    WORD nAlign;      // 0 left, 1 centred, 2 right
+    WORD nWidth;  // pixels at 96 dpi; 65535: caption width + 15
+    WORD nAlign;  // 0 left, 1 centred, 2 right
 };
 
 struct CDBPageDesc {
@@ -28,10 +28,10 @@ struct CDBPageDesc {
 
 struct CDBTableDesc {
     WORD nId;
-    const char* pszName;     // table, saved query, SQL statement or registry section
-    LONG nKind;              // DBKIND_*
-    LONG bVariant;           // second descriptor over an existing table or query
-    LONG bAutoNumber;        // first field is the AutoNumber key
+    const char* pszName;  // table, saved query, SQL statement or registry section
+    LONG nKind;           // DBKIND_*
+    LONG bVariant;        // second descriptor over an existing table or query
+    LONG bAutoNumber;     // first field is the AutoNumber key
     const CDBFieldDesc* pFields;
     WORD nFields;
     const WORD* pChildren;

@@ -21,7 +21,10 @@
 
 namespace {
 
-bool IsParameterOnly(const CType& field) { return field.IsParameter() && !field.HasSharedColumn(); }
+bool IsParameterOnly(const CType& field)
+{
+    return field.IsParameter() && !field.HasSharedColumn();
+}
 
 // The descriptor's own name text: the same pointer on every exchange.
 const char* ColumnName(const CType& field)
@@ -320,8 +323,8 @@ std::string DateToIsoText(const CDateTime& d)
     char buf[96];
     if (d.HasTimePart() || d.m_nSecond != 0) {
         if (d.HasDatePart())
-            std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02u:%02u:%02u", d.m_nYear, d.m_nMonth, d.m_nDay,
-                          d.m_nHour, d.m_nMinute, d.m_nSecond);
+            std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02u:%02u:%02u", d.m_nYear, d.m_nMonth, d.m_nDay, d.m_nHour,
+                          d.m_nMinute, d.m_nSecond);
         else
             std::snprintf(buf, sizeof buf, "1899-12-30 %02u:%02u:%02u", d.m_nHour, d.m_nMinute, d.m_nSecond);
     } else {
@@ -337,8 +340,8 @@ CDateTime DateFromIsoText(const std::string& text)
     const char* p = text.c_str();
     // The date alone, as most columns hold it, digit by digit.
     const auto digit = [p](int i) { return static_cast<unsigned>(p[i] - '0') <= 9; };
-    if (text.size() == 10 && p[4] == '-' && p[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) &&
-        digit(5) && digit(6) && digit(8) && digit(9)) {
+    if (text.size() == 10 && p[4] == '-' && p[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) && digit(5) &&
+        digit(6) && digit(8) && digit(9)) {
         const int y = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
         const int mo = (p[5] - '0') * 10 + (p[6] - '0');
         const int d = (p[8] - '0') * 10 + (p[9] - '0');
@@ -360,7 +363,10 @@ CDateTime DateFromIsoText(const std::string& text)
     return CDateTime(y, mo, d, h, mi, s);
 }
 
-std::string CType::GetColumnName(CDaoFieldExchange* pFX) const { return GetColumnName(pFX ? pFX->m_nParam : 0); }
+std::string CType::GetColumnName(CDaoFieldExchange* pFX) const
+{
+    return GetColumnName(pFX ? pFX->m_nParam : 0);
+}
 
 void CType::DoFieldExchange(CDaoFieldExchange* pFX)
 {

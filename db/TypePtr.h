@@ -115,8 +115,7 @@ public:
     using Traits = CTypePtrTraits<T>;
     using value_type = typename Traits::value_type;
     // What the getter gives: the value, for a text the field's own text.
-    using result_type =
-        std::conditional_t<std::is_same_v<value_type, std::string>, const std::string&, value_type>;
+    using result_type = std::conditional_t<std::is_same_v<value_type, std::string>, const std::string&, value_type>;
     // The family the field must belong to: a handle reads and writes through
     // the family's value, so a CMoney handle serves every money class and a
     // CKey handle every 32-bit number.
@@ -198,10 +197,7 @@ public:
 private:
     BOOL Owns() const { return m_p && !m_p->GetFieldDesc(); }
 
-    static field_type* MakeTemp()
-    {
-        return new typename Traits::temp_type(static_cast<CDBFieldDesc*>(nullptr));
-    }
+    static field_type* MakeTemp() { return new typename Traits::temp_type(static_cast<CDBFieldDesc*>(nullptr)); }
 
     // what names the field in the message; it is made into a text only then.
     template <class TWhat>

@@ -24,8 +24,8 @@ DWORD CArchiveVolumeHeader::ComputeChecksum() const
 
 DWORD CArchiveVolumeHeader::Get(std::size_t offset) const
 {
-    return DWORD{m_data[offset]} | DWORD{m_data[offset + 1]} << 8 |
-           DWORD{m_data[offset + 2]} << 16 | DWORD{m_data[offset + 3]} << 24;
+    return DWORD{m_data[offset]} | DWORD{m_data[offset + 1]} << 8 | DWORD{m_data[offset + 2]} << 16 |
+           DWORD{m_data[offset + 3]} << 24;
 }
 
 void CArchiveVolumeHeader::Set(std::size_t offset, DWORD value)

@@ -28,9 +28,18 @@ constexpr std::size_t kStepReserve = 16;
 // A third means the recorded size asks for more than the stream holds.
 constexpr UINT kMaxReadPastEnd = 2;
 
-std::string OpenError(const std::string& path) { return "Fehler beim Öffnen der Datei '" + path + "'!"; }
-std::string ReadError(const std::string& path) { return "Fehler beim Lesen der Datei '" + path + "'!"; }
-std::string CloseError(const std::string& path) { return "Fehler beim Schließen der Datei '" + path + "'!"; }
+std::string OpenError(const std::string& path)
+{
+    return "Fehler beim Öffnen der Datei '" + path + "'!";
+}
+std::string ReadError(const std::string& path)
+{
+    return "Fehler beim Lesen der Datei '" + path + "'!";
+}
+std::string CloseError(const std::string& path)
+{
+    return "Fehler beim Schließen der Datei '" + path + "'!";
+}
 std::string NoArchiveError(const std::string& path)
 {
     return "Die Datei '" + path + "' ist keine Sicherungsdatei oder ist beschädigt!";
@@ -48,7 +57,10 @@ std::string InsertVolumeText(UINT number)
     return "Bitte Diskette " + std::to_string(number) + " einlegen ...";
 }
 
-BOOL IsMediumFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+BOOL IsMediumFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
 
 // Reads up to `length` bytes, retrying interrupted and short reads.
 std::size_t ReadFully(int fd, BYTE* data, std::size_t length)
@@ -69,10 +81,9 @@ std::string FolderOf(const std::string& path)
     return folder.empty() ? "." : folder;
 }
 
-} // namespace
+}  // namespace
 
-CBackupArchive::CBackupArchive(CBackupArchiveHost& host)
-    : m_host(host)
+CBackupArchive::CBackupArchive(CBackupArchiveHost& host) : m_host(host)
 {
     m_inBuffer.reserve(2 * kBufferSize);
     m_outBuffer.reserve(2 * kBufferSize);

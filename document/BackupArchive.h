@@ -98,9 +98,9 @@ private:
     CArchiveVolumeHeader m_header;
     std::unique_ptr<CLzariCoder> m_coder;
 
-    std::string m_sourcePath;   // backup: the original; restore: the first volume
-    std::string m_inputPath;    // the file being read now
-    std::string m_volumePath;   // backup: the volume it becomes
+    std::string m_sourcePath;  // backup: the original; restore: the first volume
+    std::string m_inputPath;   // the file being read now
+    std::string m_volumePath;  // backup: the volume it becomes
 
     // The volume or restored file being written, and the complete volumes
     // under their temporary names, waiting for their set.

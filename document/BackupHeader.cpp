@@ -50,7 +50,7 @@ BOOL StartsWith(const BYTE* data, std::string_view prefix)
     return std::memcmp(data, prefix.data(), prefix.size()) == 0;
 }
 
-} // namespace
+}  // namespace
 
 CBackupHeader::CBackupHeader()
 {
@@ -92,8 +92,12 @@ BOOL CBackupHeader::IsValid() const
 
 void CBackupHeader::SetStamp(std::size_t offset, const CDateTime& stamp)
 {
-    const WORD words[] = {static_cast<WORD>(stamp.m_nYear), stamp.m_nMonth, stamp.m_nDay,
-                          stamp.m_nHour, stamp.m_nMinute, stamp.m_nSecond};
+    const WORD words[] = {static_cast<WORD>(stamp.m_nYear),
+                          stamp.m_nMonth,
+                          stamp.m_nDay,
+                          stamp.m_nHour,
+                          stamp.m_nMinute,
+                          stamp.m_nSecond};
     for (WORD w : words) {
         m_data[offset++] = static_cast<BYTE>(w);
         m_data[offset++] = static_cast<BYTE>(w >> 8);
@@ -102,8 +106,7 @@ void CBackupHeader::SetStamp(std::size_t offset, const CDateTime& stamp)
         m_data[offset++] = static_cast<BYTE>(stamp.m_nMilliseconds >> (8 * i));
 }
 
-void CBackupHeader::SetText(std::size_t offset, std::size_t size, std::size_t maxLength,
-                            const std::string& text)
+void CBackupHeader::SetText(std::size_t offset, std::size_t size, std::size_t maxLength, const std::string& text)
 {
     std::fill_n(m_data.begin() + offset, size, BYTE{0});
     std::memcpy(m_data.data() + offset, text.data(), std::min(text.size(), maxLength));

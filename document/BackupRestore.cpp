@@ -234,8 +234,8 @@ BOOL SelectBackupFile(CDocumentFile& doc, std::string& path)
         return !RefuseBackupOntoDatabase(path, doc.GetDatabasePath()) && ConfirmOverwrite(path);
     std::string folder = GetBackupStartFolder();
     std::string name = GetPathTitle(doc.GetDatabasePath()) + ".zirbobackup";
-    if (!PromptFileName(AfxGetMainWnd(), FALSE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter, folder,
-                        name, TRUE))
+    if (!PromptFileName(AfxGetMainWnd(), FALSE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter,
+                        folder, name, TRUE))
         return FALSE;
     path = JoinPath(folder, name);
     return !RefuseBackupOntoDatabase(path, doc.GetDatabasePath());
@@ -303,8 +303,8 @@ BOOL RestoreDatabase(CDocumentFile& doc, const std::string& archivePath)
 
     std::string folder, name;
     ProposeTarget(header.GetDatabasePath(), archivePath, folder, name);
-    if (!PromptFileName(AfxGetMainWnd(), FALSE, "Datenbank wiederherstellen", "zirbo", kBackupDatabaseFilter, folder, name,
-                        TRUE))
+    if (!PromptFileName(AfxGetMainWnd(), FALSE, "Datenbank wiederherstellen", "zirbo", kBackupDatabaseFilter, folder,
+                        name, TRUE))
         return FALSE;
     const std::string target = JoinPath(folder, name);
     progress.SetStatusText("Stelle Datenbank '%s' aus '%s' wieder her...", target.c_str(), archivePath.c_str());

@@ -90,8 +90,7 @@ BOOL ResetWriteProtectedRows(CDBData* pLohnart, std::vector<const DEFAULTLOHNART
     return TRUE;
 }
 
-BOOL AddPendingRows(CDBData* pLohnart, std::vector<const DEFAULTLOHNART*>& pending, DWORD nVersion,
-                    BOOL bFullSet)
+BOOL AddPendingRows(CDBData* pLohnart, std::vector<const DEFAULTLOHNART*>& pending, DWORD nVersion, BOOL bFullSet)
 {
     if (!pLohnart->MoveFirst())
         return FALSE;

@@ -33,6 +33,5 @@ public:
     // The document's whole open of the database at its path: the version
     // check, the login (userNr -1 or 0: the login asks, or checks user and
     // password when both are given) and the state of an open database.
-    virtual BOOL OpenDatabase(BOOL exclusive, long userNr, const char* user, const char* password,
-                              BOOL noQuestion) = 0;
+    virtual BOOL OpenDatabase(BOOL exclusive, long userNr, const char* user, const char* password, BOOL noQuestion) = 0;
 };

@@ -41,7 +41,9 @@ CExportTaskDialog::CExportTaskDialog(CWnd* pParent, const std::string& kind, int
                                      const std::string& filePath, BOOL transferOption, BOOL protocolWritten,
                                      const std::string& protocolFolder, const std::string& protocolName,
                                      const std::string& protocolError)
-    : m_pParent(pParent), m_valueName("ExportAction" + kind), m_bTransferOption(transferOption),
+    : m_pParent(pParent),
+      m_valueName("ExportAction" + kind),
+      m_bTransferOption(transferOption),
       m_nDefaultAction(defaultAction)
 {
     std::string noteA, noteB;
@@ -65,11 +67,11 @@ CExportTaskDialog::CExportTaskDialog(CWnd* pParent, const std::string& kind, int
         m_dialog.radioButtons.push_back(
             {IDC_EXPORT_ACTION_TRANSFER,
              FormatSafe("ELDA-Übertragungsprogramm starten und die %s Datei zur SV übertragen", adjective.c_str())});
-    m_dialog.radioButtons.push_back(
-        {IDC_EXPORT_ACTION_COPY_PATH,
-         FormatSafe("Dateiname der %sn Datei in die Zwischenablage kopieren", adjective.c_str())});
-    m_dialog.radioButtons.push_back(
-        {IDC_EXPORT_ACTION_SHOW_FILE, FormatSafe("Dateimanager öffnen und zur %sn Datei springen", adjective.c_str())});
+    m_dialog.radioButtons.push_back({IDC_EXPORT_ACTION_COPY_PATH,
+                                     FormatSafe("Dateiname der %sn Datei in die Zwischenablage kopieren",
+                                                adjective.c_str())});
+    m_dialog.radioButtons.push_back({IDC_EXPORT_ACTION_SHOW_FILE,
+                                     FormatSafe("Dateimanager öffnen und zur %sn Datei springen", adjective.c_str())});
     m_dialog.radioButtons.push_back({IDC_EXPORT_ACTION_NONE, "Keine weitere Aktion durchführen"});
 
     const std::string stored = ReadSetting(m_valueName);
@@ -85,7 +87,8 @@ CExportTaskDialog::CExportTaskDialog(CWnd* pParent, const std::string& kind, int
     m_dialog.onRadioClick = [defaultAction = m_nDefaultAction](int radio, bool& verified) {
         verified = radio == defaultAction;
     };
-    m_dialog.verificationText = FormatSafe("Diese Einstellung speichern und für weitere %s verwenden", groupText.c_str());
+    m_dialog.verificationText =
+        FormatSafe("Diese Einstellung speichern und für weitere %s verwenden", groupText.c_str());
     m_dialog.verificationChecked = true;
     m_dialog.commonButtons = {IDOK};
     m_dialog.allowCancel = true;

@@ -123,25 +123,26 @@ int AskTaxOfficeConversion(const std::string& nr, const CFinanzamtBank& office, 
                    "30.9.2013 genutzt werden müssen. Die Kontoverbindung dieser Firma für das Finanzamt '%s' wurde "
                    "noch nicht umgestellt. %sWollen Sie diese Umstellung jetzt automatisch durchführen?",
                    nr.c_str(),
-                   bSepa ? "" : "Wir empfehlen im Zuge dieser Umstellung auch gleich die SEPA-Umstellung "
-                                "durchzuführen. "));
+                   bSepa ? ""
+                         : "Wir empfehlen im Zuge dieser Umstellung auch gleich die SEPA-Umstellung "
+                           "durchzuführen. "));
     if (bSepa) {
-        dialog.buttons.push_back(
-            {kButtonYes, FormatSafe("&Ja, Kontoverbindung umstellen\nIn den Firmenstammdaten werden für das "
-                                    "Finanzamt die IBAN '%s' sowie die restlichen Kontoverbindungsdaten neu "
-                                    "eingetragen.",
-                                    office.strIBAN.c_str())});
+        dialog.buttons.push_back({kButtonYes,
+                                  FormatSafe("&Ja, Kontoverbindung umstellen\nIn den Firmenstammdaten werden für das "
+                                             "Finanzamt die IBAN '%s' sowie die restlichen Kontoverbindungsdaten neu "
+                                             "eingetragen.",
+                                             office.strIBAN.c_str())});
     } else {
         dialog.buttons.push_back(
             {kButtonSepa, FormatSafe("&Ja, Kontoverbindung auf SEPA umstellen\nIn den Firmenstammdaten wird der "
                                      "Überweisungstyp für das Finanzamt auf SEPA umgestellt und die IBAN '%s' sowie "
                                      "die restlichen Kontoverbindungsdaten werden neu eingetragen.",
                                      office.strIBAN.c_str())});
-        dialog.buttons.push_back(
-            {kButtonConvert, FormatSafe("Ja, Kontoverbindung &umstellen\nIn den Firmenstammdaten werden für das "
-                                        "Finanzamt die BLZ '%ld' sowie die restlichen Kontoverbindungsdaten neu "
-                                        "eingetragen.",
-                                        office.nBLZ)});
+        dialog.buttons.push_back({kButtonConvert,
+                                  FormatSafe("Ja, Kontoverbindung &umstellen\nIn den Firmenstammdaten werden für das "
+                                             "Finanzamt die BLZ '%ld' sowie die restlichen Kontoverbindungsdaten neu "
+                                             "eingetragen.",
+                                             office.nBLZ)});
     }
     dialog.buttons.push_back({kButtonLater, "Nein, Änderung &später nochmal vorschlagen"});
     dialog.buttons.push_back({kButtonNever, "Nein, Änderung &nicht mehr vorschlagen"});
@@ -194,7 +195,8 @@ BOOL ForEachPayrollFromCutOff(CDBDatabase* pDatabase, WORD nQuery, Visit visit, 
         run = s_pRecalculation->BeginRun(pDatabase, static_cast<size_t>(std::max(nRows, 0L)));
     }
     while (!query.IsEOF()) {
-        if (!visit(CTypePtr<CKey>(&query, "AbrechnungNr").GetValue(), CTypePtr<CKey>(&query, "EinAustrittNr").GetValue()))
+        if (!visit(CTypePtr<CKey>(&query, "AbrechnungNr").GetValue(),
+                   CTypePtr<CKey>(&query, "EinAustrittNr").GetValue()))
             return FALSE;
         if (!query.MoveNext())
             return FALSE;
@@ -205,28 +207,32 @@ BOOL ForEachPayrollFromCutOff(CDBDatabase* pDatabase, WORD nQuery, Visit visit, 
 // Recalculates every payroll record from the cut-off date on and collects
 // the new values (first list) and those of the records with compensation
 // for the following month (second list).
-BOOL CollectHousingContributions(CDBData* pAbrechnung, CProgressGuard& progress, std::vector<CWFKorrektur>& recalculated,
-                                 std::vector<CWFKorrektur>& marked)
+BOOL CollectHousingContributions(CDBData* pAbrechnung, CProgressGuard& progress,
+                                 std::vector<CWFKorrektur>& recalculated, std::vector<CWFKorrektur>& marked)
 {
     CDBDatabase* pDatabase = pAbrechnung->GetDatabase();
-    const BOOL bRecalculated = ForEachPayrollFromCutOff(pDatabase, DBID_VABRECHNUNGABSTICHTAG, [&](LONG nNr, LONG nEinAustritt) {
-        if (!pAbrechnung->SeekKey(nNr) || !s_pRecalculation->SeekEinAustritt(nEinAustritt) ||
-            !pAbrechnung->FilterChildren() || !pAbrechnung->Edit()) {
-            MessageBoxF(MB_ICONERROR, "Fehler beim Bearbeiten des Abrechnungs-Datensatzes!");
-            return FALSE;
-        }
-        const LONGLONG nOldWF = ReadMoney(pAbrechnung, "WF");
-        const LONGLONG nOldBMGLWF = ReadMoney(pAbrechnung, "BMGLWF");
-        if (!s_pRecalculation->CalcAndSaveAbrechnung(progress)) {
-            MessageBoxF(MB_ICONERROR, "Fehler beim Berechnen der Abrechnung!");
-            return FALSE;
-        }
-        const BOOL bChanged = ReadMoney(pAbrechnung, "WF") != nOldWF || ReadMoney(pAbrechnung, "BMGLWF") != nOldBMGLWF;
-        if (bChanged || ReadMoney(pAbrechnung, "EinbehalteneSV") > 0)
-            recalculated.push_back(EntryOf(pAbrechnung, nNr, bChanged));
-        progress.Step();
-        return TRUE;
-    }, &progress);
+    const BOOL bRecalculated = ForEachPayrollFromCutOff(
+        pDatabase, DBID_VABRECHNUNGABSTICHTAG,
+        [&](LONG nNr, LONG nEinAustritt) {
+            if (!pAbrechnung->SeekKey(nNr) || !s_pRecalculation->SeekEinAustritt(nEinAustritt) ||
+                !pAbrechnung->FilterChildren() || !pAbrechnung->Edit()) {
+                MessageBoxF(MB_ICONERROR, "Fehler beim Bearbeiten des Abrechnungs-Datensatzes!");
+                return FALSE;
+            }
+            const LONGLONG nOldWF = ReadMoney(pAbrechnung, "WF");
+            const LONGLONG nOldBMGLWF = ReadMoney(pAbrechnung, "BMGLWF");
+            if (!s_pRecalculation->CalcAndSaveAbrechnung(progress)) {
+                MessageBoxF(MB_ICONERROR, "Fehler beim Berechnen der Abrechnung!");
+                return FALSE;
+            }
+            const BOOL bChanged = ReadMoney(pAbrechnung, "WF") != nOldWF ||
+                                  ReadMoney(pAbrechnung, "BMGLWF") != nOldBMGLWF;
+            if (bChanged || ReadMoney(pAbrechnung, "EinbehalteneSV") > 0)
+                recalculated.push_back(EntryOf(pAbrechnung, nNr, bChanged));
+            progress.Step();
+            return TRUE;
+        },
+        &progress);
     if (!bRecalculated)
         return FALSE;
     return ForEachPayrollFromCutOff(pDatabase, DBID_VABRECHNUNGABSTICHTAGUEL, [&](LONG nNr, LONG) {
@@ -291,12 +297,12 @@ BOOL CheckAddressSplit()
     if (nStored != 0 && nStored != kAddressAskLater)
         return TRUE;
     CloseSplashWindow();
-    TaskDialogDesc dialog = MakeQuestion(
-        "Aktualisierung des Dienstnehmerstamms",
-        "Aufgrund der neuen SV-Meldung \"Adresse Versicherter\" ist es erforderlich,\ndass die "
-        "Dienstnehmer-Stammdaten für Straßenname, Hausnummer und Stiege/Stock/Tür\nin getrennten Feldern "
-        "abgespeichert sind. Im Rahmen des Datenbankupgrades \nwurde versucht diese Daten automatisch "
-        "aufzutrennen, wir empfehlen jedoch eine manuelle Nachkontrolle.");
+    TaskDialogDesc dialog =
+        MakeQuestion("Aktualisierung des Dienstnehmerstamms",
+                     "Aufgrund der neuen SV-Meldung \"Adresse Versicherter\" ist es erforderlich,\ndass die "
+                     "Dienstnehmer-Stammdaten für Straßenname, Hausnummer und Stiege/Stock/Tür\nin getrennten Feldern "
+                     "abgespeichert sind. Im Rahmen des Datenbankupgrades \nwurde versucht diese Daten automatisch "
+                     "aufzutrennen, wir empfehlen jedoch eine manuelle Nachkontrolle.");
     dialog.buttons = {
         {kButtonYes, "&Ja, die Nachkontrolle jetzt durchführen"},
         {kButtonLater, "Nein, die Nachkontrolle &später nochmal vorschlagen"},
@@ -307,14 +313,14 @@ BOOL CheckAddressSplit()
         PostToMainFrame(ID_DIENSTNEHMER_NACHKONTROLLE);
         return TRUE;
     }
-    const BYTE nState = answer == kButtonLater ? kAddressAskLater
+    const BYTE nState = answer == kButtonLater   ? kAddressAskLater
                         : answer == kButtonNever ? kAddressNeverAsk
                                                  : kAddressDialogClosed;
     return StoreDecision(pFirma, "DNAdressumstellungErfolgt", nState);
 }
 
-BOOL CompareHousingContributions(const std::vector<CWFKorrektur>& list, CDBData* pAbrechnung,
-                                 CProgressGuard& progress, BOOL bCompareMode)
+BOOL CompareHousingContributions(const std::vector<CWFKorrektur>& list, CDBData* pAbrechnung, CProgressGuard& progress,
+                                 BOOL bCompareMode)
 {
     for (const CWFKorrektur& entry : list) {
         if (!bCompareMode && !entry.bChanged)
@@ -323,7 +329,8 @@ BOOL CompareHousingContributions(const std::vector<CWFKorrektur>& list, CDBData*
             return FALSE;
         if (CTypePtr<CSDate>(pAbrechnung, "Monat").GetValue().m_nYear < kFirstCorrectedYear)
             continue;
-        if (bCompareMode && ReadMoney(pAbrechnung, "WF") == entry.nWF && ReadMoney(pAbrechnung, "BMGLWF") == entry.nBMGLWF)
+        if (bCompareMode && ReadMoney(pAbrechnung, "WF") == entry.nWF &&
+            ReadMoney(pAbrechnung, "BMGLWF") == entry.nBMGLWF)
             continue;
         if (!pAbrechnung->Edit())
             return FALSE;
@@ -367,7 +374,9 @@ BOOL CorrectHousingContributions()
     if (!pDatabase->BeginTrans())
         return FALSE;
     progress.Step();
-    const auto byNumber = [](const CWFKorrektur& a, const CWFKorrektur& b) { return a.nAbrechnungNr < b.nAbrechnungNr; };
+    const auto byNumber = [](const CWFKorrektur& a, const CWFKorrektur& b) {
+        return a.nAbrechnungNr < b.nAbrechnungNr;
+    };
     std::sort(recalculated.begin(), recalculated.end(), byNumber);
     std::sort(marked.begin(), marked.end(), byNumber);
     if (!CompareHousingContributions(recalculated, pAbrechnung, progress, TRUE) ||

@@ -81,5 +81,5 @@ BOOL CorrectHousingContributions();
 // Writes one list of the correction into the payroll records from 2019 on:
 // in compare mode the records whose stored values differ, otherwise the
 // changed entries.
-BOOL CompareHousingContributions(const std::vector<CWFKorrektur>& list, CDBData* pAbrechnung,
-                                 CProgressGuard& progress, BOOL bCompareMode);
+BOOL CompareHousingContributions(const std::vector<CWFKorrektur>& list, CDBData* pAbrechnung, CProgressGuard& progress,
+                                 BOOL bCompareMode);

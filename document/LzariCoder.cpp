@@ -28,10 +28,9 @@ int MatchLength(const BYTE* a, const BYTE* b)
     return i;
 }
 
-} // namespace
+}  // namespace
 
-CLzariCoder::CLzariCoder(CByteStream& stream)
-    : m_stream(stream)
+CLzariCoder::CLzariCoder(CByteStream& stream) : m_stream(stream)
 {
     m_text.fill(0);
     InitTree();

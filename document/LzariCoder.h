@@ -27,9 +27,9 @@ public:
         ~CByteStream() = default;
     };
 
-    static constexpr int N = 4096;          // ring buffer
-    static constexpr int F = 60;            // look-ahead
-    static constexpr int THRESHOLD = 2;     // longer matches are coded as matches
+    static constexpr int N = 4096;                      // ring buffer
+    static constexpr int F = 60;                        // look-ahead
+    static constexpr int THRESHOLD = 2;                 // longer matches are coded as matches
     static constexpr int N_CHAR = 256 - THRESHOLD + F;  // 314 character codes
     static constexpr DWORD Q1 = 0x8000;
     static constexpr DWORD Q2 = 0x10000;

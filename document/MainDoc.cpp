@@ -335,8 +335,7 @@ void CMainDoc::UpdateRecentFileMenu(CMenu* menu)
     const std::vector<std::string> texts = count ? RecentMenuTexts(*list, count) : std::vector<std::string>();
     for (size_t i = 0; i < count; ++i)
         file->InsertMenu(static_cast<UINT>(position) + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING,
-                         ID_FILE_MRU_FIRST + static_cast<UINT>(i),
-                         "&" + std::to_string(i + 1) + " " + texts[i]);
+                         ID_FILE_MRU_FIRST + static_cast<UINT>(i), "&" + std::to_string(i + 1) + " " + texts[i]);
 }
 
 // ---- status bar ------------------------------------------------------------------------------------

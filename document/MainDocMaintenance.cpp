@@ -45,8 +45,8 @@ std::string ChooseArchive(const std::string& start)
 {
     std::string folder = start;
     std::string name;
-    if (!PromptFileName(AfxGetMainWnd(), TRUE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter, folder, name,
-                        TRUE))
+    if (!PromptFileName(AfxGetMainWnd(), TRUE, "Sicherungsdatei auswählen", "zirbobackup", g_pszBackupFileFilter,
+                        folder, name, TRUE))
         return {};
     return folder.empty() ? name : CombinePath(folder, name);
 }

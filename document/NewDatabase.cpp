@@ -69,12 +69,11 @@ BOOL BuildContents(CDBDatabase& db, const std::string& path)
 {
     if (!db.BeginTrans())
         return FALSE;
-    const BOOL bBuilt =
-        db.CreateTables(TRUE) && db.CreateIndexes() &&
-        db.ExecuteSQL("INSERT INTO Version (Kennung, Version) VALUES ('zirbo', " +
-                      std::to_string(kCurrentSchemaVersion) + ")") &&
-        db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)") && WriteOptionenRow(db) &&
-        WriteFirmaRow(db, path) && WriteDefaultWageTypes(db);
+    const BOOL bBuilt = db.CreateTables(TRUE) && db.CreateIndexes() &&
+                        db.ExecuteSQL("INSERT INTO Version (Kennung, Version) VALUES ('zirbo', " +
+                                      std::to_string(kCurrentSchemaVersion) + ")") &&
+                        db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)") && WriteOptionenRow(db) &&
+                        WriteFirmaRow(db, path) && WriteDefaultWageTypes(db);
     if (!bBuilt) {
         db.Rollback();
         return FALSE;
@@ -110,8 +109,7 @@ BOOL WriteNewDatabase(const std::string& path, const std::string& password)
     return bWritten;
 }
 
-BOOL CreateNewDatabase(const std::string& path, const std::string& password,
-                       const std::function<BOOL()>& openDatabase)
+BOOL CreateNewDatabase(const std::string& path, const std::string& password, const std::function<BOOL()>& openDatabase)
 {
     {
         CProgressGuard progress;

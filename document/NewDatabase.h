@@ -38,5 +38,4 @@ BOOL WriteNewDatabase(const std::string& path, const std::string& password);
 // the document (openDatabase: shared, with the login) and, when that
 // succeeds, advises the user to protect it with a password. TRUE when the
 // new database is open.
-BOOL CreateNewDatabase(const std::string& path, const std::string& password,
-                       const std::function<BOOL()>& openDatabase);
+BOOL CreateNewDatabase(const std::string& path, const std::string& password, const std::function<BOOL()>& openDatabase);

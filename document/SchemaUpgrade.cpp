@@ -101,11 +101,11 @@ int AskForBackup(const std::string& path, DWORD version)
     dialog.mainIcon = kUpgradeProgramIcon;
     dialog.mainInstruction = FormatSafe("Die Datenbank '%s' wurde mit einer früheren Version von %s erstellt.",
                                         GetLastPathPart(path).c_str(), ProgramName());
-    dialog.content = FormatSafe(
-        "Die Datenbank '%s' wurde mit einer früheren Version (%lu) von %s erstellt. Sie sollten eine "
-        "Datensicherung erstellen, bevor Sie die Datenbank auf die aktuelle Version (%lu) konvertieren.",
-        path.c_str(), static_cast<unsigned long>(version), ProgramName(),
-        static_cast<unsigned long>(kCurrentSchemaVersion));
+    dialog.content =
+        FormatSafe("Die Datenbank '%s' wurde mit einer früheren Version (%lu) von %s erstellt. Sie sollten eine "
+                   "Datensicherung erstellen, bevor Sie die Datenbank auf die aktuelle Version (%lu) konvertieren.",
+                   path.c_str(), static_cast<unsigned long>(version), ProgramName(),
+                   static_cast<unsigned long>(kCurrentSchemaVersion));
     dialog.buttons = {
         {kBackupFirst, "&Ja, jetzt eine Datenbanksicherung erstellen und anschließend die Datenbank aktualisieren"},
         {kWithoutBackup, "&Nein, ohne Datenbanksicherung mit der Aktualisierung fortfahren"},
@@ -236,12 +236,11 @@ BOOL UpgradeStep(CDBDatabase& db, const std::string& path, const std::string& pa
 
 std::string MakeSafetyCopyName(const std::string& databasePath, DWORD nVersion, const CDateTime& stamp)
 {
-    return ReplaceExtension(databasePath, FormatSafe("~%u.%ld%02ld%02ld%02ld%02ld%02ld.bak",
-                                                     static_cast<unsigned>(nVersion), static_cast<long>(stamp.m_nYear),
-                                                     static_cast<long>(stamp.m_nMonth), static_cast<long>(stamp.m_nDay),
-                                                     static_cast<long>(stamp.m_nHour),
-                                                     static_cast<long>(stamp.m_nMinute),
-                                                     static_cast<long>(stamp.m_nSecond)));
+    return ReplaceExtension(databasePath,
+                            FormatSafe("~%u.%ld%02ld%02ld%02ld%02ld%02ld.bak", static_cast<unsigned>(nVersion),
+                                       static_cast<long>(stamp.m_nYear), static_cast<long>(stamp.m_nMonth),
+                                       static_cast<long>(stamp.m_nDay), static_cast<long>(stamp.m_nHour),
+                                       static_cast<long>(stamp.m_nMinute), static_cast<long>(stamp.m_nSecond)));
 }
 
 void SetUpgradeStepObserver(std::function<void(DWORD nTargetVersion)> observer)

@@ -120,8 +120,8 @@ struct CL16Row {
 
 CL16Row ReadL16Row(CDBData* pTemp)
 {
-    return {ReadDate(pTemp, "Jahr"),         ReadKey(pTemp, "DienstnehmerNr"), ReadDate(pTemp, "Eintritt"),
-            ReadDate(pTemp, "Austritt"),     ReadKey(pTemp, "EinAustrittNr"),  ReadKey(pTemp, "AbrechnungNr"),
+    return {ReadDate(pTemp, "Jahr"),        ReadKey(pTemp, "DienstnehmerNr"),    ReadDate(pTemp, "Eintritt"),
+            ReadDate(pTemp, "Austritt"),    ReadKey(pTemp, "EinAustrittNr"),     ReadKey(pTemp, "AbrechnungNr"),
             ReadDate(pTemp, "L16ExportAm"), ReadDate(pTemp, "L16ExportMonatBis")};
 }
 
@@ -167,8 +167,8 @@ BOOL CloseL16Group(const CL16Group& group, CDBData& meldung, CDBData& payroll)
     CTypePtr<CKey>(&meldung, "DienstnehmerNr") = group.nDienstnehmer;
     CTypePtr<CSDate>(&meldung, "Jahr") = group.year;
     CTypePtr<CKey>(&meldung, "FirstEinAustrittNr") = group.nFirstEinAustritt;
-    CTypePtr<CSDate>(&meldung, "Von") =
-        group.start.m_nYear == group.year.m_nYear ? group.start : FirstOfYear(group.year.m_nYear);
+    CTypePtr<CSDate>(&meldung, "Von") = group.start.m_nYear == group.year.m_nYear ? group.start
+                                                                                  : FirstOfYear(group.year.m_nYear);
     CTypePtr<CSDate>(&meldung, "Bis") = group.end.IsEmpty() ? LastOfMonth(group.exportMonth) : group.end;
     CTypePtr<CSDate>(&meldung, "L16FAExportAm") = group.exportDate;
     CTypePtr<CSDate>(&meldung, "L16SVExportAm") = group.exportDate;
@@ -345,9 +345,12 @@ BOOL PrepareMeldungUpdate(CDBDatabase& db)
     BOOL bHavePrevious = FALSE;
     CRegistration previous{};
     const BOOL bWalked = WalkConversionQuery(db, DBID_VMELDUNGLISTEDOPPELTESUCHE, [&](CDBData& query) {
-        const CRegistration current{ReadKey(&query, "MeldungNr"), ReadKey(&query, "DienstnehmerNr"),
-                                    ReadKey(&query, "FirstEinAustrittNr"), ReadDate(&query, "Jahr"),
-                                    ReadDate(&query, "Von"), ReadDate(&query, "Bis"),
+        const CRegistration current{ReadKey(&query, "MeldungNr"),
+                                    ReadKey(&query, "DienstnehmerNr"),
+                                    ReadKey(&query, "FirstEinAustrittNr"),
+                                    ReadDate(&query, "Jahr"),
+                                    ReadDate(&query, "Von"),
+                                    ReadDate(&query, "Bis"),
                                     CTypePtr<CLong>(&query, "AnzahlAbrechnungen").GetValue()};
         if (bHavePrevious && current.SameAs(previous) && previous.nPayroll == 0)
             duplicates.push_back(previous.nMeldung);
@@ -375,26 +378,26 @@ BOOL FillL16EntitlementEnd(CDBDatabase& db)
     {
         CDBData meldung(DBID_MELDUNG, &db);
         bDone = meldung.Open() && WalkConversionQuery(db, DBID_VMELDUNGUPDATEENDEENTGELTANSPRUCH, [&](CDBData& query) {
-            if (!meldung.SeekKey(ReadKey(&query, "MeldungNr")) || !meldung.Edit())
-                return FALSE;
-            const short nYear = ReadDate(&query, "Jahr").m_nYear;
-            const CDateTime bisSV = ReadDate(&query, "BisSV");
-            CTypePtr<CBool>(&meldung, "IstUELImNaechstenJahr") = FALSE;
-            if (!bisSV.IsEmpty() && bisSV.m_nYear == nYear) {
-                CTypePtr<CSDate>(&meldung, "BisSV") = bisSV;
-                const CDateTime bis = ReadDate(&query, "Bis");
-                const CDateTime maxExit = ReadDate(&query, "MaxAustritt");
-                const CDateTime von = ReadDate(&query, "Von");
-                if (!maxExit.IsEmpty() && maxExit < bis && bis == LastOfYear(maxExit.m_nYear + 1) &&
-                    von.m_nMonth == 1 && von.m_nDay == 1) {
-                    CTypePtr<CSDate>(&meldung, "Bis") = ReadDate(&meldung, "Von");
-                    CTypePtr<CBool>(&meldung, "IstUELImNaechstenJahr") = TRUE;
-                }
-            } else {
-                CTypePtr<CSDate>(&meldung, "BisSV") = LastOfYear(nYear);
-            }
-            return meldung.Update();
-        });
+                    if (!meldung.SeekKey(ReadKey(&query, "MeldungNr")) || !meldung.Edit())
+                        return FALSE;
+                    const short nYear = ReadDate(&query, "Jahr").m_nYear;
+                    const CDateTime bisSV = ReadDate(&query, "BisSV");
+                    CTypePtr<CBool>(&meldung, "IstUELImNaechstenJahr") = FALSE;
+                    if (!bisSV.IsEmpty() && bisSV.m_nYear == nYear) {
+                        CTypePtr<CSDate>(&meldung, "BisSV") = bisSV;
+                        const CDateTime bis = ReadDate(&query, "Bis");
+                        const CDateTime maxExit = ReadDate(&query, "MaxAustritt");
+                        const CDateTime von = ReadDate(&query, "Von");
+                        if (!maxExit.IsEmpty() && maxExit < bis && bis == LastOfYear(maxExit.m_nYear + 1) &&
+                            von.m_nMonth == 1 && von.m_nDay == 1) {
+                            CTypePtr<CSDate>(&meldung, "Bis") = ReadDate(&meldung, "Von");
+                            CTypePtr<CBool>(&meldung, "IstUELImNaechstenJahr") = TRUE;
+                        }
+                    } else {
+                        CTypePtr<CSDate>(&meldung, "BisSV") = LastOfYear(nYear);
+                    }
+                    return meldung.Update();
+                });
         meldung.Close();
     }
     return key.Drop() && bDone;

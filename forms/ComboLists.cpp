@@ -64,10 +64,7 @@ CSchwerarbeitTaetigkeiten::CSchwerarbeitTaetigkeiten()
 {
 }
 CNeugruendungTyp::CNeugruendungTyp() : CComboTable(g_NeugruendungTyp, g_nNeugruendungTyp) {}
-CAuszahlungsnachweisTyp::CAuszahlungsnachweisTyp()
-    : CComboTable(g_AuszahlungsnachweisTyp, g_nAuszahlungsnachweisTyp)
-{
-}
+CAuszahlungsnachweisTyp::CAuszahlungsnachweisTyp() : CComboTable(g_AuszahlungsnachweisTyp, g_nAuszahlungsnachweisTyp) {}
 CFIBUTyp::CFIBUTyp() : CComboTable(g_FIBUTyp, g_nFIBUTyp) {}
 CRSBMGL::CRSBMGL() : CComboTable(g_RSBMGL, g_nRSBMGL) {}
 CTitelVorne::CTitelVorne() : CComboTable(g_TitelVorne, g_nTitelVorne) {}

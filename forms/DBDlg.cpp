@@ -101,29 +101,65 @@ void CDBDlg::OnTimer(UINT_PTR)
     OnRefreshTimer();
 }
 
-BOOL CDBDlg::CanClose() { return TRUE; }
+BOOL CDBDlg::CanClose()
+{
+    return TRUE;
+}
 
-void CDBDlg::OnNewRecord() { NewRecord(); }
+void CDBDlg::OnNewRecord()
+{
+    NewRecord();
+}
 
-void CDBDlg::OnEditRecord() { EditRecord(); }
+void CDBDlg::OnEditRecord()
+{
+    EditRecord();
+}
 
-void CDBDlg::OnDeleteRecord() { DeleteRecord(); }
+void CDBDlg::OnDeleteRecord()
+{
+    DeleteRecord();
+}
 
-void CDBDlg::OnDeleteAll() { DeleteAllRecords(FALSE); }
+void CDBDlg::OnDeleteAll()
+{
+    DeleteAllRecords(FALSE);
+}
 
-void CDBDlg::OnEditCut() { CutRecord(); }
+void CDBDlg::OnEditCut()
+{
+    CutRecord();
+}
 
-void CDBDlg::OnEditCopy() { CopyRecord(); }
+void CDBDlg::OnEditCopy()
+{
+    CopyRecord();
+}
 
-void CDBDlg::OnEditPaste() { PasteRecord(); }
+void CDBDlg::OnEditPaste()
+{
+    PasteRecord();
+}
 
-void CDBDlg::OnEditCopyAll() { CopyAllRecords(); }
+void CDBDlg::OnEditCopyAll()
+{
+    CopyAllRecords();
+}
 
-void CDBDlg::OnMarkAll() { MarkAll(); }
+void CDBDlg::OnMarkAll()
+{
+    MarkAll();
+}
 
-void CDBDlg::OnMarkNone() { MarkNone(); }
+void CDBDlg::OnMarkNone()
+{
+    MarkNone();
+}
 
-void CDBDlg::OnStandard() { RestoreDefaultSelection(); }
+void CDBDlg::OnStandard()
+{
+    RestoreDefaultSelection();
+}
 
 INT_PTR CDBDlg::DoModalEx(int nTemplateId, int nHelpId)
 {

@@ -70,8 +70,8 @@ void AddFieldControl(DialogTemplate& tmpl, const CDBFieldDesc& field, WORD nLayo
 
 std::unique_ptr<DialogTemplate> MakeRecordTemplate(const CDBTableDesc& desc)
 {
-    auto tmpl = std::make_unique<DialogTemplate>(
-        DialogTemplate{desc.nId, Made().Keep(std::string(desc.pszName) + " bearbeiten"), kDialogStyle, 0, 0, {}});
+    auto tmpl = std::make_unique<DialogTemplate>(DialogTemplate{
+        desc.nId, Made().Keep(std::string(desc.pszName) + " bearbeiten"), kDialogStyle, 0, 0, {}});
     std::set<WORD> taken;
     for (WORD i = 0; i < desc.nFields; ++i) {
         const CDBFieldDesc& field = desc.pFields[i];
@@ -88,8 +88,8 @@ std::unique_ptr<DialogTemplate> MakeRecordTemplate(const CDBTableDesc& desc)
 
 std::unique_ptr<DialogTemplate> MakeListTemplate(const CDBTableDesc& form, const CDBTableDesc& listed)
 {
-    auto tmpl = std::make_unique<DialogTemplate>(
-        DialogTemplate{form.nId, Made().Keep(std::string(listed.pszName) + " bearbeiten"), kDialogStyle, 0, 0, {}});
+    auto tmpl = std::make_unique<DialogTemplate>(DialogTemplate{
+        form.nId, Made().Keep(std::string(listed.pszName) + " bearbeiten"), kDialogStyle, 0, 0, {}});
     // clang-format off
     tmpl->items = {
         Item(0xFFFF,        "Static",        "&Suchen:",      kLabel),

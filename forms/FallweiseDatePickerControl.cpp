@@ -7,11 +7,16 @@ namespace {
 int OppositeArrow(int vk)
 {
     switch (vk) {
-    case VK_LEFT: return VK_RIGHT;
-    case VK_RIGHT: return VK_LEFT;
-    case VK_UP: return VK_DOWN;
-    case VK_DOWN: return VK_UP;
-    default: return 0;
+    case VK_LEFT:
+        return VK_RIGHT;
+    case VK_RIGHT:
+        return VK_LEFT;
+    case VK_UP:
+        return VK_DOWN;
+    case VK_DOWN:
+        return VK_UP;
+    default:
+        return 0;
     }
 }
 

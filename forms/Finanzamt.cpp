@@ -11,14 +11,22 @@ const char* CFinanzamt::GetColumnText(int row, int column)
     if (!r)
         return "";
     switch (column) {
-    case 0: return r->pszName;
-    case 2: return r->pszOrt;
-    case 3: return r->pszStrasse;
-    case 5: return r->pszBank;
-    case 8: return r->pszBIC;
-    case 9: return r->pszIBAN;
-    case 10: return r->pszEmpfaenger;
-    default: return "";
+    case 0:
+        return r->pszName;
+    case 2:
+        return r->pszOrt;
+    case 3:
+        return r->pszStrasse;
+    case 5:
+        return r->pszBank;
+    case 8:
+        return r->pszBIC;
+    case 9:
+        return r->pszIBAN;
+    case 10:
+        return r->pszEmpfaenger;
+    default:
+        return "";
     }
 }
 
@@ -28,11 +36,16 @@ LONG CFinanzamt::GetColumnValue(int row, int column)
     if (!r)
         return 0;
     switch (column) {
-    case 1: return r->nPLZ;
-    case 4: return r->nFANr;
-    case 6: return r->nBLZ;
-    case 7: return r->nKontoNr;
-    default: return 0;
+    case 1:
+        return r->nPLZ;
+    case 4:
+        return r->nFANr;
+    case 6:
+        return r->nBLZ;
+    case 7:
+        return r->nKontoNr;
+    default:
+        return 0;
     }
 }
 

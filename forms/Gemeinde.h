@@ -10,11 +10,11 @@
 #include <string>
 
 struct GEMEINDE_ROW {
-    LONG nCode;             // municipality code (Gemeindekennziffer)
-    const char* pszName;    // municipality
-    WORD nOrt;              // locality number (Ortschaftskennziffer), 0 where there is none
-    const char* pszOrt;     // locality
-    WORD nPLZ;              // postcode
+    LONG nCode;           // municipality code (Gemeindekennziffer)
+    const char* pszName;  // municipality
+    WORD nOrt;            // locality number (Ortschaftskennziffer), 0 where there is none
+    const char* pszOrt;   // locality
+    WORD nPLZ;            // postcode
 };
 
 class CGemeinde : public TKeyedComboTable<GEMEINDE_ROW, &GEMEINDE_ROW::pszName, &GEMEINDE_ROW::nCode> {

@@ -38,8 +38,7 @@ void CSearchTerms::Assign(const std::string& upperText)
 
 BOOL CSearchTerms::Matches(BOOL bNoFilter, const std::string& text) const
 {
-    if (bNoFilter ||
-        std::all_of(m_terms.begin(), m_terms.end(), [](const std::string& term) { return term.empty(); }))
+    if (bNoFilter || std::all_of(m_terms.begin(), m_terms.end(), [](const std::string& term) { return term.empty(); }))
         return TRUE;
     // One buffer for every row: a fill tests thousands of them.
     thread_local std::string upper;

@@ -16,20 +16,20 @@
 inline constexpr int SVGRUPPEN_MAPPING_CRITERIA = 6;
 
 struct SVGRUPPEN_MAPPING_ROW {
-    const char* pszGruppe;                           // former group code ("A1", "A3z")
-    LONG anKriterium[SVGRUPPEN_MAPPING_CRITERIA];    // the criteria values (0 or 1)
-    LONG abBeliebig[SVGRUPPEN_MAPPING_CRITERIA];     // 1: the criterion is not tested
-    LONG nReserviert;                                // 0 in every row
-    const char* pszKennung;                          // null in most rows (e.g. "08")
-    const char* pszBedingung;                        // a further condition, or null
-    const char* pszSonderbereich;                    // a special branch, or null
-    const char* pszBeschaeftigungsgruppe;            // new group code ("B550")
+    const char* pszGruppe;                         // former group code ("A1", "A3z")
+    LONG anKriterium[SVGRUPPEN_MAPPING_CRITERIA];  // the criteria values (0 or 1)
+    LONG abBeliebig[SVGRUPPEN_MAPPING_CRITERIA];   // 1: the criterion is not tested
+    LONG nReserviert;                              // 0 in every row
+    const char* pszKennung;                        // null in most rows (e.g. "08")
+    const char* pszBedingung;                      // a further condition, or null
+    const char* pszSonderbereich;                  // a special branch, or null
+    const char* pszBeschaeftigungsgruppe;          // new group code ("B550")
     const char* pszBeschaeftigungsgruppeText;
-    const char* pszErgaenzung;                       // supplement codes ("E01E02"), or null
+    const char* pszErgaenzung;  // supplement codes ("E01E02"), or null
     const char* pszErgaenzungText;
-    const char* pszTarif;                            // group code and supplements ("B002E01")
-    LONG nTarifNummer;                               // e.g. 20000124
-    const char* pszWeitere;                          // further codes ("A09 A11"), or null
+    const char* pszTarif;    // group code and supplements ("B002E01")
+    LONG nTarifNummer;       // e.g. 20000124
+    const char* pszWeitere;  // further codes ("A09 A11"), or null
     const char* pszWeitereText;
 };
 

@@ -24,8 +24,6 @@ void BindMonthButtons(CDBDlg& dlg, UINT nAllId, UINT nNoneId)
 }
 
 
-
-
 void BindSearchChoice(CDBDlg& dlg, LONG& nResultKey)
 {
     auto choose = [&dlg, &nResultKey] {
@@ -43,9 +41,6 @@ void BindSearchChoice(CDBDlg& dlg, LONG& nResultKey)
         return 0;
     });
 }
-
-
-
 
 
 void BindResizableDialog(CDBDlg& dlg, CResizeHelper& resize)

@@ -28,8 +28,8 @@ constexpr UINT kNoControl = 0xFFFF;
 
 }  // namespace
 
-CWndDBExt::CWndDBExt(CWnd* pOwner, CDBData* pRecord, BOOL bTransactions, BOOL bCounterTracking,
-                     BOOL bChildrenInMemory, CNrSelection* pSelection)
+CWndDBExt::CWndDBExt(CWnd* pOwner, CDBData* pRecord, BOOL bTransactions, BOOL bCounterTracking, BOOL bChildrenInMemory,
+                     CNrSelection* pSelection)
     : m_pOwner(pOwner),
       m_pRecord(pRecord),
       m_bTransactions(bTransactions),
@@ -43,43 +43,91 @@ CWndDBExt::~CWndDBExt() = default;
 
 // ---- default behaviour of the virtual operations ------------------------------------
 
-BOOL CWndDBExt::IsRecordShown(CDBData*) { return TRUE; }
+BOOL CWndDBExt::IsRecordShown(CDBData*)
+{
+    return TRUE;
+}
 
-BOOL CWndDBExt::FilterRecord(CDBData*, std::string&) { return TRUE; }
+BOOL CWndDBExt::FilterRecord(CDBData*, std::string&)
+{
+    return TRUE;
+}
 
-void CWndDBExt::GetEmptyText(std::string& text) { text = " "; }
+void CWndDBExt::GetEmptyText(std::string& text)
+{
+    text = " ";
+}
 
-void CWndDBExt::GetNullColumnText(std::string& text, UINT) { GetNoneText(text); }
+void CWndDBExt::GetNullColumnText(std::string& text, UINT)
+{
+    GetNoneText(text);
+}
 
-void CWndDBExt::GetNoneText(std::string& text) { text = "(Kein)"; }
+void CWndDBExt::GetNoneText(std::string& text)
+{
+    text = "(Kein)";
+}
 
-BOOL CWndDBExt::IsReadOnly() { return FALSE; }
+BOOL CWndDBExt::IsReadOnly()
+{
+    return FALSE;
+}
 
-BOOL CWndDBExt::CanNewRecord() { return TRUE; }
+BOOL CWndDBExt::CanNewRecord()
+{
+    return TRUE;
+}
 
-BOOL CWndDBExt::CanEditRecord() { return TRUE; }
+BOOL CWndDBExt::CanEditRecord()
+{
+    return TRUE;
+}
 
-BOOL CWndDBExt::CanDeleteRecord() { return TRUE; }
+BOOL CWndDBExt::CanDeleteRecord()
+{
+    return TRUE;
+}
 
-BOOL CWndDBExt::CanModifyList() { return TRUE; }
+BOOL CWndDBExt::CanModifyList()
+{
+    return TRUE;
+}
 
-BOOL CWndDBExt::OnBeforeSave() { return TRUE; }
+BOOL CWndDBExt::OnBeforeSave()
+{
+    return TRUE;
+}
 
-BOOL CWndDBExt::OnAfterSave() { return TRUE; }
+BOOL CWndDBExt::OnAfterSave()
+{
+    return TRUE;
+}
 
-BOOL CWndDBExt::OnBeforeDelete() { return TRUE; }
+BOOL CWndDBExt::OnBeforeDelete()
+{
+    return TRUE;
+}
 
 void CWndDBExt::OnDeleteFailed() {}
 
-BOOL CWndDBExt::CanDeleteAll() { return FALSE; }
+BOOL CWndDBExt::CanDeleteAll()
+{
+    return FALSE;
+}
 
-BOOL CWndDBExt::HasContextMenu() { return TRUE; }
+BOOL CWndDBExt::HasContextMenu()
+{
+    return TRUE;
+}
 
 void CWndDBExt::OnListChanged(CListWrapper&) {}
 
 void CWndDBExt::OnSelectionExchanged() {}
 
-BOOL CWndDBExt::SelectListRecord(CListWrapper&, int&, BOOL&) { return FALSE; }
+BOOL CWndDBExt::SelectListRecord(CListWrapper&, int&, BOOL&)
+{
+    return FALSE;
+}
 
 BOOL CWndDBExt::GetDeleteQuestion(CDBData*, std::string& text)
 {
@@ -167,7 +215,10 @@ void CWndDBExt::BindFieldControls()
     }
 }
 
-LONG CWndDBExt::GetControlKind(CWnd* pWnd) { return GetWindowControlKind(pWnd); }
+LONG CWndDBExt::GetControlKind(CWnd* pWnd)
+{
+    return GetWindowControlKind(pWnd);
+}
 
 BOOL CWndDBExt::OnDestroy()
 {
@@ -187,7 +238,7 @@ void CWndDBExt::DoDataExchange(CDataExchange* pDX)
 {
     auto exchange = [&](CType* pField, UINT nCtrlId) {
         CWnd* pControl = pField->GetControlKind() == CTRL_EDIT ? pDX->PrepareEditCtrl(static_cast<int>(nCtrlId))
-                                                                 : pDX->PrepareCtrl(static_cast<int>(nCtrlId));
+                                                               : pDX->PrepareCtrl(static_cast<int>(nCtrlId));
         if (!pField->ExchangeControl(pControl, pDX->m_bSaveAndValidate))
             pDX->Fail();
     };
@@ -440,7 +491,10 @@ BOOL CWndDBExt::IsRowActive(CListWrapper& list, int nRow)
     return list.HasSelection() || (m_bCheckBoxes && !m_checkedKeys.empty());
 }
 
-void CWndDBExt::OnUpdateButtons(DWORD) { m_bButtonsHandled = FALSE; }
+void CWndDBExt::OnUpdateButtons(DWORD)
+{
+    m_bButtonsHandled = FALSE;
+}
 
 void CWndDBExt::UpdateButtons()
 {
@@ -500,7 +554,10 @@ void CWndDBExt::FlushListUpdate()
     OnListUpdate();
 }
 
-void CWndDBExt::OnListUpdate() { UpdateControls(TRUE); }
+void CWndDBExt::OnListUpdate()
+{
+    UpdateControls(TRUE);
+}
 
 LRESULT CWndDBExt::OnListUpdateMessage()
 {

@@ -72,9 +72,15 @@ void CWndDBExt::RollbackListCommand()
 
 // ---- New and Paste ----------------------------------------------------------------------
 
-void CWndDBExt::NewRecord() { AddRecord(FALSE); }
+void CWndDBExt::NewRecord()
+{
+    AddRecord(FALSE);
+}
 
-void CWndDBExt::PasteRecord() { AddRecord(TRUE); }
+void CWndDBExt::PasteRecord()
+{
+    AddRecord(TRUE);
+}
 
 BOOL CWndDBExt::AddRecord(BOOL bPaste)
 {
@@ -157,8 +163,8 @@ BOOL CWndDBExt::PositionListRecord(CListWrapper& list, int& nRow, BOOL bQueryFil
     if (!bQueryFilter || !IsQueryListData())
         return m_pListData->SeekKey(nKey);
     const CType* pKey = m_pListData->GetKeyField();
-    return m_pListData->FindFirstOrError(
-        FormatSafe("%s=%ld", pKey && pKey->GetFieldName() ? pKey->GetFieldName() : "", static_cast<long>(nKey)));
+    return m_pListData->FindFirstOrError(FormatSafe("%s=%ld", pKey && pKey->GetFieldName() ? pKey->GetFieldName() : "",
+                                                    static_cast<long>(nKey)));
 }
 
 void CWndDBExt::EditRecord()

@@ -42,8 +42,7 @@ void DeleteValuesStartingWith(const std::string& prefix)
     CDBWinApp* pApp = GetDBWinApp();
     if (!pApp || pApp->GetRegistryKeyText().empty())
         return;
-    const std::string key =
-        "Software\\" + pApp->GetRegistryKeyText() + "\\" + pApp->GetProfileName() + "\\" + kSection;
+    const std::string key = "Software\\" + pApp->GetRegistryKeyText() + "\\" + pApp->GetProfileName() + "\\" + kSection;
     for (;;) {
         bool bDeleted = false;
         std::string name;
@@ -134,6 +133,12 @@ void ListViewSaveColumnWidths(CWnd* pWnd, WORD nDlgId)
         WriteInt(FormatSafe("ListCtrl%04X%02X", nDlgId, n), pList->GetColumnWidth(n));
 }
 
-void ResetListLayouts() { DeleteValuesStartingWith("ListCtrl"); }
+void ResetListLayouts()
+{
+    DeleteValuesStartingWith("ListCtrl");
+}
 
-void ResetDialogSizes() { DeleteValuesStartingWith("Dlg"); }
+void ResetDialogSizes()
+{
+    DeleteValuesStartingWith("Dlg");
+}

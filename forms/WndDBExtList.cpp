@@ -151,8 +151,7 @@ BOOL CWndDBExt::FillFieldChoices(CType* pField, BOOL bForce)
     if (bRecordList && nKind == CTRL_LISTVIEW && pSearch) {
         static const char* const kCueSelection = "Suchfilter eingeben (Strg+Leerzeichen zum Markieren)";
         static const char* const kCueTerms = "Suchfilter eingeben (mehrere Begriffe mit Leerzeichen trennen)";
-        pSearch->SendMessage(EM_SETCUEBANNER, TRUE,
-                             reinterpret_cast<LPARAM>(m_pSelection ? kCueSelection : kCueTerms));
+        pSearch->SendMessage(EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(m_pSelection ? kCueSelection : kCueTerms));
         const std::string text = UpperDE(pSearch->GetWindowText());
         if (text == m_strFilterText && !bForce && m_bLiveFilter && !m_rowCache.empty()) {
             UpdateControls(FALSE);
@@ -660,8 +659,8 @@ void CWndDBExt::OnRefreshTimer()
 
 // ---- a lookup record added from a field ----------------------------------------------------
 
-BOOL CWndDBExt::EditFieldWithDialog(CDBData* pNewRecord, const char* pszFieldName, CDialog* pDialog,
-                                    BOOL bTakeKey, EditFieldCallback pCallback)
+BOOL CWndDBExt::EditFieldWithDialog(CDBData* pNewRecord, const char* pszFieldName, CDialog* pDialog, BOOL bTakeKey,
+                                    EditFieldCallback pCallback)
 {
     CType* pField = m_pRecord ? m_pRecord->FindField(pszFieldName) : nullptr;
     if (!pField || !pNewRecord || !pField->GetFieldDesc())

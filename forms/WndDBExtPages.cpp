@@ -71,11 +71,20 @@ BOOL CWndDBExt::CreateTabPages()
     return TRUE;
 }
 
-WORD CWndDBExt::MapLayoutID(WORD nDlgId) { return nDlgId; }
+WORD CWndDBExt::MapLayoutID(WORD nDlgId)
+{
+    return nDlgId;
+}
 
-CDBPageDlg* CWndDBExt::CreatePage(WORD) { return new CDBPageDlg(m_pRecord, this); }
+CDBPageDlg* CWndDBExt::CreatePage(WORD)
+{
+    return new CDBPageDlg(m_pRecord, this);
+}
 
-BOOL CWndDBExt::CanShowPage(WORD) { return TRUE; }
+BOOL CWndDBExt::CanShowPage(WORD)
+{
+    return TRUE;
+}
 
 CDBPageDlg* CWndDBExt::GetPage(int nIndex) const
 {

@@ -35,8 +35,8 @@ CRemoteSupportTaskDialog::CRemoteSupportTaskDialog(const std::string& phone, con
                      phone + ",\n\ndamit die Verbindungsdaten abgeklärt werden können.";
     const std::string link = privacyAddress.empty() ? std::string("hier")
                                                     : "<a href=\"" + privacyAddress + "\">hier</a>";
-    m_desc.footer = "Genaue Informationen über Datenschutz und Datensicherheit sowie übertragene Daten finden Sie " +
-                    link + ".";
+    m_desc.footer =
+        "Genaue Informationen über Datenschutz und Datensicherheit sowie übertragene Daten finden Sie " + link + ".";
     m_desc.onLink = [](const std::string& address) { OpenLink(address); };
     m_desc.commandLinks = true;
     m_desc.buttons = {{ID_REMOTE_SUPPORT_YES, "Ja, den Verbindungsaufbau starten"},

@@ -103,8 +103,8 @@ BOOL CSupportLauncherApp::BringConsentToFront()
 BOOL CSupportLauncherApp::HasConsent()
 {
     for (const std::string& argument : GetArguments())
-        if (argument.find("/Silent") != std::string::npos && TakeHandOverNote(SUPPORT_LAUNCHER_MUTEX,
-                                                                                SUPPORT_CONSENT_SECONDS))
+        if (argument.find("/Silent") != std::string::npos &&
+            TakeHandOverNote(SUPPORT_LAUNCHER_MUTEX, SUPPORT_CONSENT_SECONDS))
             return TRUE;
     const CRemoteSupportTaskDialog consent;
     m_consentShown = true;

@@ -28,8 +28,12 @@ CInternetRequestRegistry& CInternetModule::GetRequestRegistry()
 CInternetModule::CInternetModule(CTaskModuleRegistry* registry, CHttpTransport& transport, DWORD proxyAccessType,
                                  const std::string& proxy, const std::string& proxyBypass, const CTickClock& clock,
                                  DWORD idleScanMs)
-    : CVKTTaskModule(registry, "InternetModule " + GuidToString(CreateGuid()), FALSE), m_transport(transport),
-      m_clock(clock), m_dwIdleScanMs(idleScanMs), m_dwProxyAccessType(proxyAccessType), m_strProxy(proxy),
+    : CVKTTaskModule(registry, "InternetModule " + GuidToString(CreateGuid()), FALSE),
+      m_transport(transport),
+      m_clock(clock),
+      m_dwIdleScanMs(idleScanMs),
+      m_dwProxyAccessType(proxyAccessType),
+      m_strProxy(proxy),
       m_strProxyBypass(proxyBypass)
 {
 }
@@ -79,8 +83,8 @@ BOOL CInternetModule::InitInternet()
         if (!m_transport.SetOption(m_hInternet, WINHTTP_OPTION_PROXY, &proxy, sizeof proxy))
             GetAppLog().Warning("CInternetModule::InitInternet InternetSetOption INTERNET_OPTION_PROXY/%ld/%s/%s "
                                 "failed with GetLastError %ld",
-                                static_cast<long>(m_dwProxyAccessType), m_strProxy.c_str(),
-                                m_strProxyBypass.c_str(), static_cast<long>(GetLastError()));
+                                static_cast<long>(m_dwProxyAccessType), m_strProxy.c_str(), m_strProxyBypass.c_str(),
+                                static_cast<long>(GetLastError()));
     }
     if (!m_pReadyEvent)
         m_pReadyEvent = std::make_unique<CEvent>(true, false);
@@ -161,8 +165,8 @@ ULONGLONG CInternetModule::StartRequest(const std::string& url, const std::strin
 
     std::string headerText = headers ? headers : kDefaultHeaders;
     if (user.empty() || basicAuth) {
-        if (!headerText.empty() && headerText.compare(headerText.size() < 2 ? 0 : headerText.size() - 2,
-                                                      std::string::npos, "\r\n") != 0)
+        if (!headerText.empty() &&
+            headerText.compare(headerText.size() < 2 ? 0 : headerText.size() - 2, std::string::npos, "\r\n") != 0)
             headerText += "\r\n";
         headerText += "Connection: close";
     }

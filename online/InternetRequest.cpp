@@ -64,11 +64,9 @@ const StatusName kStatusNames[] = {
 // clang-format on
 
 const DWORD kCertificateErrors[] = {
-    ERROR_WINHTTP_SECURE_CERT_DATE_INVALID, ERROR_WINHTTP_SECURE_CERT_CN_INVALID,
-    ERROR_WINHTTP_SECURE_INVALID_CA,        ERROR_WINHTTP_SECURE_CERT_REV_FAILED,
-    ERROR_WINHTTP_SECURE_CHANNEL_ERROR,     ERROR_WINHTTP_SECURE_INVALID_CERT,
-    ERROR_WINHTTP_SECURE_CERT_REVOKED,      ERROR_WINHTTP_SECURE_FAILURE,
-    ERROR_WINHTTP_SECURE_CERT_WRONG_USAGE,
+    ERROR_WINHTTP_SECURE_CERT_DATE_INVALID, ERROR_WINHTTP_SECURE_CERT_CN_INVALID, ERROR_WINHTTP_SECURE_INVALID_CA,
+    ERROR_WINHTTP_SECURE_CERT_REV_FAILED,   ERROR_WINHTTP_SECURE_CHANNEL_ERROR,   ERROR_WINHTTP_SECURE_INVALID_CERT,
+    ERROR_WINHTTP_SECURE_CERT_REVOKED,      ERROR_WINHTTP_SECURE_FAILURE,         ERROR_WINHTTP_SECURE_CERT_WRONG_USAGE,
 };
 
 // A failed call of the client: pending counts as started.
@@ -81,11 +79,18 @@ BOOL Started(BOOL called)
 
 CInternetRequest::CInternetRequest(ULONGLONG id, CInternetModule* module, CHttpTransport& transport, HINTERNET session,
                                    const INTERNETREQUESTINFO& info, const std::string& user,
-                                   const std::string& password, const std::string& body,
-                                   const std::string& headerText, BOOL basicAuth, DWORD extraTimeoutMs,
-                                   const CTickClock& clock)
-    : m_id(id), m_pModule(module), m_transport(transport), m_hSession(session), m_stopWatch(clock), m_info(info),
-      m_strUser(user), m_strPassword(password), m_strBody(body), m_dwExtraTimeout(extraTimeoutMs)
+                                   const std::string& password, const std::string& body, const std::string& headerText,
+                                   BOOL basicAuth, DWORD extraTimeoutMs, const CTickClock& clock)
+    : m_id(id),
+      m_pModule(module),
+      m_transport(transport),
+      m_hSession(session),
+      m_stopWatch(clock),
+      m_info(info),
+      m_strUser(user),
+      m_strPassword(password),
+      m_strBody(body),
+      m_dwExtraTimeout(extraTimeoutMs)
 {
     if (basicAuth)
         m_strExtraHeaders = "Authorization: Basic " + Base64(m_strUser + ":" + m_strPassword);
@@ -116,9 +121,18 @@ void CInternetRequest::LogDebug(const char* format, ...) const
 
 const char* CInternetRequest::GetStateName(int state)
 {
-    static const char* const names[] = {"INIT",          "CONNECTED",      "REQUEST_OPENED",     "REQUEST_SENDING",
-                                        "REQUEST_RECEIVING", "REQUEST_COMPLETED", "WAIT_FOR_DATA", "DATA_AVAILABLE",
-                                        "DATA_AVAILABLE", "DATA_BLOCK_READING", "READY_STATE",     "ERROR_STATE",
+    static const char* const names[] = {"INIT",
+                                        "CONNECTED",
+                                        "REQUEST_OPENED",
+                                        "REQUEST_SENDING",
+                                        "REQUEST_RECEIVING",
+                                        "REQUEST_COMPLETED",
+                                        "WAIT_FOR_DATA",
+                                        "DATA_AVAILABLE",
+                                        "DATA_AVAILABLE",
+                                        "DATA_BLOCK_READING",
+                                        "READY_STATE",
+                                        "ERROR_STATE",
                                         "TIMEOUT"};
     return state >= 0 && state < static_cast<int>(std::size(names)) ? names[state] : "UNKNOWN_STATE";
 }
@@ -293,8 +307,7 @@ BOOL CInternetRequest::OpenRequest(const INTERNETCALLBACKDATA& data)
             GetAppLog().Warning("CInternetRequest::Process - INIT InternetSetOption INTERNET_OPTION_RECEIVE_TIMEOUT "
                                 "failed with GetLastError %ld",
                                 static_cast<long>(GetLastError()));
-        if (!m_transport.SetOption(m_hHTTP, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &m_dwExtraTimeout,
-                                   sizeof(DWORD)))
+        if (!m_transport.SetOption(m_hHTTP, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &m_dwExtraTimeout, sizeof(DWORD)))
             GetAppLog().Warning("CInternetRequest::Process - INIT InternetSetOption "
                                 "WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT failed with GetLastError %ld",
                                 static_cast<long>(GetLastError()));

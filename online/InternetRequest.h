@@ -108,8 +108,7 @@ public:
     // The debug line of one notification; request null when the context is
     // not (or no longer) a live request.
     static void DebugLogInternetStatusCallback(ULONGLONG id, CInternetRequest* request, HINTERNET session,
-                                               HINTERNET handle, DWORD status, const void* information,
-                                               DWORD length);
+                                               HINTERNET handle, DWORD status, const void* information, DWORD length);
 
 private:
     // The steps by state; FALSE when the request ended.

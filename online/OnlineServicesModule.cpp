@@ -49,16 +49,16 @@ int COnlineServicesModule::ThreadProc()
 {
     try {
         m_pTransport = std::make_unique<CCurlHttpTransport>(InstallationValue(kUpdateAuthoritiesValue));
-        m_pInternetModule = std::make_unique<CInternetModule>(GetRegistry(), *m_pTransport,
-                                                              WINHTTP_ACCESS_TYPE_NO_PROXY, "", "");
+        m_pInternetModule =
+            std::make_unique<CInternetModule>(GetRegistry(), *m_pTransport, WINHTTP_ACCESS_TYPE_NO_PROXY, "", "");
     } catch (...) {
         return -1;
     }
     if (!m_pInternetModule->InitModule())
         return -1;
-    const DWORD ready = WaitForEvents({m_pInternetModule->GetReadyEvent(), m_pInternetModule->GetThreadHandle(),
-                                       GetStopEvent()},
-                                      kReadyTimeoutMs);
+    const DWORD ready =
+        WaitForEvents({m_pInternetModule->GetReadyEvent(), m_pInternetModule->GetThreadHandle(), GetStopEvent()},
+                      kReadyTimeoutMs);
     if (ready != WAIT_OBJECT_0)
         return -1;
     RunLoop();
@@ -107,8 +107,8 @@ BOOL COnlineServicesModule::SendUpdateCheckRequest(int kind)
     CUpdateCheckResult result;
     result.nKind = kUpdateCheckResultKind;
     if (url.empty()) {
-        result.strReason = FormatSafe("Es ist kein Update-Server eingestellt (Installationswert \"%s\")!",
-                                      kUpdateServerValue);
+        result.strReason =
+            FormatSafe("Es ist kein Update-Server eingestellt (Installationswert \"%s\")!", kUpdateServerValue);
         GetAppLog().Warning("COnlineServicesModule::SendUpdateCheckRequest %s", result.strReason.c_str());
     } else {
         id = m_pInternetModule->StartRequest(url, "", "", "", nullptr, FALSE, "", 0, kind == kUpdateCheckAutomatic);

@@ -113,8 +113,7 @@ BOOL CSimpleXMLParser::ReadNode(const CXmlNode& node, CNode* parent)
     }
 }
 
-CSimpleXMLParser::NodePtr CSimpleXMLParser::CreateNode(const CXmlNode& element, CNode* parent,
-                                                       const std::string& name)
+CSimpleXMLParser::NodePtr CSimpleXMLParser::CreateNode(const CXmlNode& element, CNode* parent, const std::string& name)
 {
     return std::make_shared<CNode>(parent, name);
 }

@@ -73,7 +73,7 @@ public:
     BOOL MBGMMitNamen() const;
 
     // Further values of the record, written by Load.
-    LONGLONG SchnittBMGL[4];               // three averages and one sum
+    LONGLONG SchnittBMGL[4];  // three averages and one sum
     LONG COV19J6ErhoehungUm15Prozent;
     BYTE SchnittMonate;
 

@@ -157,9 +157,7 @@ struct CAbrechnungEingabe::TZeile {
     CTypePtr<CLong> Prioritaet;
 };
 
-CAbrechnungEingabe::CAbrechnungEingabe(CAbrechnungCalc& calc) : m_calc(calc)
-{
-}
+CAbrechnungEingabe::CAbrechnungEingabe(CAbrechnungCalc& calc) : m_calc(calc) {}
 
 CAbrechnungEingabe::~CAbrechnungEingabe() = default;
 
@@ -215,14 +213,13 @@ BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
     in.MVTage = static_cast<BYTE>(ReadLong(r, "MVTage"));
     in.TETage = static_cast<BYTE>(ReadLong(r, "TETage"));
     in.AufrollungLStSZ_77_4 = ReadFlag(r, "AufrollungLStSZ_77_4");
-    in.AufrollungLStSZ_77_4a = m_calc.Modus == ABRMODUS_STANDARDLOHNARTEN || ohneLohnartNr != -1
-                                   ? 0
-                                   : ReadFlag(r, "AufrollungLStSZ_77_4a");
+    in.AufrollungLStSZ_77_4a =
+        m_calc.Modus == ABRMODUS_STANDARDLOHNARTEN || ohneLohnartNr != -1 ? 0 : ReadFlag(r, "AufrollungLStSZ_77_4a");
     in.MitAufloesungsAbgabeGruppe = MitGruppe(r, "AufloesungsAbgabeGruppe");
     in.AufloesungsAbgabe = ReadFlag(ea, "AufloesungsAbgabe");
     in.FirmaCentausgleich = static_cast<BYTE>(ReadLong(r, "FirmaCentausgleich"));
-    in.COV19J6ErhoehungUm15Prozent =
-        (jahr == 2020 || jahr == 2021) && (ReadFlag(r, "COV19J6ErhoehungUm15Prozent") || m_calc.COV19J6ErhoehungUm15Prozent);
+    in.COV19J6ErhoehungUm15Prozent = (jahr == 2020 || jahr == 2021) &&
+                                     (ReadFlag(r, "COV19J6ErhoehungUm15Prozent") || m_calc.COV19J6ErhoehungUm15Prozent);
     CDateTime volljaehrigAb = in.Monat;
     volljaehrigAb.SubtractMonths(216);
     in.Volljaehrig = in.Geburtsdatum.IsEmpty() || !(in.Geburtsdatum > volljaehrigAb);
@@ -294,8 +291,7 @@ BOOL CAbrechnungEingabe::FuelleStammdaten(LONG ohneLohnartNr)
     in.VDBMGLJ6 = ReadMoney(r, "VDBMGLJ6");
     in.VDBruttoSVSZ = ReadMoney(r, "VDBruttoSVSZ");
     in.VDBruttoLStSZ = ReadMoney(r, "VDBruttoLStSZ");
-    in.VDJahressechstel =
-        CalcJahressechstel(in.VDBMGLJ6, static_cast<BYTE>(ReadLong(r, "VDLStMonate")), nullptr);
+    in.VDJahressechstel = CalcJahressechstel(in.VDBMGLJ6, static_cast<BYTE>(ReadLong(r, "VDLStMonate")), nullptr);
     in.VD67_1Frei = ReadMoney(r, "VD67_1Frei");
     in.J6Korrektur = ReadMoney(r, "J6Korrektur");
     if (!FuelleBundesland(r))

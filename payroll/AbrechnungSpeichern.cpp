@@ -169,8 +169,7 @@ BOOL RechneUndSpeichere(CDBData* abr, LONG modus, BOOL interaktiv, CProgressGuar
 BOOL CalcAndSaveAbrechnung(CProgressGuard& guard, LONG modus, BOOL interaktiv, BOOL checkEmployment, BOOL step)
 {
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
-    if (checkEmployment &&
-        !SeekEinAustritt(ReadKey(abr, "EinAustrittNr"), FALSE, ReadDate(abr, "Monat")))
+    if (checkEmployment && !SeekEinAustritt(ReadKey(abr, "EinAustrittNr"), FALSE, ReadDate(abr, "Monat")))
         return FALSE;
     ZeigeFortschritt(guard, abr);
 

@@ -29,8 +29,8 @@ int CAenderungDlg(WORD formTableId, const std::string& aenderung, const std::str
     if (g_pAnzeige)
         return g_pAnzeige->Zeige(formTableId, aenderung, frage, flag);
     if (formTableId == DBID_AENDERUNG_GRUPPEN)
-        return MessageBoxF(MB_OKCANCEL | MB_ICONQUESTION, "Folgende SV- bzw. Verrechnungs-Gruppen werden geändert:\n\n%s",
-                           Liste(aenderung).c_str());
+        return MessageBoxF(MB_OKCANCEL | MB_ICONQUESTION,
+                           "Folgende SV- bzw. Verrechnungs-Gruppen werden geändert:\n\n%s", Liste(aenderung).c_str());
     return MessageBoxF(MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, "%s\n\n%s", frage.c_str(),
                        Liste(aenderung).c_str());
 }

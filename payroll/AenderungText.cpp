@@ -94,8 +94,7 @@ void SetAndLogMoney(CDBData* record, const char* column, LONGLONG value, std::st
     SetAndLogMoney(target, ReadMoney(previous, column), value, text, bLog, label ? label : column);
 }
 
-void SetAndLogMoney(CBaseMoney* target, LONGLONG alt, LONGLONG value, std::string& text, BOOL bLog,
-                    const char* label)
+void SetAndLogMoney(CBaseMoney* target, LONGLONG alt, LONGLONG value, std::string& text, BOOL bLog, const char* label)
 {
     if (bLog && alt != value)
         AppendMoneyChange(value, alt, text, label);

@@ -37,8 +37,7 @@ void SetAndLogMoney(CDBData* record, const char* column, LONGLONG value, std::st
                     BOOL bLog, const char* label);
 // The same for a money column at hand, alt the comparison record's value
 // (0 when empty) and label the text of the line.
-void SetAndLogMoney(CBaseMoney* target, LONGLONG alt, LONGLONG value, std::string& text, BOOL bLog,
-                    const char* label);
+void SetAndLogMoney(CBaseMoney* target, LONGLONG alt, LONGLONG value, std::string& text, BOOL bLog, const char* label);
 // Logs only with bLog, and never a change from an empty key to 0.
 void SetAndLogKey(CDBData* record, const char* column, LONG value, std::string& text, CDBData* previous, BOOL bLog,
                   const char* label);

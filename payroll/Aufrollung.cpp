@@ -91,8 +91,9 @@ BOOL PruefeMonate(const CDateTime& von, const CDateTime& bis, const std::set<int
     while (JahrMonat(m) <= JahrMonat(bis) && mitSatz.count(JahrMonat(m)))
         m = PlusMonate(m, 1);
     if (JahrMonat(m) <= JahrMonat(bis)) {
-        MessageBoxF(MB_ICONERROR, "Es existiert keine Abrechnung für %s!\n\nEs kann daher keine Aufrollung ab %s erstellt "
-                                  "werden ...",
+        MessageBoxF(MB_ICONERROR,
+                    "Es existiert keine Abrechnung für %s!\n\nEs kann daher keine Aufrollung ab %s erstellt "
+                    "werden ...",
                     m.FormatMonthName(TRUE).c_str(), von.FormatMonthName(TRUE).c_str());
         return FALSE;
     }

@@ -67,4 +67,3 @@ void ReiheAufrollungEin(CAbrechnungCalc& calc, LONG abrechnungNr, const TLohnCal
     }
     queue.push_back(a);
 }
-

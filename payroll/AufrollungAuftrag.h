@@ -14,19 +14,19 @@
 #include <vector>
 
 struct TAufrollungAuftrag {
-    CDateTime Monat;          // month of the record that queued the entry
-    LONG AbrechnungNr;        // its key; the empty-key marker for the record being saved
-    BYTE Erledigt;            // 1 while the entry is worked off
-    LONG Reihenfolge;         // 0, or 1 for an entry queued while the record's first was worked off
-    BYTE AufrollungenAnlegen; // some month has a correction: retro records must be created first
+    CDateTime Monat;           // month of the record that queued the entry
+    LONG AbrechnungNr;         // its key; the empty-key marker for the record being saved
+    BYTE Erledigt;             // 1 while the entry is worked off
+    LONG Reihenfolge;          // 0, or 1 for an entry queued while the record's first was worked off
+    BYTE AufrollungenAnlegen;  // some month has a correction: retro records must be created first
     LONGLONG J6;
     LONGLONG Aufrollung2020Betrag;  // the result's J6Rest
     LONGLONG J6Frei;
     LONGLONG J6Ueber;
     LONGLONG BGLSVSZ;
     LONGLONG J6Kontrolle;
-    LONGLONG J6Korrektur[13];       // the new correction by month number 1..12
-    LONGLONG J6KorrekturAlt[13];    // the correction by month before the calculation
+    LONGLONG J6Korrektur[13];     // the new correction by month number 1..12
+    LONGLONG J6KorrekturAlt[13];  // the correction by month before the calculation
     LONG Aufrollung2020Kennzeichen;
     LONG AufrollungAb2021Kennzeichen;
 };

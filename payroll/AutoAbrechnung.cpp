@@ -55,8 +55,9 @@ BOOL RechneAb(CLaufKontext& lauf, LONG einAustrittNr, const CDateTime& periode, 
         return FALSE;
     CDBData* zeilen = FindLiveRecord(DBID_ABRLOHNART);
     lauf.MBGMZeilen().Beginne();
-    const BOOL ok = lauf.HalteZeilen(zeilen) && CopyGrundlagenFromStamm(FALSE) && CreateStandardLohnarten(TRUE, FALSE) &&
-                    MerkeZeilenOhneBetrag(zeilen, ohneBetrag) && CalcAndSaveAbrechnung(guard, ABRMODUS_AUTOMATIK, FALSE, FALSE, TRUE) &&
+    const BOOL ok = lauf.HalteZeilen(zeilen) && CopyGrundlagenFromStamm(FALSE) &&
+                    CreateStandardLohnarten(TRUE, FALSE) && MerkeZeilenOhneBetrag(zeilen, ohneBetrag) &&
+                    CalcAndSaveAbrechnung(guard, ABRMODUS_AUTOMATIK, FALSE, FALSE, TRUE) &&
                     lauf.SchreibeZeilen(zeilen, ReadKey(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
                     lauf.MBGMZeilen().Schreibe(FindLiveRecord(DBID_ABRMBGMZEILE),
                                                ReadKey(FindLiveRecord(DBID_ABRECHNUNG), "AbrechnungNr")) &&
@@ -69,8 +70,8 @@ BOOL RechneAb(CLaufKontext& lauf, LONG einAustrittNr, const CDateTime& periode, 
 // All employments of the selection. What the run learns on the way lives
 // only as long as this loop: it is gone before the run commits or rolls
 // back.
-BOOL RechneAlle(const std::vector<LONG>& auswahl, CDBDatabase* db, const CDateTime& periode,
-                CProgressGuard& guard, std::vector<LONG>& neue, std::vector<std::string>& ohneBetrag)
+BOOL RechneAlle(const std::vector<LONG>& auswahl, CDBDatabase* db, const CDateTime& periode, CProgressGuard& guard,
+                std::vector<LONG>& neue, std::vector<std::string>& ohneBetrag)
 {
     CLaufKontext lauf(db, auswahl.size());
     for (LONG nummer : auswahl) {

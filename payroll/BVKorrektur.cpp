@@ -131,8 +131,7 @@ BOOL BerechneEintrag(const BVKorrekturEntry& entry, CProgressGuard& guard)
         CDBData* dn;
         ~CAbbruch() { dn->CancelUpdate(); }
     } abbruch{dn};
-    if (ReadKey(abr, "EinAustrittNr") != entry.EinAustrittNr ||
-        ReadKey(abr, "AbrechnungNr") != entry.ListeNr)
+    if (ReadKey(abr, "EinAustrittNr") != entry.EinAustrittNr || ReadKey(abr, "AbrechnungNr") != entry.ListeNr)
         return Fehler("Fehler beim Positionieren des Datensatzes!");
     if (!abr->Edit())
         return Fehler("Fehler beim Bearbeiten des Abrechnungs-Datensatzes!");
@@ -183,8 +182,7 @@ BOOL ReadBVKorrekturEntry(CDBDatabase* db, LONG abrechnungNr, BVKorrekturEntry& 
 {
     CDBData abr(DBID_ABRECHNUNG, db);
     CDBData ea(DBID_EINAUSTRITT, db);
-    if (!abr.Open() || !ea.Open() || !Finde(&abr, abrechnungNr) ||
-        !Finde(&ea, ReadKey(&abr, "EinAustrittNr")) ||
+    if (!abr.Open() || !ea.Open() || !Finde(&abr, abrechnungNr) || !Finde(&ea, ReadKey(&abr, "EinAustrittNr")) ||
         ReadKey(&ea, "EinAustrittNr") != ReadKey(&abr, "EinAustrittNr"))
         return FALSE;
     entry.ListeNr = abrechnungNr;
@@ -200,8 +198,7 @@ BOOL SetBVKorrekturStamm(const std::vector<BVKorrekturEntry>& entries)
     CDBData* dn = FindLiveRecord(DBID_DIENSTNEHMER);
     for (const BVKorrekturEntry& entry : entries) {
         if (!Finde(ea, entry.EinAustrittNr) || ReadKey(ea, "EinAustrittNr") != entry.EinAustrittNr ||
-            !Finde(dn, ReadKey(ea, "DienstnehmerNr")) ||
-            ReadKey(dn, "DienstnehmerNr") != ReadKey(ea, "DienstnehmerNr"))
+            !Finde(dn, ReadKey(ea, "DienstnehmerNr")) || ReadKey(dn, "DienstnehmerNr") != ReadKey(ea, "DienstnehmerNr"))
             return Fehler("Fehler beim Positionieren des Datensatzes!");
         if (!ea->Edit())
             return Fehler("Fehler beim Bearbeiten des Datensatzes!");

@@ -90,8 +90,7 @@ BOOL NormaliseKoStAnteile()
 // it. A refusal of the search is shown as a notice, its cap and a refusal of
 // the calculation as errors; a refused search or calculation gives the line
 // 0.
-BOOL BerechneNettoBrutto(CAbrechnungCalc* calc, CAbrechnungEingabe& eingabe, TLohnCalcLohnart& zeile,
-                         LONG nurLohnartNr)
+BOOL BerechneNettoBrutto(CAbrechnungCalc* calc, CAbrechnungEingabe& eingabe, TLohnCalcLohnart& zeile, LONG nurLohnartNr)
 {
     TLohnCalcResult result{};
     CAbrechnungLookup lookup(GetAbrechnungDatabase(), GetAktuelleAbrechnung());
@@ -111,8 +110,7 @@ BOOL BerechneNettoBrutto(CAbrechnungCalc* calc, CAbrechnungEingabe& eingabe, TLo
         MessageBoxF(MB_ICONERROR, "%s", calc->FehlerText.c_str());
     }
     CDBData* zeilen = FindLiveRecord(DBID_ABRLOHNART);
-    if (!FindeOderMelde(zeilen, nurLohnartNr, "Die Lohnart der Abrechnung (", ")") ||
-        !zeilen->Edit())
+    if (!FindeOderMelde(zeilen, nurLohnartNr, "Die Lohnart der Abrechnung (", ")") || !zeilen->Edit())
         return FALSE;
     SchreibeGeld(zeilen, "Betrag", zeile.Betrag);
     return zeilen->Update();
@@ -194,9 +192,9 @@ BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL
             eingabe.FuellePfaendung();
             CLohnCalc engine(in, &result, &calc->FehlerText, &folge, &lookup);
             engine.Berechne();
-            const LONG kennzeichen[ABR_ERGEBNISKENNZEICHEN] = {
-                result.FB68Geteilt, result.MehrereAbrechnungenImMonat, result.Mehrtaegig2016, result.Mehrtaegig2017,
-                result.AufloesungsAbgabeOffen};
+            const LONG kennzeichen[ABR_ERGEBNISKENNZEICHEN] = {result.FB68Geteilt, result.MehrereAbrechnungenImMonat,
+                                                               result.Mehrtaegig2016, result.Mehrtaegig2017,
+                                                               result.AufloesungsAbgabeOffen};
             std::copy(std::begin(kennzeichen), std::end(kennzeichen), calc->ErgebnisKennzeichen);
             ok = BerechnePfaendung(calc, r, in, result, lookup);
             if (!ok)
@@ -233,7 +231,8 @@ BOOL Berechne(CAbrechnungCalc* calc, LONG nurLohnartNr, LONG ohneLohnartNr, BOOL
         return FALSE;
     if (!FangeRechenfehler(
             [&] {
-                ok = DeleteFolgeabrechnungen(r, ohneFolge) && (ohneFolge || UpdateFolgeabrechnungen(r, in, folge, *calc));
+                ok = DeleteFolgeabrechnungen(r, ohneFolge) &&
+                     (ohneFolge || UpdateFolgeabrechnungen(r, in, folge, *calc));
             },
             text)) {
         calc->FehlerText = text;

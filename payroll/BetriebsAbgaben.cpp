@@ -97,12 +97,11 @@ BOOL CalcRetroLevyDifference(CDBDatabase& database, BOOL bLevyDBDZ, LONG nBetrie
                               (nGemeindeNr == -1 || ReadKey(&records, "GemeindeArbeitsstaetteNr") == nGemeindeNr);
         const std::pair<LONG, CDateTime> key(ReadKey(&records, "EinAustrittNr"), monat);
         const BOOL bListed = std::find(retro.begin(), retro.end(), key) != retro.end();
-        const BOOL bAfter = !bListed || ((rolledIn.IsEmpty() || rolledIn == month) &&
-                                         (rolledOut.IsEmpty() || month < rolledOut));
+        const BOOL bAfter = !bListed ||
+                            ((rolledIn.IsEmpty() || rolledIn == month) && (rolledOut.IsEmpty() || month < rolledOut));
         const BOOL bBefore =
-            !bListed ||
-            ((rolledIn.IsEmpty() || rolledIn == previous || (rolledIn < previous && rolledOut == month)) &&
-             (rolledOut.IsEmpty() || previous < rolledOut));
+            !bListed || ((rolledIn.IsEmpty() || rolledIn == previous || (rolledIn < previous && rolledOut == month)) &&
+                         (rolledOut.IsEmpty() || previous < rolledOut));
         for (int i = 0; i < 3; ++i) {
             const LONGLONG base = ReadMoney(&records, kBases[i]);
             if (bAfter)
@@ -149,6 +148,6 @@ BOOL CalcBetriebDBDZ(CDBDatabase& database, CDBData* pRow, LONG nBetriebNr, cons
 {
     levy = CalcDBDZ(pRow, month);
     retro = CDBDZ();
-    return CalcRetroLevyDifference(database, TRUE, nBetriebNr, -1, month, static_cast<int>(ReadLong(pRow, "Bundesland")),
-                                   retro.nDB, &retro.nDZ);
+    return CalcRetroLevyDifference(database, TRUE, nBetriebNr, -1, month,
+                                   static_cast<int>(ReadLong(pRow, "Bundesland")), retro.nDB, &retro.nDZ);
 }

@@ -209,8 +209,8 @@ BOOL AssignKScheine(CAbrechnungCalc* calc)
                     MerkeMarkierung(table, slipNr);
             }
             const LONG nr = ReadKey(slips, "AbrechnungNr");
-            const BOOL eigen =
-                (ReadFlag(slips, "Markiert") && IstEigeneMarkierung(table, slipNr)) || (nr != EMPTY_LONG && nr == k);
+            const BOOL eigen = (ReadFlag(slips, "Markiert") && IstEigeneMarkierung(table, slipNr)) ||
+                               (nr != EMPTY_LONG && nr == k);
             if (eigen && !ReadFlag(slips, "Urlaub")) {
                 const LONG gebuehr = ReadLong(slips, "Gebuehr");
                 if (gebuehr == 0)
@@ -233,8 +233,7 @@ BOOL UpdateAbmeldungEntgelt(CDBData* record)
     if (dienstverh == EMPTY_LONG || !(dienstverh & DIENSTVERH_FALLWEISE))
         return TRUE;
     CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
-    if (ReadKey(ea, "EinAustrittNr") != ReadKey(record, "EinAustrittNr") ||
-        IsColumnEmpty(ea, "Austritt"))
+    if (ReadKey(ea, "EinAustrittNr") != ReadKey(record, "EinAustrittNr") || IsColumnEmpty(ea, "Austritt"))
         return TRUE;
     const LONGLONG v = std::max<LONGLONG>(ReadMoney(record, "BMGLSVLfdBrutto"), 0);
     const BOOL gesetzt = !IsColumnEmpty(ea, "GeldbezuegeEnde");
@@ -260,8 +259,8 @@ BOOL IstKurzerEinAustritt(const CDateTime& eintritt, const CDateTime& austritt)
     return !(austritt > kurzBis);
 }
 
-BOOL CountEinAustritte(CDBData* query, int& counted, WORD& daySum, WORD& dayMax, int* rows,
-                       int* countedWithoutRecord, BOOL allRows)
+BOOL CountEinAustritte(CDBData* query, int& counted, WORD& daySum, WORD& dayMax, int* rows, int* countedWithoutRecord,
+                       BOOL allRows)
 {
     counted = 0;
     daySum = dayMax = 0;

@@ -71,5 +71,5 @@ BOOL IstKurzerEinAustritt(const CDateTime& eintritt, const CDateTime& austritt);
 // AbrechnungNr, NormalAbrechnungNr): the employments counted, the sum and
 // the largest of their wage-tax days in the current payroll period. rows and
 // countedWithoutRecord may be null.
-BOOL CountEinAustritte(CDBData* query, int& counted, WORD& daySum, WORD& dayMax, int* rows,
-                       int* countedWithoutRecord, BOOL allRows);
+BOOL CountEinAustritte(CDBData* query, int& counted, WORD& daySum, WORD& dayMax, int* rows, int* countedWithoutRecord,
+                       BOOL allRows);

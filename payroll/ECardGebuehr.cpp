@@ -58,8 +58,7 @@ struct TZiel {
     }
 };
 
-BOOL NeueGebuehr(LONG dienstnehmerNr, const CDateTime& monat, LONG angehoerigerNr, LONGLONG gebuehr,
-                 const TZiel& ziel)
+BOOL NeueGebuehr(LONG dienstnehmerNr, const CDateTime& monat, LONG angehoerigerNr, LONGLONG gebuehr, const TZiel& ziel)
 {
     CDatensatzObjekt ecard(DBID_ECARD);
     if (!ecard->AddNew())

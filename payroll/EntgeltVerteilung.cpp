@@ -75,8 +75,7 @@ BOOL VerteileAufEinAustritt(LONG einAustrittNr, CDBRowList& zeilen, WORD gesamtT
     if (!BeginneNeueAbrechnung(einAustrittNr, LohnApp().GetPeriod()))
         return TRUE;
     const BOOL ok = CopyGrundlagenFromStamm(FALSE) && VerteileLohnarten(zeilen, gesamtTage, rest, restTage) &&
-                    CalcAndSaveAbrechnung(guard, ABRMODUS_FALLWEISE, FALSE, FALSE, TRUE) &&
-                    BindeNeueAbrechnung(neue);
+                    CalcAndSaveAbrechnung(guard, ABRMODUS_FALLWEISE, FALSE, FALSE, TRUE) && BindeNeueAbrechnung(neue);
     EndeNeueAbrechnung();
     return ok;
 }
@@ -105,12 +104,13 @@ BOOL PruefeVerteilung(const TVerteilungsRest& rest, CDBRowList& zeilen)
         const LONGLONG eingegeben = menge ? ReadLong(zeile, "Menge") : ReadMoney(zeile, "Betrag");
         const LONGLONG verteilt = i < rest.Verteilt.size() ? rest.Verteilt[i] : 0;
         if (verteilt != eingegeben) {
-            MessageBoxF(MB_ICONERROR,
-                        "Das Entgelt konnte nicht vollständig verteilt werden: Von Zeile %u der Lohnarten wurde %s "
-                        "statt %s auf die Abrechnungen verteilt! Jeder Ein-/Austritt des Monats braucht einen Austritt und "
-                        "eine Abrechnung.\n\nEs wurden keine Abrechnungen geändert.",
-                        static_cast<unsigned>(i + 1), VerteilungsText(verteilt, menge).c_str(),
-                        VerteilungsText(eingegeben, menge).c_str());
+            MessageBoxF(
+                MB_ICONERROR,
+                "Das Entgelt konnte nicht vollständig verteilt werden: Von Zeile %u der Lohnarten wurde %s "
+                "statt %s auf die Abrechnungen verteilt! Jeder Ein-/Austritt des Monats braucht einen Austritt und "
+                "eine Abrechnung.\n\nEs wurden keine Abrechnungen geändert.",
+                static_cast<unsigned>(i + 1), VerteilungsText(verteilt, menge).c_str(),
+                VerteilungsText(eingegeben, menge).c_str());
             return FALSE;
         }
     }

@@ -163,8 +163,7 @@ BOOL ExecuteFolge(const std::string& sql)
 
 }  // namespace
 
-BOOL UpdateFolgeabrechnungen(CDBData* record, TLohnCalcInput input, TLohnCalcSplitCarry& folge,
-                             CAbrechnungCalc& calc)
+BOOL UpdateFolgeabrechnungen(CDBData* record, TLohnCalcInput input, TLohnCalcSplitCarry& folge, CAbrechnungCalc& calc)
 {
     CAbrechnungCalc lokal(ABRMODUS_FOLGEABRECHNUNG);
     const LONG quelle = ReadKey(record, "AbrechnungNr");
@@ -257,18 +256,20 @@ BOOL DeleteFolgeabrechnungen(CDBData* record, BOOL alleLoeschen)
     if (!ExecuteFolge("DELETE FROM AbrechnungEx WHERE AbrechnungNr IN (" + folgen + ")"))
         return FALSE;
     if (quelle != EMPTY_LONG)
-        return ExecuteFolge(FormatSafe("DELETE FROM Abrechnung WHERE OrigAbrechnungNrUEL = %ld", static_cast<long>(quelle)));
-    return ExecuteFolge("DELETE FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NULL AND AbrechnungUELMarkiert = TRUE AND " +
-                   EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr"));
+        return ExecuteFolge(FormatSafe("DELETE FROM Abrechnung WHERE OrigAbrechnungNrUEL = %ld",
+                                       static_cast<long>(quelle)));
+    return ExecuteFolge(
+        "DELETE FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NULL AND AbrechnungUELMarkiert = TRUE AND " +
+        EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr"));
 }
 
 BOOL SetOrigAbrechnungNrUEL(LONG abrechnungNr)
 {
     if (HatEigeneMarkierungen(DBID_ABRECHNUNG) &&
         !ExecuteFolge(FormatSafe("UPDATE Abrechnung SET OrigAbrechnungNrUEL = %ld, AbrechnungUELMarkiert = FALSE WHERE "
-                            "AbrechnungUELMarkiert = TRUE AND %s",
-                            static_cast<long>(abrechnungNr),
-                            EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr").c_str())))
+                                 "AbrechnungUELMarkiert = TRUE AND %s",
+                                 static_cast<long>(abrechnungNr),
+                                 EigeneMarkierungen(DBID_ABRECHNUNG, "AbrechnungNr").c_str())))
         return FALSE;
     VergissMarkierungen(DBID_ABRECHNUNG);
     return TRUE;

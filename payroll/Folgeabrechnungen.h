@@ -29,8 +29,7 @@ class CDBData;
 // failure; refuses (as the engine does, payroll/Rechenfehler.h) when the
 // predefined wage types "538"/"539" are missing or the cost-centre shares
 // cannot be copied.
-BOOL UpdateFolgeabrechnungen(CDBData* record, TLohnCalcInput input, TLohnCalcSplitCarry& folge,
-                             CAbrechnungCalc& calc);
+BOOL UpdateFolgeabrechnungen(CDBData* record, TLohnCalcInput input, TLohnCalcSplitCarry& folge, CAbrechnungCalc& calc);
 
 // Deletes the lines, mBGM rows and cost-centre shares of the source record's
 // follow-up records and, with alleLoeschen, the follow-up records.

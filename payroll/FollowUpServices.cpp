@@ -29,10 +29,7 @@ public:
     {
         return std::make_unique<CNachberechnungsLauf>(pDatabase, nRecords);
     }
-    BOOL SeekEinAustritt(LONG nEinAustrittNr) override
-    {
-        return ::SeekEinAustritt(nEinAustrittNr, FALSE, CDateTime());
-    }
+    BOOL SeekEinAustritt(LONG nEinAustrittNr) override { return ::SeekEinAustritt(nEinAustrittNr, FALSE, CDateTime()); }
     BOOL CalcAndSaveAbrechnung(CProgressGuard& progress) override
     {
         return ::CalcAndSaveAbrechnung(progress, ABRMODUS_UPGRADE, FALSE, FALSE, FALSE);

@@ -123,8 +123,7 @@ BOOL Umstellen(LONG abrechnungNr, BOOL ziel, CProgressGuard& guard, std::string&
     CDBData* dn = FindLiveRecord(DBID_DIENSTNEHMER);
     if (!FindeOderMelde(abr, abrechnungNr, "Die Abrechnung (", ")") ||
         !FindeOderMelde(ea, ReadKey(abr, "EinAustrittNr"), "Das Dienstverhältnis der Abrechnung") ||
-        !FindeOderMelde(dn, ReadKey(ea, "DienstnehmerNr"), "Der Dienstnehmer der Abrechnung") ||
-        !abr->Edit())
+        !FindeOderMelde(dn, ReadKey(ea, "DienstnehmerNr"), "Der Dienstnehmer der Abrechnung") || !abr->Edit())
         return FALSE;
     if (!dn->Edit()) {
         abr->CancelUpdate();

@@ -35,14 +35,14 @@ constexpr LONG GRUND_OHNE_ROLLUNG = 7;
 const char* const g_EntgeltSpalten[] = {"BetriebNr", "GemeindeArbeitsstaetteNr", "Monatsentgelt"};
 const char* const g_ArbeitszeitSpalten[] = {"UeStTeiler", "Stundenentgelt", "Wochenstunden", "Teilzeit"};
 const char* const g_DienstverhSpalten[] = {"Dienstverh", "SZAnspruch", "Angestellter", "Lehrling"};
-const char* const g_AKUWFFSpalten[] = {"AKUMinimum", "AKUMaximum", "AKUProzent", "WFFMinimum", "WFFMaximum",
-                                       "WFFProzent"};
+const char* const g_AKUWFFSpalten[] = {"AKUMinimum", "AKUMaximum", "AKUProzent",
+                                       "WFFMinimum", "WFFMaximum", "WFFProzent"};
 const char* const g_LStSpalten[] = {"LStTyp", "Pendlerpauschale"};
 const char* const g_AbgabenSpalten[] = {"Absetzbetrag", "AnzahlKinder", "GatteNr", "DB", "DZ", "KommSt", "UBahnSt"};
 const char* const g_BankSpalten[] = {"Bank", "BLZ", "KontoNr", "ISOCode", "BankKontoNr", "UeberweisungsTyp"};
 const char* const g_UrlaubSpalten[] = {"Stichtag", "Anspruch", "RestUrlaub"};
-const char* const g_VordienstgeberSpalten[] = {"VDBMGLJ6", "VDBruttoSVSZ", "VDBruttoLStSZ", "VD67_1Frei", "VDJ6",
-                                               "VDLStMonate"};
+const char* const g_VordienstgeberSpalten[] = {"VDBMGLJ6",   "VDBruttoSVSZ", "VDBruttoLStSZ",
+                                               "VD67_1Frei", "VDJ6",         "VDLStMonate"};
 
 // Employee flags that arrive as FALSE when empty: record column, employee
 // column.
@@ -51,7 +51,7 @@ struct TFlagSpalte {
     const char* pszDienstnehmer;
 };
 const TFlagSpalte g_SVFlags[] = {
-    {"SVBonus", "SVBonus"},         {"MVPflichtig", "MVPflichtig"}, {"PVRueckverrechnung", "PVRueckverrechnung"},
+    {"SVBonus", "SVBonus"},           {"MVPflichtig", "MVPflichtig"}, {"PVRueckverrechnung", "PVRueckverrechnung"},
     {"PVEntfallDNA", "PVEntfallDNA"}, {"AVEntfall", "AVEntfall"},
 };
 const TFlagSpalte g_UmlagenFlags[] = {
@@ -106,8 +106,7 @@ void SchreibeAufrollung77_4a(const TStamm& s)
     folgemonat.AddMonths(1);
     const BOOL ausgetreten = !austritt.IsEmpty() && austritt < folgemonat;
     const LONG grund = ReadKey(s.ea, "Grund");
-    const BOOL rollung =
-        s.m.m_nMonth == 12 || (ausgetreten && grund != EMPTY_LONG && grund != GRUND_OHNE_ROLLUNG);
+    const BOOL rollung = s.m.m_nMonth == 12 || (ausgetreten && grund != EMPTY_LONG && grund != GRUND_OHNE_ROLLUNG);
     SchreibeFlag(s.r, "AufrollungLStSZ_77_4a", rollung);
 }
 
@@ -134,8 +133,8 @@ void SchreibeGruppen(const TStamm& s)
     if (s.m < CDateTime(2019, 1, 1)) {
         KopiereSpalte(s.r, "DienstnehmerSVGruppe", s.dn, "SVGruppe");
         KopiereSpalte(s.r, "SVGruppe", s.dn, "SVGruppe");
-        const TBeitragsgruppe* gruppe = GetBeitragsgruppeEntryAt(
-            ReadKey(s.r, "SVGruppe"), ReadFlag(s.r, "DienstnehmerPauschalierteDGA"), s.m);
+        const TBeitragsgruppe* gruppe =
+            GetBeitragsgruppeEntryAt(ReadKey(s.r, "SVGruppe"), ReadFlag(s.r, "DienstnehmerPauschalierteDGA"), s.m);
         if (gruppe)
             SchreibeZahl(s.r, "SVGruppe", gruppe->Key);
         SchreibeFlag(s.r, "GfgKurzVereinbart", FALSE);
@@ -188,8 +187,7 @@ BOOL SchreibeArbeitstage(const TStamm& s, WORD table, const char* spalte)
     }
     CDatensatzObjekt zeilen(table);
     DWORD summe = 0;
-    if (!zeilen->SeekFilter("DienstnehmerNr", dn) ||
-        !CalcWorkingDaysForPeriod(summe, zeilen, s.m))
+    if (!zeilen->SeekFilter("DienstnehmerNr", dn) || !CalcWorkingDaysForPeriod(summe, zeilen, s.m))
         return FALSE;
     SchreibeZahl(s.r, spalte, static_cast<LONG>(summe));
     return TRUE;
@@ -326,8 +324,12 @@ BOOL CopyGrundlagenFromStamm(BOOL keepCostCentres)
     CAbrechnungCalc jahr(ABRMODUS_GRUNDLAGEN);
     if (!LoadJahressummen(&jahr))
         return FALSE;
-    TStamm s{FindLiveRecord(DBID_ABRECHNUNG), FindLiveRecord(DBID_EINAUSTRITT), FindLiveRecord(DBID_DIENSTNEHMER),
-             CDateTime(), FALSE, FindLiveRecord(DBID_BETRIEB)};
+    TStamm s{FindLiveRecord(DBID_ABRECHNUNG),
+             FindLiveRecord(DBID_EINAUSTRITT),
+             FindLiveRecord(DBID_DIENSTNEHMER),
+             CDateTime(),
+             FALSE,
+             FindLiveRecord(DBID_BETRIEB)};
     s.m = ReadDate(s.r, "Monat");
     s.betriebGefunden = Finde(s.betrieb, ReadKey(s.dn, "BetriebNr"));
     BOOL ok = FALSE;

@@ -122,8 +122,8 @@ void DeleteAbrechnungenVorJahr()
         return;
     }
     UINT jahr = 0;
-    if (!g_pJahrLoeschenAnzeige ||
-        g_pJahrLoeschenAnzeige->Zeige(static_cast<UINT>(minMonat.m_nYear), static_cast<UINT>(grenzjahr - 1), jahr) != IDOK)
+    if (!g_pJahrLoeschenAnzeige || g_pJahrLoeschenAnzeige->Zeige(static_cast<UINT>(minMonat.m_nYear),
+                                                                 static_cast<UINT>(grenzjahr - 1), jahr) != IDOK)
         return;
     if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                     "Sie sollten eine Datensicherung durchgeführt haben, bevor Sie Abrechnungen löschen.\n\nSind Sie "

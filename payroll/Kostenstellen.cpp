@@ -83,8 +83,7 @@ BOOL ClearLohnartKostenstellen()
         const LONG koSt = ReadKey(lines, "AbrKoStNr");
         if (koSt != EMPTY_LONG) {
             const LONG lohnartNr = ReadKey(lines, "LohnartNr");
-            if (!lines->Edit() ||
-                !FindeOderMelde(lohnart, lohnartNr, "Die Lohnart (", ") einer Zeile"))
+            if (!lines->Edit() || !FindeOderMelde(lohnart, lohnartNr, "Die Lohnart (", ") einer Zeile"))
                 return FALSE;
             if (ReadFlag(lohnart, "KostenstelleUebernehmen")) {
                 if (!FindeOderMelde(kostenstelle, koSt, "Die Kostenstelle (", ") einer Zeile"))

@@ -23,8 +23,7 @@ constexpr WORD g_NurGelesen[] = {DBID_LOHNART, DBID_BETRIEB,      DBID_GEMEINDE,
 
 BOOL NurGelesen(const CDBData* record)
 {
-    return std::find(std::begin(g_NurGelesen), std::end(g_NurGelesen), record->GetTableId()) !=
-           std::end(g_NurGelesen);
+    return std::find(std::begin(g_NurGelesen), std::end(g_NurGelesen), record->GetTableId()) != std::end(g_NurGelesen);
 }
 
 }  // namespace
@@ -80,9 +79,9 @@ BOOL CLaufKontext::HalteZeilen(CDBData* zeilen)
     m_bZeilenGehalten = FALSE;
     if (zeilen->GetMemoryState() != DBMEM_NONE)
         return TRUE;
-    const BOOL leer = (zeilen->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) ||
-                       zeilen->SeekFilter("AbrechnungNr", EMPTY_LONG)) &&
-                      zeilen->MoveFirst() && zeilen->IsEOF();
+    const BOOL leer =
+        (zeilen->IsFilteredByValue("AbrechnungNr", EMPTY_LONG) || zeilen->SeekFilter("AbrechnungNr", EMPTY_LONG)) &&
+        zeilen->MoveFirst() && zeilen->IsEOF();
     if (leer) {
         zeilen->UseMemoryRows(std::make_unique<CDBRowList>());
         m_bZeilenGehalten = TRUE;

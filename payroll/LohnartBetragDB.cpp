@@ -5,9 +5,7 @@
 #include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
 
-CLohnartBetragDB::CLohnartBetragDB(CDBDatabase* db) : m_pDatabase(db)
-{
-}
+CLohnartBetragDB::CLohnartBetragDB(CDBDatabase* db) : m_pDatabase(db) {}
 
 BOOL CLohnartBetragDB::GetLohnartStandard(TLohnartStandard& out)
 {

@@ -112,7 +112,7 @@ BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& b, std::string& text, std::string& type,
     bool geordnet = true;
     while (!rows->IsEOF()) {
         type = b.GroupInfo->GetValue();
-        TMBGMCheckZeile zeile {b.SortId.GetValue(), b.AbrmBGMZeileNr.GetValue(), text.size(), 0};
+        TMBGMCheckZeile zeile{b.SortId.GetValue(), b.AbrmBGMZeileNr.GetValue(), text.size(), 0};
         AnhaengenZeile(text, b, includeNames);
         text += "\r\n";
         zeile.Laenge = text.size() - zeile.Anfang;
@@ -150,9 +150,9 @@ BOOL CMBGMVormerkung::Haelt(CDBData* rows, LONG recordKey)
     if (m_stand == EStand::Offen) {
         // Rows of the record in the file would be compared and deleted by
         // the check: then the turn goes through the file.
-        const BOOL leer = (rows->IsFilteredByValue("AbrechnungNr", recordKey) ||
-                           rows->SeekFilter("AbrechnungNr", recordKey)) &&
-                          rows->MoveFirst() && rows->IsEOF();
+        const BOOL leer =
+            (rows->IsFilteredByValue("AbrechnungNr", recordKey) || rows->SeekFilter("AbrechnungNr", recordKey)) &&
+            rows->MoveFirst() && rows->IsEOF();
         m_stand = leer ? EStand::Haelt : EStand::Durch;
     }
     return m_stand == EStand::Haelt;
@@ -340,8 +340,7 @@ BOOL CMBGMCheck::Pruefen(const CDateTime& month, const TLohnCalcInput& input, co
         CDateTime jetzt;
         jetzt.SetNow();
         CTypePtr<CKey>(changelog, "AbrechnungNr") = key;
-        CTypePtr<CKey>(changelog, "DienstnehmerNr") =
-            ReadKey(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
+        CTypePtr<CKey>(changelog, "DienstnehmerNr") = ReadKey(FindLiveRecord(DBID_DIENSTNEHMER), "DienstnehmerNr");
         CTypePtr<CKey>(changelog, "EinAustrittNr") = ReadKey(FindLiveRecord(DBID_EINAUSTRITT), "EinAustrittNr");
         CTypePtr<CBaseText>(changelog, "Alt") = m_alt;
         CTypePtr<CBaseText>(changelog, "Neu") = neu;

@@ -43,8 +43,7 @@ std::string FormatMBGMZeile(CMBGMZeilenBuilder& builder, BOOL includeNames);
 // by row key (an empty SortId sorts last); type is the GroupInfo of the last
 // row read and stays when there are none. With bDelete the rows are removed
 // as they are read.
-BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& builder, std::string& text, std::string& type, BOOL bDelete,
-                    BOOL includeNames);
+BOOL DumpMBGMZeilen(CMBGMZeilenBuilder& builder, std::string& text, std::string& type, BOOL bDelete, BOOL includeNames);
 
 // The rows the checks would have stored for the record an automatic run is
 // adding, kept in memory until the record is saved.
@@ -107,8 +106,7 @@ public:
     CMBGMCheck& operator=(const CMBGMCheck&) = delete;
 
     BOOL Vorbereiten();
-    BOOL Pruefen(const CDateTime& month, const TLohnCalcInput& input, const TLohnCalcResult& result,
-                 WORD folgemonate);
+    BOOL Pruefen(const CDateTime& month, const TLohnCalcInput& input, const TLohnCalcResult& result, WORD folgemonate);
 
     const std::string& GetAlt() const { return m_alt; }
     const std::string& GetBasis() const { return m_basis; }

@@ -220,11 +220,9 @@ BOOL BuildMBGMZeilen(CDBData* record, CMBGMZeilenBuilder& writer, const CDateTim
 {
     if (month.m_nYear < 2019 || CTypePtr<CKey>(record, "KassaDGKontoNr").IsEmpty())
         return TRUE;
-    const std::string typ =
-        TarifTyp(CTypePtr<CKey>(record, "Dienstverh"), CTypePtr<CKey>(record, "SVGruppe"), input);
+    const std::string typ = TarifTyp(CTypePtr<CKey>(record, "Dienstverh"), CTypePtr<CKey>(record, "SVGruppe"), input);
     writer.SetGroupText(typ);
-    if (!WriteDNRow(record, writer, result) ||
-        !WriteTarifblock(record, writer, typ, month, input, result, folgemonate))
+    if (!WriteDNRow(record, writer, result) || !WriteTarifblock(record, writer, typ, month, input, result, folgemonate))
         return FALSE;
     for (int b = 0; b < g_nMBGMBasen; ++b) {
         const TMBGMBasis& basis = g_MBGMBasen[b];

@@ -94,8 +94,8 @@ struct TMBGMPosition {
 };
 struct TMBGMBasis {
     const char* pszBasis;
-    int nPosition;      // the entry that carries the basis amount
-    BOOL bBis2020;      // only for payroll months before 2021
+    int nPosition;  // the entry that carries the basis amount
+    BOOL bBis2020;  // only for payroll months before 2021
     TMBGMPosition aPositionen[13];
 };
 extern const TMBGMBasis g_MBGMBasen[];

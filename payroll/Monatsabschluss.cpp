@@ -130,8 +130,7 @@ BOOL SchliesseAb(CAbfrage& liste, CProgressGuard& guard)
     CAufrollungSummen summen;
     while (!liste.IsEOF()) {
         LONG nr = 0;
-        if (!liste.Lese("AbrechnungNr", nr) ||
-            !FindeOderMelde(abr, nr, "Die Abrechnung (", ")"))
+        if (!liste.Lese("AbrechnungNr", nr) || !FindeOderMelde(abr, nr, "Die Abrechnung (", ")"))
             return FALSE;
         const LONG aufgerollt = ReadKey(abr, "AufrollungAbrechnungNr");
         if (aufgerollt == EMPTY_LONG) {
@@ -226,21 +225,24 @@ void Monatsabschluss(BOOL bisAktuell)
     const CDateTime b = app.GetMonthCloseBoundary();
     const CDateTime p = app.GetPeriod();
     if (bisAktuell && p < b) {
-        MessageBoxF(MB_ICONINFORMATION, "Das Monat %s ist bereits abgeschlossen!\n\nMonatsabschluss ist nicht möglich ...",
+        MessageBoxF(MB_ICONINFORMATION,
+                    "Das Monat %s ist bereits abgeschlossen!\n\nMonatsabschluss ist nicht möglich ...",
                     Name(p).c_str());
         return;
     }
     if (b >= CDateTime(2030, 12, 1)) {
-        MessageBoxF(MB_ICONINFORMATION, "Das Programm kann nur Daten bis %s verwalten!\n\nMonatsabschluss ist nicht "
-                                        "möglich ...",
+        MessageBoxF(MB_ICONINFORMATION,
+                    "Das Programm kann nur Daten bis %s verwalten!\n\nMonatsabschluss ist nicht "
+                    "möglich ...",
                     Name(b).c_str());
         return;
     }
     const int antwort =
-        bisAktuell ? MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
-                                 "Sind Sie sicher, dass Sie die Monate bis zum '%s' abschließen wollen?", Name(p).c_str())
-                   : MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
-                                 "Sind Sie sicher, dass Sie das Monat '%s' abschließen wollen?", Name(b).c_str());
+        bisAktuell
+            ? MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                          "Sind Sie sicher, dass Sie die Monate bis zum '%s' abschließen wollen?", Name(p).c_str())
+            : MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                          "Sind Sie sicher, dass Sie das Monat '%s' abschließen wollen?", Name(b).c_str());
     if (antwort != IDYES || !app.SetCurrentPeriod(b))
         return;
     AktualisiereStatusleiste();
@@ -277,24 +279,27 @@ void UndoMonatsabschluss(BOOL bisAktuell)
     CDateTime t = b;
     if (bisAktuell) {
         if (!(p < b)) {
-            MessageBoxF(MB_ICONINFORMATION, "%s liegt nicht in den abgeschlossenen Monaten!\n\n\"Monatsabschluss "
-                                            "rückgängig (bis zum aktuell gewählten Monat)\" ist nicht möglich ...",
+            MessageBoxF(MB_ICONINFORMATION,
+                        "%s liegt nicht in den abgeschlossenen Monaten!\n\n\"Monatsabschluss "
+                        "rückgängig (bis zum aktuell gewählten Monat)\" ist nicht möglich ...",
                         Name(p).c_str());
             return;
         }
         t = PlusMonate(p, 1);
     }
     if (!(t > CDateTime(1997, 1, 1))) {
-        MessageBoxF(MB_ICONINFORMATION, "Das Programm kann nur Daten ab %s verwalten!\n\n\"Monatsabschluss rückgängig "
-                                        "(bis zum aktuell gewählten Monat)\" ist nicht möglich ...",
+        MessageBoxF(MB_ICONINFORMATION,
+                    "Das Programm kann nur Daten ab %s verwalten!\n\n\"Monatsabschluss rückgängig "
+                    "(bis zum aktuell gewählten Monat)\" ist nicht möglich ...",
                     Name(t).c_str());
         return;
     }
     if (!(t > CDateTime(2002, 1, 1))) {
-        MessageBoxF(MB_ICONINFORMATION, "Das Programm kann nur EUR-Abrechnungen ab %s bearbeiten, d.h. Abrechnungen aus "
-                                        "älteren Monaten können nur angezeigt, jedoch nicht bearbeitet werden!\n\n"
-                                        "\"Monatsabschluss rückgängig (bis zum aktuell gewählten Monat)\" nicht "
-                                        "möglich ...",
+        MessageBoxF(MB_ICONINFORMATION,
+                    "Das Programm kann nur EUR-Abrechnungen ab %s bearbeiten, d.h. Abrechnungen aus "
+                    "älteren Monaten können nur angezeigt, jedoch nicht bearbeitet werden!\n\n"
+                    "\"Monatsabschluss rückgängig (bis zum aktuell gewählten Monat)\" nicht "
+                    "möglich ...",
                     Name(t).c_str());
         return;
     }

@@ -71,11 +71,11 @@ BOOL LesePfaendungen(CDBData* record, LONG art, BOOL mitErledigten, BOOL mitLauf
     SetzeParameter(q, record, art, mitErledigten, mitLaufendem);
     return q.JedeZeile([&] {
         TPfaendungDaten p;
-        if (!q.LeseSchluessel("PfaendungNr", p.PfaendungNr) || !q.Lese("Rang", p.Rang) ||
-            !q.Lese("Betrag", p.Betrag) || !q.Lese("GepfaendeterBetrag", p.GepfaendeterBetrag) ||
-            !q.Lese("OffenerBetrag", p.OffenerBetrag) || !q.Lese("SummeSpesen", p.SummeSpesen) ||
-            !q.LeseFlag("FixbetragPfaenden", p.FixbetragPfaenden) || !q.Lese("Fixbetrag", p.Fixbetrag) ||
-            !q.Lese("Kostenersatz", p.Kostenersatz) || !q.LeseFlag("KostenersatzGeleistet", p.KostenersatzGeleistet) ||
+        if (!q.LeseSchluessel("PfaendungNr", p.PfaendungNr) || !q.Lese("Rang", p.Rang) || !q.Lese("Betrag", p.Betrag) ||
+            !q.Lese("GepfaendeterBetrag", p.GepfaendeterBetrag) || !q.Lese("OffenerBetrag", p.OffenerBetrag) ||
+            !q.Lese("SummeSpesen", p.SummeSpesen) || !q.LeseFlag("FixbetragPfaenden", p.FixbetragPfaenden) ||
+            !q.Lese("Fixbetrag", p.Fixbetrag) || !q.Lese("Kostenersatz", p.Kostenersatz) ||
+            !q.LeseFlag("KostenersatzGeleistet", p.KostenersatzGeleistet) ||
             !q.LeseFlag("VolleLfdSpesen", p.VolleLfdSpesen) ||
             !q.LeseFlag("LfdSpesenVerrechnen", p.LfdSpesenVerrechnen))
             return FALSE;
@@ -106,12 +106,10 @@ BOOL LeseBezahlt(CDBData* record, std::vector<TBezahlt>& bezahlt)
     return q.JedeZeile([&] {
         TBezahlt b;
         if (!q.LeseSchluessel("PfaendungNr", b.PfaendungNr) || !q.LeseFlag("AusUHBetrag", b.AusUHBetrag) ||
-            !q.Lese("BezahlterBetrag", b.BezahlterBetrag) ||
-            !q.Lese("KostenersatzBezahlt", b.KostenersatzBezahlt) ||
+            !q.Lese("BezahlterBetrag", b.BezahlterBetrag) || !q.Lese("KostenersatzBezahlt", b.KostenersatzBezahlt) ||
             !q.Lese("SpesenLfdBezahlt", b.SpesenLfdBezahlt) || !q.Lese("Art", b.Art) ||
             !q.LeseFlag("Abgeschlossen", b.Abgeschlossen) || !q.LeseFlag("Inaktiv", b.Inaktiv) ||
-            !q.Lese("PfaendungDatum", b.PfaendungDatum) || !q.Lese("Rang", b.Rang) ||
-            !q.Lese("AZGericht", b.AZGericht))
+            !q.Lese("PfaendungDatum", b.PfaendungDatum) || !q.Lese("Rang", b.Rang) || !q.Lese("AZGericht", b.AZGericht))
             return FALSE;
         bezahlt.push_back(b);
         return TRUE;
@@ -166,9 +164,8 @@ LONGLONG BisherZugeteilt(const TPfaendungAnteile& shares, LONG pfaendungNr)
 
 BOOL HatKostenersatz(const TPfaendungAnteile& shares, LONG pfaendungNr)
 {
-    return std::any_of(shares.begin(), shares.end(), [&](const TPfaendungAnteil& a) {
-        return a.PfaendungNr == pfaendungNr && a.Kostenersatz != 0;
-    });
+    return std::any_of(shares.begin(), shares.end(),
+                       [&](const TPfaendungAnteil& a) { return a.PfaendungNr == pfaendungNr && a.Kostenersatz != 0; });
 }
 
 TPfaendungAnteile::iterator NeuerAnteil(TPfaendungAnteile& shares)
@@ -206,8 +203,7 @@ BOOL CalcPfaendungAbrechnung(CDBData* record, TLohnCalcInput& input, TLohnCalcRe
         input.Kostenersatz = result.Kostenersatz = ReadMoney(second, "Kostenersatz");
         input.SpesenLfd = result.SpesenLfd = ReadMoney(second, "SpesenLfd");
         const LONG eigene = ReadKey(record, "AbrechnungNr");
-        return eigene == EMPTY_LONG ||
-               FindeOderMelde(second, eigene, "Die Abrechnung (", ")");
+        return eigene == EMPTY_LONG || FindeOderMelde(second, eigene, "Die Abrechnung (", ")");
     }
     if (result.PfaendungFreibetrag == 0 && result.PfaendungFreibetragUHF == 0)
         return TRUE;
@@ -327,9 +323,7 @@ BOOL AllocatePfaendungenByRang(LONGLONG available, TPfaendungAnteile& shares, LO
     // Selection: ranks in order until the open claims pass the available
     // amount; every garnishment of the rank that crosses it takes part. A
     // claim already covered in this settlement is passed over.
-    auto gedeckt = [&](const TPfaendungDaten& p) {
-        return p.OffenerBetrag == BisherZugeteilt(shares, p.PfaendungNr);
-    };
+    auto gedeckt = [&](const TPfaendungDaten& p) { return p.OffenerBetrag == BisherZugeteilt(shares, p.PfaendungNr); };
     LONG gezaehlt = 0;
     LONGLONG offen = 0;
     LONG letzterRang = 0;
@@ -379,8 +373,9 @@ BOOL AllocatePfaendungenByRang(LONGLONG available, TPfaendungAnteile& shares, LO
                 if (p.FixbetragPfaenden)
                     a.Betrag = p.Fixbetrag;
                 else if (gOffen > available)
-                    a.Betrag = n == 1 ? available : letztes ? available - allocated
-                                                            : MulDivRound64(available, p.Betrag, gSumme);
+                    a.Betrag = n == 1    ? available
+                               : letztes ? available - allocated
+                                         : MulDivRound64(available, p.Betrag, gSumme);
                 else
                     a.Betrag = offenMitglied;
                 if (a.Betrag > offenMitglied) {
@@ -550,12 +545,14 @@ BOOL CalcPfaendungen(CDBData* record, const TPfaendungAnteile* shares, std::stri
             const LONG art = ReadLong(pfaendung, "Art");
             const LONGLONG forderung = ReadMoney(pfaendung, "Betrag") + ReadMoney(pfaendung, "Kostenersatz") +
                                        ReadMoney(pfaendung, "SummeSpesen") + ReadMoney(pfaendung, "SummeAbzug");
-            const LONGLONG offen =
-                art == PFAENDUNGSART_UHF_LFD ? ReadMoney(pfaendung, "Betrag") : forderung - ReadMoney(pfaendung, "GepfaendeterBetrag");
+            const LONGLONG offen = art == PFAENDUNGSART_UHF_LFD
+                                       ? ReadMoney(pfaendung, "Betrag")
+                                       : forderung - ReadMoney(pfaendung, "GepfaendeterBetrag");
             protokoll += FormatSafe("%ld\t%s\t%s\t%s\t%s\t%s\t%s\n", static_cast<long>(ReadLong(pfaendung, "Rang")),
                                     ReadDate(pfaendung, "Datum").FormatDate().c_str(),
                                     ReadText(pfaendung, "AZGericht").c_str(), GeldPfaendung(forderung).c_str(),
-                                    GeldPfaendung(betrag).c_str(), GeldPfaendung(offen).c_str(), GetPfaendungArtName(art));
+                                    GeldPfaendung(betrag).c_str(), GeldPfaendung(offen).c_str(),
+                                    GetPfaendungArtName(art));
         }
     }
     return AppendClosedPfaendungen(record, protokoll);
@@ -630,8 +627,9 @@ BOOL AppendClosedPfaendungen(CDBData* record, std::string& protokoll)
         for (size_t j = i; j < zeilen.size() && zeilen[j].PfaendungNr == z.PfaendungNr; ++j)
             summe += zeilen[j].BezahlterBetrag + zeilen[j].KostenersatzBezahlt;
         protokoll += FormatSafe("%ld\t%s\t%s\t\t%s\t%s\t%s\n", static_cast<long>(z.Rang),
-                                z.PfaendungDatum.FormatDate().c_str(), z.AZGericht.c_str(), GeldPfaendung(summe).c_str(),
-                                z.Abgeschlossen ? "Abgeschlossen" : "Inaktiv", GetPfaendungArtName(z.Art));
+                                z.PfaendungDatum.FormatDate().c_str(), z.AZGericht.c_str(),
+                                GeldPfaendung(summe).c_str(), z.Abgeschlossen ? "Abgeschlossen" : "Inaktiv",
+                                GetPfaendungArtName(z.Art));
     }
     return TRUE;
 }
@@ -640,9 +638,10 @@ BOOL DeletePfaendungAbrechnungen(CDBData* record)
 {
     const LONG nr = ReadKey(record, "AbrechnungNr");
     if (nr == EMPTY_LONG)
-        return !HatEigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG) || GetAbrechnungDatabase()->ExecuteSQL(
-            "DELETE FROM PfaendungAbrechnung WHERE Markiert = TRUE AND " +
-            EigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG, "PfaendungAbrechnungNr"));
+        return !HatEigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG) ||
+               GetAbrechnungDatabase()->ExecuteSQL("DELETE FROM PfaendungAbrechnung WHERE Markiert = TRUE AND " +
+                                                   EigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG,
+                                                                      "PfaendungAbrechnungNr"));
     return GetAbrechnungDatabase()->ExecuteSQL(FormatSafe(
         "DELETE FROM PfaendungAbrechnung WHERE AbrechnungNr = %ld AND Bezahlt = FALSE", static_cast<long>(nr)));
 }
@@ -650,10 +649,10 @@ BOOL DeletePfaendungAbrechnungen(CDBData* record)
 BOOL SetPfaendungAbrechnungNr(LONG abrechnungNr)
 {
     if (HatEigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG) &&
-        !GetAbrechnungDatabase()->ExecuteSQL(
-            FormatSafe("UPDATE PfaendungAbrechnung SET AbrechnungNr = %ld, Markiert = FALSE WHERE Markiert = TRUE AND %s",
-                       static_cast<long>(abrechnungNr),
-                       EigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG, "PfaendungAbrechnungNr").c_str())))
+        !GetAbrechnungDatabase()->ExecuteSQL(FormatSafe(
+            "UPDATE PfaendungAbrechnung SET AbrechnungNr = %ld, Markiert = FALSE WHERE Markiert = TRUE AND %s",
+            static_cast<long>(abrechnungNr),
+            EigeneMarkierungen(DBID_PFAENDUNGABRECHNUNG, "PfaendungAbrechnungNr").c_str())))
         return FALSE;
     VergissMarkierungen(DBID_PFAENDUNGABRECHNUNG);
     return TRUE;

@@ -65,8 +65,8 @@ struct TPfaendungAnteil {
     LONGLONG Betrag = 0;
     LONGLONG Kostenersatz = 0;
     LONGLONG SpesenLfd = 0;
-    LONG AusUHBetrag = 0;       // out of the maintenance part
-    LONG ErsteAbrechnung = 0;   // the full first-time expense charge was taken
+    LONG AusUHBetrag = 0;      // out of the maintenance part
+    LONG ErsteAbrechnung = 0;  // the full first-time expense charge was taken
 };
 using TPfaendungAnteile = std::list<TPfaendungAnteil>;
 

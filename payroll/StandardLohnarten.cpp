@@ -68,7 +68,8 @@ private:
             return FALSE;
         for (int durchgang = FIXE; durchgang <= SONDERZAHLUNGEN; ++durchgang) {
             for (;;) {
-                if (!m_pEintraege->MoveFirst() || !Durchlaufe([&] { return Bearbeite(static_cast<EDurchgang>(durchgang)); }))
+                if (!m_pEintraege->MoveFirst() ||
+                    !Durchlaufe([&] { return Bearbeite(static_cast<EDurchgang>(durchgang)); }))
                     return FALSE;
                 if (m_offen == EMPTY_LONG)
                     break;
@@ -121,7 +122,8 @@ private:
         const BOOL nehmen = (durchgang == FIXE && fix) || (durchgang == LAUFENDE && !fix && !spaet && m_offen == nr) ||
                             (durchgang == SONDERZAHLUNGEN && !fix && spaet && m_offen == nr);
         if (!nehmen) {
-            if (m_offen == EMPTY_LONG && !fix && ((durchgang == LAUFENDE && !spaet) || (durchgang == SONDERZAHLUNGEN && spaet)))
+            if (m_offen == EMPTY_LONG && !fix &&
+                ((durchgang == LAUFENDE && !spaet) || (durchgang == SONDERZAHLUNGEN && spaet)))
                 m_offen = nr;
             return TRUE;
         }

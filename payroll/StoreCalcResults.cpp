@@ -107,8 +107,7 @@ void StoreSpalte(CDBData* record, CType* field, CDBData* previous, const TErgebn
         // Most result columns are amounts, and the record is mostly its own
         // comparison: the column is looked up once.
         StoreGeld(money, previous == record ? Bisher(money) : ReadMoney(previous, column), s, wert, jahr, zeile, text);
-    }
-    else if (art.m_bFlag)
+    } else if (art.m_bFlag)
         SetAndLogBool(record, column, wert != 0, text, previous);
     else if (art.m_pZahl && art.m_nLeer == EMPTY_BYTE)
         SetAndLogByte(record, column, static_cast<BYTE>(wert), text, previous, label);
@@ -169,9 +168,9 @@ void StoreCalcResults(CDBData* record, const TLohnCalcResult& result, CAbrechnun
     // comparison: those are stored straight through their fields, also
     // found once.
     const std::vector<CBaseMoney*>* geld =
-        felder && previous == record
-            ? &lauf->Geldfelder(record, g_ErgebnisSpalten, anzahl, [](size_t i) { return g_ErgebnisSpalten[i].pszSpalte; })
-            : nullptr;
+        felder && previous == record ? &lauf->Geldfelder(record, g_ErgebnisSpalten, anzahl,
+                                                         [](size_t i) { return g_ErgebnisSpalten[i].pszSpalte; })
+                                     : nullptr;
     // Its calculations are not shown: it asks only whether the record
     // changed, which the first change line tells; the later ones go to a
     // text nobody reads.

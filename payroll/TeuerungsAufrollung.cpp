@@ -300,8 +300,9 @@ void CTeuerungsLauf::Zusammenfassung() const
         MessageBoxF(MB_ICONINFORMATION, m_lauf.pszErfolg, static_cast<long>(m_nAnzahl));
         return;
     }
-    std::string text = FormatSafe("Das Anlegen der Aufrollungen wurde für %ld Dienstnehmer erfolgreich durchgeführt!\r\n",
-                                  static_cast<long>(m_nAnzahl));
+    std::string text =
+        FormatSafe("Das Anlegen der Aufrollungen wurde für %ld Dienstnehmer erfolgreich durchgeführt!\r\n",
+                   static_cast<long>(m_nAnzahl));
     // clang-format off
     const std::pair<const char*, const std::string*> listen[] = {
         {"\r\nBei folgenden Dienstnehmern wurden Fehler während der Verarbeitung festgestellt:\r\n", &m_fehler},

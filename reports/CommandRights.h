@@ -24,9 +24,9 @@ enum class ECommandRight {
 // The state the rules look at.
 struct CCommandState {
     BOOL bOpen = FALSE;
-    BOOL bFullRights = FALSE;        // "Rechte" 0 (empty counts as 0)
-    BOOL bExportRights = FALSE;      // "Rechte" 2
-    BOOL bEntryExitRight = FALSE;    // "RechteEinAustritt"
+    BOOL bFullRights = FALSE;           // "Rechte" 0 (empty counts as 0)
+    BOOL bExportRights = FALSE;         // "Rechte" 2
+    BOOL bEntryExitRight = FALSE;       // "RechteEinAustritt"
     BOOL bAdministrationRight = FALSE;  // "RechteVerwaltung"
 };
 

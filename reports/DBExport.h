@@ -26,8 +26,7 @@ class CExportWriter;
 
 class CDBExport : public CDBReportExport, public CExportRun {
 public:
-    CDBExport(const std::string& targetPath, CDBView* pView, WORD nExportId, WORD nCommandId,
-              CDBDatabase* pDatabase);
+    CDBExport(const std::string& targetPath, CDBView* pView, WORD nExportId, WORD nCommandId, CDBDatabase* pDatabase);
     ~CDBExport() override;
 
     // Hands the run's copy of the layout to the view (CustomizeLayout).

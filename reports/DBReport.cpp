@@ -38,7 +38,8 @@ CDBReport::~CDBReport()
 BOOL CDBReport::CheckLayout()
 {
     if (!m_pLayout) {
-        MessageBoxF(MB_OK | MB_ICONERROR, "Für den Bericht %u ist kein Layout vorhanden!", static_cast<unsigned>(m_nId));
+        MessageBoxF(MB_OK | MB_ICONERROR, "Für den Bericht %u ist kein Layout vorhanden!",
+                    static_cast<unsigned>(m_nId));
         return FALSE;
     }
     return m_pView->CustomizeLayout(m_nId, m_pLayout, nullptr);

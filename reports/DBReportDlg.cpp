@@ -59,8 +59,8 @@ void CDBReportDlg::UpdateControls(BOOL bMoveFocus)
 // ---- CDBReportCheckboxDlg ----------------------------------------------------------------------
 
 CDBReportCheckboxDlg::CDBReportCheckboxDlg(CDBData* pSelectionRecord, CNrSelection* pSelection, CWnd* pParent,
-                                           const std::string& caption, WORD nRunId, CDBData* pMain,
-                                           CDBData* pSelected, BOOL bFlag1, BOOL bFlag2, const std::string& search)
+                                           const std::string& caption, WORD nRunId, CDBData* pMain, CDBData* pSelected,
+                                           BOOL bFlag1, BOOL bFlag2, const std::string& search)
     : CDBReportDlg(pSelectionRecord, pSelection, pParent, caption, search),
       m_nRunId(nRunId),
       m_pMain(pMain),
@@ -108,9 +108,9 @@ void CDBReportCheckboxDlg::OnCancelledClicked()
 
 // ---- CDBReportMonatVonBisDlg ------------------------------------------------------------------
 
-CDBReportMonatVonBisDlg::CDBReportMonatVonBisDlg(CDBData* pSelectionRecord, CNrSelection* pSelection,
-                                                 CWnd* pParent, const std::string& caption, WORD nRunId,
-                                                 CDBData* pMain, CDBData* pSelected)
+CDBReportMonatVonBisDlg::CDBReportMonatVonBisDlg(CDBData* pSelectionRecord, CNrSelection* pSelection, CWnd* pParent,
+                                                 const std::string& caption, WORD nRunId, CDBData* pMain,
+                                                 CDBData* pSelected)
     : CDBReportDlg(pSelectionRecord, pSelection, pParent, caption),
       m_nRunId(nRunId),
       m_pMain(pMain),

@@ -60,9 +60,9 @@ class CDBReportCheckboxDlg : public CDBReportDlg {
 public:
     // bFlag1 and bFlag2: the run's two filter options (the check-box option
     // and the dialog option of the run).
-    CDBReportCheckboxDlg(CDBData* pSelectionRecord, CNrSelection* pSelection, CWnd* pParent,
-                         const std::string& caption, WORD nRunId, CDBData* pMain, CDBData* pSelected, BOOL bFlag1,
-                         BOOL bFlag2, const std::string& search = std::string());
+    CDBReportCheckboxDlg(CDBData* pSelectionRecord, CNrSelection* pSelection, CWnd* pParent, const std::string& caption,
+                         WORD nRunId, CDBData* pMain, CDBData* pSelected, BOOL bFlag1, BOOL bFlag2,
+                         const std::string& search = std::string());
 
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
     void OnSelectionExchanged() override;

@@ -80,8 +80,8 @@ BOOL CDBReportExport::IsAgain() const
 
 BOOL CDBReportExport::SelectData(UINT nParams, CType** ppParams, const char* pszNoDataMessage, WORD nSelectionId,
                                  const char* pszSelectionTitle, CWnd* pParent, BOOL bReport, int nCheckboxOption,
-                                 BOOL bAllowEmpty, BOOL bAlwaysOfferSelection, int nDialogOption,
-                                 BOOL bCorrectionMode, const char* pszPreselection)
+                                 BOOL bAllowEmpty, BOOL bAlwaysOfferSelection, int nDialogOption, BOOL bCorrectionMode,
+                                 const char* pszPreselection)
 {
     CProgressGuard progress;
     progress.SetStatusText("Erstelle Daten für Bericht ...");
@@ -168,8 +168,7 @@ BOOL CDBReportExport::SelectRecords(CDBData* pSelect, WORD nSelectionId, const c
         nResult = dlg.DoModalEx(-1, nHelpId);
         pszKey = "DienstnehmerNr";
     } else if (m_nId == kAnnualPayrollJournal) {
-        CDBReportLohnjournalJahrDlg dlg(&selectionRecord, &selection, pParent, title, m_nId, m_pMain, pSelect,
-                                        nullptr);
+        CDBReportLohnjournalJahrDlg dlg(&selectionRecord, &selection, pParent, title, m_nId, m_pMain, pSelect, nullptr);
         nResult = dlg.DoModalEx(-1, nHelpId);
         pszKey = "DienstnehmerNr";
     } else {

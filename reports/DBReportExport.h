@@ -42,12 +42,12 @@ public:
     // cancelled, the data failed or the view stopped the run. The
     // preselection, when given, is the selection list's search text.
     BOOL SelectData(UINT nParams, CType** ppParams, const char* pszNoDataMessage, WORD nSelectionId,
-                    const char* pszSelectionTitle, CWnd* pParent, BOOL bReport, int nCheckboxOption,
-                    BOOL bAllowEmpty, BOOL bAlwaysOfferSelection, int nDialogOption, BOOL bCorrectionMode,
+                    const char* pszSelectionTitle, CWnd* pParent, BOOL bReport, int nCheckboxOption, BOOL bAllowEmpty,
+                    BOOL bAlwaysOfferSelection, int nDialogOption, BOOL bCorrectionMode,
                     const char* pszPreselection = nullptr);
-    BOOL SelectRecords(CDBData* pSelect, WORD nSelectionId, const char* pszTitle, CWnd* pParent,
-                       CType* pSelectionParam, BOOL bAlwaysOfferSelection, BOOL bReport, int nCheckboxOption,
-                       int nDialogOption, const char* pszPreselection = nullptr);
+    BOOL SelectRecords(CDBData* pSelect, WORD nSelectionId, const char* pszTitle, CWnd* pParent, CType* pSelectionParam,
+                       BOOL bAlwaysOfferSelection, BOOL bReport, int nCheckboxOption, int nDialogOption,
+                       const char* pszPreselection = nullptr);
 
     // ---- fields ---------------------------------------------------------------------------
     // The value of a field: the view's answer, else the main data's column,

@@ -104,11 +104,9 @@ public:
     // 22. After an export file was closed (argument 1) or after printing
     // (0). The again flag: the user ticked fewer records than offered and
     // the option "PreviewAgain" is set.
-    virtual void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
-                                 BOOL bAgain);
+    virtual void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain);
     // 23. When a report's preview or print run ends.
-    virtual void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
-                                  BOOL bAgain);
+    virtual void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain);
     // 24. Every field of every report item and export field; TRUE when the
     // hook stored the answer with REPORTFIELDREQUEST::SetValue, FALSE lets
     // the framework read the data's column of the full field name.

@@ -79,8 +79,7 @@ void CDBView::DeleteReport()
 }
 
 BOOL CDBView::RunReport(WORD nReportId, WORD nCommandId, UINT nParams, CType** ppParams, const char* pszSelectionTitle,
-                        BOOL bAlwaysOfferSelection, int nCheckboxOption, int nDialogOption, int,
-                        BOOL bCorrectionMode)
+                        BOOL bAlwaysOfferSelection, int nCheckboxOption, int nDialogOption, int, BOOL bCorrectionMode)
 {
     CProgressGuard progress;
     // A preview still open belongs to the report this run replaces.

@@ -29,7 +29,7 @@ struct EXPORTFOLLOWUPGROUP {
     const char* pszGroup;    // the name of the remembered choice: "ExportAction" + group
     const char* pszHeading;  // null: the group followed by "-Exporte"
     int nDefaultAction;
-    BOOL bTransfer;          // the transfer program is offered
+    BOOL bTransfer;  // the transfer program is offered
 };
 
 extern const EXPORTFOLLOWUPGROUP g_ExportFollowUpGroups[];

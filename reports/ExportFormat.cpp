@@ -136,8 +136,8 @@ void FormatTextField(DWORD nType, std::string_view text, unsigned nWidth, ECodeP
     // Cut, strip the trailing white space, frame in quotes (type 2) and cut
     // again: a long text loses its closing quote.
     std::string_view value = text.substr(0, nWidth);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r' ||
-                              value.back() == '\n'))
+    while (!value.empty() &&
+           (value.back() == ' ' || value.back() == '\t' || value.back() == '\r' || value.back() == '\n'))
         value.remove_suffix(1);
     std::string quoted;
     if (nType == 2) {
@@ -239,7 +239,8 @@ void FormatDateField(DWORD nType, const CDateTime& date, unsigned nWidth, ECodeP
         text = DateDigits({{y, 4}}, 0);
         break;
     case 6:
-        text = nType == 14 ? DateDigits({{y % 100, 2}, {m, 2}, {d, 2}}, 0) : DateDigits({{d, 2}, {m, 2}, {y % 100, 2}}, 0);
+        text = nType == 14 ? DateDigits({{y % 100, 2}, {m, 2}, {d, 2}}, 0)
+                           : DateDigits({{d, 2}, {m, 2}, {y % 100, 2}}, 0);
         break;
     case 8:
         text = nType == 14 ? DateDigits({{y, 4}, {m, 2}, {d, 2}}, 0) : DateDigits({{d, 2}, {m, 2}, {y, 4}}, 0);
@@ -312,23 +313,48 @@ void FormatXmlField(std::string_view utf8, unsigned nWidth, std::string& out)
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         std::string_view piece;
         switch (c) {
-        case '&': piece = "&amp;"sv; break;
-        case '<': piece = "&lt;"sv; break;
-        case '>': piece = "&gt;"sv; break;
-        case '"': piece = "&quot;"sv; break;
-        case '\'': piece = "&apos;"sv; break;
+        case '&':
+            piece = "&amp;"sv;
+            break;
+        case '<':
+            piece = "&lt;"sv;
+            break;
+        case '>':
+            piece = "&gt;"sv;
+            break;
+        case '"':
+            piece = "&quot;"sv;
+            break;
+        case '\'':
+            piece = "&apos;"sv;
+            break;
         case 0xC3:
             // The umlauts and "ß" are U+00C4 to U+00FC: C3 and one byte.
             if (i + 1 < utf8.size()) {
                 switch (static_cast<unsigned char>(utf8[i + 1])) {
-                case 0xA4: piece = "ae"sv; break;
-                case 0xB6: piece = "oe"sv; break;
-                case 0xBC: piece = "ue"sv; break;
-                case 0x84: piece = "Ae"sv; break;
-                case 0x96: piece = "Oe"sv; break;
-                case 0x9C: piece = "Ue"sv; break;
-                case 0x9F: piece = "ss"sv; break;
-                default: break;
+                case 0xA4:
+                    piece = "ae"sv;
+                    break;
+                case 0xB6:
+                    piece = "oe"sv;
+                    break;
+                case 0xBC:
+                    piece = "ue"sv;
+                    break;
+                case 0x84:
+                    piece = "Ae"sv;
+                    break;
+                case 0x96:
+                    piece = "Oe"sv;
+                    break;
+                case 0x9C:
+                    piece = "Ue"sv;
+                    break;
+                case 0x9F:
+                    piece = "ss"sv;
+                    break;
+                default:
+                    break;
                 }
             }
             break;

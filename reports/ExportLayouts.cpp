@@ -24,6 +24,7 @@ unsigned GetLongestExportRecord(const EXPORTLAYOUT& layout)
 {
     unsigned nLongest = 0;
     for (DWORD i = 0; i < layout.nRecordCount; ++i)
-        nLongest = std::max(nLongest, GetExportRecordLength(layout.pRecords[i].pFields, layout.pRecords[i].nFieldCount));
+        nLongest =
+            std::max(nLongest, GetExportRecordLength(layout.pRecords[i].pFields, layout.pRecords[i].nFieldCount));
     return nLongest;
 }

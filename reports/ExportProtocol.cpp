@@ -20,10 +20,11 @@ BOOL WriteProtocolCopy(const std::string& target, const std::string& protocolFol
     std::string extension;
     const std::string title = SplitExtension(fileName, extension);
     for (DWORD nAttempt = 0; nAttempt <= kMaxAttempt; ++nAttempt) {
-        const std::string suffix = nAttempt == 0 ? std::string() : FormatSafe("_%lu", static_cast<unsigned long>(nAttempt));
-        const std::string name =
-            FormatSafe("%s_%04d%02u%02u_%02u%02u%02u%s.%s", title.c_str(), now.m_nYear, now.m_nMonth, now.m_nDay,
-                       now.m_nHour, now.m_nMinute, now.m_nSecond, suffix.c_str(), extension.c_str());
+        const std::string suffix = nAttempt == 0 ? std::string()
+                                                 : FormatSafe("_%lu", static_cast<unsigned long>(nAttempt));
+        const std::string name = FormatSafe("%s_%04d%02u%02u_%02u%02u%02u%s.%s", title.c_str(), now.m_nYear,
+                                            now.m_nMonth, now.m_nDay, now.m_nHour, now.m_nMinute, now.m_nSecond,
+                                            suffix.c_str(), extension.c_str());
         copyPath = CombinePath(protocolFolder, name);
         if (!PathExists(copyPath))
             return CopyFileConfirm(target, copyPath);
@@ -52,8 +53,8 @@ const EXPORTKIND* FindExportKind(int nKind)
 }
 
 BOOL GetExportTargetOfKind(int nKind, const CExportPaths& paths, const std::string& userPath, std::string& strPath,
-                           std::string& strProtocolFolder, BOOL& bAppend, BOOL& bConfirmOverwrite,
-                           BOOL& bProtocolCopy, BOOL& bAllowEmpty)
+                           std::string& strProtocolFolder, BOOL& bAppend, BOOL& bConfirmOverwrite, BOOL& bProtocolCopy,
+                           BOOL& bAllowEmpty)
 {
     strPath.clear();
     strProtocolFolder.clear();
@@ -62,8 +63,8 @@ BOOL GetExportTargetOfKind(int nKind, const CExportPaths& paths, const std::stri
     bProtocolCopy = TRUE;
     bAllowEmpty = FALSE;
     if (const EXPORTKIND* pKind = FindExportKind(nKind)) {
-        const std::string* const fixed[] = {&paths.strBankTxt,    &paths.strBankXml,     &paths.strFibuTxt,
-                                            &paths.strGkkdfuTxt,  &paths.strGemeindeXml, &paths.strDienstgeberabgabeXml};
+        const std::string* const fixed[] = {&paths.strBankTxt,   &paths.strBankXml,     &paths.strFibuTxt,
+                                            &paths.strGkkdfuTxt, &paths.strGemeindeXml, &paths.strDienstgeberabgabeXml};
         strPath = pKind->nPath == EXPORT_PATH_USER ? userPath : *fixed[pKind->nPath];
         bAppend = pKind->bAppend;
         bConfirmOverwrite = pKind->bConfirmOverwrite;

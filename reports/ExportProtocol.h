@@ -58,5 +58,5 @@ const EXPORTKIND* FindExportKind(int nKind);
 // "Fehlende Datei- bzw. Pfad-Angabe für diesen Export!", for a kind outside
 // 0 to 11, an empty path or a missing protocol folder.
 BOOL GetExportTargetOfKind(int nKind, const CExportPaths& paths, const std::string& userPath, std::string& strPath,
-                           std::string& strProtocolFolder, BOOL& bAppend, BOOL& bConfirmOverwrite,
-                           BOOL& bProtocolCopy, BOOL& bAllowEmpty);
+                           std::string& strProtocolFolder, BOOL& bAppend, BOOL& bConfirmOverwrite, BOOL& bProtocolCopy,
+                           BOOL& bAllowEmpty);

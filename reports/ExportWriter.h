@@ -117,8 +117,7 @@ private:
 
     Pass FindPass(DWORD nPass) const;
     BOOL WritePass(const Pass& pass);
-    BOOL WriteDataRows(const EXPORTRECORD& record, const Pass& pass, const Key& groupKey, BOOL bLeaveOut,
-                       BOOL& bPast);
+    BOOL WriteDataRows(const EXPORTRECORD& record, const Pass& pass, const Key& groupKey, BOOL bLeaveOut, BOOL& bPast);
     BOOL WritePackage();
     BOOL WriteRecordOfRow(const EXPORTRECORD& record);
     static Key KeyOf(const CType* pValue);
@@ -143,7 +142,7 @@ private:
     EXPORTLAYOUT m_layout;
     std::string m_strTarget;
     COsAtomicWriter m_file;
-    std::string m_buffer;        // bytes not yet in the temporary file
+    std::string m_buffer;  // bytes not yet in the temporary file
     BOOL m_bOpen = FALSE;
     BOOL m_bAppend = FALSE;
     BOOL m_bCodePageMarker = FALSE;

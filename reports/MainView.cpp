@@ -329,4 +329,3 @@ BOOL CMainView::GetExportTarget(int nKind, std::string& strPath, std::string& st
     return GetExportTargetOfKind(nKind, pApp ? pApp->GetExportPaths() : CExportPaths(), m_strUserExportPath, strPath,
                                  strProtocolFolder, bAppend, bConfirmOverwrite, bProtocolCopy, bAllowEmpty);
 }
-

@@ -119,8 +119,7 @@ public:
     BOOL OnReportRecordEnd(REPORTFIELDREQUEST* pRequest) override;
     // Re-opens the conversion dialogs after their control lists, and runs a
     // report's command again for the records not yet ticked.
-    void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
-                          BOOL bAgain) override;
+    void OnReportFinished(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain) override;
     // The layout changes of the payment proofs and the sick notes; always TRUE.
     BOOL CustomizeLayout(WORD nId, REPORTLAYOUT* pReportLayout, EXPORTLAYOUT* pExportLayout) override;
     // After printing (argument 0): the printed health-insurance vouchers are
@@ -129,8 +128,7 @@ public:
     // (as at the end of a preview). After an export file was closed
     // (argument 1): the registrations and cancellation advices it carries
     // get their export date. Each marking in one transaction of its own.
-    void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument,
-                         BOOL bAgain) override;
+    void OnReportPrinted(WORD nId, WORD nCommandId, REPORTFIELDREQUEST* pRequest, int nArgument, BOOL bAgain) override;
     // Filled by the report families; the framework's defaults until then.
     BOOL GetExportTarget(int nKind, std::string& strPath, std::string& strProtocolFolder, BOOL& bAppend,
                          BOOL& bConfirmOverwrite, BOOL& bProtocolCopy, BOOL& bAllowEmpty) override;

@@ -109,8 +109,8 @@ void CMainView::OnOpenDatabaseFolder()
         return;
     // The folder of the open database (the file manager cannot be asked to
     // mark the file itself), or the data folder.
-    const std::string folder =
-        m_pMainDoc->IsDatabaseOpen() ? GetPathFolder(m_pMainDoc->GetDatabasePath()) : m_pMainDoc->GetDataFolder();
+    const std::string folder = m_pMainDoc->IsDatabaseOpen() ? GetPathFolder(m_pMainDoc->GetDatabasePath())
+                                                            : m_pMainDoc->GetDataFolder();
     std::string reason;
     if (!OpenFolderInFileManager(folder, reason))
         MessageBoxF(MB_ICONERROR, "%s\n\n%s",

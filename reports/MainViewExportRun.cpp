@@ -177,8 +177,8 @@ void CMainView::OnExportDienstnehmerELDA()
 void CMainView::OnExportLohnkontoText()
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
-    if (!pApp || !PromptExportPath("Lohnkonto in Text-Datei exportieren" + pApp->GetEmployeeFilterTextParen(),
-                                   kTextFilter))
+    if (!pApp ||
+        !PromptExportPath("Lohnkonto in Text-Datei exportieren" + pApp->GetEmployeeFilterTextParen(), kTextFilter))
         return;
     CFilterValues values;
     values.Add<CSDate>(pApp->GetPeriod());
@@ -192,8 +192,8 @@ void CMainView::OnExportLohnkontoText()
 void CMainView::OnExportLohnjournalText()
 {
     const CQDLohnApp* pApp = GetQDLohnApp();
-    if (!pApp || !PromptExportPath("Lohnjournal in Text-Datei exportieren" + pApp->GetEmployeeFilterTextParen(),
-                                   kTextFilter))
+    if (!pApp ||
+        !PromptExportPath("Lohnjournal in Text-Datei exportieren" + pApp->GetEmployeeFilterTextParen(), kTextFilter))
         return;
     const int nYear = pApp->GetPeriod().m_nYear;
     for (int nMonth = 1; nMonth <= 12; ++nMonth) {
@@ -232,8 +232,8 @@ void CMainView::OnExportKommStErklaerung()
         return;
     CFilterValues values;
     values.Add<CSDate>(pApp->GetPeriod());
-    RunExport(kKindGemeinde, kExportKommStErklaerung, ID_EXPORT_KOMMST_ERKLAERUNG, values.GetCount(),
-              values.GetArray(), nullptr, FALSE, 0, 0, FALSE, nullptr);
+    RunExport(kKindGemeinde, kExportKommStErklaerung, ID_EXPORT_KOMMST_ERKLAERUNG, values.GetCount(), values.GetArray(),
+              nullptr, FALSE, 0, 0, FALSE, nullptr);
 }
 
 void CMainView::OnExportDienstgeberabgabe()

@@ -70,10 +70,18 @@ void CMainView::RegisterFallweiseCommands()
             [this] { OnFallweiseStornoMindestangabenAnmeldung(ID_FALLWEISE_STORNO_MINDESTANGABEN_ANMELDUNG); });
     m_dialogs.SetCasualExportRun([this](CasualExport export_, int nSelector) {
         switch (export_) {
-        case CasualExport::AnAbmeldung: OnFallweiseAnAbmeldung(nSelector); break;
-        case CasualExport::StornoAnAbmeldung: OnFallweiseStornoAnAbmeldung(nSelector); break;
-        case CasualExport::MindestangabenAnmeldung: OnFallweiseMindestangabenAnmeldung(nSelector); break;
-        case CasualExport::StornoMindestangabenAnmeldung: OnFallweiseStornoMindestangabenAnmeldung(nSelector); break;
+        case CasualExport::AnAbmeldung:
+            OnFallweiseAnAbmeldung(nSelector);
+            break;
+        case CasualExport::StornoAnAbmeldung:
+            OnFallweiseStornoAnAbmeldung(nSelector);
+            break;
+        case CasualExport::MindestangabenAnmeldung:
+            OnFallweiseMindestangabenAnmeldung(nSelector);
+            break;
+        case CasualExport::StornoMindestangabenAnmeldung:
+            OnFallweiseStornoMindestangabenAnmeldung(nSelector);
+            break;
         }
     });
 }

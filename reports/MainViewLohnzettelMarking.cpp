@@ -33,8 +33,8 @@ constexpr LONG kNewSlip = -1;
 // The parts a run reports, by run id.
 struct WAGESLIPRUN {
     WORD nId;
-    BOOL bTax;     // reports the tax part (tax-only or combined)
-    BOOL bSV;      // reports the social-insurance part (SV-only or combined)
+    BOOL bTax;  // reports the tax part (tax-only or combined)
+    BOOL bSV;   // reports the social-insurance part (SV-only or combined)
     BOOL bStorno;
 };
 // clang-format off
@@ -101,10 +101,7 @@ public:
     {
     }
 
-    BOOL Open()
-    {
-        return m_slips.Open() && m_records.Open() && m_employments.Open() && m_groups.Open();
-    }
+    BOOL Open() { return m_slips.Open() && m_records.Open() && m_employments.Open() && m_groups.Open(); }
 
     // Walks the run's rows slip by slip.
     BOOL MarkAll(CDBData& data)
@@ -158,7 +155,7 @@ private:
         // The payroll records of the slip and the wage slips they point to.
         if (!m_groups.SeekFilter("FirstEinAustrittNr", slip.nFirstEmployment))
             return FALSE;
-        for (; !m_groups.IsEOF(); ) {
+        for (; !m_groups.IsEOF();) {
             const LONG nRecord = ReadKey(&m_groups, "AbrechnungNr");
             const auto* pBeyond = dynamic_cast<const CBool*>(m_groups.FindField("IstUELImNaechstenJahr"));
             bBeyondYear = pBeyond && !pBeyond->IsEmpty() && pBeyond->GetValue() != 0;
@@ -186,11 +183,13 @@ private:
                 deletions.push_back(nSlip);
         }
         // One period keeps one reported wage slip.
-        std::erase_if(numbers, [&](LONG n) { return std::find(deletions.begin(), deletions.end(), n) != deletions.end(); });
+        std::erase_if(numbers,
+                      [&](LONG n) { return std::find(deletions.begin(), deletions.end(), n) != deletions.end(); });
         if (!numbers.empty()) {
             for (const LONG nRecord : records)
                 if (!m_db.ExecuteSQL("UPDATE Abrechnung SET MeldungNr = Param0 WHERE AbrechnungNr = Param1",
-                                     {CDaoValue(static_cast<long>(numbers.front())), CDaoValue(static_cast<long>(nRecord))}))
+                                     {CDaoValue(static_cast<long>(numbers.front())),
+                                      CDaoValue(static_cast<long>(nRecord))}))
                     return FALSE;
             deletions.insert(deletions.end(), numbers.begin() + 1, numbers.end());
         }
@@ -265,7 +264,8 @@ void CMainView::MarkLohnzettelReported(WORD nId, BOOL bExport, CDBData* pData)
     TaskDialogDesc dialog;
     dialog.mainIcon = kApplicationIcon;
     dialog.windowTitle = slips + (bExport ? " exportieren" : " drucken");
-    dialog.mainInstruction = "Möchten Sie die " + (bExport ? std::string() : participle + " ") + slips + " " + mark + "?";
+    dialog.mainInstruction =
+        "Möchten Sie die " + (bExport ? std::string() : participle + " ") + slips + " " + mark + "?";
     dialog.buttons = {{IDOK, "Ja, die " + participle + " " + slips + " " + mark},
                       {IDCANCEL, "Nein, die " + participle + " " + slips + " nicht " + mark}};
     dialog.commandLinks = true;

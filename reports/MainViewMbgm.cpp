@@ -148,9 +148,7 @@ void CMainView::RunMBGM(BOOL bExport, BOOL bStorno, const char* pszPreselection,
         return;
 
     CSDate period(pApp->GetPeriod());
-    const LONG nMode = bCorrection ? kModeCorrection
-                       : bExport   ? (bStorno ? kModeStorno : kModeExport)
-                                   : kModePrint;
+    const LONG nMode = bCorrection ? kModeCorrection : bExport ? (bStorno ? kModeStorno : kModeExport) : kModePrint;
     CKey mode(nMode);
     CType* params[] = {&period, &mode};
     if (!PrepareMBGMData(params, bCorrection, bStorno, bTransfer))

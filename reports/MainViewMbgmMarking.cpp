@@ -30,17 +30,36 @@ constexpr WORD kTableMbgmDetail = 339;
 
 // The columns of a sent line that its stored copy keeps.
 constexpr const char* kDetailColumns[] = {
-    "AbrmBGMZeileNr", "SortId", "DienstnehmerNr", "GroupInfo", "Satzart", "Nachname", "Vorname", "SVNr",
-    "BeschaeftigtenGruppe", "BeschaeftigtenGruppeErg", "Von", "Bis", "KEoderUE", "LeererTarifblock", "VerrechbTyp",
-    "VerrechbBetrag", "VerrechPosTyp", "VerrechPosProz", "VerrechPosBetrag", "Verrechnungsgrundlage", "KassaNrExp",
-    "DGKontoNr", "KassaTyp",
+    "AbrmBGMZeileNr",
+    "SortId",
+    "DienstnehmerNr",
+    "GroupInfo",
+    "Satzart",
+    "Nachname",
+    "Vorname",
+    "SVNr",
+    "BeschaeftigtenGruppe",
+    "BeschaeftigtenGruppeErg",
+    "Von",
+    "Bis",
+    "KEoderUE",
+    "LeererTarifblock",
+    "VerrechbTyp",
+    "VerrechbBetrag",
+    "VerrechPosTyp",
+    "VerrechPosProz",
+    "VerrechPosBetrag",
+    "Verrechnungsgrundlage",
+    "KassaNrExp",
+    "DGKontoNr",
+    "KassaTyp",
 };
 
 // The further columns of a sent row that the marking reads: the package and
 // message it starts and the lines it marks.
 constexpr const char* kMessageColumns[] = {
-    "mBGMPaketNr", "AbrechnungNr", "Storno", "BeitragsMonat", "Paketreferenzwert", "Paketkennung",
-    "GeringfJaehrlich", "mBGMReferenz", "AufrollungMonat", "mBGMMeldungNr",
+    "mBGMPaketNr",  "AbrechnungNr",     "Storno",       "BeitragsMonat",   "Paketreferenzwert",
+    "Paketkennung", "GeringfJaehrlich", "mBGMReferenz", "AufrollungMonat", "mBGMMeldungNr",
 };
 
 // Copies the value of the sent row's field into the target field; FALSE when
@@ -113,8 +132,8 @@ BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDate
     // A cancellation is stored under "St_" and the reference it cancels.
     if (!SetText(messages, "mBGMReferenz", bStorno ? "St_" + reference : reference) ||
         !SetText(messages, "mBGMReferenzUrspr", bStorno ? reference : std::string()) ||
-        !SetText(messages, "mBGMReferenzVSNrAnf", std::string()) || !SetDateMainViewMbgmMarking(messages, "ExportAm", now) ||
-        !SetText(messages, "StorniertAm", std::string()) ||
+        !SetText(messages, "mBGMReferenzVSNrAnf", std::string()) ||
+        !SetDateMainViewMbgmMarking(messages, "ExportAm", now) || !SetText(messages, "StorniertAm", std::string()) ||
         !CopyColumn(messages, "AufrollungMonat", sent, "AufrollungMonat") || !messages.Update())
         return FALSE;
     nMessage = messages.KeyValue();

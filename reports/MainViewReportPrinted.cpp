@@ -88,8 +88,8 @@ void StampExportDates(WORD nId, CDBData& data)
     CDateTime now;
     now.SetNow();
     // Date-times are kept as ISO text.
-    const bool bCancellation =
-        std::find(std::begin(kCasualStornoExports), std::end(kCasualStornoExports), nId) != std::end(kCasualStornoExports);
+    const bool bCancellation = std::find(std::begin(kCasualStornoExports), std::end(kCasualStornoExports), nId) !=
+                               std::end(kCasualStornoExports);
     const CDaoValue when = bCancellation
                                ? CDaoValue()
                                : CDaoValue(FormatSafe("%04d-%02u-%02u %02u:%02u:%02u", now.m_nYear, now.m_nMonth,

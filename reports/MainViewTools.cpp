@@ -66,7 +66,8 @@ BOOL AskRemoteSupportConsent()
                    ", damit die Verbindungsdaten vereinbart werden können.";
     if (!page.empty()) {
         desc.footer = "Informationen zu Datenschutz, Datensicherheit und den übertragenen Daten finden Sie auf der "
-                      "<a href=\"" + page + "\">Seite des Herstellers</a>.";
+                      "<a href=\"" +
+                      page + "\">Seite des Herstellers</a>.";
         desc.onLink = [](const std::string& address) { CMainView::OpenWebLink(address); };
     }
     desc.commandLinks = true;
@@ -110,8 +111,9 @@ void CMainView::OnStartRemoteSupport()
     }
     const std::string program = CombinePath(GetModuleFolder(), kLauncherProgram);
     if (FindProgram(program).empty()) {
-        MessageBoxF(MB_ICONERROR, "Die Fernwartung ist nicht installiert: das Programm '%s' fehlt.\n\nBitte wenden "
-                                  "Sie sich an die zirbo Hotline.",
+        MessageBoxF(MB_ICONERROR,
+                    "Die Fernwartung ist nicht installiert: das Programm '%s' fehlt.\n\nBitte wenden "
+                    "Sie sich an die zirbo Hotline.",
                     program.c_str());
         return;
     }
@@ -132,8 +134,9 @@ BOOL CMainView::OpenWebLink(const std::string& address)
     // The address is a setting: it opens only as a web page, never as a
     // program or a local file.
     if (!IsWebAddress(address)) {
-        MessageBoxF(MB_ICONERROR, "Die Adresse '%s' wird nicht geöffnet: es können nur Web-Adressen (http oder "
-                                  "https) geöffnet werden!",
+        MessageBoxF(MB_ICONERROR,
+                    "Die Adresse '%s' wird nicht geöffnet: es können nur Web-Adressen (http oder "
+                    "https) geöffnet werden!",
                     address.c_str());
         return FALSE;
     }

@@ -17,29 +17,29 @@
 #include <vector>
 
 struct CPageMappingInput {
-    CDeviceCaps caps;          // of the printer DC
-    int left = 0;              // margins in 0.1 mm
+    CDeviceCaps caps;  // of the printer DC
+    int left = 0;      // margins in 0.1 mm
     int top = 0;
     int right = 0;
     int bottom = 0;
-    DWORD flags = 0;           // the layout's flags
-    int designWidth = 0;       // the layout's design size (without fixed margins)
+    DWORD flags = 0;      // the layout's flags
+    int designWidth = 0;  // the layout's design size (without fixed margins)
     int designHeight = 0;
-    int adjustHorz = 0;        // the page adjustment in 0.1 mm, printing only
+    int adjustHorz = 0;  // the page adjustment in 0.1 mm, printing only
     int adjustVert = 0;
     BOOL preview = FALSE;
 };
 
 struct CPageMapping {
     BOOL ok = FALSE;
-    std::string error;                  // why it failed
-    std::vector<std::string> notices;   // margins that cut the print
+    std::string error;                 // why it failed
+    std::vector<std::string> notices;  // margins that cut the print
     SIZE windowExt{1, 1};
     SIZE viewportExt{1, 1};
     POINT viewportOrg{};
-    int designWidth = 0;                // in layout units
+    int designWidth = 0;  // in layout units
     int designHeight = 0;
-    POINT secondCopyOffset{};           // device units
+    POINT secondCopyOffset{};  // device units
 };
 
 CPageMapping ComputePageMapping(const CPageMappingInput& input);

@@ -3,8 +3,8 @@
 
 REPORTDEFINITION& GetReportDefinition()
 {
-    static REPORTDEFINITION definition{g_ReportFonts, g_nReportFonts, g_ReportPens, g_nReportPens,
-                                       g_ReportLayouts, g_nReportLayouts};
+    static REPORTDEFINITION definition{g_ReportFonts, g_nReportFonts,  g_ReportPens,
+                                       g_nReportPens, g_ReportLayouts, g_nReportLayouts};
     return definition;
 }
 

@@ -82,13 +82,20 @@ std::unique_ptr<CType> MakeSumValue(LONG typeId, LONGLONG value)
 {
     const auto n = static_cast<LONG>(value);
     switch (typeId) {
-    case 6: return std::make_unique<CDec>(n);
-    case 8: return std::make_unique<CLong>(n);
-    case 16: return std::make_unique<CUDec>(n);
-    case 17: return std::make_unique<CULong>(n);
-    case 18: return std::make_unique<CUMoney>(value);
-    case 27: return std::make_unique<CSDec>(n);
-    default: return std::make_unique<CMoney>(value);
+    case 6:
+        return std::make_unique<CDec>(n);
+    case 8:
+        return std::make_unique<CLong>(n);
+    case 16:
+        return std::make_unique<CUDec>(n);
+    case 17:
+        return std::make_unique<CULong>(n);
+    case 18:
+        return std::make_unique<CUMoney>(value);
+    case 27:
+        return std::make_unique<CSDec>(n);
+    default:
+        return std::make_unique<CMoney>(value);
     }
 }
 
@@ -112,10 +119,14 @@ constexpr SumPrefix kSumPrefixes[] = {
 LONGLONG SumOf(const REPORTSUM& sum, int kind, int level)
 {
     switch (kind) {
-    case REPORT_SUM_PAGE: return sum.page;
-    case REPORT_SUM_GROUP: return level >= 1 && level <= 4 ? sum.group[level - 1] : 0;
-    case REPORT_SUM_TOTAL: return sum.total;
-    default: return 0;
+    case REPORT_SUM_PAGE:
+        return sum.page;
+    case REPORT_SUM_GROUP:
+        return level >= 1 && level <= 4 ? sum.group[level - 1] : 0;
+    case REPORT_SUM_TOTAL:
+        return sum.total;
+    default:
+        return 0;
     }
 }
 
@@ -183,8 +194,10 @@ BOOL CReportEngine::BeginPrinting(CDC& dc)
     m_nAveCharWidth = m_nLineHeight = m_nInsetX = m_nInsetY = 0;
     m_nFont = 255;
     PrepareDC(dc);
-    m_secondOffset.x = m_mapping.secondCopyOffset.x * m_mapping.windowExt.cx / std::max<LONG>(1, m_mapping.viewportExt.cx);
-    m_secondOffset.y = m_mapping.secondCopyOffset.y * m_mapping.windowExt.cy / std::max<LONG>(1, m_mapping.viewportExt.cy);
+    m_secondOffset.x =
+        m_mapping.secondCopyOffset.x * m_mapping.windowExt.cx / std::max<LONG>(1, m_mapping.viewportExt.cx);
+    m_secondOffset.y =
+        m_mapping.secondCopyOffset.y * m_mapping.windowExt.cy / std::max<LONG>(1, m_mapping.viewportExt.cy);
     const BOOL ok = FormatReport();
     m_nPageCount = m_nPage;
     BuildPageIndex();
@@ -340,8 +353,11 @@ BOOL CReportEngine::FormatReport()
     m_pageStarts.clear();
     ResetSectionState();
     const DWORD f = m_layout.flags;
-    m_nLevels = (f & REPORT_GROUP_LEVEL4) ? 4 : (f & REPORT_GROUP_LEVEL3) ? 3 : (f & REPORT_GROUP_LEVEL2) ? 2
-              : (f & REPORT_GROUP_LEVEL1) ? 1 : 0;
+    m_nLevels = (f & REPORT_GROUP_LEVEL4)   ? 4
+                : (f & REPORT_GROUP_LEVEL3) ? 3
+                : (f & REPORT_GROUP_LEVEL2) ? 2
+                : (f & REPORT_GROUP_LEVEL1) ? 1
+                                            : 0;
     m_nDrawCount = 0;
     m_bPageBreakCheck = TRUE;
     m_nReserve = 0;
@@ -603,8 +619,8 @@ BOOL CReportEngine::DrawItems(const REPORTITEM* pItems, WORD nCount, BOOL bRepea
                               BOOL bCheckCondition)
 {
     if (bCheckCondition) {
-        const bool hasCondition = std::any_of(pItems, pItems + nCount,
-                                              [](const REPORTITEM& i) { return i.type == ITEM_FAMBONCONDITION; });
+        const bool hasCondition =
+            std::any_of(pItems, pItems + nCount, [](const REPORTITEM& i) { return i.type == ITEM_FAMBONCONDITION; });
         if (hasCondition) {
             const CType* whole = m_source.FindDataField("FamBonGanzAb");
             const CType* half = m_source.FindDataField("FamBonHalbAb");
@@ -734,9 +750,15 @@ void CReportEngine::ComputeItemRect(const REPORTITEM& item)
         const bool far = k >= 2;
         LONG base = 0;
         switch (modes[k] & 0x7) {
-        case ANCHOR_NEAR: base = vertical ? old.top : old.left; break;
-        case ANCHOR_FAR: base = vertical ? old.bottom : old.right; break;
-        case ANCHOR_MAX: base = vertical ? m_nMaxBottom : m_nMaxRight; break;
+        case ANCHOR_NEAR:
+            base = vertical ? old.top : old.left;
+            break;
+        case ANCHOR_FAR:
+            base = vertical ? old.bottom : old.right;
+            break;
+        case ANCHOR_MAX:
+            base = vertical ? m_nMaxBottom : m_nMaxRight;
+            break;
         case ANCHOR_START:
             if (far)
                 base = vertical ? r.top : r.left;
@@ -745,7 +767,8 @@ void CReportEngine::ComputeItemRect(const REPORTITEM& item)
             if (far)
                 base = vertical ? m_nDesignHeight - 1 : m_nDesignWidth - 1;
             break;
-        default: break;
+        default:
+            break;
         }
         *out[k] = base + v[k];
     }
@@ -785,9 +808,12 @@ std::string CReportEngine::ExpandCode(char code)
     char buf[64];
     const CDateTime now = m_source.GetRunTime();
     switch (code) {
-    case '&': return "&";
-    case 'A': return m_source.GetAppName();
-    case 'C': return "??";
+    case '&':
+        return "&";
+    case 'A':
+        return m_source.GetAppName();
+    case 'C':
+        return "??";
     case 'D':
         std::snprintf(buf, sizeof buf, "%02u. ", static_cast<unsigned>(now.m_nDay));
         return buf + now.FormatMonthName(TRUE);
@@ -799,10 +825,14 @@ std::string CReportEngine::ExpandCode(char code)
         std::snprintf(buf, sizeof buf, "%02u:%02u", static_cast<unsigned>(now.m_nHour),
                       static_cast<unsigned>(now.m_nMinute));
         return buf;
-    case 'G': return std::to_string(m_nPageInGroup);
-    case 'P': return std::to_string(m_nPage);
-    case 'N': return m_layout.title ? m_layout.title : "";
-    default: return std::string();
+    case 'G':
+        return std::to_string(m_nPageInGroup);
+    case 'P':
+        return std::to_string(m_nPage);
+    case 'N':
+        return m_layout.title ? m_layout.title : "";
+    default:
+        return std::string();
     }
 }
 
@@ -1025,8 +1055,12 @@ BOOL CReportEngine::LayoutTextLine(const REPORTITEM& item, std::string text, COL
             t.right -= d;
             break;
         }
-        case 2: t.left = t.right - w; break;
-        default: t.right = t.left + w; break;
+        case 2:
+            t.left = t.right - w;
+            break;
+        default:
+            t.right = t.left + w;
+            break;
         }
     }
     if (h < t.Height()) {
@@ -1037,8 +1071,12 @@ BOOL CReportEngine::LayoutTextLine(const REPORTITEM& item, std::string text, COL
             t.bottom -= d;
             break;
         }
-        case 8: t.top = t.bottom - h; break;
-        default: t.bottom = t.top + h; break;
+        case 8:
+            t.top = t.bottom - h;
+            break;
+        default:
+            t.bottom = t.top + h;
+            break;
         }
     }
 
@@ -1122,8 +1160,8 @@ BOOL CReportEngine::LayoutTextBlock(const REPORTITEM& item, const std::string& t
         if (paragraphEnd || line.size() <= 1 || (item.style & STYLE_BLOCK_UNJUSTIFIED)) {
             ok = AddElement(&item, CRect(rect.left, y, rect.right, y + height), FALSE, trimmed, colour);
         } else {
-            const double gap = static_cast<double>(width - m_pDC->GetTextExtent(trimmed).cx) /
-                               static_cast<double>(line.size() - 1);
+            const double gap =
+                static_cast<double>(width - m_pDC->GetTextExtent(trimmed).cx) / static_cast<double>(line.size() - 1);
             double x = 0;
             for (size_t i = 0; i < line.size() && ok; ++i) {
                 const std::string word = i + 1 == line.size() ? TrimRight(line[i]) : line[i];

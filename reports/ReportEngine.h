@@ -33,8 +33,8 @@ class CType;
 struct REPORTELEMENT {
     CRect rect;
     std::string text;
-    BOOL frame = FALSE;        // a frame element (lines, shading) rather than a text
-    BYTE parity = 1;           // the record parity when it was made
+    BOOL frame = FALSE;  // a frame element (lines, shading) rather than a text
+    BYTE parity = 1;     // the record parity when it was made
     COLORREF colour = 0;
     const REPORTITEM* item = nullptr;
 
@@ -174,7 +174,7 @@ private:
     LONG m_nInsetX = 0;
     LONG m_nInsetY = 0;
     LONG m_nBottomLimit = 0;
-    LONG m_nPageLimit = 0;           // the page's own: its footer's top or the design height
+    LONG m_nPageLimit = 0;  // the page's own: its footer's top or the design height
     LONG m_nPageBreakPosition = 0;
     LONG m_nReserve = 0;
     POINT m_secondOffset{};

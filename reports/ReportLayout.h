@@ -40,8 +40,8 @@ enum ReportUnit : BYTE {
 namespace rc {
 constexpr BYTE Au = ANCHOR_ABSOLUTE, Nu = ANCHOR_NEAR, Fu = ANCHOR_FAR, Mu = ANCHOR_MAX, Su = ANCHOR_START,
                Pu = ANCHOR_PAGE;
-constexpr BYTE Ac = Au | UNIT_CHAR, Nc = Nu | UNIT_CHAR, Fc = Fu | UNIT_CHAR, Mc = Mu | UNIT_CHAR,
-               Sc = Su | UNIT_CHAR, Pc = Pu | UNIT_CHAR;
+constexpr BYTE Ac = Au | UNIT_CHAR, Nc = Nu | UNIT_CHAR, Fc = Fu | UNIT_CHAR, Mc = Mu | UNIT_CHAR, Sc = Su | UNIT_CHAR,
+               Pc = Pu | UNIT_CHAR;
 constexpr BYTE Al = Ac, Nl = Nc, Fl = Fc, Ml = Mc, Sl = Sc, Pl = Pc;
 constexpr BYTE Ag = Au | UNIT_INSET, Ng = Nu | UNIT_INSET, Fg = Fu | UNIT_INSET, Mg = Mu | UNIT_INSET,
                Sg = Su | UNIT_INSET, Pg = Pu | UNIT_INSET;
@@ -53,12 +53,12 @@ enum ReportItemType : LONG {
     ITEM_FIELD = 2,           // a field's value: "name[\rtrue-text\rfalse-text]"
     ITEM_CHOICEFIELD = 3,     // "name\rtext 0\rtext 1..."; the value picks the text
     ITEM_LINE = 4,
-    ITEM_RECT = 5,            // an outline with the item's pen
-    ITEM_SETRECT = 6,         // sets (and may shade) the current rectangle
+    ITEM_RECT = 5,     // an outline with the item's pen
+    ITEM_SETRECT = 6,  // sets (and may shade) the current rectangle
     ITEM_PUSHRECT = 7,
     ITEM_POPRECT = 8,
-    ITEM_POPPUSHRECT = 9,     // the top of the stack without popping it
-    ITEM_SETMAX = 10,         // the maxima become the current rectangle's right and bottom
+    ITEM_POPPUSHRECT = 9,  // the top of the stack without popping it
+    ITEM_SETMAX = 10,      // the maxima become the current rectangle's right and bottom
     ITEM_BITMAP = 11,
     ITEM_PAGEBREAK = 12,
     ITEM_FAMBONCONDITION = 13,  // draws a detail record only when "FamBonGanzAb" or "FamBonHalbAb" has a value
@@ -82,8 +82,8 @@ enum ReportSectionKind : LONG {
 enum : DWORD {
     REPORT_FIXED_MARGINS = 0x1,
     REPORT_PAGE_BREAKS = 0x2,
-    REPORT_TWO_COPIES = 0x4,     // with 0x8 clear: every element twice, the second half a sheet away
-    REPORT_TWO_UP = 0x8,         // with 0x4 clear: the next group in the second half of the sheet
+    REPORT_TWO_COPIES = 0x4,       // with 0x8 clear: every element twice, the second half a sheet away
+    REPORT_TWO_UP = 0x8,           // with 0x4 clear: the next group in the second half of the sheet
     REPORT_SPLIT_VERTICAL = 0x10,  // with 0x4 or 0x8: halves top and bottom instead of left and right
     REPORT_GROUP_LEVEL1 = 0x20,
     REPORT_KEEP_PAGE1 = 0x40,
@@ -100,14 +100,14 @@ enum : DWORD {
 
 // Item style bits.
 enum : DWORD {
-    STYLE_ALIGN_MASK = 0x3,      // 0 left, 1 centre, 2 right
-    STYLE_VALIGN_MASK = 0xC,     // 0 top, 4 middle, 8 bottom
+    STYLE_ALIGN_MASK = 0x3,   // 0 left, 1 centre, 2 right
+    STYLE_VALIGN_MASK = 0xC,  // 0 top, 4 middle, 8 bottom
     STYLE_BORDER_LEFT = 0x10,
     STYLE_BORDER_RIGHT = 0x20,
     STYLE_BORDER_TOP = 0x40,
     STYLE_BORDER_BOTTOM = 0x80,
     STYLE_BORDERS = 0xF0,
-    STYLE_SHADE_MASK = 0x700,    // 0x100 .. 0x400: grey level 1 to 4
+    STYLE_SHADE_MASK = 0x700,  // 0x100 .. 0x400: grey level 1 to 4
     STYLE_SHADE_ALTERNATE = 0x800,
     STYLE_INSET_LEFT = 0x1000,
     STYLE_INSET_RIGHT = 0x2000,
@@ -128,26 +128,26 @@ struct REPORTFONT {
     LONG weight;       // 400 normal, 700 bold
     LONG italic;
     LONG underline;
-    LONG rotated;      // 1: bottom to top
-    LONG symbol;       // 1: symbol character set
+    LONG rotated;  // 1: bottom to top
+    LONG symbol;   // 1: symbol character set
     LONG reserved;
 };
 
 struct REPORTITEM {
     LONG left, top, right, bottom;
     BYTE leftMode, topMode, rightMode, bottomMode;
-    LONG type;         // ReportItemType
+    LONG type;  // ReportItemType
     BYTE font;
-    BYTE pen;          // REPORT_NO_PEN: none
+    BYTE pen;  // REPORT_NO_PEN: none
     WORD reserved;
     DWORD style;
-    DWORD colour;      // RGB
-    LONG number;       // unique per item, not interpreted
+    DWORD colour;  // RGB
+    LONG number;   // unique per item, not interpreted
     const char* text;
 };
 
 struct REPORTSECTION {
-    LONG kind;         // ReportSectionKind
+    LONG kind;  // ReportSectionKind
     const REPORTITEM* items;
     WORD count;
 };
@@ -159,8 +159,8 @@ struct REPORTLAYOUT {
     LONG orientation;  // 0 portrait, 1 landscape
     LONG left;         // with REPORT_FIXED_MARGINS the margins in 0.1 mm, else left and top 0
     LONG top;
-    LONG right;        // otherwise the design width
-    LONG bottom;       // and the design height
+    LONG right;   // otherwise the design width
+    LONG bottom;  // and the design height
     const REPORTITEM* header;
     WORD headerCount;
     const REPORTITEM* footer;

@@ -173,7 +173,7 @@ void RegKeyCopyValues(MSIHANDLE session, const std::string& sourcePath, const st
         }
         const std::string location = FormatRegistryPath(root, targetParent, section, name);
         log(Format(CRegistry::SetValue(root, targetKey, name, value) ? "Wert '%s' wurde kopiert!"
-                                                                       : "Wert '%s' konnte nicht kopiert werden!",
+                                                                     : "Wert '%s' konnte nicht kopiert werden!",
                    location.c_str()));
     }
     log(Format("Schlüssel '%s' konnte nicht aufgelistet werden -> %i", "",
@@ -185,7 +185,8 @@ void RegKeyCopyValues(MSIHANDLE session, const std::string& sourcePath, const st
     const char* use = "N";
     if (queryBakFile == "N" && !SameText(bakFile.substr(0, 3), "A:\\") &&
         CRegistry::SetString(root, targetKey, "ConfiguredBackupFile", bakFile)) {
-        log(Format("Wert '%s' wurde kopiert!", FormatRegistryPath(root, targetParent, section, "ConfiguredBackupFile").c_str()));
+        log(Format("Wert '%s' wurde kopiert!",
+                   FormatRegistryPath(root, targetParent, section, "ConfiguredBackupFile").c_str()));
         use = "J";
     }
     if (CRegistry::SetString(root, targetKey, "UseConfiguredBackupFile", use))

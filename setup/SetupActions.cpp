@@ -114,8 +114,9 @@ BOOL CheckUpdate(CWnd* owner, InstallPaths& paths)
         return FALSE;
     if (ReadInstallRoot(kProgramFile, kManualFile, paths))
         return TRUE;
-    SetupMessage(owner, "zirbo wurde auf diesem Rechner nicht richtig installiert!\nDas Update kann daher nicht "
-                        "durchgeführt werden ...",
+    SetupMessage(owner,
+                 "zirbo wurde auf diesem Rechner nicht richtig installiert!\nDas Update kann daher nicht "
+                 "durchgeführt werden ...",
                  MB_OK | MB_ICONERROR);
     return FALSE;
 }
@@ -187,8 +188,9 @@ unsigned char CheckUpdDeInst(CWnd* owner, unsigned, const char*, unsigned, unsig
 {
     if (const Installation found = FindInstallation(owner); found != Installation::Registered)
         return found == Installation::None;
-    SetupMessage(owner, "Das Update von zirbo wurde auf diesem Rechner bereits installiert!\n\nUm das Programm zu "
-                        "deinstallieren, wählen Sie 'Start - Einstellungen - Systemsteuerung - Software'.",
+    SetupMessage(owner,
+                 "Das Update von zirbo wurde auf diesem Rechner bereits installiert!\n\nUm das Programm zu "
+                 "deinstallieren, wählen Sie 'Start - Einstellungen - Systemsteuerung - Software'.",
                  MB_OK | MB_ICONERROR);
     return 0;
 }
@@ -202,14 +204,16 @@ unsigned char CopyAppl(CWnd* owner, unsigned, const char* sourceFolder, unsigned
     if (!source.empty() && source.back() != '/')
         source += '/';
     if (!CopyReplacing(source + kProgramFile, paths.program)) {
-        SetupMessage(owner, CopyFailedText(source + kProgramFile, paths.program,
-                                           "Das Update kann daher nicht durchgeführt werden ..."),
+        SetupMessage(owner,
+                     CopyFailedText(source + kProgramFile, paths.program,
+                                    "Das Update kann daher nicht durchgeführt werden ..."),
                      MB_OK | MB_ICONERROR);
         return 0;
     }
     if (!CopyReplacing(source + kManualFile, paths.manual))
-        SetupMessage(owner, CopyFailedText(source + kManualFile, paths.manual,
-                                           "Die Hilfe kann daher nicht aktualisiert werden ..."),
+        SetupMessage(owner,
+                     CopyFailedText(source + kManualFile, paths.manual,
+                                    "Die Hilfe kann daher nicht aktualisiert werden ..."),
                      MB_OK | MB_ICONERROR);
     RewriteShortcuts(paths);
     return 1;

@@ -57,7 +57,7 @@ long DayNumber(int year, int month, int day)
 
 long LocalDayNumber(std::time_t t)
 {
-    std::tm tm {};
+    std::tm tm{};
     ::localtime_r(&t, &tm);
     return DayNumber(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
@@ -80,12 +80,18 @@ CAppLog::~CAppLog()
 const char* CAppLog::GetLevelWord(int level)
 {
     switch (level) {
-    case LevelSuccess: return "Success";
-    case LevelInfo: return "Info";
-    case LevelWarning: return "Warning";
-    case LevelError: return "Error";
-    case LevelDebug: return "Debug";
-    default: return "";
+    case LevelSuccess:
+        return "Success";
+    case LevelInfo:
+        return "Info";
+    case LevelWarning:
+        return "Warning";
+    case LevelError:
+        return "Error";
+    case LevelDebug:
+        return "Debug";
+    default:
+        return "";
     }
 }
 
@@ -115,7 +121,7 @@ BOOL CAppLog::OpenFile(const std::string& pattern, BOOL daily)
     if (daily && mark != std::string::npos) {
         m_dailyPattern = pattern;
         std::time_t now = std::time(nullptr);
-        std::tm tm {};
+        std::tm tm{};
         ::localtime_r(&now, &tm);
         m_fileYear = tm.tm_year + 1900;
         m_fileMonth = tm.tm_mon + 1;
@@ -176,12 +182,12 @@ void CAppLog::DeleteOldFiles()
     }
 }
 
-#define ZIRBO_LOG_ENTRY(level)            \
-    do {                                  \
-        va_list args;                     \
-        va_start(args, format);           \
-        WriteV(nullptr, level, format, args); \
-        va_end(args);                     \
+#define ZIRBO_LOG_ENTRY(level)                                                                                         \
+    do {                                                                                                               \
+        va_list args;                                                                                                  \
+        va_start(args, format);                                                                                        \
+        WriteV(nullptr, level, format, args);                                                                          \
+        va_end(args);                                                                                                  \
     } while (0)
 
 void CAppLog::Success(const char* format, ...)
@@ -256,16 +262,17 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
 
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
         const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
-        const long millis = static_cast<long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
+        const long millis =
+            static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000);
         const std::tm& tm = LocalTime(seconds);
         char prefix[kPrefixRoom];
         std::size_t length = 0;
         if (debug) {
-            std::snprintf(prefix, kDebugPrefix, "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld/%lu/%lu %s: ",
-                          long(tm.tm_mday), long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour),
-                          long(tm.tm_min), long(tm.tm_sec), millis, (unsigned long)m_processId,
-                          (unsigned long)GetCurrentThreadId(), GetLevelWord(level));
+            std::snprintf(prefix, kDebugPrefix,
+                          "%02ld.%02ld.%04ld %02ld:%02ld:%02ld.%03ld/%lu/%lu %s: ", long(tm.tm_mday),
+                          long(tm.tm_mon + 1), long(tm.tm_year + 1900), long(tm.tm_hour), long(tm.tm_min),
+                          long(tm.tm_sec), millis, (unsigned long)m_processId, (unsigned long)GetCurrentThreadId(),
+                          GetLevelWord(level));
             length = std::strlen(prefix);
         } else {
             // "dd.mm.yyyy hh:mm:ss.mmm Level: "
@@ -300,7 +307,7 @@ void CAppLog::WriteV(std::string* receiver, int level, const char* format, va_li
 const std::tm& CAppLog::LocalTime(std::time_t seconds)
 {
     if (!m_secondKnown || seconds != m_second) {
-        m_secondTime = std::tm {};
+        m_secondTime = std::tm{};
         ::localtime_r(&seconds, &m_secondTime);
         const std::tm& tm = m_secondTime;
         char* end = PutDigits(m_secondText, tm.tm_mday, 2);

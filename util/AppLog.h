@@ -116,7 +116,7 @@ private:
     // The second of the last entry, under the entry lock.
     bool m_secondKnown = false;
     std::time_t m_second = 0;
-    std::tm m_secondTime {};
+    std::tm m_secondTime{};
     char m_secondText[96] = {};
     std::size_t m_secondTextLength = 0;
 };

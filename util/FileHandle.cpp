@@ -10,11 +10,20 @@ BOOL CFileHandle::Open(const std::string& path, DWORD access, DWORD /*shareMode*
     unsigned mode = (access & GENERIC_WRITE) ? ((access & GENERIC_READ) ? OS_OPEN_READWRITE : OS_OPEN_WRITE)
                                              : OS_OPEN_READ;
     switch (creation) {
-    case CREATE_NEW: mode |= OS_OPEN_CREATE | OS_OPEN_EXCLUSIVE; break;
-    case CREATE_ALWAYS: mode |= OS_OPEN_CREATE | OS_OPEN_TRUNCATE; break;
-    case OPEN_ALWAYS: mode |= OS_OPEN_CREATE; break;
-    case TRUNCATE_EXISTING: mode |= OS_OPEN_TRUNCATE; break;
-    default: break;
+    case CREATE_NEW:
+        mode |= OS_OPEN_CREATE | OS_OPEN_EXCLUSIVE;
+        break;
+    case CREATE_ALWAYS:
+        mode |= OS_OPEN_CREATE | OS_OPEN_TRUNCATE;
+        break;
+    case OPEN_ALWAYS:
+        mode |= OS_OPEN_CREATE;
+        break;
+    case TRUNCATE_EXISTING:
+        mode |= OS_OPEN_TRUNCATE;
+        break;
+    default:
+        break;
     }
     if (flags & FILE_FLAG_WRITE_THROUGH)
         mode |= OS_OPEN_DSYNC;

@@ -532,8 +532,8 @@ BOOL FindFileInTree(const std::string& folder, const std::string& fileName, std:
     return TRUE;
 }
 
-int CollectFilesByExtension(std::vector<std::string>& paths, const std::string& folder,
-                            const std::string& extension, BOOL recurse)
+int CollectFilesByExtension(std::vector<std::string>& paths, const std::string& folder, const std::string& extension,
+                            BOOL recurse)
 {
     CFindFileHandle find;
     if (!find.FindFirst(CombinePath(folder, "*")))

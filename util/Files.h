@@ -90,8 +90,8 @@ BOOL IsFileWritable(const std::string& path);
 BOOL FindFileInTree(const std::string& folder, const std::string& fileName, std::string& foundFolder,
                     std::string& foundPath);
 // 0 when the listing ended normally, else the errno that ended it.
-int CollectFilesByExtension(std::vector<std::string>& paths, const std::string& folder,
-                            const std::string& extension, BOOL recurse);
+int CollectFilesByExtension(std::vector<std::string>& paths, const std::string& folder, const std::string& extension,
+                            BOOL recurse);
 
 // ---- folders of the program
 std::string GetTempFolder();     // with a trailing "/"

@@ -11,12 +11,7 @@ namespace {
 
 // The calculators of the common desktops, in the order they are looked for.
 const std::vector<std::string> kUsualCalculators{
-    "gnome-calculator",
-    "kcalc",
-    "mate-calc",
-    "galculator",
-    "qalculate-gtk",
-    "xcalc",
+    "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc",
 };
 
 std::string ConfiguredProgram(const char* value)
@@ -62,4 +57,3 @@ BOOL OpenWebAddress(const std::string& address, std::string& error)
 {
     return Start({GetDefaultOpenProgram(), address}, error);
 }
-

@@ -40,8 +40,8 @@ void CProcess::Reset(BOOL closeProcess, BOOL closeThread)
     m_description = kUnknown;
 }
 
-BOOL CProcess::Start(const std::vector<std::string>& args, const char* workingFolder, int stdIn, int stdOut,
-                     int stdErr, BOOL breakAwayFromJob, const std::string& document)
+BOOL CProcess::Start(const std::vector<std::string>& args, const char* workingFolder, int stdIn, int stdOut, int stdErr,
+                     BOOL breakAwayFromJob, const std::string& document)
 {
     m_errorText.clear();
     SpawnRequest request;
@@ -106,8 +106,7 @@ BOOL CProcess::CreateArgs(const std::vector<std::string>& args, const char* work
     Reset(TRUE, TRUE);
     m_description.clear();
     for (const std::string& a : args)
-        m_description += (m_description.empty() ? "" : " ") +
-                         (a.find(' ') != std::string::npos ? "\"" + a + "\"" : a);
+        m_description += (m_description.empty() ? "" : " ") + (a.find(' ') != std::string::npos ? "\"" + a + "\"" : a);
     return Start(args, workingFolder, stdIn, stdOut, stdErr, breakAwayFromJob);
 }
 

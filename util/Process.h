@@ -63,8 +63,8 @@ private:
                BOOL breakAwayFromJob, const std::string& document = std::string());
     void Poll();
 
-    pid_t m_pid = 0;          // the process, 0 for none
-    bool m_child = false;     // started here: waited for and reaped here
+    pid_t m_pid = 0;       // the process, 0 for none
+    bool m_child = false;  // started here: waited for and reaped here
     bool m_ended = false;
     bool m_exitKnown = false;
     DWORD m_exitCode = 0;

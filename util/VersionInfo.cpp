@@ -130,7 +130,7 @@ GUID CreateGuid()
     OsRandomBytes(bytes, sizeof bytes);
     bytes[6] = static_cast<BYTE>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<BYTE>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
-    GUID guid {};
+    GUID guid{};
     guid.Data1 = (DWORD(bytes[0]) << 24) | (DWORD(bytes[1]) << 16) | (DWORD(bytes[2]) << 8) | bytes[3];
     guid.Data2 = static_cast<WORD>((bytes[4] << 8) | bytes[5]);
     guid.Data3 = static_cast<WORD>((bytes[6] << 8) | bytes[7]);
@@ -142,7 +142,7 @@ std::string GuidToString(const GUID& g)
 {
     char buf[40];
     std::snprintf(buf, sizeof buf, "{%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x}", static_cast<unsigned>(g.Data1),
-                  g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5],
-                  g.Data4[6], g.Data4[7]);
+                  g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
+                  g.Data4[7]);
     return buf;
 }

@@ -14,8 +14,8 @@ const char* const kMonthAbbreviations[12] = {
 };
 
 const char* const kMonthNames[12] = {
-    "Jänner", "Februar", "März", "April", "Mai", "Juni",
-    "Juli", "August", "September", "Oktober", "November", "Dezember",
+    "Jänner", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
 };
 
 const char* const kWeekdayNames[7] = {
@@ -48,12 +48,8 @@ struct MovableHoliday {
 };
 
 const MovableHoliday kMovableHolidays[] = {
-    { 0, "Ostersonntag"},
-    { 1, "Ostermontag"},
-    {39, "Christi Himmelfahrt"},
-    {49, "Pfingstsonntag"},
-    {50, "Pfingstmontag"},
-    {60, "Fronleichnam"},
+    {0, "Ostersonntag"},    {1, "Ostermontag"},    {39, "Christi Himmelfahrt"},
+    {49, "Pfingstsonntag"}, {50, "Pfingstmontag"}, {60, "Fronleichnam"},
 };
 
 const char* MonthText(const char* const (&names)[12], int nMonth)
@@ -89,7 +85,7 @@ bool SkipSeparator(std::string_view text, size_t& pos, std::string_view separato
 
 SYSTEMTIME ToSystemTime(const CDateTime& value)
 {
-    SYSTEMTIME st {};
+    SYSTEMTIME st{};
     st.wYear = static_cast<WORD>(value.m_nYear);
     st.wMonth = value.m_nMonth;
     st.wDayOfWeek = 0;
@@ -103,12 +99,15 @@ SYSTEMTIME ToSystemTime(const CDateTime& value)
 
 }  // namespace
 
-void CDateTime::SetEmpty() { *this = CDateTime(); }
+void CDateTime::SetEmpty()
+{
+    *this = CDateTime();
+}
 
 BOOL CDateTime::IsEmpty() const
 {
-    return m_nYear == 99 && m_nMonth == 99 && m_nDay == 99 && m_nHour == 99 && m_nMinute == 99 &&
-           m_nSecond == 99 && m_nMilliseconds == 99;
+    return m_nYear == 99 && m_nMonth == 99 && m_nDay == 99 && m_nHour == 99 && m_nMinute == 99 && m_nSecond == 99 &&
+           m_nMilliseconds == 99;
 }
 
 void CDateTime::SetNow()
@@ -149,8 +148,8 @@ bool CDateTime::operator==(const CDateTime& o) const
 
 BOOL CDateTime::IsValid() const
 {
-    if (HasDatePart() && (m_nYear < 0 || m_nYear > 9999 || m_nMonth < 1 || m_nMonth > 12 || m_nDay < 1 ||
-                          m_nDay > GetDaysInMonth()))
+    if (HasDatePart() &&
+        (m_nYear < 0 || m_nYear > 9999 || m_nMonth < 1 || m_nMonth > 12 || m_nDay < 1 || m_nDay > GetDaysInMonth()))
         return FALSE;
     if (HasTimePart() && (m_nHour > 23 || m_nMinute > 59))
         return FALSE;
@@ -254,9 +253,15 @@ void CDateTime::SubtractMonths(WORD nMonths)
         m_nDay = static_cast<WORD>(GetDaysInMonth());
 }
 
-void CDateTime::AddYears(WORD nYears) { AddMonths(static_cast<WORD>(12 * nYears)); }
+void CDateTime::AddYears(WORD nYears)
+{
+    AddMonths(static_cast<WORD>(12 * nYears));
+}
 
-void CDateTime::SubtractYears(WORD nYears) { SubtractMonths(static_cast<WORD>(12 * nYears)); }
+void CDateTime::SubtractYears(WORD nYears)
+{
+    SubtractMonths(static_cast<WORD>(12 * nYears));
+}
 
 void CDateTime::NextMonth()
 {
@@ -384,7 +389,8 @@ WORD CDateTime::GetDaysSince(const CDateTime& other) const
     // Counts the steps back by one day until the copy is no longer later than
     // the other value's date at midnight; a time of day makes the copy count
     // as later on the other value's own day.
-    const long nDays = DaysFromCivil(m_nYear, m_nMonth, m_nDay) - DaysFromCivil(other.m_nYear, other.m_nMonth, other.m_nDay);
+    const long nDays =
+        DaysFromCivil(m_nYear, m_nMonth, m_nDay) - DaysFromCivil(other.m_nYear, other.m_nMonth, other.m_nDay);
     const bool bTimeOfDay = m_nHour != 0 || m_nMinute != 0 || m_nSecond != 0 || m_nMilliseconds != 0;
     long nCount = bTimeOfDay ? nDays + 1 : nDays;
     return static_cast<WORD>(nDays < 0 || nCount < 0 ? 0 : nCount);
@@ -417,7 +423,10 @@ std::string CDateTime::FormatTimeLocale() const
     return FormatTime();
 }
 
-std::string CDateTime::FormatYear() const { return FormatSafe("%d", static_cast<int>(m_nYear)); }
+std::string CDateTime::FormatYear() const
+{
+    return FormatSafe("%d", static_cast<int>(m_nYear));
+}
 
 std::string CDateTime::FormatQuarter() const
 {
@@ -462,7 +471,10 @@ std::string CDateTime::FormatWeekRange() const
     return monday.FormatDayMonthYear() + " - " + sunday.FormatDayMonthYear();
 }
 
-std::string CDateTime::FormatWeekdayName() const { return kWeekdayNames[GetDayOfWeek() - 1]; }
+std::string CDateTime::FormatWeekdayName() const
+{
+    return kWeekdayNames[GetDayOfWeek() - 1];
+}
 
 std::string CDateTime::FormatCalendarDay() const
 {
@@ -482,10 +494,9 @@ std::string CDateTime::FormatSqlLiteral() const
         return FormatSafe("#%02u:%02u#", static_cast<unsigned>(m_nHour), static_cast<unsigned>(m_nMinute));
     }
     if (bTime) {
-        return FormatSafe("#%04d-%02u-%02u %02u:%02u:%02u#", static_cast<int>(m_nYear),
-                          static_cast<unsigned>(m_nMonth), static_cast<unsigned>(m_nDay),
-                          static_cast<unsigned>(m_nHour), static_cast<unsigned>(m_nMinute),
-                          static_cast<unsigned>(m_nSecond));
+        return FormatSafe("#%04d-%02u-%02u %02u:%02u:%02u#", static_cast<int>(m_nYear), static_cast<unsigned>(m_nMonth),
+                          static_cast<unsigned>(m_nDay), static_cast<unsigned>(m_nHour),
+                          static_cast<unsigned>(m_nMinute), static_cast<unsigned>(m_nSecond));
     }
     return FormatSafe("#%04d-%02u-%02u#", static_cast<int>(m_nYear), static_cast<unsigned>(m_nMonth),
                       static_cast<unsigned>(m_nDay));

@@ -87,8 +87,16 @@ public:
     CDateTime MinusDays(WORD nDays) const;
     void AddDays(WORD nDays) { *this = PlusDays(nDays); }
     void SubtractDays(WORD nDays) { *this = MinusDays(nDays); }
-    CDateTime& operator+=(WORD nDays) { AddDays(nDays); return *this; }
-    CDateTime& operator-=(WORD nDays) { SubtractDays(nDays); return *this; }
+    CDateTime& operator+=(WORD nDays)
+    {
+        AddDays(nDays);
+        return *this;
+    }
+    CDateTime& operator-=(WORD nDays)
+    {
+        SubtractDays(nDays);
+        return *this;
+    }
 
     // A span is a CDateTime whose parts are counts (years, months 0..11,
     // days, hours, minutes, seconds). A day beyond the target month's end

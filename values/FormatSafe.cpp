@@ -5,9 +5,8 @@
 
 namespace {
 
-const char kFormatFailed[] =
-    "Es ist ein schwerwiegender Fehler beim Formatieren der Meldung aufgetreten. "
-    "Bitte wenden Sie sich an den Hersteller der Software!";
+const char kFormatFailed[] = "Es ist ein schwerwiegender Fehler beim Formatieren der Meldung aufgetreten. "
+                             "Bitte wenden Sie sich an den Hersteller der Software!";
 
 }  // namespace
 

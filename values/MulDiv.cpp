@@ -11,7 +11,10 @@ using U64 = std::uint64_t;
 
 constexpr U64 kMax64 = static_cast<U64>(std::numeric_limits<LONGLONG>::max());
 
-U64 Magnitude(LONGLONG v) { return v < 0 ? U64(0) - static_cast<U64>(v) : static_cast<U64>(v); }
+U64 Magnitude(LONGLONG v)
+{
+    return v < 0 ? U64(0) - static_cast<U64>(v) : static_cast<U64>(v);
+}
 
 // 10^digits, or overflow when it leaves the 64-bit range.
 LONGLONG Unit64(BYTE digits)
@@ -78,16 +81,25 @@ LONGLONG MulDivRound64(LONGLONG value, LONGLONG numerator, LONGLONG denominator,
     return CheckedMul64(quotient, unit);
 }
 
-LONGLONG Round64(LONGLONG value, BYTE digits, BYTE mode) { return MulDivRound64(value, 1, 1, digits, mode); }
+LONGLONG Round64(LONGLONG value, BYTE digits, BYTE mode)
+{
+    return MulDivRound64(value, 1, 1, digits, mode);
+}
 
-LONGLONG Percent64(LONGLONG value, LONG percent) { return MulDivRound64(value, percent, 10000, 0, 0); }
+LONGLONG Percent64(LONGLONG value, LONG percent)
+{
+    return MulDivRound64(value, percent, 10000, 0, 0);
+}
 
 LONGLONG RemovePercent64(LONGLONG value, LONG percent)
 {
     return MulDivRound64(value, 10000, 10000 + static_cast<LONGLONG>(percent), 0, 0);
 }
 
-LONGLONG EuroToSchilling64(LONGLONG value) { return MulDivRound64(value, 137603, 10000, 0, 0); }
+LONGLONG EuroToSchilling64(LONGLONG value)
+{
+    return MulDivRound64(value, 137603, 10000, 0, 0);
+}
 
 LONGLONG MulDivRound64NoThrow(LONGLONG value, LONGLONG numerator, LONGLONG denominator, BYTE digits, BYTE mode)
 {
@@ -108,7 +120,10 @@ LONGLONG Percent64NoThrow(LONGLONG value, LONG percent)
 }
 
 // The smallest value has no positive counterpart and stays as it is.
-LONGLONG Abs64(LONGLONG value) { return static_cast<LONGLONG>(Magnitude(value)); }
+LONGLONG Abs64(LONGLONG value)
+{
+    return static_cast<LONGLONG>(Magnitude(value));
+}
 
 int MulDivRound(int number, int numerator, int denominator, BYTE digits, BYTE mode)
 {
@@ -137,7 +152,10 @@ int MulDivRound(int number, int numerator, int denominator, BYTE digits, BYTE mo
     return CheckedMul32(r, unit);
 }
 
-int RoundInt(int value, BYTE digits, BYTE mode) { return MulDivRound(value, 1, 1, digits, mode); }
+int RoundInt(int value, BYTE digits, BYTE mode)
+{
+    return MulDivRound(value, 1, 1, digits, mode);
+}
 
 int PercentInt(int value, int percent)
 {

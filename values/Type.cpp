@@ -6,21 +6,42 @@ CType::CType(const CDBFieldDesc* pDesc) : m_pDesc(pDesc), m_nControlKind(CTRL_NO
 
 CType::~CType() = default;
 
-std::string CType::FormatEmptyDisplay() const { return ""; }
+std::string CType::FormatEmptyDisplay() const
+{
+    return "";
+}
 
-std::string CType::FormatEmptySql() const { return "NULL"; }
+std::string CType::FormatEmptySql() const
+{
+    return "NULL";
+}
 
-std::string CType::FormatSql() const { return FormatPlain(); }
+std::string CType::FormatSql() const
+{
+    return FormatPlain();
+}
 
-std::string CType::FormatPlain() const { return FormatDisplay(); }
+std::string CType::FormatPlain() const
+{
+    return FormatDisplay();
+}
 
 void CType::SyncBinding(BOOL) {}
 
-std::string CType::GetDisplayText() const { return IsEmpty() ? FormatEmptyDisplay() : FormatDisplay(); }
+std::string CType::GetDisplayText() const
+{
+    return IsEmpty() ? FormatEmptyDisplay() : FormatDisplay();
+}
 
-std::string CType::GetSqlText() const { return IsEmpty() ? FormatEmptySql() : FormatSql(); }
+std::string CType::GetSqlText() const
+{
+    return IsEmpty() ? FormatEmptySql() : FormatSql();
+}
 
-std::string CType::GetPlainText() const { return IsEmpty() ? std::string() : FormatPlain(); }
+std::string CType::GetPlainText() const
+{
+    return IsEmpty() ? std::string() : FormatPlain();
+}
 
 void CType::SetText(const std::string& text)
 {
@@ -52,8 +73,7 @@ std::string CType::GetColumnName(int nParamsExchanged) const
 std::string CType::RangeMessage(const std::string& strLabel, const std::string& min, const std::string& max,
                                 BYTE nDecimals) const
 {
-    std::string text = "Wert " + strLabel + "muss im Bereich von " + min + " bis " + max +
-                       " liegen ";
+    std::string text = "Wert " + strLabel + "muss im Bereich von " + min + " bis " + max + " liegen ";
     if (nDecimals > 0)
         text += FormatSafe("(max. %u Nachkommastellen) ", static_cast<unsigned>(nDecimals));
     return text + "!";

@@ -236,7 +236,8 @@ protected:
     // A value of another family: taken over through its plain text.
     void AssignOther(const CType& other);
     // The range message shared by the numeric and money families.
-    std::string RangeMessage(const std::string& strLabel, const std::string& min, const std::string& max, BYTE nDecimals) const;
+    std::string RangeMessage(const std::string& strLabel, const std::string& min, const std::string& max,
+                             BYTE nDecimals) const;
 
     const CDBFieldDesc* m_pDesc;
     const char* m_pszSharedColumn = nullptr;

@@ -7,7 +7,10 @@
 
 namespace {
 
-std::string BoolText(LONG nValue) { return nValue ? "J" : "N"; }
+std::string BoolText(LONG nValue)
+{
+    return nValue ? "J" : "N";
+}
 
 // "J", "Y", "T" yes; "N", "B" no; nothing else, not even lower case.
 LONG ParseBool(const std::string& text)
@@ -24,11 +27,20 @@ std::string BoolMessage(const std::string& strLabel)
 
 }  // namespace
 
-std::string CBool::FormatDisplay() const { return BoolText(m_nValue); }
+std::string CBool::FormatDisplay() const
+{
+    return BoolText(m_nValue);
+}
 
-void CBool::Parse(const std::string& text) { m_nValue = ParseBool(text); }
+void CBool::Parse(const std::string& text)
+{
+    m_nValue = ParseBool(text);
+}
 
-std::string CBool::FormatInvalidValueMessage(const std::string& strLabel) const { return BoolMessage(strLabel); }
+std::string CBool::FormatInvalidValueMessage(const std::string& strLabel) const
+{
+    return BoolMessage(strLabel);
+}
 
 void CBool::Assign(const CType& other)
 {
@@ -53,11 +65,20 @@ CBoolEx::CBoolEx(const CDBFieldDesc* pDesc) : CType(pDesc), m_nValue(EMPTY_BOOL)
     }
 }
 
-std::string CBoolEx::FormatDisplay() const { return BoolText(m_nValue); }
+std::string CBoolEx::FormatDisplay() const
+{
+    return BoolText(m_nValue);
+}
 
-void CBoolEx::Parse(const std::string& text) { m_nValue = ParseBool(text); }
+void CBoolEx::Parse(const std::string& text)
+{
+    m_nValue = ParseBool(text);
+}
 
-std::string CBoolEx::FormatInvalidValueMessage(const std::string& strLabel) const { return BoolMessage(strLabel); }
+std::string CBoolEx::FormatInvalidValueMessage(const std::string& strLabel) const
+{
+    return BoolMessage(strLabel);
+}
 
 void CBoolEx::SyncBinding(BOOL bToBuffer)
 {

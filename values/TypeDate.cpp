@@ -56,9 +56,15 @@ void CBaseDate::Assign(const CType& other)
         AssignOther(other);
 }
 
-std::string CSDateTime::FormatDisplay() const { return m_value.FormatDateLocale() + " " + m_value.FormatTimeLocale(); }
+std::string CSDateTime::FormatDisplay() const
+{
+    return m_value.FormatDateLocale() + " " + m_value.FormatTimeLocale();
+}
 
-std::string CSDateTime::FormatPlain() const { return m_value.FormatDate() + " " + m_value.FormatTime(); }
+std::string CSDateTime::FormatPlain() const
+{
+    return m_value.FormatDate() + " " + m_value.FormatTime();
+}
 
 void CSDateTime::ParseValue(const std::string& text)
 {

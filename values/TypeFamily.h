@@ -20,9 +20,9 @@
 #include <typeinfo>
 
 template <class T>
-inline constexpr bool kIsTypeFamily =
-    std::is_same_v<T, CBaseNum> || std::is_same_v<T, CBaseMoney> || std::is_same_v<T, CBaseText> ||
-    std::is_same_v<T, CBaseDate> || std::is_same_v<T, CBool> || std::is_same_v<T, CBoolEx>;
+inline constexpr bool kIsTypeFamily = std::is_same_v<T, CBaseNum> || std::is_same_v<T, CBaseMoney> ||
+                                      std::is_same_v<T, CBaseText> || std::is_same_v<T, CBaseDate> ||
+                                      std::is_same_v<T, CBool> || std::is_same_v<T, CBoolEx>;
 
 // Takes the value as the family class it names itself by.
 template <class T>

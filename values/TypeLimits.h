@@ -10,18 +10,18 @@
 #include "values/DateTime.h"
 
 struct NumTypeLimits {
-    LONG bSigned;     // the integer part is read as a signed number
-    LONG nMin;        // raw values
+    LONG bSigned;  // the integer part is read as a signed number
+    LONG nMin;     // raw values
     LONG nMax;
-    LONG nScale;      // 10^nDecimals
+    LONG nScale;  // 10^nDecimals
     BYTE nDecimals;
-    WORD nWidth;      // characters of the text form
+    WORD nWidth;  // characters of the text form
     LONG nTypeId;
 };
 
 struct MoneyTypeLimits {
-    LONG bSigned;     // a leading "-" is accepted
-    LONGLONG nMin;    // raw values
+    LONG bSigned;   // a leading "-" is accepted
+    LONGLONG nMin;  // raw values
     LONGLONG nMax;
     LONGLONG nScale;  // 10^nDecimals
     BYTE nDecimals;

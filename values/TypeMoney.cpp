@@ -13,9 +13,15 @@ namespace {
 
 using U64 = std::uint64_t;
 
-U64 RawMagnitude(LONGLONG nRaw) { return nRaw < 0 ? U64(0) - static_cast<U64>(nRaw) : static_cast<U64>(nRaw); }
+U64 RawMagnitude(LONGLONG nRaw)
+{
+    return nRaw < 0 ? U64(0) - static_cast<U64>(nRaw) : static_cast<U64>(nRaw);
+}
 
-bool IsMoneyDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsMoneyDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // sign, integer part, separator, fraction padded to the decimals (every
 // amount of a change list goes through here: no printf)
@@ -84,9 +90,15 @@ std::string CBaseMoney::FormatDisplay() const
     return text;
 }
 
-std::string CBaseMoney::FormatPlainRaw(LONGLONG nRaw) const { return Compose(nRaw, GetTypeLimits(), ","); }
+std::string CBaseMoney::FormatPlainRaw(LONGLONG nRaw) const
+{
+    return Compose(nRaw, GetTypeLimits(), ",");
+}
 
-std::string CBaseMoney::FormatPlain() const { return FormatPlainRaw(m_nValue); }
+std::string CBaseMoney::FormatPlain() const
+{
+    return FormatPlainRaw(m_nValue);
+}
 
 std::string CBaseMoney::FormatSql() const
 {
@@ -106,7 +118,8 @@ void CBaseMoney::Parse(const std::string& text)
         throw CUserException();
     LONGLONG nInteger = 0;
     for (; pos < text.size() && IsMoneyDigit(text[pos]); ++pos) {
-        if (__builtin_mul_overflow(nInteger, 10, &nInteger) || __builtin_add_overflow(nInteger, text[pos] - '0', &nInteger))
+        if (__builtin_mul_overflow(nInteger, 10, &nInteger) ||
+            __builtin_add_overflow(nInteger, text[pos] - '0', &nInteger))
             throw CUserException();
     }
     const bool bSeparator = pos < text.size();
@@ -158,9 +171,15 @@ void CBaseMoney::SyncBinding(BOOL bToBuffer)
     }
 }
 
-LONG CBaseMoney::GetTypeId() const { return GetTypeLimits().nTypeId; }
+LONG CBaseMoney::GetTypeId() const
+{
+    return GetTypeLimits().nTypeId;
+}
 
-WORD CBaseMoney::GetWidth() const { return GetTypeLimits().nWidth; }
+WORD CBaseMoney::GetWidth() const
+{
+    return GetTypeLimits().nWidth;
+}
 
 BOOL CBaseMoney::IsInRange() const
 {
@@ -176,11 +195,20 @@ void CBaseMoney::Assign(const CType& other)
         AssignOther(other);
 }
 
-std::string CMoney3::FormatDisplay() const { return DropThirdDecimalZero(CMoney::FormatDisplay()); }
+std::string CMoney3::FormatDisplay() const
+{
+    return DropThirdDecimalZero(CMoney::FormatDisplay());
+}
 
-std::string CMoney3::FormatPlainRaw(LONGLONG nRaw) const { return DropThirdDecimalZero(CMoney::FormatPlainRaw(nRaw)); }
+std::string CMoney3::FormatPlainRaw(LONGLONG nRaw) const
+{
+    return DropThirdDecimalZero(CMoney::FormatPlainRaw(nRaw));
+}
 
-std::string CMoney0::FormatDisplay() const { return m_nValue == 0 ? std::string() : CMoney::FormatDisplay(); }
+std::string CMoney0::FormatDisplay() const
+{
+    return m_nValue == 0 ? std::string() : CMoney::FormatDisplay();
+}
 
 std::string CMoneyVZ::FormatDisplay() const
 {

@@ -8,7 +8,10 @@
 
 namespace {
 
-long long Magnitude(LONG nRaw) { return nRaw < 0 ? -static_cast<long long>(nRaw) : nRaw; }
+long long Magnitude(LONG nRaw)
+{
+    return nRaw < 0 ? -static_cast<long long>(nRaw) : nRaw;
+}
 
 long long PowerOfTen(int n)
 {
@@ -18,7 +21,10 @@ long long PowerOfTen(int n)
     return p;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -47,7 +53,10 @@ std::string CBaseNum::FormatPlainRaw(LONG nRaw) const
                       static_cast<int>(limits.nDecimals), nMagnitude % limits.nScale);
 }
 
-std::string CBaseNum::FormatPlain() const { return FormatPlainRaw(m_nValue); }
+std::string CBaseNum::FormatPlain() const
+{
+    return FormatPlainRaw(m_nValue);
+}
 
 std::string CBaseNum::FormatSql() const
 {
@@ -103,9 +112,15 @@ std::string CBaseNum::FormatInvalidValueMessage(const std::string& strLabel) con
     return RangeMessage(strLabel, FormatPlainRaw(limits.nMin), FormatPlainRaw(limits.nMax), limits.nDecimals);
 }
 
-LONG CBaseNum::GetTypeId() const { return GetTypeLimits().nTypeId; }
+LONG CBaseNum::GetTypeId() const
+{
+    return GetTypeLimits().nTypeId;
+}
 
-WORD CBaseNum::GetWidth() const { return GetTypeLimits().nWidth; }
+WORD CBaseNum::GetWidth() const
+{
+    return GetTypeLimits().nWidth;
+}
 
 BOOL CBaseNum::IsInRange() const
 {
@@ -121,4 +136,7 @@ void CBaseNum::Assign(const CType& other)
         AssignOther(other);
 }
 
-std::string CLong0::FormatDisplay() const { return m_nValue == 0 ? std::string() : CLong::FormatDisplay(); }
+std::string CLong0::FormatDisplay() const
+{
+    return m_nValue == 0 ? std::string() : CLong::FormatDisplay();
+}

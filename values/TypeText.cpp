@@ -5,7 +5,10 @@
 
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -26,11 +29,13 @@ void CBaseText::Parse(const std::string& text)
 
 std::string CBaseText::FormatInvalidValueMessage(const std::string& strLabel) const
 {
-    return FormatSafe("Wert %sdarf maximal %u Zeichen enthalten!", strLabel.c_str(),
-                      static_cast<unsigned>(GetWidth()));
+    return FormatSafe("Wert %sdarf maximal %u Zeichen enthalten!", strLabel.c_str(), static_cast<unsigned>(GetWidth()));
 }
 
-BOOL CBaseText::IsInRange() const { return CountChars(m_strValue) <= GetWidth(); }
+BOOL CBaseText::IsInRange() const
+{
+    return CountChars(m_strValue) <= GetWidth();
+}
 
 void CBaseText::Assign(const CType& other)
 {

@@ -74,8 +74,9 @@ void RegisterPayrollTemplates()
     RegisterInfoAbrechnungTemplates();
     RegisterRetroTemplates();
     RegisterDialogTemplates({&g_OptionenTemplate, &g_OptionenAllgemeinTemplate, &g_OptionenDruckTemplate,
-                             &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate, &g_OptionenPfaendungTemplate,
-                             &g_EinstellungenTemplate, &g_PageSetupTemplate, &g_JustierungTemplate, &g_RaenderTemplate});
+                             &g_OptionenExportTemplate, &g_OptionenRueckstellungenTemplate,
+                             &g_OptionenPfaendungTemplate, &g_EinstellungenTemplate, &g_PageSetupTemplate,
+                             &g_JustierungTemplate, &g_RaenderTemplate});
 }
 
 void RegisterPayrollDialogs(CDialogRegistry& registry, CPayrollDialogHooks hooks)
@@ -98,8 +99,8 @@ void RegisterPayrollDialogs(CDialogRegistry& registry, CPayrollDialogHooks hooks
         CDBDlg dlg(request.pRecord, request.pParent, FALSE, FALSE, FALSE);
         return dlg.DoModalEx();
     });
-    registry.Register(400, [isAvailable = hooks.isPrintoutAvailable, run = hooks.runPrintout](
-                               const CDialogRequest& request) {
+    registry.Register(400, [isAvailable = hooks.isPrintoutAvailable,
+                            run = hooks.runPrintout](const CDialogRequest& request) {
         return RunSchnellDruck(request.pRecord, request.pParent, isAvailable, run);
     });
     registry.Register(330, [&registry](const CDialogRequest& request) {

@@ -149,8 +149,7 @@ void Write(const std::string& path, const Table& table)
         << "extern const " << table.type << " g_" << table.name << "[] = {\n";
     for (const std::string& row : table.rows)
         out << "    {" << row << "},\n";
-    out << "};\nextern const int g_n" << table.name << " = static_cast<int>(std::size(g_" << table.name
-        << "));\n";
+    out << "};\nextern const int g_n" << table.name << " = static_cast<int>(std::size(g_" << table.name << "));\n";
     if (!out)
         throw std::runtime_error("cannot write " + path);
 }
@@ -203,8 +202,11 @@ Table Gemeinde(const std::vector<std::string>& inputs)
             entries.push_back({code, municipality.first, 0, municipality.first, plz});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.code < b.code; });
 
-    Table table{"forms/Gemeinde.h", "GEMEINDE_ROW", "Gemeinde",
-                "Austrian municipalities with their localities and postcodes.", {}};
+    Table table{"forms/Gemeinde.h",
+                "GEMEINDE_ROW",
+                "Gemeinde",
+                "Austrian municipalities with their localities and postcodes.",
+                {}};
     for (const Entry& e : entries)
         table.rows.push_back(Join({std::to_string(e.code), Quote(e.name), std::to_string(e.ort), Quote(e.ortName),
                                    std::to_string(e.plz)}));
@@ -213,8 +215,8 @@ Table Gemeinde(const std::vector<std::string>& inputs)
 
 // --- Banks ---------------------------------------------------------------------
 
-const std::vector<std::string> kBankColumns = {"blz", "bic", "name", "kennzeichen", "sektor", "institutsart",
-                                               "strasse", "plz", "ort"};
+const std::vector<std::string> kBankColumns = {"blz",          "bic",     "name", "kennzeichen", "sektor",
+                                               "institutsart", "strasse", "plz",  "ort"};
 
 // A BIC of the head office is written with its 8 characters.
 std::string Bic8(const std::string& bic)
@@ -249,9 +251,8 @@ Table Bic(const std::vector<std::string>& inputs)
         else
             entries.push_back(own);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.bic != b.bic ? a.bic < b.bic : a.blz < b.blz;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.bic != b.bic ? a.bic < b.bic : a.blz < b.blz; });
     Table table{"forms/BIC.h", "BIC_ROW", "BIC", "Austrian banks by BIC.", {}};
     for (const Entry& e : entries)
         table.rows.push_back(Join({Quote(e.bic), std::to_string(e.blz), Quote(e.name), Quote(e.ort)}));
@@ -274,8 +275,8 @@ Table Blz(const std::vector<std::string>& inputs)
     }
     for (const Row& r : ReadCsv(inputs.at(1), {"blz", "edi"}))
         banks[Number(r[0], "blz", 99999)] = r[1];
-    Table table{"forms/ComboLists.h", "COMBO_ROW", "BLZ", "Austrian bank codes with the bank's EDI identification.",
-                {}};
+    Table table{
+        "forms/ComboLists.h", "COMBO_ROW", "BLZ", "Austrian bank codes with the bank's EDI identification.", {}};
     for (const auto& [blz, edi] : banks)
         table.rows.push_back(Quote(edi) + ", " + std::to_string(blz));
     return table;
@@ -301,8 +302,7 @@ std::vector<Country> Countries(const std::string& path)
     std::vector<std::pair<std::string, Country>> keyed;
     for (const Country& c : countries)
         keyed.emplace_back(GermanSortKey(c.name), c);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     countries.clear();
     for (const auto& k : keyed)
         countries.push_back(k.second);
@@ -366,8 +366,8 @@ Table Finanzamt(const std::vector<std::string>& inputs)
     Table table{"forms/Finanzamt.h", "FINANZAMT_ROW", "Finanzamt", "Austrian tax offices.", {}};
     for (const Row& r : ReadCsv(inputs.at(0), {"fa_nr", "name", "bundesland"}))
         table.rows.push_back(Join({Quote("Finanzamt " + r[1]), "0", Quote(""), Quote(""),
-                                   std::to_string(Number(r[0], "fa_nr", 99)), Quote(""), "0", "0", Quote(""),
-                                   Quote(""), Quote("")}));
+                                   std::to_string(Number(r[0], "fa_nr", 99)), Quote(""), "0", "0", Quote(""), Quote(""),
+                                   Quote("")}));
     return table;
 }
 
@@ -378,9 +378,9 @@ Table Finanzamt(const std::vector<std::string>& inputs)
 // name.
 bool IsSmallWord(const std::string& word)
 {
-    return !word.empty() && word[0] >= 'a' && word[0] <= 'z' &&
-           std::all_of(word.begin(), word.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; });
+    return !word.empty() && word[0] >= 'a' && word[0] <= 'z' && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+    });
 }
 
 bool IsFullDegreeName(const std::string& title)
@@ -390,9 +390,15 @@ bool IsFullDegreeName(const std::string& title)
            std::any_of(words.begin(), words.end(), IsSmallWord);
 }
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
 
 // Bachelor, master and PhD degrees are written after the name; diploma,
 // magister and doctor degrees, and the rest, before it.
@@ -481,8 +487,11 @@ Table Titel(const std::vector<std::string>& inputs, bool after)
     for (const auto& k : keyed)
         if (k.second.key >= 0 && !taken.insert(k.second.key).second)
             throw std::runtime_error("title key twice: " + std::to_string(k.second.key));
-    Table table{"forms/ComboLists.h", "COMBO_ROW", after ? "TitelHinten" : "TitelVorne",
-                after ? "Academic titles written after the name." : "Academic titles written before the name.", {}};
+    Table table{"forms/ComboLists.h",
+                "COMBO_ROW",
+                after ? "TitelHinten" : "TitelVorne",
+                after ? "Academic titles written after the name." : "Academic titles written before the name.",
+                {}};
     long next = 0;
     for (const auto& [sortKey, title] : keyed) {
         long key = title.key;

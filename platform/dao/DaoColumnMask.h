@@ -35,7 +35,8 @@ public:
     size_t Count() const
     {
         size_t n = 0;
-        for (std::uint64_t w : m_words) n += static_cast<size_t>(std::popcount(w));
+        for (std::uint64_t w : m_words)
+            n += static_cast<size_t>(std::popcount(w));
         return n;
     }
 
@@ -43,7 +44,8 @@ public:
     bool Covers(const CDaoColumnMask& other) const
     {
         for (size_t k = 0; k < m_words.size(); ++k) {
-            if (other.m_words[k] & ~m_words[k]) return false;
+            if (other.m_words[k] & ~m_words[k])
+                return false;
         }
         return true;
     }
@@ -65,8 +67,10 @@ public:
     {
         for (size_t k = 0; k < m_words.size(); ++k) {
             std::uint64_t w = ~m_words[k];
-            if (k + 1 == m_words.size() && m_size % kBits != 0) w &= (std::uint64_t(1) << (m_size % kBits)) - 1;
-            for (; w != 0; w &= w - 1) f(k * kBits + static_cast<size_t>(std::countr_zero(w)));
+            if (k + 1 == m_words.size() && m_size % kBits != 0)
+                w &= (std::uint64_t(1) << (m_size % kBits)) - 1;
+            for (; w != 0; w &= w - 1)
+                f(k * kBits + static_cast<size_t>(std::countr_zero(w)));
         }
     }
 
@@ -76,7 +80,8 @@ public:
         size_t operator()(const CDaoColumnMask& mask) const
         {
             std::uint64_t h = mask.m_size;
-            for (std::uint64_t w : mask.m_words) h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+            for (std::uint64_t w : mask.m_words)
+                h = (h ^ w) * 0x9E3779B97F4A7C15ull;
             return static_cast<size_t>(h ^ (h >> 29));
         }
     };

@@ -9,25 +9,31 @@
 #include <string_view>
 #include <type_traits>
 
-void CDaoColumnSet::Add(const std::string& name, const CDaoFieldInfo& info) {
+void CDaoColumnSet::Add(const std::string& name, const CDaoFieldInfo& info)
+{
     index.emplace(DaoUpper(name), static_cast<int>(names.size()));
     names.push_back(name);
     infos.push_back(info);
 }
 
-int CDaoColumnSet::Find(const std::string& name) const {
+int CDaoColumnSet::Find(const std::string& name) const
+{
     auto it = index.find(DaoUpper(name));
     return it == index.end() ? -1 : it->second;
 }
 
-int CDaoColumnSet::FindAt(size_t n, const char* name) const {
-    if (n < m_byPlace.size() && m_byPlace[n].name == name) return m_byPlace[n].column;
-    if (n >= m_byPlace.size()) m_byPlace.resize(n + 1);
+int CDaoColumnSet::FindAt(size_t n, const char* name) const
+{
+    if (n < m_byPlace.size() && m_byPlace[n].name == name)
+        return m_byPlace[n].column;
+    if (n >= m_byPlace.size())
+        m_byPlace.resize(n + 1);
     m_byPlace[n] = {name, Find(name)};
     return m_byPlace[n].column;
 }
 
-std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& table) {
+std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& table)
+{
     auto shape = std::make_shared<CDaoTableShape>();
     shape->table = table;
     shape->table.shape = nullptr;
@@ -51,22 +57,32 @@ std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& 
 // Table cursor
 
 CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table)
-    : CDaoCursor(engine), m_shape(table.shape ? table.shape : CDaoTableShape::Make(table)), m_table(m_shape->table),
-      m_select(m_shape->select), m_streams(engine.Streams()) {
+    : CDaoCursor(engine),
+      m_shape(table.shape ? table.shape : CDaoTableShape::Make(table)),
+      m_table(m_shape->table),
+      m_select(m_shape->select),
+      m_streams(engine.Streams())
+{
     m_columnSet = std::shared_ptr<const CDaoColumnSet>(m_shape, &m_shape->columns);
     m_generation = engine.Generation();
 }
 
-CDaoTableCursor::~CDaoTableCursor() { DropStreams(); }
+CDaoTableCursor::~CDaoTableCursor()
+{
+    DropStreams();
+}
 
-void CDaoTableCursor::DropStreams() {
-    for (auto& [sql, stmt] : m_streamStatements) m_streams->Keep(sql, stmt, m_streamGeneration);
+void CDaoTableCursor::DropStreams()
+{
+    for (auto& [sql, stmt] : m_streamStatements)
+        m_streams->Keep(sql, stmt, m_streamGeneration);
     m_streamStatements.clear();
     m_stream = nullptr;
     m_streamOnRow = false;
 }
 
-void CDaoTableCursor::SetIndex(const std::string& name) {
+void CDaoTableCursor::SetIndex(const std::string& name)
+{
     ParkStream();
     if (name.empty()) {
         m_indexName.clear();
@@ -77,7 +93,8 @@ void CDaoTableCursor::SetIndex(const std::string& name) {
     }
     for (size_t ordinal = 0; ordinal < m_table.indexes.size(); ++ordinal) {
         const CDaoIndexDef& d = m_table.indexes[ordinal];
-        if (!DaoSameName(d.name, name)) continue;
+        if (!DaoSameName(d.name, name))
+            continue;
         m_indexOrdinal = static_cast<int>(ordinal);
         m_indexName = d.name;
         m_key.clear();
@@ -85,17 +102,20 @@ void CDaoTableCursor::SetIndex(const std::string& name) {
         if (d.onRowid) {
             m_key.push_back({-1, false});
         } else {
-            for (const CDaoIndexFieldInfo& f : d.fields) m_key.push_back({FindColumn(f.m_strName), f.m_bDescending != 0});
+            for (const CDaoIndexFieldInfo& f : d.fields)
+                m_key.push_back({FindColumn(f.m_strName), f.m_bDescending != 0});
         }
         return;
     }
     throw CDaoException(3800, "'" + name + "' is not an index in this table.");
 }
 
-std::string CDaoTableCursor::OrderBy(bool reverse) const {
+std::string CDaoTableCursor::OrderBy(bool reverse) const
+{
     std::string s = " ORDER BY ";
     for (const auto& [col, desc] : m_key) {
-        if (col < 0) continue;
+        if (col < 0)
+            continue;
         s += DaoQuoteIdent(m_table.columns[static_cast<size_t>(col)].name) + ((desc != reverse) ? " DESC, " : ", ");
     }
     return s + (reverse ? "rowid DESC" : "rowid");
@@ -105,7 +125,8 @@ std::string CDaoTableCursor::OrderBy(bool reverse) const {
 // row id closes the key unless only `count` leading columns are compared.
 // Parameters ?1.. are the key values, ?N+1 the row id.
 std::string CDaoTableCursor::Compare(bool after, bool inclusive, const std::vector<CDaoValue>& values,
-                                     size_t count) const {
+                                     size_t count) const
+{
     struct Term {
         std::string expr;
         bool desc;
@@ -128,7 +149,8 @@ std::string CDaoTableCursor::Compare(bool after, bool inclusive, const std::vect
     auto greater = [&](const Term& t) -> std::string {
         // "greater" in the direction of the walk
         const bool up = after != t.desc;  // larger values come next
-        if (up) return t.null ? t.expr + " IS NOT NULL" : t.expr + " > " + p(t.param);
+        if (up)
+            return t.null ? t.expr + " IS NOT NULL" : t.expr + " > " + p(t.param);
         return t.null ? "0" : "(" + t.expr + " < " + p(t.param) + " OR " + t.expr + " IS NULL)";
     };
     auto equal = [&](const Term& t) -> std::string {
@@ -140,57 +162,76 @@ std::string CDaoTableCursor::Compare(bool after, bool inclusive, const std::vect
         ors += (i ? " OR (" : "(") + prefix + greater(terms[i]) + ")";
         prefix += equal(terms[i]) + " AND ";
     }
-    if (inclusive) ors += " OR (" + prefix.substr(0, prefix.size() - 5) + ")";
+    if (inclusive)
+        ors += " OR (" + prefix.substr(0, prefix.size() - 5) + ")";
     // A range on the leading column lets the index do the work.
     std::string range;
     if (!terms.empty() && !terms[0].null) {
         const bool up = after != terms[0].desc;
-        if (up) range = terms[0].expr + " >= " + p(1) + " AND ";
-        else if (terms[0].notNull) range = terms[0].expr + " <= " + p(1) + " AND ";
+        if (up)
+            range = terms[0].expr + " >= " + p(1) + " AND ";
+        else if (terms[0].notNull)
+            range = terms[0].expr + " <= " + p(1) + " AND ";
     }
     return " WHERE " + range + "(" + ors + ")";
 }
 
-std::string CDaoTableCursor::BuildSql(Op op, std::uint64_t, const std::vector<CDaoValue>* keys) const {
+std::string CDaoTableCursor::BuildSql(Op op, std::uint64_t, const std::vector<CDaoValue>* keys) const
+{
     const std::string table = DaoQuoteIdent(m_table.name);
     switch (op) {
-    case OpLast: return m_select + OrderBy(true) + " LIMIT 1";
-    case OpPrev: return m_select + Compare(false, false, *keys, m_key.size()) + OrderBy(true) + " LIMIT 1";
+    case OpLast:
+        return m_select + OrderBy(true) + " LIMIT 1";
+    case OpPrev:
+        return m_select + Compare(false, false, *keys, m_key.size()) + OrderBy(true) + " LIMIT 1";
     case OpSeekEq: {
         std::string w;
         for (size_t i = 0; i < keys->size(); ++i) {
             const auto& [col, desc] = m_key[i];
             const std::string e = col < 0 ? "rowid" : DaoQuoteIdent(m_table.columns[static_cast<size_t>(col)].name);
-            w += (i ? " AND " : " WHERE ") + ((*keys)[i].IsNull() ? e + " IS NULL" : e + " = ?" + std::to_string(i + 1));
+            w +=
+                (i ? " AND " : " WHERE ") + ((*keys)[i].IsNull() ? e + " IS NULL" : e + " = ?" + std::to_string(i + 1));
         }
         return m_select + w + OrderBy(false) + " LIMIT 1";
     }
-    case OpSeekGe: return m_select + Compare(true, true, *keys, keys->size()) + OrderBy(false) + " LIMIT 1";
-    case OpSeekGt: return m_select + Compare(true, false, *keys, keys->size()) + OrderBy(false) + " LIMIT 1";
-    case OpSeekLe: return m_select + Compare(false, true, *keys, keys->size()) + OrderBy(true) + " LIMIT 1";
-    case OpSeekLt: return m_select + Compare(false, false, *keys, keys->size()) + OrderBy(true) + " LIMIT 1";
-    case OpById: return m_select + " WHERE rowid = ?1";
-    case OpDelete: return "DELETE FROM " + table + " WHERE rowid = ?1";
-    case OpCount: return "SELECT count(*) FROM " + table;
-    default: return {};
+    case OpSeekGe:
+        return m_select + Compare(true, true, *keys, keys->size()) + OrderBy(false) + " LIMIT 1";
+    case OpSeekGt:
+        return m_select + Compare(true, false, *keys, keys->size()) + OrderBy(false) + " LIMIT 1";
+    case OpSeekLe:
+        return m_select + Compare(false, true, *keys, keys->size()) + OrderBy(true) + " LIMIT 1";
+    case OpSeekLt:
+        return m_select + Compare(false, false, *keys, keys->size()) + OrderBy(true) + " LIMIT 1";
+    case OpById:
+        return m_select + " WHERE rowid = ?1";
+    case OpDelete:
+        return "DELETE FROM " + table + " WHERE rowid = ?1";
+    case OpCount:
+        return "SELECT count(*) FROM " + table;
+    default:
+        return {};
     }
 }
 
 // The engine finalizes its cached statements when the schema changes, on
 // rollback and close.
-void CDaoTableCursor::ForgetStaleStatements() {
-    if (m_generation == m_engine.Generation()) return;
+void CDaoTableCursor::ForgetStaleStatements()
+{
+    if (m_generation == m_engine.Generation())
+        return;
     m_statements.clear();
     m_inserts.clear();
     m_updates.clear();
     m_generation = m_engine.Generation();
 }
 
-sqlite3_stmt* CDaoTableCursor::Statement(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys) {
+sqlite3_stmt* CDaoTableCursor::Statement(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys)
+{
     ForgetStaleStatements();
     const auto key = std::make_tuple(m_indexOrdinal, static_cast<int>(op), variant);
     auto it = m_statements.find(key);
-    if (it != m_statements.end()) return it->second;
+    if (it != m_statements.end())
+        return it->second;
     sqlite3_stmt* stmt = m_engine.Cached(BuildSql(op, variant, keys));
     m_statements.emplace(key, stmt);
     return stmt;
@@ -200,10 +241,12 @@ namespace {
 
 // Which of the values are NULL, and how many there are: selects the variant
 // of a statement.
-std::uint64_t Variant(const std::vector<CDaoValue>& values) {
+std::uint64_t Variant(const std::vector<CDaoValue>& values)
+{
     std::uint64_t v = values.size();
     for (size_t i = 0; i < values.size() && i < 56; ++i) {
-        if (values[i].IsNull()) v |= std::uint64_t(1) << (i + 8);
+        if (values[i].IsNull())
+            v |= std::uint64_t(1) << (i + 8);
     }
     return v;
 }
@@ -213,27 +256,32 @@ std::uint64_t Variant(const std::vector<CDaoValue>& values) {
 // needs no clearing of its bindings before the next row; for the same reason
 // the texts are not copied: the values outlive the one step of the
 // statement, and a text left bound is never read again.
-void BindDirty(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
+void BindDirty(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty)
+{
     int n = 0;
     dirty.ForEach([&](size_t i) { DaoBind(db, stmt, ++n, values[i], true); });
 }
 
-void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values) {
+void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& values)
+{
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!values[i].IsNull()) DaoBind(db, stmt, static_cast<int>(i + 1), values[i]);
+        if (!values[i].IsNull())
+            DaoBind(db, stmt, static_cast<int>(i + 1), values[i]);
     }
 }
 
 }  // namespace
 
-void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt) {
+void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt)
+{
     m_rowid = sqlite3_column_int64(stmt, 0);
     m_row.resize(Columns().size());
     DaoReadColumns(stmt, 1, m_row.data(), m_row.size());
     StampRow();
 }
 
-void CDaoTableCursor::StampRow() {
+void CDaoTableCursor::StampRow()
+{
     sqlite3* db = m_engine.Handle();
     m_rowChanges = sqlite3_get_autocommit(db) ? -1 : sqlite3_total_changes64(db);
     m_rowEpoch = m_streams->m_epoch;
@@ -242,13 +290,15 @@ void CDaoTableCursor::StampRow() {
 // Inside the transaction the row was read in, no other connection can change
 // the file; a change through this one (a write, other SQL, the end of the
 // transaction) moves the epoch or the count of changes.
-bool CDaoTableCursor::RowStillRead() const {
+bool CDaoTableCursor::RowStillRead() const
+{
     sqlite3* db = m_engine.Handle();
     return m_rowChanges >= 0 && m_rowEpoch == m_streams->m_epoch && !sqlite3_get_autocommit(db) &&
            sqlite3_total_changes64(db) == m_rowChanges;
 }
 
-bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
+bool CDaoTableCursor::Load(sqlite3_stmt* stmt)
+{
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
         ReadRow(stmt);
@@ -271,14 +321,18 @@ bool CDaoTableCursor::Load(sqlite3_stmt* stmt) {
     return false;
 }
 
-std::vector<CDaoValue> CDaoTableCursor::CurrentKey() const {
+std::vector<CDaoValue> CDaoTableCursor::CurrentKey() const
+{
     std::vector<CDaoValue> k;
-    for (const auto& [col, desc] : m_key) k.push_back(col < 0 ? CDaoValue(m_rowid) : m_row[static_cast<size_t>(col)]);
-    if (!m_onRowid) k.push_back(CDaoValue(m_rowid));
+    for (const auto& [col, desc] : m_key)
+        k.push_back(col < 0 ? CDaoValue(m_rowid) : m_row[static_cast<size_t>(col)]);
+    if (!m_onRowid)
+        k.push_back(CDaoValue(m_rowid));
     return k;
 }
 
-bool CDaoTableCursor::StreamStandsOnRow() const {
+bool CDaoTableCursor::StreamStandsOnRow() const
+{
     return m_streamOnRow && m_streamEpoch == m_streams->m_epoch && m_streamGeneration == m_engine.Generation() &&
            m_streamChanges == sqlite3_total_changes64(m_engine.Handle());
 }
@@ -287,13 +341,16 @@ bool CDaoTableCursor::StreamStandsOnRow() const {
 // outside a transaction; the engine ends it before any write or other SQL
 // and whenever the program is back in its message loop (DaoReleaseReads),
 // so other workstations wait at most for the rest of one command.
-bool CDaoTableCursor::StartStream(const std::string& sql, const std::vector<CDaoValue>* keys) {
+bool CDaoTableCursor::StartStream(const std::string& sql, const std::vector<CDaoValue>* keys)
+{
     ParkStream();
     sqlite3* db = m_engine.Handle();
-    if (m_streamGeneration != m_engine.Generation()) DropStreams();
+    if (m_streamGeneration != m_engine.Generation())
+        DropStreams();
     auto it = m_streamStatements.find(sql);
     if (it == m_streamStatements.end() && m_streams->m_generation == m_engine.Generation()) {
-        if (sqlite3_stmt* kept = m_streams->Take(sql, true)) it = m_streamStatements.emplace(sql, kept).first;
+        if (sqlite3_stmt* kept = m_streams->Take(sql, true))
+            it = m_streamStatements.emplace(sql, kept).first;
     }
     if (it == m_streamStatements.end()) {
         sqlite3_stmt* stmt = nullptr;
@@ -309,14 +366,16 @@ bool CDaoTableCursor::StartStream(const std::string& sql, const std::vector<CDao
     m_stream = it->second;
     m_streamSql = sql;
     sqlite3_clear_bindings(m_stream);
-    if (keys) BindAll(db, m_stream, *keys);
+    if (keys)
+        BindAll(db, m_stream, *keys);
     m_streamEpoch = m_streams->m_epoch;
     m_streamGeneration = m_engine.Generation();
     m_streamChanges = sqlite3_total_changes64(db);
     return StepStream();
 }
 
-bool CDaoTableCursor::StepStream() {
+bool CDaoTableCursor::StepStream()
+{
     const int rc = sqlite3_step(m_stream);
     if (rc == SQLITE_ROW) {
         ReadRow(m_stream);
@@ -336,18 +395,23 @@ bool CDaoTableCursor::StepStream() {
     return false;
 }
 
-void CDaoTableCursor::ParkStream() {
-    if (m_stream && m_streamOnRow) sqlite3_reset(m_stream);
+void CDaoTableCursor::ParkStream()
+{
+    if (m_stream && m_streamOnRow)
+        sqlite3_reset(m_stream);
     m_streamOnRow = false;
 }
 
-const std::string& CDaoTableCursor::FirstSql() {
+const std::string& CDaoTableCursor::FirstSql()
+{
     auto it = m_firstSql.find(m_indexOrdinal);
-    if (it == m_firstSql.end()) it = m_firstSql.emplace(m_indexOrdinal, m_select + OrderBy(false)).first;
+    if (it == m_firstSql.end())
+        it = m_firstSql.emplace(m_indexOrdinal, m_select + OrderBy(false)).first;
     return it->second;
 }
 
-const std::string& CDaoTableCursor::NextSql(const std::vector<CDaoValue>& key) {
+const std::string& CDaoTableCursor::NextSql(const std::vector<CDaoValue>& key)
+{
     const auto variant = std::make_pair(m_indexOrdinal, Variant(key));
     auto it = m_nextSql.find(variant);
     if (it == m_nextSql.end()) {
@@ -356,21 +420,28 @@ const std::string& CDaoTableCursor::NextSql(const std::vector<CDaoValue>& key) {
     return it->second;
 }
 
-bool CDaoTableCursor::First() { return StartStream(FirstSql(), nullptr); }
+bool CDaoTableCursor::First()
+{
+    return StartStream(FirstSql(), nullptr);
+}
 
-bool CDaoTableCursor::Last() {
+bool CDaoTableCursor::Last()
+{
     ParkStream();
     return Load(Statement(OpLast, 0, nullptr));
 }
 
-bool CDaoTableCursor::Next() {
-    if (StreamStandsOnRow()) return StepStream();
+bool CDaoTableCursor::Next()
+{
+    if (StreamStandsOnRow())
+        return StepStream();
     // A failed step leaves the row where it was, as a keyed move does.
     const std::vector<CDaoValue> k = CurrentKey();
     return StartStream(NextSql(k), &k);
 }
 
-bool CDaoTableCursor::Prev() {
+bool CDaoTableCursor::Prev()
+{
     ParkStream();
     const std::vector<CDaoValue> k = CurrentKey();
     sqlite3_stmt* s = Statement(OpPrev, Variant(k), &k);
@@ -378,15 +449,18 @@ bool CDaoTableCursor::Prev() {
     return Load(s);
 }
 
-long CDaoTableCursor::Count() {
+long CDaoTableCursor::Count()
+{
     sqlite3_stmt* s = Statement(OpCount, 0, nullptr);
     long n = 0;
-    if (sqlite3_step(s) == SQLITE_ROW) n = static_cast<long>(sqlite3_column_int64(s, 0));
+    if (sqlite3_step(s) == SQLITE_ROW)
+        n = static_cast<long>(sqlite3_column_int64(s, 0));
     sqlite3_reset(s);
     return n;
 }
 
-bool CDaoTableCursor::GoBookmark(CDaoBookmark b) {
+bool CDaoTableCursor::GoBookmark(CDaoBookmark b)
+{
     ParkStream();
     sqlite3* db = m_engine.Handle();
     if (m_insertedChanges >= 0 && b == m_insertedRowid && m_insertedEpoch == m_streams->m_epoch &&
@@ -402,25 +476,38 @@ bool CDaoTableCursor::GoBookmark(CDaoBookmark b) {
     return Load(s);
 }
 
-bool CDaoTableCursor::Refresh() { return RowStillRead() || GoBookmark(m_rowid); }
+bool CDaoTableCursor::Refresh()
+{
+    return RowStillRead() || GoBookmark(m_rowid);
+}
 
-bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDaoValue>& keys) {
-    if (m_key.empty()) throw CDaoException(3019, "Operation invalid without a current index.");
+bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDaoValue>& keys)
+{
+    if (m_key.empty())
+        throw CDaoException(3019, "Operation invalid without a current index.");
     if (keys.empty() || keys.size() > m_key.size()) {
         throw CDaoException(3251, "Operation is not supported for this type of object.");
     }
     Op op;
-    if (comparison == "=") op = OpSeekEq;
-    else if (comparison == ">=") op = OpSeekGe;
-    else if (comparison == ">") op = OpSeekGt;
-    else if (comparison == "<=") op = OpSeekLe;
-    else if (comparison == "<") op = OpSeekLt;
-    else throw CDaoException(3001, "Invalid argument.");
+    if (comparison == "=")
+        op = OpSeekEq;
+    else if (comparison == ">=")
+        op = OpSeekGe;
+    else if (comparison == ">")
+        op = OpSeekGt;
+    else if (comparison == "<=")
+        op = OpSeekLe;
+    else if (comparison == "<")
+        op = OpSeekLt;
+    else
+        throw CDaoException(3001, "Invalid argument.");
     ParkStream();
     if (SeekRemembered(op, keys)) {
         // The row found then, read again unless the cursor still holds it.
-        if (!m_seekMemo.found) return false;
-        if (m_seekMemo.rowid == m_rowid && RowStillRead()) return true;
+        if (!m_seekMemo.found)
+            return false;
+        if (m_seekMemo.rowid == m_rowid && RowStillRead())
+            return true;
         return GoBookmark(m_seekMemo.rowid);
     }
     m_seekMemo.changes = -1;
@@ -432,7 +519,8 @@ bool CDaoTableCursor::Seek(const std::string& comparison, const std::vector<CDao
     return found;
 }
 
-bool CDaoTableCursor::SeekRemembered(Op op, const std::vector<CDaoValue>& keys) const {
+bool CDaoTableCursor::SeekRemembered(Op op, const std::vector<CDaoValue>& keys) const
+{
     const SeekMemo& m = m_seekMemo;
     sqlite3* db = m_engine.Handle();
     return m.changes >= 0 && m.op == op && m.indexOrdinal == m_indexOrdinal && m.epoch == m_streams->m_epoch &&
@@ -440,9 +528,11 @@ bool CDaoTableCursor::SeekRemembered(Op op, const std::vector<CDaoValue>& keys) 
            sqlite3_total_changes64(db) == m.changes && m.keys == keys;
 }
 
-void CDaoTableCursor::RememberSeek(Op op, const std::vector<CDaoValue>& keys, bool found) {
+void CDaoTableCursor::RememberSeek(Op op, const std::vector<CDaoValue>& keys, bool found)
+{
     sqlite3* db = m_engine.Handle();
-    if (sqlite3_get_autocommit(db)) return;
+    if (sqlite3_get_autocommit(db))
+        return;
     m_seekMemo.op = op;
     m_seekMemo.indexOrdinal = m_indexOrdinal;
     m_seekMemo.keys = keys;
@@ -454,15 +544,18 @@ void CDaoTableCursor::RememberSeek(Op op, const std::vector<CDaoValue>& keys, bo
 }
 
 bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& comparison,
-                             const std::vector<CDaoValue>& keys) {
-    if (DaoSameName(index, m_indexName)) return Seek(comparison, keys);
+                             const std::vector<CDaoValue>& keys)
+{
+    if (DaoSameName(index, m_indexName))
+        return Seek(comparison, keys);
     struct Restore {
         CDaoTableCursor& c;
         std::string name;
         std::vector<std::pair<int, bool>> key;
         bool onRowid;
         int ordinal;
-        ~Restore() {
+        ~Restore()
+        {
             c.m_indexName = std::move(name);
             c.m_key = std::move(key);
             c.m_onRowid = onRowid;
@@ -473,7 +566,8 @@ bool CDaoTableCursor::SeekIn(const std::string& index, const std::string& compar
     return Seek(comparison, keys);
 }
 
-CDaoBookmark CDaoTableCursor::Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty) {
+CDaoBookmark CDaoTableCursor::Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty)
+{
     m_engine.EndReads();
     ForgetStaleStatements();
     // One statement per set of columns given; the text is made once.
@@ -482,16 +576,17 @@ CDaoBookmark CDaoTableCursor::Insert(std::vector<CDaoValue>&& values, const CDao
         std::string cols, params;
         size_t n = 0;
         for (size_t i = 0; i < values.size(); ++i) {
-            if (!dirty[i]) continue;
+            if (!dirty[i])
+                continue;
             ++n;
             cols += (n > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]);
             params += (n > 1 ? ", ?" : "?") + std::to_string(n);
         }
         const std::string table = DaoQuoteIdent(m_table.name);
         it = m_inserts
-                 .emplace(dirty, m_engine.Cached(n == 0 ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                                        : "INSERT INTO " + table + " (" + cols + ") VALUES (" +
-                                                              params + ")"))
+                 .emplace(dirty,
+                          m_engine.Cached(n == 0 ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                                 : "INSERT INTO " + table + " (" + cols + ") VALUES (" + params + ")"))
                  .first;
     }
     sqlite3_stmt* s = it->second;
@@ -525,38 +620,47 @@ CDaoBookmark CDaoTableCursor::Insert(std::vector<CDaoValue>&& values, const CDao
     return rowid;
 }
 
-bool CDaoTableCursor::InsertedRow(std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, std::int64_t rowid) {
+bool CDaoTableCursor::InsertedRow(std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, std::int64_t rowid)
+{
     const std::vector<CDaoColumnDef>& columns = m_table.columns;
-    if (values.size() != columns.size() || dirty.size() != columns.size()) return false;
-    if (!dirty.Covers(m_shape->unknownDefaults)) return false;
+    if (values.size() != columns.size() || dirty.size() != columns.size())
+        return false;
+    if (!dirty.Covers(m_shape->unknownDefaults))
+        return false;
     const char* affinities = m_shape->affinities.data();
     const CDaoValue* given = values.data();
     bool asGiven = true;
     dirty.ForEach([&](size_t i) { asGiven = asGiven && DaoStoresAsGiven(given[i], affinities[i]); });
-    if (!asGiven) return false;
+    if (!asGiven)
+        return false;
     // The values set are the row's as given; the columns left out take
     // their defaults, the row id's column the key.
     m_inserted.swap(values);
     CDaoValue* row = m_inserted.data();
     dirty.ForEachClear([&](size_t i) {
         const CDaoValue& value = columns[i].defaultValue;
-        if (!value.IsNull() || !row[i].IsNull()) row[i] = value;
+        if (!value.IsNull() || !row[i].IsNull())
+            row[i] = value;
     });
-    if (m_table.rowidAlias >= 0) row[m_table.rowidAlias] = CDaoValue(static_cast<long long>(rowid));
+    if (m_table.rowidAlias >= 0)
+        row[m_table.rowidAlias] = CDaoValue(static_cast<long long>(rowid));
     return true;
 }
 
-void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
+void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty)
+{
     m_engine.EndReads();
     const int nBound = static_cast<int>(dirty.Count());
-    if (nBound == 0) return;
+    if (nBound == 0)
+        return;
     ForgetStaleStatements();
     auto it = m_updates.find(dirty);
     if (it == m_updates.end()) {
         std::string sets;
         size_t n = 0;
         for (size_t i = 0; i < values.size(); ++i) {
-            if (!dirty[i]) continue;
+            if (!dirty[i])
+                continue;
             ++n;
             sets += (n > 1 ? ", " : "") + DaoQuoteIdent(Columns()[i]) + " = ?" + std::to_string(n);
         }
@@ -579,10 +683,12 @@ void CDaoTableCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDao
         }
     }
     sqlite3_reset(s);
-    if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
+    if (sqlite3_changes(m_engine.Handle()) == 0)
+        throw CDaoException(3167, "Record is deleted.");
 }
 
-void CDaoTableCursor::DeleteRow() {
+void CDaoTableCursor::DeleteRow()
+{
     m_engine.EndReads();
     sqlite3_stmt* s = Statement(OpDelete, 0, nullptr);
     sqlite3_bind_int64(s, 1, m_rowid);
@@ -596,7 +702,8 @@ void CDaoTableCursor::DeleteRow() {
         }
     }
     sqlite3_reset(s);
-    if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
+    if (sqlite3_changes(m_engine.Handle()) == 0)
+        throw CDaoException(3167, "Record is deleted.");
 }
 
 // ---------------------------------------------------------------------------
@@ -612,7 +719,8 @@ enum : char { kPackedNull, kPackedInteger, kPackedReal, kPackedText };
 // Each value is put with one append per part: a result of many rows of
 // many columns packs every value as it is loaded.
 template <class T>
-void PackNumber(std::string& out, char tag, T n) {
+void PackNumber(std::string& out, char tag, T n)
+{
     static_assert(sizeof n == 8);
     char bytes[1 + sizeof n];
     bytes[0] = tag;
@@ -620,7 +728,8 @@ void PackNumber(std::string& out, char tag, T n) {
     out.append(bytes, sizeof bytes);
 }
 
-void PackText(std::string& out, const char* text, size_t length) {
+void PackText(std::string& out, const char* text, size_t length)
+{
     const auto n = static_cast<std::uint32_t>(length);
     char head[1 + sizeof n];
     head[0] = kPackedText;
@@ -630,25 +739,36 @@ void PackText(std::string& out, const char* text, size_t length) {
 }
 
 // A column of the statement's row as DaoReadColumn reads it.
-void PackColumn(sqlite3_stmt* stmt, int index, std::string& out) {
+void PackColumn(sqlite3_stmt* stmt, int index, std::string& out)
+{
     DaoVisitColumn(stmt, index, [&out](auto column) {
         using T = decltype(column);
-        if constexpr (std::is_same_v<T, std::nullptr_t>) out += kPackedNull;
-        else if constexpr (std::is_same_v<T, std::string_view>) PackText(out, column.data(), column.size());
-        else if constexpr (std::is_same_v<T, double>) PackNumber(out, kPackedReal, column);
-        else PackNumber(out, kPackedInteger, column);
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+            out += kPackedNull;
+        else if constexpr (std::is_same_v<T, std::string_view>)
+            PackText(out, column.data(), column.size());
+        else if constexpr (std::is_same_v<T, double>)
+            PackNumber(out, kPackedReal, column);
+        else
+            PackNumber(out, kPackedInteger, column);
     });
 }
 
-void PackValue(const CDaoValue& value, std::string& out) {
-    if (value.IsNull()) out += kPackedNull;
-    else if (value.IsInteger()) PackNumber(out, kPackedInteger, value.AsInt64());
-    else if (value.IsReal()) PackNumber(out, kPackedReal, value.AsDouble());
-    else PackText(out, value.TextPtr()->data(), value.TextPtr()->size());
+void PackValue(const CDaoValue& value, std::string& out)
+{
+    if (value.IsNull())
+        out += kPackedNull;
+    else if (value.IsInteger())
+        PackNumber(out, kPackedInteger, value.AsInt64());
+    else if (value.IsReal())
+        PackNumber(out, kPackedReal, value.AsDouble());
+    else
+        PackText(out, value.TextPtr()->data(), value.TextPtr()->size());
 }
 
 // Reads one packed value into value and returns the start of the next.
-const char* UnpackValue(const char* p, CDaoValue& value) {
+const char* UnpackValue(const char* p, CDaoValue& value)
+{
     const char tag = *p++;
     switch (tag) {
     case kPackedInteger: {
@@ -669,35 +789,43 @@ const char* UnpackValue(const char* p, CDaoValue& value) {
         value.AssignText(p + sizeof n, n);
         return p + sizeof n + n;
     }
-    default: value = CDaoValue(); return p;
+    default:
+        value = CDaoValue();
+        return p;
     }
 }
 
 // The start of the packed value after the one at p.
-const char* SkipValue(const char* p) {
+const char* SkipValue(const char* p)
+{
     switch (*p++) {
     case kPackedInteger:
-    case kPackedReal: return p + 8;
+    case kPackedReal:
+        return p + 8;
     case kPackedText: {
         std::uint32_t n;
         std::memcpy(&n, p, sizeof n);
         return p + sizeof n + n;
     }
-    default: return p;
+    default:
+        return p;
     }
 }
 
 // The values of a packed row, written over the texts values already holds.
-void UnpackRow(const char* p, std::vector<CDaoValue>& values, size_t width) {
+void UnpackRow(const char* p, std::vector<CDaoValue>& values, size_t width)
+{
     values.resize(width);
-    for (CDaoValue& value : values) p = UnpackValue(p, value);
+    for (CDaoValue& value : values)
+        p = UnpackValue(p, value);
 }
 
 }  // namespace
 
 // The first block is small: most results opened by a payroll run are a row
 // or two (a sum, a key). Each further block doubles up to the full size.
-const char* CDaoResultCursor::CRowStore::Keep(const std::string& packed) {
+const char* CDaoResultCursor::CRowStore::Keep(const std::string& packed)
+{
     constexpr size_t kFirstBlockSize = 512;
     constexpr size_t kBlockSize = 64 * 1024;
     while (m_block < m_blocks.size() && m_used + packed.size() > m_blocks[m_block].second) {
@@ -718,13 +846,18 @@ const char* CDaoResultCursor::CRowStore::Keep(const std::string& packed) {
 
 CDaoResultCursor::CDaoResultCursor(CDaoEngine& engine, std::string sql, std::vector<CDaoValue> params, bool updatable,
                                    std::string tableSource)
-    : CDaoCursor(engine), m_sql(std::move(sql)), m_params(std::move(params)), m_updatable(updatable),
-      m_base(std::move(tableSource)) {
+    : CDaoCursor(engine),
+      m_sql(std::move(sql)),
+      m_params(std::move(params)),
+      m_updatable(updatable),
+      m_base(std::move(tableSource))
+{
     m_hiddenRowid = !m_base.empty();
     Load();
 }
 
-std::shared_ptr<const CDaoResultShape> CDaoResultCursor::ReadShape(sqlite3_stmt* st, int prepares) {
+std::shared_ptr<const CDaoResultShape> CDaoResultCursor::ReadShape(sqlite3_stmt* st, int prepares)
+{
     auto shape = std::make_shared<CDaoResultShape>();
     shape->hiddenRowid = m_hiddenRowid;
     shape->prepares = prepares;
@@ -732,7 +865,8 @@ std::shared_ptr<const CDaoResultShape> CDaoResultCursor::ReadShape(sqlite3_stmt*
     const int first = m_hiddenRowid ? 1 : 0;
     auto columns = std::make_shared<CDaoColumnSet>();
     std::vector<std::string>& origins = shape->origin;
-    if (m_hiddenRowid) shape->rowidColumn = 0;
+    if (m_hiddenRowid)
+        shape->rowidColumn = 0;
     std::string baseFromQuery;
     for (int i = first; i < n; ++i) {
         CDaoFieldInfo f;
@@ -745,7 +879,8 @@ std::shared_ptr<const CDaoResultShape> CDaoResultCursor::ReadShape(sqlite3_stmt*
         if (m_hiddenRowid) {
             origins.push_back(origin ? origin : "");
         } else {
-            if (table && baseFromQuery.empty()) baseFromQuery = table;
+            if (table && baseFromQuery.empty())
+                baseFromQuery = table;
             origins.push_back(table && origin && DaoUpper(table) == DaoUpper(baseFromQuery) ? origin : "");
         }
     }
@@ -767,7 +902,8 @@ std::shared_ptr<const CDaoResultShape> CDaoResultCursor::ReadShape(sqlite3_stmt*
     return shape;
 }
 
-void CDaoResultCursor::Load() {
+void CDaoResultCursor::Load()
+{
     CDaoStatement s = m_engine.PrepareKept(m_sql);
     s.BindParams(m_params);
     sqlite3_stmt* st = s.get();
@@ -778,11 +914,13 @@ void CDaoResultCursor::Load() {
     // schema) is read anew; a change through this one drops the statement.
     std::shared_ptr<const CDaoResultShape>& kept = s.Notes().resultShape;
     const int prepares = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
-    if (!kept || kept->hiddenRowid != m_hiddenRowid || kept->prepares != prepares) kept = ReadShape(st, prepares);
+    if (!kept || kept->hiddenRowid != m_hiddenRowid || kept->prepares != prepares)
+        kept = ReadShape(st, prepares);
     m_shape = kept;
     m_columnSet = m_shape->columns;
     m_rowidColumn = m_shape->rowidColumn;
-    if (!m_hiddenRowid && !m_shape->base.empty()) m_base = m_shape->base;
+    if (!m_hiddenRowid && !m_shape->base.empty())
+        m_base = m_shape->base;
     m_rows.clear();
     m_store.Clear();
     std::string packed;
@@ -790,7 +928,8 @@ void CDaoResultCursor::Load() {
     while (s.Step()) {
         Row r;
         packed.clear();
-        for (int i = first; i < n; ++i) PackColumn(st, i, packed);
+        for (int i = first; i < n; ++i)
+            PackColumn(st, i, packed);
         r.packed = m_store.Keep(packed);
         if (m_rowidColumn >= 0 && m_hiddenRowid) {
             r.rowid = sqlite3_column_int64(st, 0);
@@ -803,104 +942,135 @@ void CDaoResultCursor::Load() {
     m_pos = -1;
 }
 
-bool CDaoResultCursor::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const {
+bool CDaoResultCursor::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const
+{
     values.clear();
     for (const Row& row : m_rows) {
-        if (row.deleted) continue;
+        if (row.deleted)
+            continue;
         const char* p = row.packed;
-        for (int i = 0; i < index; ++i) p = SkipValue(p);
+        for (int i = 0; i < index; ++i)
+            p = SkipValue(p);
         UnpackValue(p, values.emplace_back());
     }
     return true;
 }
 
-bool CDaoResultCursor::Show(long pos) {
-    if (pos < 0 || pos >= static_cast<long>(m_rows.size()) || m_rows[static_cast<size_t>(pos)].deleted) return false;
+bool CDaoResultCursor::Show(long pos)
+{
+    if (pos < 0 || pos >= static_cast<long>(m_rows.size()) || m_rows[static_cast<size_t>(pos)].deleted)
+        return false;
     m_pos = pos;
     UnpackRow(m_rows[static_cast<size_t>(pos)].packed, m_row, Columns().size());
     return true;
 }
 
-void CDaoResultCursor::Repack(Row& row, const std::vector<CDaoValue>& values) {
+void CDaoResultCursor::Repack(Row& row, const std::vector<CDaoValue>& values)
+{
     std::string packed;
-    for (const CDaoValue& value : values) PackValue(value, packed);
+    for (const CDaoValue& value : values)
+        PackValue(value, packed);
     row.packed = m_store.Keep(packed);
 }
 
-bool CDaoResultCursor::First() {
+bool CDaoResultCursor::First()
+{
     for (long i = 0; i < static_cast<long>(m_rows.size()); ++i) {
-        if (Show(i)) return true;
+        if (Show(i))
+            return true;
     }
     return false;
 }
 
-bool CDaoResultCursor::Last() {
+bool CDaoResultCursor::Last()
+{
     for (long i = static_cast<long>(m_rows.size()) - 1; i >= 0; --i) {
-        if (Show(i)) return true;
+        if (Show(i))
+            return true;
     }
     return false;
 }
 
-bool CDaoResultCursor::Next() {
+bool CDaoResultCursor::Next()
+{
     for (long i = m_pos + 1; i < static_cast<long>(m_rows.size()); ++i) {
-        if (Show(i)) return true;
+        if (Show(i))
+            return true;
     }
     return false;
 }
 
-bool CDaoResultCursor::Prev() {
+bool CDaoResultCursor::Prev()
+{
     for (long i = m_pos - 1; i >= 0; --i) {
-        if (Show(i)) return true;
+        if (Show(i))
+            return true;
     }
     return false;
 }
 
-long CDaoResultCursor::Count() {
+long CDaoResultCursor::Count()
+{
     long n = 0;
-    for (const Row& r : m_rows) n += r.deleted ? 0 : 1;
+    for (const Row& r : m_rows)
+        n += r.deleted ? 0 : 1;
     return n;
 }
 
-bool CDaoResultCursor::GoBookmark(CDaoBookmark b) { return Show(static_cast<long>(b - 1)); }
+bool CDaoResultCursor::GoBookmark(CDaoBookmark b)
+{
+    return Show(static_cast<long>(b - 1));
+}
 
-bool CDaoResultCursor::Refresh() {
-    if (m_pos < 0 || m_rows[static_cast<size_t>(m_pos)].deleted) return false;
+bool CDaoResultCursor::Refresh()
+{
+    if (m_pos < 0 || m_rows[static_cast<size_t>(m_pos)].deleted)
+        return false;
     Row& r = m_rows[static_cast<size_t>(m_pos)];
-    if (m_base.empty() || m_rowidColumn < 0) return true;
+    if (m_base.empty() || m_rowidColumn < 0)
+        return true;
     // Read the base table's columns of this row as they are now.
     std::string cols;
     std::vector<size_t> idx;
     const std::vector<std::string>& origin = m_shape->origin;
     for (size_t i = 0; i < origin.size(); ++i) {
-        if (origin[i].empty()) continue;
+        if (origin[i].empty())
+            continue;
         cols += (idx.empty() ? "" : ", ") + DaoQuoteIdent(origin[i]);
         idx.push_back(i);
     }
-    if (idx.empty()) return true;
+    if (idx.empty())
+        return true;
     sqlite3_stmt* s = m_engine.Cached("SELECT " + cols + " FROM " + DaoQuoteIdent(m_base) + " WHERE rowid = ?1");
     sqlite3_bind_int64(s, 1, r.rowid);
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
-        for (size_t k = 0; k < idx.size(); ++k) m_row[idx[k]] = DaoColumnValue(s, static_cast<int>(k));
+        for (size_t k = 0; k < idx.size(); ++k)
+            m_row[idx[k]] = DaoColumnValue(s, static_cast<int>(k));
     }
     sqlite3_reset(s);
     if (rc != SQLITE_ROW) {
-        if (rc != SQLITE_DONE) DaoThrowEngineError(m_engine.Handle(), rc, m_base);
+        if (rc != SQLITE_DONE)
+            DaoThrowEngineError(m_engine.Handle(), rc, m_base);
         return false;
     }
     Repack(r, m_row);
     return true;
 }
 
-void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, bool insert) {
-    if (!CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty, bool insert)
+{
+    if (!CanUpdate())
+        throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     std::string cols, params, sets;
     CDaoStatement s;
     std::vector<CDaoValue> bound;
     const std::vector<std::string>& origin = m_shape->origin;
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!dirty[i]) continue;
-        if (origin[i].empty()) continue;  // a column of another table stays as it is
+        if (!dirty[i])
+            continue;
+        if (origin[i].empty())
+            continue;  // a column of another table stays as it is
         bound.push_back(values[i]);
         const std::string p = "?" + std::to_string(bound.size());
         cols += (bound.size() > 1 ? ", " : "") + DaoQuoteIdent(origin[i]);
@@ -912,21 +1082,26 @@ void CDaoResultCursor::WriteBack(const std::vector<CDaoValue>& values, const CDa
         s = m_engine.Prepare(bound.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
                                            : "INSERT INTO " + table + " (" + cols + ") VALUES (" + params + ")");
     } else {
-        if (bound.empty()) return;
+        if (bound.empty())
+            return;
         bound.push_back(CDaoValue(m_rows[static_cast<size_t>(m_pos)].rowid));
         s = m_engine.Prepare("UPDATE " + table + " SET " + sets + " WHERE rowid = ?" + std::to_string(bound.size()));
     }
-    for (size_t i = 0; i < bound.size(); ++i) s.Bind(static_cast<int>(i + 1), bound[i]);
+    for (size_t i = 0; i < bound.size(); ++i)
+        s.Bind(static_cast<int>(i + 1), bound[i]);
     s.Step();
-    if (!insert && sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
+    if (!insert && sqlite3_changes(m_engine.Handle()) == 0)
+        throw CDaoException(3167, "Record is deleted.");
 }
 
-CDaoBookmark CDaoResultCursor::Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty) {
+CDaoBookmark CDaoResultCursor::Insert(std::vector<CDaoValue>&& values, const CDaoColumnMask& dirty)
+{
     WriteBack(values, dirty, true);
     Row r;
     r.rowid = sqlite3_last_insert_rowid(m_engine.Handle());
     m_row = values;
-    if (m_rowidColumn >= 0 && !m_hiddenRowid) m_row[static_cast<size_t>(m_rowidColumn)] = CDaoValue(r.rowid);
+    if (m_rowidColumn >= 0 && !m_hiddenRowid)
+        m_row[static_cast<size_t>(m_rowidColumn)] = CDaoValue(r.rowid);
     Repack(r, m_row);
     m_rows.push_back(r);
     const long saved = m_pos;
@@ -934,31 +1109,38 @@ CDaoBookmark CDaoResultCursor::Insert(std::vector<CDaoValue>&& values, const CDa
     m_pos = static_cast<long>(m_rows.size()) - 1;
     Refresh();
     m_pos = saved;
-    if (saved >= 0) UnpackRow(m_rows[static_cast<size_t>(saved)].packed, m_row, Columns().size());
+    if (saved >= 0)
+        UnpackRow(m_rows[static_cast<size_t>(saved)].packed, m_row, Columns().size());
     return static_cast<CDaoBookmark>(m_rows.size());
 }
 
-void CDaoResultCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) {
+void CDaoResultCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty)
+{
     WriteBack(values, dirty, false);
     Row& r = m_rows[static_cast<size_t>(m_pos)];
     for (size_t i = 0; i < values.size(); ++i) {
-        if (dirty[i]) m_row[i] = values[i];
+        if (dirty[i])
+            m_row[i] = values[i];
     }
     Repack(r, m_row);
     Refresh();
 }
 
-void CDaoResultCursor::DeleteRow() {
-    if (!CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+void CDaoResultCursor::DeleteRow()
+{
+    if (!CanUpdate())
+        throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     Row& r = m_rows[static_cast<size_t>(m_pos)];
     CDaoStatement s = m_engine.Prepare("DELETE FROM " + DaoQuoteIdent(m_base) + " WHERE rowid = ?1");
     s.Bind(1, CDaoValue(r.rowid));
     s.Step();
-    if (sqlite3_changes(m_engine.Handle()) == 0) throw CDaoException(3167, "Record is deleted.");
+    if (sqlite3_changes(m_engine.Handle()) == 0)
+        throw CDaoException(3167, "Record is deleted.");
     r.deleted = true;
 }
 
-bool CDaoResultCursor::Find(const std::string& filter, long start, int step) {
+bool CDaoResultCursor::Find(const std::string& filter, long start, int step)
+{
     // The filter runs against one row at a time, its columns bound as values.
     std::string cols, sel;
     for (size_t i = 0; i < Columns().size(); ++i) {
@@ -970,10 +1152,12 @@ bool CDaoResultCursor::Find(const std::string& filter, long start, int step) {
     std::vector<CDaoValue> values;
     for (long i = start; i >= 0 && i < static_cast<long>(m_rows.size()); i += step) {
         const Row& r = m_rows[static_cast<size_t>(i)];
-        if (r.deleted) continue;
+        if (r.deleted)
+            continue;
         s.Reset();
         UnpackRow(r.packed, values, Columns().size());
-        for (size_t c = 0; c < values.size(); ++c) s.Bind(static_cast<int>(c + 1), values[c]);
+        for (size_t c = 0; c < values.size(); ++c)
+            s.Bind(static_cast<int>(c + 1), values[c]);
         if (s.Step()) {
             s.Reset();
             return Show(i);

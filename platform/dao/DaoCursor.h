@@ -89,8 +89,20 @@ public:
     bool SeekIn(const std::string& index, const std::string& comparison, const std::vector<CDaoValue>& keys);
 
 private:
-    enum Op { OpLast, OpPrev, OpSeekEq, OpSeekGe, OpSeekGt, OpSeekLe, OpSeekLt, OpById,
-              OpInsert, OpUpdate, OpDelete, OpCount };
+    enum Op {
+        OpLast,
+        OpPrev,
+        OpSeekEq,
+        OpSeekGe,
+        OpSeekGt,
+        OpSeekLe,
+        OpSeekLt,
+        OpById,
+        OpInsert,
+        OpUpdate,
+        OpDelete,
+        OpCount
+    };
     sqlite3_stmt* Statement(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys);
     std::string BuildSql(Op op, std::uint64_t variant, const std::vector<CDaoValue>* keys) const;
     std::string OrderBy(bool reverse) const;
@@ -248,8 +260,8 @@ private:
 
     private:
         std::vector<std::pair<std::unique_ptr<char[]>, size_t>> m_blocks;  // block and its size
-        size_t m_block = 0;  // the block written to
-        size_t m_used = 0;   // its bytes written
+        size_t m_block = 0;                                                // the block written to
+        size_t m_used = 0;                                                 // its bytes written
     };
     void Load();
     std::shared_ptr<const CDaoResultShape> ReadShape(sqlite3_stmt* st, int prepares);
@@ -264,8 +276,8 @@ private:
     std::deque<Row> m_rows;  // grows without moving the rows read
     CRowStore m_store;
     long m_pos = -1;
-    std::string m_base;            // stored table behind the rows
-    int m_rowidColumn = -1;        // result column holding the base row id (hidden when it is ours)
+    std::string m_base;      // stored table behind the rows
+    int m_rowidColumn = -1;  // result column holding the base row id (hidden when it is ours)
     bool m_hiddenRowid = false;
     std::shared_ptr<const CDaoResultShape> m_shape;
 };

@@ -53,8 +53,7 @@ public:
                       const std::string& connect = "");
     // Creates a new, empty file (mode 0600); an existing file is error 3204,
     // a missing folder 3044. Only creation writes the layer's own tables.
-    virtual void Create(const std::string& path, const std::string& locale = dbLangGeneral,
-                        int nOptions = 0);
+    virtual void Create(const std::string& path, const std::string& locale = dbLangGeneral, int nOptions = 0);
     virtual void Close();
     BOOL IsOpen() const;
     // TRUE for a file open for reading only, or one the engine cannot write
@@ -104,7 +103,7 @@ public:
     short GetQueryDefCount();
     void GetQueryDefInfo(int index, CDaoQueryDefInfo& info);
     void GetQueryDefInfo(const std::string& name, CDaoQueryDefInfo& info);  // 3265 when missing
-    void CreateQueryDef(const std::string& name, const std::string& sql);  // 3012 when it exists
+    void CreateQueryDef(const std::string& name, const std::string& sql);   // 3012 when it exists
     void DeleteQueryDef(const std::string& name);                           // 3265 when missing
 
     // Relations: referential integrity without cascades.
@@ -116,8 +115,7 @@ public:
     // Copies the rows of sourceSql into a new table of another database file
     // (created when missing; empty: this file); the file's path never becomes
     // SQL text. A stored table as source keeps its column types.
-    void CopyIntoFile(const std::string& targetPath, const std::string& targetTable,
-                      const std::string& sourceSql);
+    void CopyIntoFile(const std::string& targetPath, const std::string& targetTable, const std::string& sourceSql);
 
     CDaoWorkspace* m_pWorkspace;
 
@@ -125,8 +123,7 @@ public:
     CDaoEngine& Engine() const;
 
 private:
-    void OpenFile(const std::string& path, BOOL bExclusive, BOOL bReadOnly, const std::string& password,
-                  BOOL bCreate);
+    void OpenFile(const std::string& path, BOOL bExclusive, BOOL bReadOnly, const std::string& password, BOOL bCreate);
 
     std::unique_ptr<CDaoEngine> m_engine;
     std::string m_strName;

@@ -102,8 +102,10 @@ public:
 
     // Conversions as the engine would do them: text that is no number gives 0,
     // NULL gives 0 or the empty text.
-    std::int64_t AsInt64() const {
-        if (const std::int64_t* n = std::get_if<std::int64_t>(&m_v)) return *n;
+    std::int64_t AsInt64() const
+    {
+        if (const std::int64_t* n = std::get_if<std::int64_t>(&m_v))
+            return *n;
         return OtherAsInt64();
     }
     double AsDouble() const;
@@ -111,9 +113,12 @@ public:
     // The text itself without a copy; null unless the value is text.
     const std::string* TextPtr() const { return std::get_if<std::string>(&m_v); }
     // Makes the value this text, in the text it holds when it holds one.
-    void AssignText(const char* text, size_t length) {
-        if (auto* held = std::get_if<std::string>(&m_v)) held->assign(text, length);
-        else m_v.emplace<std::string>(text, length);
+    void AssignText(const char* text, size_t length)
+    {
+        if (auto* held = std::get_if<std::string>(&m_v))
+            held->assign(text, length);
+        else
+            m_v.emplace<std::string>(text, length);
     }
 
     bool operator==(const CDaoValue& other) const = default;

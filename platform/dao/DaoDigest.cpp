@@ -15,7 +15,8 @@ namespace {
 
 using Digest = CSha256::Digest;
 
-Digest Hmac(const std::string& key, const uint8_t* msg, size_t n) {
+Digest Hmac(const std::string& key, const uint8_t* msg, size_t n)
+{
     uint8_t k[64] = {};
     if (key.size() > 64) {
         CSha256 h;
@@ -44,7 +45,8 @@ constexpr int kIterations = 20000;
 
 }  // namespace
 
-std::string DaoPasswordDigest(const std::string& salt, const std::string& password) {
+std::string DaoPasswordDigest(const std::string& salt, const std::string& password)
+{
     // PBKDF2-HMAC-SHA256, one block of 32 bytes.
     std::string block = salt;
     block += std::string("\0\0\0\1", 4);
@@ -52,7 +54,8 @@ std::string DaoPasswordDigest(const std::string& salt, const std::string& passwo
     Digest t = u;
     for (int i = 1; i < kIterations; ++i) {
         u = Hmac(password, u.data(), u.size());
-        for (size_t j = 0; j < t.size(); ++j) t[j] ^= u[j];
+        for (size_t j = 0; j < t.size(); ++j)
+            t[j] ^= u[j];
     }
     static const char hex[] = "0123456789abcdef";
     std::string out;
@@ -63,7 +66,8 @@ std::string DaoPasswordDigest(const std::string& salt, const std::string& passwo
     return out;
 }
 
-std::string DaoRandomSalt() {
+std::string DaoRandomSalt()
+{
     uint8_t bytes[16];
     if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
         throw CDaoException(3000, "No random data for the password salt.");

@@ -17,134 +17,169 @@
 #include <thread>
 #include <type_traits>
 
-std::string DaoUpper(const std::string& s) {
+std::string DaoUpper(const std::string& s)
+{
     std::string u = s;
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : u)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return u;
 }
 
-bool DaoSameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
+bool DaoSameName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
     }
     return true;
 }
 
-std::string DaoQuoteIdent(const std::string& name) {
-    if (!name.empty() && name.front() == '[') return name;
+std::string DaoQuoteIdent(const std::string& name)
+{
+    if (!name.empty() && name.front() == '[')
+        return name;
     std::string out = "\"";
     for (char c : name) {
-        if (c == '"') out += '"';
+        if (c == '"')
+            out += '"';
         out += c;
     }
     return out + "\"";
 }
 
-std::string DaoQuoteText(const std::string& text) {
+std::string DaoQuoteText(const std::string& text)
+{
     std::string out = "'";
     for (char c : text) {
-        if (c == '\'') out += '\'';
+        if (c == '\'')
+            out += '\'';
         out += c;
     }
     return out + "'";
 }
 
-CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index) {
+CDaoValue DaoColumnValue(sqlite3_stmt* stmt, int index)
+{
     CDaoValue value;
     DaoReadColumn(stmt, index, value);
     return value;
 }
 
-void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value) {
+void DaoReadColumn(sqlite3_stmt* stmt, int index, CDaoValue& value)
+{
     DaoVisitColumn(stmt, index, [&value](auto column) {
         using T = decltype(column);
-        if constexpr (std::is_same_v<T, std::nullptr_t>) value = CDaoValue();
-        else if constexpr (std::is_same_v<T, std::string_view>) value.AssignText(column.data(), column.size());
-        else value = CDaoValue(column);
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+            value = CDaoValue();
+        else if constexpr (std::is_same_v<T, std::string_view>)
+            value.AssignText(column.data(), column.size());
+        else
+            value = CDaoValue(column);
     });
 }
 
-void DaoReadColumns(sqlite3_stmt* stmt, int first, CDaoValue* values, size_t count) {
-    for (size_t i = 0; i < count; ++i) DaoReadColumn(stmt, first + static_cast<int>(i), values[i]);
+void DaoReadColumns(sqlite3_stmt* stmt, int first, CDaoValue* values, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        DaoReadColumn(stmt, first + static_cast<int>(i), values[i]);
 }
 
 namespace {
 
 // The word after "prefix" in an engine message, up to the end.
-std::string After(const std::string& msg, const char* prefix) {
+std::string After(const std::string& msg, const char* prefix)
+{
     const size_t p = msg.find(prefix);
     return p == std::string::npos ? std::string() : msg.substr(p + std::strlen(prefix));
 }
 
 // word: in capitals. Asked of every statement a run executes, so without a
 // copy of the statement's start.
-bool StartsWithWord(const std::string& sql, const char* word) {
+bool StartsWithWord(const std::string& sql, const char* word)
+{
     size_t i = 0;
-    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i])))
+        ++i;
     for (; *word; ++word, ++i) {
-        if (i == sql.size() || std::toupper(static_cast<unsigned char>(sql[i])) != *word) return false;
+        if (i == sql.size() || std::toupper(static_cast<unsigned char>(sql[i])) != *word)
+            return false;
     }
     return true;
 }
 
 }  // namespace
 
-std::string DaoStatementStart(const std::string& sql) {
+std::string DaoStatementStart(const std::string& sql)
+{
     constexpr size_t kShown = 60;
     std::string out;
     for (char c : sql) {
         if (std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c))) {
-            if (!out.empty() && out.back() != ' ') out += ' ';
+            if (!out.empty() && out.back() != ' ')
+                out += ' ';
             continue;
         }
         out += c;
         if (out.size() >= kShown) {
             // Cut on a character boundary of the UTF-8 text.
-            while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
-            if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+            while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80)
+                out.pop_back();
+            if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0)
+                out.pop_back();
             return out + "...";
         }
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
     return out;
 }
 
-std::string DaoWithStatement(const std::string& description, const std::string& sql) {
+std::string DaoWithStatement(const std::string& description, const std::string& sql)
+{
     return description + " (" + DaoStatementStart(sql) + ")";
 }
 
-CDaoPathParts DaoSplitPath(const std::string& path) {
+CDaoPathParts DaoSplitPath(const std::string& path)
+{
     const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {".", path};
+    if (slash == std::string::npos)
+        return {".", path};
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-CDaoException DaoNotADatabase(const std::string& path) {
+CDaoException DaoNotADatabase(const std::string& path)
+{
     return CDaoException(3343, "Unrecognized database format '" + path + "'.");
 }
 
-CDaoException DaoCannotOpen(const std::string& path, int error) {
+CDaoException DaoCannotOpen(const std::string& path, int error)
+{
     if (error == ENOENT || error == ENOTDIR) {
-        return CDaoException(3044, "'" + path + "' is not a valid path.  Make sure that the path name is spelled "
-                                                "correctly and that you are connected to the server on which the "
-                                                "file resides.");
+        return CDaoException(3044, "'" + path +
+                                       "' is not a valid path.  Make sure that the path name is spelled "
+                                       "correctly and that you are connected to the server on which the "
+                                       "file resides.");
     }
     return CDaoException(3051, "The Microsoft Jet database engine cannot open the file '" + path +
                                    "'.  It is already opened exclusively by another user, or you need "
                                    "permission to view its data.");
 }
 
-void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context, const std::string& file) {
+void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context, const std::string& file)
+{
     const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int code = db ? sqlite3_extended_errcode(db) : rc;
     // Errors of the file itself name the file, not the statement that met them.
     std::string path = file;
     if (path.empty() && db) {
         const char* name = sqlite3_db_filename(db, "main");
-        if (name && *name) path = name;
+        if (name && *name)
+            path = name;
     }
-    if (path.empty()) path = context;
+    if (path.empty())
+        path = context;
     // Errors raised by the layer's own triggers carry their Jet number.
     if (msg.compare(0, 4, "jet:") == 0) {
         const long n = std::strtol(msg.c_str() + 4, nullptr, 10);
@@ -190,8 +225,10 @@ void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context, const 
         break;
     }
     if (std::string t = After(msg, "no such table: "); !t.empty()) {
-        if (size_t dot = t.find('.'); dot != std::string::npos) t = t.substr(dot + 1);
-        if (StartsWithWord(context, "DROP")) throw CDaoException(3376, "Table '" + t + "' does not exist.");
+        if (size_t dot = t.find('.'); dot != std::string::npos)
+            t = t.substr(dot + 1);
+        if (StartsWithWord(context, "DROP"))
+            throw CDaoException(3376, "Table '" + t + "' does not exist.");
         throw CDaoException(3078, "The Microsoft Jet database engine cannot find the input table or query '" + t +
                                       "'.  Make sure it exists and that its name is spelled correctly.");
     }
@@ -199,7 +236,8 @@ void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context, const 
         throw CDaoException(3061, "Too few parameters. Expected 1. (unknown name '" + c + "')");
     }
     if (msg.find("already exists") != std::string::npos) {
-        if (msg.compare(0, 5, "index") == 0) throw CDaoException(3375, "Table already has an index named '" + msg + "'.");
+        if (msg.compare(0, 5, "index") == 0)
+            throw CDaoException(3375, "Table already has an index named '" + msg + "'.");
         throw CDaoException(3010, "Table '" + msg + "' already exists.");
     }
     if (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos ||
@@ -209,7 +247,8 @@ void DaoThrowEngineError(sqlite3* db, int rc, const std::string& context, const 
     throw CDaoException(3000, "Reserved error (" + std::to_string(rc) + "); " + msg + ".");
 }
 
-CDaoStatement& CDaoStatement::operator=(CDaoStatement&& o) noexcept {
+CDaoStatement& CDaoStatement::operator=(CDaoStatement&& o) noexcept
+{
     if (this != &o) {
         Release();
         m_db = o.m_db;
@@ -223,10 +262,15 @@ CDaoStatement& CDaoStatement::operator=(CDaoStatement&& o) noexcept {
     return *this;
 }
 
-CDaoStatement::~CDaoStatement() { Release(); }
+CDaoStatement::~CDaoStatement()
+{
+    Release();
+}
 
-void CDaoStatement::Release() noexcept {
-    if (!m_stmt) return;
+void CDaoStatement::Release() noexcept
+{
+    if (!m_stmt)
+        return;
     if (m_keeper) {
         m_keeper->Keep(std::move(m_sql), m_stmt, m_generation, std::move(m_notes));
     } else {
@@ -235,7 +279,8 @@ void CDaoStatement::Release() noexcept {
     m_stmt = nullptr;
 }
 
-void CDaoStreams::Keep(std::string sql, sqlite3_stmt* stmt, unsigned generation, CDaoStatementNotes notes) {
+void CDaoStreams::Keep(std::string sql, sqlite3_stmt* stmt, unsigned generation, CDaoStatementNotes notes)
+{
     std::erase(m_running, stmt);
     if (generation != m_generation) {
         sqlite3_finalize(stmt);
@@ -259,40 +304,55 @@ void CDaoStreams::Keep(std::string sql, sqlite3_stmt* stmt, unsigned generation,
     }
 }
 
-sqlite3_stmt* CDaoStreams::Take(const std::string& sql, bool running, CDaoStatementNotes* notes) {
+sqlite3_stmt* CDaoStreams::Take(const std::string& sql, bool running, CDaoStatementNotes* notes)
+{
     const auto it = m_keptBySql.find(sql);
-    if (it == m_keptBySql.end()) return nullptr;
+    if (it == m_keptBySql.end())
+        return nullptr;
     sqlite3_stmt* stmt = it->second->stmt;
-    if (notes) *notes = std::move(it->second->notes);
+    if (notes)
+        *notes = std::move(it->second->notes);
     m_kept.erase(it->second);
     m_keptBySql.erase(it);
-    if (running) m_running.push_back(stmt);
+    if (running)
+        m_running.push_back(stmt);
     return stmt;
 }
 
-void CDaoStreams::NewGeneration(unsigned generation) {
-    for (const KeptStatement& kept : m_kept) sqlite3_finalize(kept.stmt);
+void CDaoStreams::NewGeneration(unsigned generation)
+{
+    for (const KeptStatement& kept : m_kept)
+        sqlite3_finalize(kept.stmt);
     m_kept.clear();
     m_keptBySql.clear();
     m_generation = generation;
 }
 
-void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v, bool kept) {
+void DaoBind(sqlite3* db, sqlite3_stmt* stmt, int index, const CDaoValue& v, bool kept)
+{
     int rc;
-    if (v.IsNull()) rc = sqlite3_bind_null(stmt, index);
-    else if (v.IsInteger()) rc = sqlite3_bind_int64(stmt, index, v.AsInt64());
-    else if (v.IsReal()) rc = sqlite3_bind_double(stmt, index, v.AsDouble());
+    if (v.IsNull())
+        rc = sqlite3_bind_null(stmt, index);
+    else if (v.IsInteger())
+        rc = sqlite3_bind_int64(stmt, index, v.AsInt64());
+    else if (v.IsReal())
+        rc = sqlite3_bind_double(stmt, index, v.AsDouble());
     else {
         const std::string* s = v.TextPtr();
         rc = sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()),
                                kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
     }
-    if (rc != SQLITE_OK) DaoThrowEngineError(db, rc, "");
+    if (rc != SQLITE_OK)
+        DaoThrowEngineError(db, rc, "");
 }
 
-void CDaoStatement::Bind(int index, const CDaoValue& v) { DaoBind(m_db, m_stmt, index, v); }
+void CDaoStatement::Bind(int index, const CDaoValue& v)
+{
+    DaoBind(m_db, m_stmt, index, v);
+}
 
-void CDaoStatement::BindParams(const std::vector<CDaoValue>& params, bool kept) {
+void CDaoStatement::BindParams(const std::vector<CDaoValue>& params, bool kept)
+{
     std::vector<int>& numbers = m_notes.paramNumbers;
     if (numbers.empty()) {
         const int n = sqlite3_bind_parameter_count(m_stmt);
@@ -305,7 +365,8 @@ void CDaoStatement::BindParams(const std::vector<CDaoValue>& params, bool kept) 
     }
     for (size_t i = 0; i < numbers.size(); ++i) {
         const int number = numbers[i];
-        if (number < 0) continue;
+        if (number < 0)
+            continue;
         if (static_cast<size_t>(number) >= params.size()) {
             // As Jet: a parameter without value is an error, not a NULL.
             throw CDaoException(3061, "Too few parameters. Expected " + std::to_string(number + 1) + ".");
@@ -314,10 +375,13 @@ void CDaoStatement::BindParams(const std::vector<CDaoValue>& params, bool kept) 
     }
 }
 
-bool CDaoStatement::Step() {
+bool CDaoStatement::Step()
+{
     const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
     // The error text first: resetting the statement replaces it.
     try {
         DaoThrowEngineError(m_db, rc, sqlite3_sql(m_stmt) ? sqlite3_sql(m_stmt) : "");
@@ -327,14 +391,21 @@ bool CDaoStatement::Step() {
     }
 }
 
-void CDaoStatement::Reset() {
+void CDaoStatement::Reset()
+{
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
 }
 
-CDaoValue CDaoStatement::Column(int index) const { return DaoColumnValue(m_stmt, index); }
+CDaoValue CDaoStatement::Column(int index) const
+{
+    return DaoColumnValue(m_stmt, index);
+}
 
-CDaoEngine::~CDaoEngine() { Close(); }
+CDaoEngine::~CDaoEngine()
+{
+    Close();
+}
 
 namespace {
 
@@ -348,17 +419,20 @@ struct OpenEngines {
     std::mutex lock;
     std::vector<OpenEngine> list;
 };
-OpenEngines& Opened() {
+OpenEngines& Opened()
+{
     static OpenEngines* opened = new OpenEngines;
     return *opened;
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat st{};
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-CDaoException FileNotFound(const std::string& path) {
+CDaoException FileNotFound(const std::string& path)
+{
     return CDaoException(3024, "Could not find file '" + path + "'.");
 }
 
@@ -369,7 +443,8 @@ constexpr const char* kSystemTableCount =
 
 }  // namespace
 
-void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bool create) {
+void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bool create)
+{
     Close();
     CheckPath(path, create);
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
@@ -396,7 +471,8 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
             // A file that can only be read is held by the reads alone: it
             // opens for reading, and says so (IsReadOnly).
             if ((rc & 0xFF) == SQLITE_READONLY) {
-                if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                if (!sqlite3_get_autocommit(m_db))
+                    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
                 m_bWriteRefused = true;
             } else if (rc != SQLITE_OK) {
                 DaoThrowEngineError(m_db, rc, path, path);
@@ -407,14 +483,16 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
         sqlite3_busy_timeout(m_db, 500);
         sqlite3_stmt* probe = nullptr;
         rc = sqlite3_prepare_v2(m_db, kSystemTableCount, -1, &probe, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(probe);
         const int systemTables = rc == SQLITE_ROW ? sqlite3_column_int(probe, 0) : 0;
         sqlite3_finalize(probe);
         sqlite3_busy_timeout(m_db, 2000);
         if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
             throw CDaoException(3045, "Could not use '" + path + "'; file already in use.");
         }
-        if (rc != SQLITE_ROW) DaoThrowEngineError(m_db, rc, path, path);
+        if (rc != SQLITE_ROW)
+            DaoThrowEngineError(m_db, rc, path, path);
         if (create) {
             CreateSystemTables();
         } else if (systemTables != 4) {
@@ -426,7 +504,8 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
             m_bWriteRefused = m_bWriteRefused || (!exclusive && !ProbeWrite());
         }
         // Only now: these read the file's schema.
-        for (const char* pragma : kDaoConnectionPragmas) Exec(pragma);
+        for (const char* pragma : kDaoConnectionPragmas)
+            Exec(pragma);
     } catch (...) {
         Close();
         throw;
@@ -442,16 +521,21 @@ void CDaoEngine::Open(const std::string& path, bool exclusive, bool readOnly, bo
 // the engine would only drop it at the next write. Switching the journal
 // mode away and back drops it now, the same way, under the write lock that
 // no live writer holds; the journal of a writer still at work stays.
-void CDaoEngine::DiscardDeadJournal(bool exclusive) {
-    struct stat st{};
-    if (::stat((m_path + "-journal").c_str(), &st) != 0) return;
-    if (exclusive) Exec("PRAGMA locking_mode=NORMAL");
+void CDaoEngine::DiscardDeadJournal(bool exclusive)
+{
+    struct stat st {};
+    if (::stat((m_path + "-journal").c_str(), &st) != 0)
+        return;
+    if (exclusive)
+        Exec("PRAGMA locking_mode=NORMAL");
     Exec("PRAGMA journal_mode=TRUNCATE");
     Exec("PRAGMA journal_mode=DELETE");
-    if (!exclusive) return;
+    if (!exclusive)
+        return;
     Exec("PRAGMA locking_mode=EXCLUSIVE");
     const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) throw CDaoException(3045, "Could not use '" + m_path + "'; file already in use.");
+    if (rc != SQLITE_OK)
+        throw CDaoException(3045, "Could not use '" + m_path + "'; file already in use.");
 }
 
 // Whether the engine may change the file (a shared open). A file whose
@@ -461,8 +545,10 @@ void CDaoEngine::DiscardDeadJournal(bool exclusive) {
 // finds it out (the journal comes and goes with it). A file that another
 // connection is writing right now counts as writable; what fails later says
 // so itself.
-bool CDaoEngine::ProbeWrite() {
-    if (sqlite3_db_readonly(m_db, "main") == 1) return false;
+bool CDaoEngine::ProbeWrite()
+{
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        return false;
     sqlite3_busy_timeout(m_db, 0);
     int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
@@ -472,8 +558,8 @@ bool CDaoEngine::ProbeWrite() {
             sqlite3_step(read) == SQLITE_ROW)
             version = sqlite3_column_int(read, 0);
         sqlite3_finalize(read);
-        rc = sqlite3_exec(m_db, ("PRAGMA user_version = " + std::to_string(version)).c_str(), nullptr, nullptr,
-                          nullptr);
+        rc =
+            sqlite3_exec(m_db, ("PRAGMA user_version = " + std::to_string(version)).c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     sqlite3_busy_timeout(m_db, 2000);
@@ -483,27 +569,33 @@ bool CDaoEngine::ProbeWrite() {
 // What the file system says before the engine sees the file: a missing
 // folder, a folder in place of the file, an empty file (which the engine
 // would take for an empty database and fill).
-void CDaoEngine::CheckPath(const std::string& path, bool create) {
+void CDaoEngine::CheckPath(const std::string& path, bool create)
+{
     if (create) {
         const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
             return;
         }
-        if (errno == EEXIST) throw CDaoException(3204, "Database already exists.");
+        if (errno == EEXIST)
+            throw CDaoException(3204, "Database already exists.");
         throw DaoCannotOpen(path, errno);
     }
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int error = errno;
-        if (error == ENOENT && IsFolder(DaoSplitPath(path).folder)) throw FileNotFound(path);
+        if (error == ENOENT && IsFolder(DaoSplitPath(path).folder))
+            throw FileNotFound(path);
         throw DaoCannotOpen(path, error);
     }
-    if (S_ISDIR(st.st_mode)) throw FileNotFound(path);
-    if (!S_ISREG(st.st_mode) || st.st_size == 0) throw DaoNotADatabase(path);
+    if (S_ISDIR(st.st_mode))
+        throw FileNotFound(path);
+    if (!S_ISREG(st.st_mode) || st.st_size == 0)
+        throw DaoNotADatabase(path);
 }
 
-void CDaoEngine::Close() {
+void CDaoEngine::Close()
+{
     {
         OpenEngines& opened = Opened();
         std::lock_guard<std::mutex> lock(opened.lock);
@@ -512,7 +604,8 @@ void CDaoEngine::Close() {
     m_streams->ResetAll();
     ++m_generation;
     m_streams->NewGeneration(m_generation);
-    for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : m_cache)
+        sqlite3_finalize(stmt);
     m_cache.clear();
     m_tables.clear();
     m_queriesLoaded = false;
@@ -526,7 +619,8 @@ void CDaoEngine::Close() {
     }
 }
 
-void CDaoEngine::CreateSystemTables() {
+void CDaoEngine::CreateSystemTables()
+{
     Exec("CREATE TABLE IF NOT EXISTS zirbo_Meta(Name TEXT PRIMARY KEY, Value TEXT)");
     Exec("CREATE TABLE IF NOT EXISTS zirbo_QueryDefs(Name TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL)");
     Exec("CREATE TABLE IF NOT EXISTS zirbo_Relations(Name TEXT PRIMARY KEY COLLATE NOCASE, PrimaryTable TEXT, "
@@ -535,31 +629,41 @@ void CDaoEngine::CreateSystemTables() {
          "IsPrimary INTEGER, OnRowid INTEGER)");
 }
 
-bool CDaoEngine::IsReadOnly() const { return m_db && (m_bWriteRefused || sqlite3_db_readonly(m_db, "main") == 1); }
+bool CDaoEngine::IsReadOnly() const
+{
+    return m_db && (m_bWriteRefused || sqlite3_db_readonly(m_db, "main") == 1);
+}
 
-void CDaoEngine::Exec(const std::string& sql) {
+void CDaoEngine::Exec(const std::string& sql)
+{
     m_streams->ResetAll();
     char* err = nullptr;
     const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err);
     sqlite3_free(err);
-    if (rc != SQLITE_OK) DaoThrowEngineError(m_db, rc, sql);
+    if (rc != SQLITE_OK)
+        DaoThrowEngineError(m_db, rc, sql);
 }
 
-long CDaoEngine::Exec(const std::string& sql, const std::vector<CDaoValue>& values) {
+long CDaoEngine::Exec(const std::string& sql, const std::vector<CDaoValue>& values)
+{
     m_streams->ResetAll();
     CDaoStatement s = PrepareKept(sql);
-    for (size_t i = 0; i < values.size(); ++i) s.Bind(static_cast<int>(i) + 1, values[i]);
+    for (size_t i = 0; i < values.size(); ++i)
+        s.Bind(static_cast<int>(i) + 1, values[i]);
     s.Step();
     return static_cast<long>(sqlite3_changes(m_db));
 }
 
-char DaoAffinity(const std::string& declType) {
+char DaoAffinity(const std::string& declType)
+{
     const std::string u = DaoUpper(declType);
-    if (u.find("INT") != std::string::npos) return 'I';
+    if (u.find("INT") != std::string::npos)
+        return 'I';
     if (u.find("CHAR") != std::string::npos || u.find("CLOB") != std::string::npos ||
         u.find("TEXT") != std::string::npos)
         return 'T';
-    if (u.empty() || u.find("BLOB") != std::string::npos) return 'B';
+    if (u.empty() || u.find("BLOB") != std::string::npos)
+        return 'B';
     if (u.find("REAL") != std::string::npos || u.find("FLOA") != std::string::npos ||
         u.find("DOUB") != std::string::npos)
         return 'R';
@@ -571,29 +675,36 @@ namespace {
 // A text the engine would take for a number in a numeric column: blanks,
 // a sign, digits with a point, an exponent (the engine's own test is no
 // wider).
-bool ReadsAsNumber(const std::string& text) {
+bool ReadsAsNumber(const std::string& text)
+{
     size_t i = 0;
     const size_t n = text.size();
     auto blanks = [&] {
-        while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        while (i < n && std::isspace(static_cast<unsigned char>(text[i])))
+            ++i;
     };
     auto digits = [&] {
         const size_t from = i;
-        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        while (i < n && text[i] >= '0' && text[i] <= '9')
+            ++i;
         return i > from;
     };
     blanks();
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
     bool any = digits();
     if (i < n && text[i] == '.') {
         ++i;
         any = digits() || any;
     }
-    if (!any) return false;
+    if (!any)
+        return false;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-        if (!digits()) return false;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
     }
     blanks();
     return i == n;
@@ -601,9 +712,13 @@ bool ReadsAsNumber(const std::string& text) {
 
 }  // namespace
 
-bool DaoReadsAsNumber(const std::string& text) { return ReadsAsNumber(text); }
+bool DaoReadsAsNumber(const std::string& text)
+{
+    return ReadsAsNumber(text);
+}
 
-bool DaoLiteralDefault(const std::string* sql, char affinity, CDaoValue& value) {
+bool DaoLiteralDefault(const std::string* sql, char affinity, CDaoValue& value)
+{
     if (!sql) {
         value = CDaoValue();
         return true;
@@ -612,29 +727,39 @@ bool DaoLiteralDefault(const std::string* sql, char affinity, CDaoValue& value) 
     if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'' && s.find('\'', 1) == s.size() - 1)
         return DaoStoredValue(CDaoValue(s.substr(1, s.size() - 2)), affinity, value);
     size_t i = s.size() > 1 && (s[0] == '-' || s[0] == '+') ? 1 : 0;
-    if (i == s.size() || s.size() - i > 18) return false;
+    if (i == s.size() || s.size() - i > 18)
+        return false;
     for (size_t k = i; k < s.size(); ++k) {
-        if (s[k] < '0' || s[k] > '9') return false;
+        if (s[k] < '0' || s[k] > '9')
+            return false;
     }
     return DaoStoredValue(CDaoValue(static_cast<long long>(std::stoll(s))), affinity, value);
 }
 
-void DaoReleaseReads() {
+void DaoReleaseReads()
+{
     const std::thread::id self = std::this_thread::get_id();
     OpenEngines& opened = Opened();
     std::lock_guard<std::mutex> lock(opened.lock);
     for (const OpenEngine& e : opened.list) {
-        if (e.thread == self) e.engine->EndReads();
+        if (e.thread == self)
+            e.engine->EndReads();
     }
 }
 
-CDaoStatement CDaoEngine::Prepare(const std::string& sql) { return CDaoStatement(m_db, PrepareNew(sql)); }
+CDaoStatement CDaoEngine::Prepare(const std::string& sql)
+{
+    return CDaoStatement(m_db, PrepareNew(sql));
+}
 
-sqlite3_stmt* CDaoEngine::PrepareNew(const std::string& sql) {
-    if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+sqlite3_stmt* CDaoEngine::PrepareNew(const std::string& sql)
+{
+    if (!m_db)
+        throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     // Outside a transaction other SQL ends the reads of running walks, so
     // that a write commits at once and a read sees what others committed.
-    if (sqlite3_get_autocommit(m_db)) EndReads();
+    if (sqlite3_get_autocommit(m_db))
+        EndReads();
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -648,23 +773,29 @@ sqlite3_stmt* CDaoEngine::PrepareNew(const std::string& sql) {
     return stmt;
 }
 
-CDaoStatement CDaoEngine::PrepareKept(const std::string& sql) {
-    if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+CDaoStatement CDaoEngine::PrepareKept(const std::string& sql)
+{
+    if (!m_db)
+        throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     CDaoStatementNotes notes;
     if (sqlite3_stmt* kept = m_streams->Take(sql, false, &notes)) {
-        if (sqlite3_get_autocommit(m_db)) EndReads();
+        if (sqlite3_get_autocommit(m_db))
+            EndReads();
         return CDaoStatement(m_db, kept, m_streams, sql, m_generation, std::move(notes));
     }
     return CDaoStatement(m_db, PrepareNew(sql), m_streams, sql, m_generation);
 }
 
-sqlite3_stmt* CDaoEngine::Cached(const std::string& sql) {
+sqlite3_stmt* CDaoEngine::Cached(const std::string& sql)
+{
     auto it = m_cache.find(sql);
-    if (it != m_cache.end()) return it->second;
-    if (!m_db) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+    if (it != m_cache.end())
+        return it->second;
+    if (!m_db)
+        throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                      &stmt, nullptr);
+    const int rc =
+        sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         DaoThrowEngineError(m_db, rc, sql);
@@ -673,7 +804,8 @@ sqlite3_stmt* CDaoEngine::Cached(const std::string& sql) {
     return stmt;
 }
 
-const std::map<std::string, std::string>& CDaoEngine::QueryDefs() {
+const std::map<std::string, std::string>& CDaoEngine::QueryDefs()
+{
     if (!m_queriesLoaded && m_db) {
         m_prepared.clear();
         m_queries.clear();
@@ -692,23 +824,28 @@ const std::map<std::string, std::string>& CDaoEngine::QueryDefs() {
     return m_queries;
 }
 
-std::string CDaoEngine::QueryDefName(const std::string& upperName) {
+std::string CDaoEngine::QueryDefName(const std::string& upperName)
+{
     QueryDefs();
     auto it = m_queryNames.find(upperName);
     return it == m_queryNames.end() ? std::string() : it->second;
 }
 
-std::string CDaoEngine::ExpandQueries(const std::string& translated, const std::string& jet) {
+std::string CDaoEngine::ExpandQueries(const std::string& translated, const std::string& jet)
+{
     const auto& queries = QueryDefs();
-    if (queries.empty()) return translated;
+    if (queries.empty())
+        return translated;
     std::vector<std::string> order;
     std::set<std::string> done, active;
     std::function<void(const std::string&)> visit = [&](const std::string& text) {
         for (const std::string& ident : JetIdentifiers(text)) {
             const std::string u = DaoUpper(ident);
             auto it = queries.find(u);
-            if (it == queries.end() || done.count(u)) continue;
-            if (active.count(u)) throw CDaoException(3000, "Circular reference caused by alias '" + ident + "'.");
+            if (it == queries.end() || done.count(u))
+                continue;
+            if (active.count(u))
+                throw CDaoException(3000, "Circular reference caused by alias '" + ident + "'.");
             active.insert(u);
             visit(it->second);
             active.erase(u);
@@ -717,7 +854,8 @@ std::string CDaoEngine::ExpandQueries(const std::string& translated, const std::
         }
     };
     visit(jet);
-    if (order.empty()) return translated;
+    if (order.empty())
+        return translated;
     // The engine computes a saved query named twice once, into a copy of all
     // its rows. For one that only picks rows of one table the copy costs more
     // than it saves: each mention reads the table through its indexes
@@ -730,28 +868,33 @@ std::string CDaoEngine::ExpandQueries(const std::string& translated, const std::
     std::string with = "WITH ";
     for (size_t i = 0; i < order.size(); ++i) {
         const std::string& text = queries.at(order[i]);
-        if (i) with += ", ";
+        if (i)
+            with += ", ";
         with += DaoQuoteIdent(m_queryNames[order[i]]) + (plainSelection(text) ? " AS NOT MATERIALIZED (" : " AS (") +
                 TranslateJetSql(text) + ")";
     }
     return with + " " + translated;
 }
 
-std::string CDaoEngine::PrepareJet(const std::string& jet, std::string* attachPath) {
+std::string CDaoEngine::PrepareJet(const std::string& jet, std::string* attachPath)
+{
     // The engine statement depends on the text and the saved queries only;
     // record objects open the same saved queries once per employee of a
     // payroll run. Kept until the saved queries are read again.
     QueryDefs();
     auto known = m_prepared.find(jet);
     if (known == m_prepared.end()) {
-        if (m_prepared.size() >= 512) m_prepared.clear();
+        if (m_prepared.size() >= 512)
+            m_prepared.clear();
         known = m_prepared.emplace(jet, TranslateForEngine(jet)).first;
     }
-    if (attachPath) *attachPath = known->second.second;
+    if (attachPath)
+        *attachPath = known->second.second;
     return known->second.first;
 }
 
-std::pair<std::string, std::string> CDaoEngine::TranslateForEngine(const std::string& jet) {
+std::pair<std::string, std::string> CDaoEngine::TranslateForEngine(const std::string& jet)
+{
     CJetTranslation t = TranslateJetStatement(jet);
     if (StartsWithWord(t.sql, "ALTER") || StartsWithWord(t.sql, "DROP") ||
         (StartsWithWord(t.sql, "CREATE") && !t.createsTable)) {
@@ -766,10 +909,11 @@ std::pair<std::string, std::string> CDaoEngine::TranslateForEngine(const std::st
     return {ExpandQueries(t.sql, jet), t.attachPath};
 }
 
-void CDaoEngine::AttachTarget(const std::string& path) {
+void CDaoEngine::AttachTarget(const std::string& path)
+{
     // A new target file is created for its owner only; an existing one must
     // be one of ours, and is only looked at here.
-    struct stat st{};
+    struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     {
         CDaoEngine target;
@@ -778,16 +922,22 @@ void CDaoEngine::AttachTarget(const std::string& path) {
     CDaoStatement a = Prepare("ATTACH DATABASE ?1 AS jetext");
     a.Bind(1, CDaoValue(path));
     const int rc = sqlite3_step(a.get());
-    if (rc != SQLITE_DONE) DaoThrowEngineError(m_db, rc, "ATTACH DATABASE", path);
+    if (rc != SQLITE_DONE)
+        DaoThrowEngineError(m_db, rc, "ATTACH DATABASE", path);
 }
 
-void CDaoEngine::DetachTarget() noexcept { sqlite3_exec(m_db, "DETACH DATABASE jetext", nullptr, nullptr, nullptr); }
+void CDaoEngine::DetachTarget() noexcept
+{
+    sqlite3_exec(m_db, "DETACH DATABASE jetext", nullptr, nullptr, nullptr);
+}
 
-long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params) {
+long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params)
+{
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
     m_streams->ResetAll();
-    if (!attach.empty()) AttachTarget(attach);
+    if (!attach.empty())
+        AttachTarget(attach);
     long changes = 0;
     try {
         // A statement on an attached file is not kept: the file goes again.
@@ -796,24 +946,28 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
         s.Step();
         changes = sqlite3_stmt_readonly(s.get()) ? 0 : static_cast<long>(sqlite3_changes(m_db));
     } catch (...) {
-        if (!attach.empty()) DetachTarget();
+        if (!attach.empty())
+            DetachTarget();
         throw;
     }
-    if (!attach.empty()) Exec("DETACH DATABASE jetext");
+    if (!attach.empty())
+        Exec("DETACH DATABASE jetext");
     if (StartsWithWord(sql, "ALTER") || StartsWithWord(sql, "DROP") || StartsWithWord(sql, "CREATE")) {
         SchemaChanged();
     }
     return changes;
 }
 
-long CDaoEngine::ExecuteJetRows(const std::string& jet, const std::vector<std::vector<CDaoValue>>& rows) {
+long CDaoEngine::ExecuteJetRows(const std::string& jet, const std::vector<std::vector<CDaoValue>>& rows)
+{
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
     long changes = 0;
     // A statement on another file or on the schema goes row by row.
     if (!attach.empty() || StartsWithWord(sql, "ALTER") || StartsWithWord(sql, "DROP") ||
         StartsWithWord(sql, "CREATE")) {
-        for (const std::vector<CDaoValue>& params : rows) changes += ExecuteJet(jet, params);
+        for (const std::vector<CDaoValue>& params : rows)
+            changes += ExecuteJet(jet, params);
         return changes;
     }
     m_streams->ResetAll();
@@ -822,13 +976,15 @@ long CDaoEngine::ExecuteJetRows(const std::string& jet, const std::vector<std::v
     for (const std::vector<CDaoValue>& params : rows) {
         s.BindParams(params, true);
         s.Step();
-        if (!readOnly) changes += static_cast<long>(sqlite3_changes(m_db));
+        if (!readOnly)
+            changes += static_cast<long>(sqlite3_changes(m_db));
         s.Reset();
     }
     return changes;
 }
 
-bool CDaoEngine::FindsRowJet(const std::string& jet, const std::vector<CDaoValue>& params) {
+bool CDaoEngine::FindsRowJet(const std::string& jet, const std::vector<CDaoValue>& params)
+{
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
     // Made only when it is thrown: the check runs once per child table of
@@ -836,24 +992,31 @@ bool CDaoEngine::FindsRowJet(const std::string& jet, const std::vector<CDaoValue
     auto notSelect = [&jet] {
         return CDaoException(3129, DaoWithStatement("Invalid SQL statement; expected 'SELECT'.", jet));
     };
-    if (!attach.empty()) throw notSelect();
+    if (!attach.empty())
+        throw notSelect();
     CDaoStatement s = PrepareKept(sql);
-    if (!sqlite3_stmt_readonly(s.get())) throw notSelect();
+    if (!sqlite3_stmt_readonly(s.get()))
+        throw notSelect();
     s.BindParams(params, true);
     return s.Step();
 }
 
-void CDaoEngine::BeginLevel(int level) {
+void CDaoEngine::BeginLevel(int level)
+{
     Exec("SAVEPOINT zt" + std::to_string(level));
-    if (level == 1) ++m_transactions;
+    if (level == 1)
+        ++m_transactions;
 }
 
-void CDaoEngine::CommitLevel(int level) {
+void CDaoEngine::CommitLevel(int level)
+{
     Exec("RELEASE zt" + std::to_string(level));
-    if (level == 1) ++m_transactions;
+    if (level == 1)
+        ++m_transactions;
 }
 
-void CDaoEngine::RollbackLevel(int level) {
+void CDaoEngine::RollbackLevel(int level)
+{
     const std::string name = "zt" + std::to_string(level);
     m_streams->ResetAll();
     // The outermost level ends the transaction with ROLLBACK: releasing its
@@ -862,38 +1025,51 @@ void CDaoEngine::RollbackLevel(int level) {
     const std::string sql = level == 1 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name;
     const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
     // A failure that already ended the whole transaction leaves nothing to undo.
-    if (level == 1) ++m_transactions;
-    if (rc != SQLITE_OK && sqlite3_get_autocommit(m_db) == 0) DaoThrowEngineError(m_db, rc, "ROLLBACK");
+    if (level == 1)
+        ++m_transactions;
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(m_db) == 0)
+        DaoThrowEngineError(m_db, rc, "ROLLBACK");
     SchemaChanged();
 }
 
-void CDaoEngine::SchemaChanged() {
+void CDaoEngine::SchemaChanged()
+{
     m_streams->ResetAll();
     ++m_generation;
     m_streams->NewGeneration(m_generation);
     m_tables.clear();
     m_queriesLoaded = false;
     m_prepared.clear();
-    for (auto& [sql, stmt] : m_cache) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : m_cache)
+        sqlite3_finalize(stmt);
     m_cache.clear();
 }
 
-bool CDaoEngine::IsSystemTable(const std::string& name) const {
+bool CDaoEngine::IsSystemTable(const std::string& name) const
+{
     const std::string u = DaoUpper(name);
     return u.compare(0, 6, "ZIRBO_") == 0 || u.compare(0, 7, "SQLITE_") == 0;
 }
 
-bool CDaoEngine::IsTable(const std::string& name) { return FindTable(name) != nullptr; }
+bool CDaoEngine::IsTable(const std::string& name)
+{
+    return FindTable(name) != nullptr;
+}
 
-const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
+const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name)
+{
     std::string bare = name;
-    if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']') bare = bare.substr(1, bare.size() - 2);
+    if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']')
+        bare = bare.substr(1, bare.size() - 2);
     const std::string u = DaoUpper(bare);
     auto it = m_tables.find(u);
-    if (it != m_tables.end()) return it->second.get();
-    if (bare.empty() || bare.find_first_of(" (,;") != std::string::npos) return nullptr;
+    if (it != m_tables.end())
+        return it->second.get();
+    if (bare.empty() || bare.find_first_of(" (,;") != std::string::npos)
+        return nullptr;
 
-    sqlite3_stmt* stmt = Cached("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    sqlite3_stmt* stmt =
+        Cached("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
     sqlite3_bind_text(stmt, 1, bare.c_str(), -1, SQLITE_TRANSIENT);
     std::string realName, createSql;
     if (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -923,7 +1099,8 @@ const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
             c.affinity = DaoAffinity(c.declType);
             const CDaoValue dflt = cols.Column(4);
             c.knownDefault = DaoLiteralDefault(dflt.IsNull() ? nullptr : dflt.TextPtr(), c.affinity, c.defaultValue);
-            if (c.rowidAlias) info->rowidAlias = static_cast<int>(info->columns.size());
+            if (c.rowidAlias)
+                info->rowidAlias = static_cast<int>(info->columns.size());
             info->columns.push_back(c);
         }
     }
@@ -935,14 +1112,16 @@ const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
             CDaoIndexDef d;
             d.name = idx.Column(0).AsText();
             d.unique = idx.Column(1).AsInt64() != 0;
-            if (idx.Column(2).AsText() != "c") continue;  // the engine's own indexes
+            if (idx.Column(2).AsText() != "c")
+                continue;  // the engine's own indexes
             physical.push_back(d);
         }
         for (CDaoIndexDef& d : physical) {
             CDaoStatement xi = Prepare("SELECT name, \"desc\", key FROM pragma_index_xinfo(?1) ORDER BY seqno");
             xi.Bind(1, CDaoValue(d.name));
             while (xi.Step()) {
-                if (xi.Column(2).AsInt64() == 0 || xi.Column(0).IsNull()) continue;
+                if (xi.Column(2).AsInt64() == 0 || xi.Column(0).IsNull())
+                    continue;
                 d.fields.push_back({xi.Column(0).AsText(), xi.Column(1).AsInt64() != 0 ? TRUE : FALSE});
             }
         }
@@ -961,7 +1140,8 @@ const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
                 continue;
             }
             for (CDaoIndexDef& d : physical) {
-                if (DaoUpper(d.name) == DaoUpper(n)) d.primary = primary;
+                if (DaoUpper(d.name) == DaoUpper(n))
+                    d.primary = primary;
             }
         }
         info->indexes = std::move(physical);
@@ -972,11 +1152,12 @@ const CDaoTableInfo* CDaoEngine::FindTable(const std::string& name) {
     return result;
 }
 
-bool CDaoEngine::CheckPassword(const std::string& password) {
+bool CDaoEngine::CheckPassword(const std::string& password)
+{
     std::string salt, digest;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT Name, Value FROM zirbo_Meta WHERE Name IN ('PwdSalt', 'PwdDigest')", -1,
-                           &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(m_db, "SELECT Name, Value FROM zirbo_Meta WHERE Name IN ('PwdSalt', 'PwdDigest')", -1, &stmt,
+                           nullptr) != SQLITE_OK) {
         // A file without the layer's tables has no password.
         sqlite3_finalize(stmt);
         return true;
@@ -988,7 +1169,8 @@ bool CDaoEngine::CheckPassword(const std::string& password) {
     }
     sqlite3_finalize(stmt);
     // A file without password opens with any password, as Jet's did.
-    if (digest.empty()) return true;
+    if (digest.empty())
+        return true;
     const std::string computed = DaoPasswordDigest(salt, password);
     // Constant-time comparison.
     unsigned diff = computed.size() ^ digest.size();
@@ -998,7 +1180,8 @@ bool CDaoEngine::CheckPassword(const std::string& password) {
     return diff == 0;
 }
 
-void CDaoEngine::StorePassword(const std::string& password) {
+void CDaoEngine::StorePassword(const std::string& password)
+{
     if (password.empty()) {
         Exec("DELETE FROM zirbo_Meta WHERE Name IN ('PwdSalt', 'PwdDigest')");
         return;

@@ -40,13 +40,24 @@ public:
     CDaoStatement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
     CDaoStatement(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<CDaoStreams> keeper, std::string sql,
                   unsigned generation, CDaoStatementNotes notes = {})
-        : m_db(db), m_stmt(stmt), m_keeper(std::move(keeper)), m_sql(std::move(sql)), m_generation(generation),
-          m_notes(std::move(notes)) {}
+        : m_db(db),
+          m_stmt(stmt),
+          m_keeper(std::move(keeper)),
+          m_sql(std::move(sql)),
+          m_generation(generation),
+          m_notes(std::move(notes))
+    {
+    }
     CDaoStatement(const CDaoStatement&) = delete;
     CDaoStatement& operator=(const CDaoStatement&) = delete;
     CDaoStatement(CDaoStatement&& o) noexcept
-        : m_db(o.m_db), m_stmt(o.m_stmt), m_keeper(std::move(o.m_keeper)), m_sql(std::move(o.m_sql)),
-          m_generation(o.m_generation), m_notes(std::move(o.m_notes)) {
+        : m_db(o.m_db),
+          m_stmt(o.m_stmt),
+          m_keeper(std::move(o.m_keeper)),
+          m_sql(std::move(o.m_sql)),
+          m_generation(o.m_generation),
+          m_notes(std::move(o.m_notes))
+    {
         o.m_stmt = nullptr;
     }
     CDaoStatement& operator=(CDaoStatement&& o) noexcept;
@@ -95,12 +106,16 @@ std::string DaoWithStatement(const std::string& description, const std::string& 
 // std::int64_t, a double, nullptr or an std::string_view of the engine's
 // text (valid until the statement moves).
 template <class Visit>
-decltype(auto) DaoVisitColumn(sqlite3_stmt* stmt, int index, Visit&& visit) {
+decltype(auto) DaoVisitColumn(sqlite3_stmt* stmt, int index, Visit&& visit)
+{
     sqlite3_value* column = sqlite3_column_value(stmt, index);
     switch (sqlite3_value_type(column)) {
-    case SQLITE_INTEGER: return visit(static_cast<std::int64_t>(sqlite3_value_int64(column)));
-    case SQLITE_FLOAT: return visit(sqlite3_value_double(column));
-    case SQLITE_NULL: return visit(nullptr);
+    case SQLITE_INTEGER:
+        return visit(static_cast<std::int64_t>(sqlite3_value_int64(column)));
+    case SQLITE_FLOAT:
+        return visit(sqlite3_value_double(column));
+    case SQLITE_NULL:
+        return visit(nullptr);
     default: {
         const char* s = reinterpret_cast<const char*>(sqlite3_value_text(column));
         return visit(std::string_view(s ? s : "", static_cast<size_t>(sqlite3_value_bytes(column))));
@@ -143,14 +158,20 @@ char DaoAffinity(const std::string& declType);
 // Inline: an insert asks it for every column of its row.
 bool DaoReadsAsNumber(const std::string& text);
 // Whether the value reads back as it was written (see DaoStoredValue).
-inline bool DaoStoresAsGiven(const CDaoValue& value, char affinity) {
-    if (value.IsNull() || affinity == 'B') return true;
-    if (value.IsInteger()) return affinity == 'I' || affinity == 'N';
-    if (value.IsReal()) return affinity == 'R';
+inline bool DaoStoresAsGiven(const CDaoValue& value, char affinity)
+{
+    if (value.IsNull() || affinity == 'B')
+        return true;
+    if (value.IsInteger())
+        return affinity == 'I' || affinity == 'N';
+    if (value.IsReal())
+        return affinity == 'R';
     return affinity == 'T' || ((affinity == 'I' || affinity == 'N') && !DaoReadsAsNumber(*value.TextPtr()));
 }
-inline bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored) {
-    if (!DaoStoresAsGiven(value, affinity)) return false;
+inline bool DaoStoredValue(const CDaoValue& value, char affinity, CDaoValue& stored)
+{
+    if (!DaoStoresAsGiven(value, affinity))
+        return false;
     stored = value;
     return true;
 }
@@ -250,9 +271,11 @@ struct CDaoStreams {
     // Only a statement that stands within its rows holds a read: one that
     // ran to its end or was reset holds none, and every write of a payroll
     // run would otherwise reset all the cursors' statements again.
-    void ResetAll() {
+    void ResetAll()
+    {
         for (sqlite3_stmt* stmt : m_running) {
-            if (sqlite3_stmt_busy(stmt)) sqlite3_reset(stmt);
+            if (sqlite3_stmt_busy(stmt))
+                sqlite3_reset(stmt);
         }
         ++m_epoch;
     }

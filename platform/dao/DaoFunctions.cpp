@@ -13,29 +13,38 @@
 namespace {
 
 // The program's German text order (platform/locale) as the collation "DE".
-int CompareGerman(void*, int n1, const void* s1, int n2, const void* s2) {
+int CompareGerman(void*, int n1, const void* s1, int n2, const void* s2)
+{
     return CompareGermanText(std::string_view(static_cast<const char*>(s1), static_cast<size_t>(n1)),
                              std::string_view(static_cast<const char*>(s2), static_cast<size_t>(n2)));
 }
 
 // Dates are ISO text "YYYY-MM-DD[ HH:MM:SS]".
-bool ParseDate(sqlite3_value* v, int& y, int& m, int& d) {
-    if (sqlite3_value_type(v) == SQLITE_NULL) return false;
+bool ParseDate(sqlite3_value* v, int& y, int& m, int& d)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return false;
     const char* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    if (!s) return false;
-    if (std::sscanf(s, "%d-%d-%d", &y, &m, &d) == 3) return true;
-    if (std::sscanf(s, "%d.%d.%d", &d, &m, &y) == 3) return true;
+    if (!s)
+        return false;
+    if (std::sscanf(s, "%d-%d-%d", &y, &m, &d) == 3)
+        return true;
+    if (std::sscanf(s, "%d.%d.%d", &d, &m, &y) == 3)
+        return true;
     return false;
 }
 
-int DaysInMonth(int y, int m) {
+int DaysInMonth(int y, int m)
+{
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m == 2 && ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) return 29;
+    if (m == 2 && ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0))
+        return 29;
     return days[m - 1];
 }
 
 // Days since 0000-03-01 style civil count, for day arithmetic.
-long long DaysFromCivil(int y, int m, int d) {
+long long DaysFromCivil(int y, int m, int d)
+{
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -44,7 +53,8 @@ long long DaysFromCivil(int y, int m, int d) {
     return era * 146097 + static_cast<long long>(doe);
 }
 
-void CivilFromDays(long long z, int& y, int& m, int& d) {
+void CivilFromDays(long long z, int& y, int& m, int& d)
+{
     const long long era = (z >= 0 ? z : z - 146096) / 146097;
     const unsigned doe = static_cast<unsigned>(z - era * 146097);
     const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -55,7 +65,8 @@ void CivilFromDays(long long z, int& y, int& m, int& d) {
     y = static_cast<int>(static_cast<long long>(yoe) + era * 400 + (m <= 2));
 }
 
-void ResultDate(sqlite3_context* ctx, int y, int m, int d) {
+void ResultDate(sqlite3_context* ctx, int y, int m, int d)
+{
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
     sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
@@ -64,7 +75,8 @@ void ResultDate(sqlite3_context* ctx, int y, int m, int d) {
 // DATESERIAL(year, month, day): months and days out of range carry over,
 // as Jet does (month 13 is January of the next year, day 0 the last day of
 // the month before).
-void FnDateSerial(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnDateSerial(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
     for (int i = 0; i < 3; ++i) {
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
             sqlite3_result_null(ctx);
@@ -83,7 +95,8 @@ void FnDateSerial(sqlite3_context* ctx, int, sqlite3_value** argv) {
     ResultDate(ctx, yy, mm, dd);
 }
 
-void FnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
     int y, m, d;
     if (!ParseDate(argv[0], y, m, d)) {
         sqlite3_result_null(ctx);
@@ -93,7 +106,8 @@ void FnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int(ctx, part == 0 ? y : part == 1 ? m : d);
 }
 
-void FnTimePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnTimePart(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
     const char* s = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     int h = 0, mi = 0, se = 0;
     if (!s) {
@@ -101,25 +115,33 @@ void FnTimePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
         return;
     }
     const char* sp = std::strchr(s, ' ');
-    if (sp) std::sscanf(sp + 1, "%d:%d:%d", &h, &mi, &se);
+    if (sp)
+        std::sscanf(sp + 1, "%d:%d:%d", &h, &mi, &se);
     const int part = static_cast<int>(reinterpret_cast<intptr_t>(sqlite3_user_data(ctx)));
     sqlite3_result_int(ctx, part == 0 ? h : part == 1 ? mi : se);
 }
 
-bool Truthy(sqlite3_value* v) {
+bool Truthy(sqlite3_value* v)
+{
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return false;
-    case SQLITE_INTEGER: return sqlite3_value_int64(v) != 0;
-    case SQLITE_FLOAT: return sqlite3_value_double(v) != 0.0;
-    default: return sqlite3_value_int64(v) != 0;
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(v) != 0;
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v) != 0.0;
+    default:
+        return sqlite3_value_int64(v) != 0;
     }
 }
 
-void FnIif(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnIif(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
     sqlite3_result_value(ctx, Truthy(argv[0]) ? argv[1] : argv[2]);
 }
 
-void FnNz(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+void FnNz(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
     if (sqlite3_value_type(argv[0]) != SQLITE_NULL) {
         sqlite3_result_value(ctx, argv[0]);
     } else if (argc > 1) {
@@ -130,36 +152,45 @@ void FnNz(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 // Character positions count UTF-8 characters.
-size_t CharOffset(const std::string& s, long long chars) {
+size_t CharOffset(const std::string& s, long long chars)
+{
     size_t i = 0;
     while (i < s.size() && chars > 0) {
         ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            ++i;
         --chars;
     }
     return i;
 }
 
-long long CharCount(const std::string& s) {
+long long CharCount(const std::string& s)
+{
     long long n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
     return n;
 }
 
-std::string Text(sqlite3_value* v) {
+std::string Text(sqlite3_value* v)
+{
     const unsigned char* s = sqlite3_value_text(v);
     return s ? reinterpret_cast<const char*>(s) : "";
 }
 
-void FnLeft(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+void FnLeft(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
     const std::string s = Text(argv[0]);
     const std::string r = s.substr(0, CharOffset(s, sqlite3_value_int64(argv[1])));
     sqlite3_result_text(ctx, r.c_str(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
 
-void FnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+void FnRight(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
     const std::string s = Text(argv[0]);
     const long long n = sqlite3_value_int64(argv[1]);
     const long long len = CharCount(s);
@@ -167,37 +198,48 @@ void FnRight(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, r.c_str(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
 
-void FnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+void FnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
     const std::string s = Text(argv[0]);
     const long long start = sqlite3_value_int64(argv[1]);
     const size_t from = CharOffset(s, start > 0 ? start - 1 : 0);
     std::string r = s.substr(from);
-    if (argc > 2) r = r.substr(0, CharOffset(r, sqlite3_value_int64(argv[2])));
+    if (argc > 2)
+        r = r.substr(0, CharOffset(r, sqlite3_value_int64(argv[2])));
     sqlite3_result_text(ctx, r.c_str(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
 
-void FnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+void FnLen(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
     sqlite3_result_int64(ctx, CharCount(Text(argv[0])));
 }
 
-void FnClng(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+void FnClng(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
     sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
 }
 
-void FnCstr(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+void FnCstr(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
     const std::string s = Text(argv[0]);
     sqlite3_result_text(ctx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
 // DATEADD(interval, number, date) and DATEDIFF(interval, date1, date2) for
 // the intervals "yyyy", "m" and "d".
-void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
     int y, m, d;
-    if (!ParseDate(argv[2], y, m, d)) return sqlite3_result_null(ctx);
+    if (!ParseDate(argv[2], y, m, d))
+        return sqlite3_result_null(ctx);
     const std::string iv = Text(argv[0]);
     const long long n = sqlite3_value_int64(argv[1]);
     if (iv == "d") {
@@ -211,19 +253,26 @@ void FnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
     ResultDate(ctx, y, m, d);
 }
 
-void FnDateDiff(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void FnDateDiff(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
     int y1, m1, d1, y2, m2, d2;
-    if (!ParseDate(argv[1], y1, m1, d1) || !ParseDate(argv[2], y2, m2, d2)) return sqlite3_result_null(ctx);
+    if (!ParseDate(argv[1], y1, m1, d1) || !ParseDate(argv[2], y2, m2, d2))
+        return sqlite3_result_null(ctx);
     const std::string iv = Text(argv[0]);
     long long r;
-    if (iv == "yyyy") r = y2 - y1;
-    else if (iv == "m") r = (y2 - y1) * 12LL + (m2 - m1);
-    else r = DaysFromCivil(y2, m2, d2) - DaysFromCivil(y1, m1, d1);
+    if (iv == "yyyy")
+        r = y2 - y1;
+    else if (iv == "m")
+        r = (y2 - y1) * 12LL + (m2 - m1);
+    else
+        r = DaysFromCivil(y2, m2, d2) - DaysFromCivil(y1, m1, d1);
     sqlite3_result_int64(ctx, r);
 }
 
-void FnCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+void FnCase(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
     const std::string s = Text(argv[0]);
     UErrorCode status = U_ZERO_ERROR;
     UCaseMap* map = ucasemap_open("de", 0, &status);
@@ -234,13 +283,16 @@ void FnCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
                       : ucasemap_utf8ToLower(map, out.data(), static_cast<int32_t>(out.size()), s.data(),
                                              static_cast<int32_t>(s.size()), &status);
     ucasemap_close(map);
-    if (U_FAILURE(status)) out = s;
-    else out.resize(static_cast<size_t>(n));
+    if (U_FAILURE(status))
+        out = s;
+    else
+        out.resize(static_cast<size_t>(n));
     sqlite3_result_text(ctx, out.c_str(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
 // NOW() and DATE(): the local clock, as Jet reads it.
-void FnNow(sqlite3_context* ctx, int, sqlite3_value**) {
+void FnNow(sqlite3_context* ctx, int, sqlite3_value**)
+{
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
@@ -288,7 +340,8 @@ constexpr FnRow kFunctions[] = {
 
 }  // namespace
 
-void DaoRegisterFunctions(sqlite3* db) {
+void DaoRegisterFunctions(sqlite3* db)
+{
     sqlite3_create_collation(db, "DE", SQLITE_UTF8, nullptr, CompareGerman);
     for (const FnRow& f : kFunctions) {
         sqlite3_create_function(db, f.name, f.args, SQLITE_UTF8 | (f.args > 0 ? SQLITE_DETERMINISTIC : 0),

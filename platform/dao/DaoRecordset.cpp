@@ -7,80 +7,112 @@
 
 namespace {
 
-CDaoException NoCurrentRecord() { return CDaoException(3021, "No current record."); }
-CDaoException NotSupported() { return CDaoException(3251, "Operation is not supported for this type of object."); }
+CDaoException NoCurrentRecord()
+{
+    return CDaoException(3021, "No current record.");
+}
+CDaoException NotSupported()
+{
+    return CDaoException(3251, "Operation is not supported for this type of object.");
+}
 
 }  // namespace
 
 CDaoRecordset::CDaoRecordset(CDaoDatabase* pDatabase) : m_pDatabase(pDatabase) {}
 
-CDaoRecordset::~CDaoRecordset() {
+CDaoRecordset::~CDaoRecordset()
+{
     try {
         Close();
     } catch (...) {
     }
 }
 
-BOOL CDaoRecordset::IsOpen() const { return m_cursor != nullptr; }
+BOOL CDaoRecordset::IsOpen() const
+{
+    return m_cursor != nullptr;
+}
 
-std::string CDaoRecordset::GetDefaultSQL() { return {}; }
+std::string CDaoRecordset::GetDefaultSQL()
+{
+    return {};
+}
 
 void CDaoRecordset::DoFieldExchange(CDaoFieldExchange*) {}
 
-void CDaoRecordset::CheckOpen() const {
-    if (!m_cursor) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+void CDaoRecordset::CheckOpen() const
+{
+    if (!m_cursor)
+        throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
 }
 
-void CDaoRecordset::CollectParams() {
+void CDaoRecordset::CollectParams()
+{
     CDaoFieldExchange fx(CDaoFieldExchange::BindParam, this);
     DoFieldExchange(&fx);
 }
 
-void CDaoRecordset::ExchangeParam(int number, CDaoValue& value) { SetParamValue(number, value); }
+void CDaoRecordset::ExchangeParam(int number, CDaoValue& value)
+{
+    SetParamValue(number, value);
+}
 
-void CDaoRecordset::SetParamValue(int index, const CDaoValue& value) {
-    if (index < 0) throw CDaoException(3265, "Item not found in this collection.");
-    if (m_params.size() <= static_cast<size_t>(index)) m_params.resize(static_cast<size_t>(index) + 1);
+void CDaoRecordset::SetParamValue(int index, const CDaoValue& value)
+{
+    if (index < 0)
+        throw CDaoException(3265, "Item not found in this collection.");
+    if (m_params.size() <= static_cast<size_t>(index))
+        m_params.resize(static_cast<size_t>(index) + 1);
     m_params[static_cast<size_t>(index)] = value;
 }
 
-void CDaoRecordset::Open(int nOpenType, const std::string& sql, int) {
-    if (!m_pDatabase || !m_pDatabase->IsOpen()) throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
+void CDaoRecordset::Open(int nOpenType, const std::string& sql, int)
+{
+    if (!m_pDatabase || !m_pDatabase->IsOpen())
+        throw CDaoException::Framework(AFX_DAO_ERROR_OBJECT_NOT_OPEN);
     Close();
     m_strSource = sql.empty() ? GetDefaultSQL() : sql;
     CDaoEngine& engine = m_pDatabase->Engine();
     const CDaoTableInfo* table = engine.FindTable(m_strSource);
-    if (nOpenType == AFX_DAO_USE_DEFAULT_TYPE) nOpenType = dbOpenDynaset;
+    if (nOpenType == AFX_DAO_USE_DEFAULT_TYPE)
+        nOpenType = dbOpenDynaset;
     CollectParams();
     if (nOpenType == dbOpenTable) {
-        if (!table) throw CDaoException(3219, "Invalid operation.");
+        if (!table)
+            throw CDaoException(3219, "Invalid operation.");
         auto cursor = std::make_unique<CDaoTableCursor>(engine, *table);
         m_table = cursor.get();
         m_cursor = std::move(cursor);
     } else {
         std::string where, order;
-        if (!m_strFilter.empty()) where = " WHERE " + TranslateJetSql(m_strFilter);
-        if (!m_strSort.empty()) order = " ORDER BY " + TranslateJetSql(m_strSort);
+        if (!m_strFilter.empty())
+            where = " WHERE " + TranslateJetSql(m_strFilter);
+        if (!m_strSort.empty())
+            order = " ORDER BY " + TranslateJetSql(m_strSort);
         if (table) {
-            m_cursor = std::make_unique<CDaoResultCursor>(
-                engine, "SELECT rowid, * FROM " + DaoQuoteIdent(table->name) + where + order, m_params,
-                nOpenType == dbOpenDynaset, table->name);
+            m_cursor =
+                std::make_unique<CDaoResultCursor>(engine,
+                                                   "SELECT rowid, * FROM " + DaoQuoteIdent(table->name) + where + order,
+                                                   m_params, nOpenType == dbOpenDynaset, table->name);
         } else {
             const auto& queries = engine.QueryDefs();
             auto q = queries.find(DaoUpper(m_strSource));
             const std::string jet = q != queries.end() ? q->second : m_strSource;
             std::string body = engine.PrepareJet(jet);
-            if (!where.empty() || !order.empty()) body = "SELECT * FROM (" + body + ")" + where + order;
+            if (!where.empty() || !order.empty())
+                body = "SELECT * FROM (" + body + ")" + where + order;
             m_cursor = std::make_unique<CDaoResultCursor>(engine, body, m_params, nOpenType == dbOpenDynaset, "");
         }
     }
     m_nOpenType = nOpenType;
     m_nEditMode = dbEditNone;
     m_state = m_cursor->First() ? 0 : 1;
-    if (m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+    if (m_state == 0)
+        LoadBound(CDaoFieldExchange::Fixup);
 }
 
-void CDaoRecordset::Close() {
+void CDaoRecordset::Close()
+{
     m_cursor.reset();
     m_table = nullptr;
     m_bHoldLoads = false;
@@ -89,48 +121,61 @@ void CDaoRecordset::Close() {
     m_nEditMode = dbEditNone;
 }
 
-void CDaoRecordset::Requery() {
+void CDaoRecordset::Requery()
+{
     CheckOpen();
     const std::string filter = m_strFilter, sort = m_strSort;
     const std::string index = GetCurrentIndex();
     Open(m_nOpenType, m_strSource);
-    if (!index.empty()) static_cast<CDaoTableCursor*>(m_cursor.get())->SetIndex(index);
+    if (!index.empty())
+        static_cast<CDaoTableCursor*>(m_cursor.get())->SetIndex(index);
     if (!index.empty() && m_cursor->First()) {
         m_state = 0;
         LoadBound(CDaoFieldExchange::Fixup);
     }
 }
 
-void CDaoRecordset::LoadBound(int op) {
-    if (op == CDaoFieldExchange::Fixup) m_bLoadHeld = false;
+void CDaoRecordset::LoadBound(int op)
+{
+    if (op == CDaoFieldExchange::Fixup)
+        m_bLoadHeld = false;
     CDaoFieldExchange fx(static_cast<CDaoFieldExchange::Operation>(op), this);
     DoFieldExchange(&fx);
 }
 
-void CDaoRecordset::Moved(bool found, int ifNot) {
+void CDaoRecordset::Moved(bool found, int ifNot)
+{
     m_nEditMode = dbEditNone;
     if (found) {
         m_state = 0;
-        if (m_bHoldLoads) m_bLoadHeld = true;
-        else LoadBound(CDaoFieldExchange::Fixup);
+        if (m_bHoldLoads)
+            m_bLoadHeld = true;
+        else
+            LoadBound(CDaoFieldExchange::Fixup);
     } else {
         m_state = ifNot;
     }
 }
 
 // m_state: 0 on a row, 1 empty (BOF and EOF), 2 BOF, 3 EOF, 4 current row deleted.
-void CDaoRecordset::ReleaseLoads(bool bLoad) {
+void CDaoRecordset::ReleaseLoads(bool bLoad)
+{
     m_bHoldLoads = false;
-    if (!m_bLoadHeld) return;
+    if (!m_bLoadHeld)
+        return;
     m_bLoadHeld = false;
-    if (bLoad && m_cursor && m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+    if (bLoad && m_cursor && m_state == 0)
+        LoadBound(CDaoFieldExchange::Fixup);
 }
 
-void CDaoRecordset::LoadCurrent() {
-    if (m_cursor && m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+void CDaoRecordset::LoadCurrent()
+{
+    if (m_cursor && m_state == 0)
+        LoadBound(CDaoFieldExchange::Fixup);
 }
 
-void CDaoRecordset::MoveFirst() {
+void CDaoRecordset::MoveFirst()
+{
     CheckOpen();
     if (!m_cursor->First()) {
         m_state = 1;
@@ -139,7 +184,8 @@ void CDaoRecordset::MoveFirst() {
     Moved(true, 0);
 }
 
-void CDaoRecordset::MoveLast() {
+void CDaoRecordset::MoveLast()
+{
     CheckOpen();
     if (!m_cursor->Last()) {
         m_state = 1;
@@ -148,37 +194,46 @@ void CDaoRecordset::MoveLast() {
     Moved(true, 0);
 }
 
-void CDaoRecordset::MoveNext() {
+void CDaoRecordset::MoveNext()
+{
     CheckOpen();
-    if (m_state == 1 || m_state == 3) throw NoCurrentRecord();
+    if (m_state == 1 || m_state == 3)
+        throw NoCurrentRecord();
     Moved(m_state == 2 ? m_cursor->First() : m_cursor->Next(), 3);
 }
 
-void CDaoRecordset::MovePrev() {
+void CDaoRecordset::MovePrev()
+{
     CheckOpen();
-    if (m_state == 1 || m_state == 2) throw NoCurrentRecord();
+    if (m_state == 1 || m_state == 2)
+        throw NoCurrentRecord();
     Moved(m_state == 3 ? m_cursor->Last() : m_cursor->Prev(), 2);
 }
 
-BOOL CDaoRecordset::IsBOF() const {
+BOOL CDaoRecordset::IsBOF() const
+{
     CheckOpen();
     return m_state == 1 || m_state == 2;
 }
 
-BOOL CDaoRecordset::IsEOF() const {
+BOOL CDaoRecordset::IsEOF() const
+{
     CheckOpen();
     return m_state == 1 || m_state == 3;
 }
 
-long CDaoRecordset::GetRecordCount() {
+long CDaoRecordset::GetRecordCount()
+{
     CheckOpen();
     return m_cursor->Count();
 }
 
-void CDaoRecordset::SetCurrentIndex(const std::string& name) {
+void CDaoRecordset::SetCurrentIndex(const std::string& name)
+{
     CheckOpen();
     CDaoTableCursor* table = m_table;
-    if (!table) throw NotSupported();
+    if (!table)
+        throw NotSupported();
     table->SetIndex(name);
     m_nEditMode = dbEditNone;
     if (!table->First()) {
@@ -188,42 +243,51 @@ void CDaoRecordset::SetCurrentIndex(const std::string& name) {
     Moved(true, 0);
 }
 
-std::string CDaoRecordset::GetCurrentIndex() const {
+std::string CDaoRecordset::GetCurrentIndex() const
+{
     CDaoTableCursor* table = m_table;
     return table ? table->IndexName() : std::string();
 }
 
-BOOL CDaoRecordset::IsCurrentIndex(const std::string& name) const {
+BOOL CDaoRecordset::IsCurrentIndex(const std::string& name) const
+{
     CDaoTableCursor* table = m_table;
     return table ? table->IndexName() == name : name.empty();
 }
 
-BOOL CDaoRecordset::Seek(const char* comparison, const std::vector<CDaoValue>& keys) {
+BOOL CDaoRecordset::Seek(const char* comparison, const std::vector<CDaoValue>& keys)
+{
     CheckOpen();
     CDaoTableCursor* table = m_table;
-    if (!table) throw NotSupported();
+    if (!table)
+        throw NotSupported();
     m_nEditMode = dbEditNone;
-    if (!table->Seek(comparison, keys)) return FALSE;
+    if (!table->Seek(comparison, keys))
+        return FALSE;
     Moved(true, 0);
     return TRUE;
 }
 
-BOOL CDaoRecordset::SeekIn(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys) {
+BOOL CDaoRecordset::SeekIn(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys)
+{
     CheckOpen();
     CDaoTableCursor* table = m_table;
-    if (!table) throw NotSupported();
+    if (!table)
+        throw NotSupported();
     const bool found = table->SeekIn(index, comparison, keys);
     m_nEditMode = dbEditNone;
-    if (!found) return FALSE;
+    if (!found)
+        return FALSE;
     Moved(true, 0);
     return TRUE;
 }
 
-int CDaoRecordset::SeekWithIndex(const std::string& index, const char* comparison,
-                                 const std::vector<CDaoValue>& keys) {
+int CDaoRecordset::SeekWithIndex(const std::string& index, const char* comparison, const std::vector<CDaoValue>& keys)
+{
     CheckOpen();
     CDaoTableCursor* table = m_table;
-    if (!table) throw NotSupported();
+    if (!table)
+        throw NotSupported();
     table->SetIndex(index);
     m_nEditMode = dbEditNone;
     bool found = false;
@@ -232,8 +296,10 @@ int CDaoRecordset::SeekWithIndex(const std::string& index, const char* compariso
     } catch (...) {
         // Where SetCurrentIndex would have left the recordset.
         try {
-            if (table->First()) Moved(true, 0);
-            else m_state = 1;
+            if (table->First())
+                Moved(true, 0);
+            else
+                m_state = 1;
         } catch (...) {
         }
         throw;
@@ -246,32 +312,44 @@ int CDaoRecordset::SeekWithIndex(const std::string& index, const char* compariso
     return found ? 1 : 0;
 }
 
-BOOL CDaoRecordset::Seek(const char* comparison, const CDaoValue& key1) {
+BOOL CDaoRecordset::Seek(const char* comparison, const CDaoValue& key1)
+{
     return Seek(comparison, std::vector<CDaoValue>{key1});
 }
 
-BOOL CDaoRecordset::Find(const std::string& filter, int from, int step) {
+BOOL CDaoRecordset::Find(const std::string& filter, int from, int step)
+{
     CheckOpen();
     auto* result = dynamic_cast<CDaoResultCursor*>(m_cursor.get());
-    if (!result) throw NotSupported();
+    if (!result)
+        throw NotSupported();
     long start;
-    if (from == 0) start = 0;
-    else start = result->Position() + step;
+    if (from == 0)
+        start = 0;
+    else
+        start = result->Position() + step;
     // No match leaves the current row where it was.
-    if (!result->Find(filter, start, step)) return FALSE;
+    if (!result->Find(filter, start, step))
+        return FALSE;
     Moved(true, 0);
     return TRUE;
 }
 
-BOOL CDaoRecordset::FindFirst(const std::string& filter) { return Find(filter, 0, 1); }
+BOOL CDaoRecordset::FindFirst(const std::string& filter)
+{
+    return Find(filter, 0, 1);
+}
 
-CDaoBookmark CDaoRecordset::GetBookmark() {
+CDaoBookmark CDaoRecordset::GetBookmark()
+{
     CheckOpen();
-    if (m_state != 0) throw NoCurrentRecord();
+    if (m_state != 0)
+        throw NoCurrentRecord();
     return m_cursor->Bookmark();
 }
 
-void CDaoRecordset::SetBookmark(CDaoBookmark bookmark) {
+void CDaoRecordset::SetBookmark(CDaoBookmark bookmark)
+{
     CheckOpen();
     if (!m_cursor->GoBookmark(bookmark)) {
         throw CDaoException(3167, "Record is deleted.");
@@ -279,57 +357,74 @@ void CDaoRecordset::SetBookmark(CDaoBookmark bookmark) {
     Moved(true, 0);
 }
 
-CDaoBookmark CDaoRecordset::GetLastModifiedBookmark() const {
+CDaoBookmark CDaoRecordset::GetLastModifiedBookmark() const
+{
     CheckOpen();
-    if (!m_lastModified) throw NoCurrentRecord();
+    if (!m_lastModified)
+        throw NoCurrentRecord();
     return m_lastModified;
 }
 
-void CDaoRecordset::AddNew() {
+void CDaoRecordset::AddNew()
+{
     CheckOpen();
-    if (!m_cursor->CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+    if (!m_cursor->CanUpdate())
+        throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     m_nEditMode = dbEditAdd;
     m_edit.assign(m_cursor->Columns().size(), CDaoValue());
     m_dirty.Reset(m_cursor->Columns().size());
     LoadBound(CDaoFieldExchange::SetFieldNull);
 }
 
-void CDaoRecordset::Edit() {
+void CDaoRecordset::Edit()
+{
     CheckOpen();
-    if (m_state != 0) throw NoCurrentRecord();
-    if (!m_cursor->CanUpdate()) throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
+    if (m_state != 0)
+        throw NoCurrentRecord();
+    if (!m_cursor->CanUpdate())
+        throw CDaoException(3027, "Cannot update.  Database or object is read-only.");
     m_nEditMode = dbEditInProgress;
     m_edit = m_cursor->CurrentRow();
     m_dirty.Reset(m_edit.size());
 }
 
-void CDaoRecordset::RefreshCurrent() {
+void CDaoRecordset::RefreshCurrent()
+{
     CheckOpen();
-    if (m_state != 0) throw NoCurrentRecord();
+    if (m_state != 0)
+        throw NoCurrentRecord();
     if (!m_cursor->Refresh()) {
         m_state = 4;
         throw CDaoException(3167, "Record is deleted.");
     }
-    if (m_nEditMode == dbEditInProgress) m_edit = m_cursor->CurrentRow();
+    if (m_nEditMode == dbEditInProgress)
+        m_edit = m_cursor->CurrentRow();
     const int mode = m_nEditMode;
     LoadBound(CDaoFieldExchange::Fixup);
     m_nEditMode = mode;
 }
 
-void CDaoRecordset::MarkColumn(int index, const CDaoValue& value) { MarkColumn(index, CDaoValue(value)); }
+void CDaoRecordset::MarkColumn(int index, const CDaoValue& value)
+{
+    MarkColumn(index, CDaoValue(value));
+}
 
-void CDaoRecordset::MarkEdited(int index, CDaoValue&& value) {
+void CDaoRecordset::MarkEdited(int index, CDaoValue&& value)
+{
     const size_t i = static_cast<size_t>(index);
-    if (i >= m_edit.size()) return;
+    if (i >= m_edit.size())
+        return;
     // A new row gets only the values set since AddNew; a column still empty
     // takes its default, as a Yes/No column that a record leaves alone must.
     m_dirty.Set(i, m_nEditMode == dbEditAdd ? !value.IsNull() : !(value == m_cursor->CurrentRow()[i]));
     m_edit[i] = std::move(value);
 }
 
-void CDaoRecordset::Update() {
+void CDaoRecordset::Update()
+{
     CheckOpen();
-    if (m_nEditMode == dbEditNone) throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
+    if (m_nEditMode == dbEditNone)
+        throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
     CDaoFieldExchange fx(m_nEditMode == dbEditAdd ? CDaoFieldExchange::MarkForAddNew : CDaoFieldExchange::MarkForEdit,
                          this);
     DoFieldExchange(&fx);
@@ -345,58 +440,80 @@ void CDaoRecordset::Update() {
     m_nEditMode = dbEditNone;
 }
 
-void CDaoRecordset::CancelUpdate() {
+void CDaoRecordset::CancelUpdate()
+{
     CheckOpen();
-    if (m_nEditMode == dbEditNone) throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
+    if (m_nEditMode == dbEditNone)
+        throw CDaoException(3020, "Update or CancelUpdate without AddNew or Edit.");
     m_nEditMode = dbEditNone;
-    if (m_state == 0) LoadBound(CDaoFieldExchange::Fixup);
+    if (m_state == 0)
+        LoadBound(CDaoFieldExchange::Fixup);
 }
 
-void CDaoRecordset::Delete() {
+void CDaoRecordset::Delete()
+{
     CheckOpen();
-    if (m_state != 0) throw NoCurrentRecord();
-    if (m_nEditMode != dbEditNone) m_nEditMode = dbEditNone;
+    if (m_state != 0)
+        throw NoCurrentRecord();
+    if (m_nEditMode != dbEditNone)
+        m_nEditMode = dbEditNone;
     m_cursor->DeleteRow();
     m_state = 4;
 }
 
-short CDaoRecordset::GetFieldCount() const {
+short CDaoRecordset::GetFieldCount() const
+{
     CheckOpen();
     return static_cast<short>(m_cursor->Columns().size());
 }
 
-int CDaoRecordset::FindColumn(const char* name) const {
+int CDaoRecordset::FindColumn(const char* name) const
+{
     CheckOpen();
     // Bound values ask with the same name pointers on every exchange; the
     // name is compared again, so a reused address never finds a wrong column.
     auto it = m_columnCache.find(name);
-    if (it != m_columnCache.end() && it->second.second == name) return it->second.first;
+    if (it != m_columnCache.end() && it->second.second == name)
+        return it->second.first;
     const int index = m_cursor->FindColumn(name);
     m_columnCache[name] = {index, name};
     return index;
 }
 
-std::shared_ptr<const void> CDaoRecordset::ColumnsToken() const {
+std::shared_ptr<const void> CDaoRecordset::ColumnsToken() const
+{
     return m_cursor ? std::shared_ptr<const void>(m_cursor->ColumnSet()) : nullptr;
 }
 
-const void* CDaoRecordset::ColumnsId() const { return m_cursor ? m_cursor->ColumnSet().get() : nullptr; }
+const void* CDaoRecordset::ColumnsId() const
+{
+    return m_cursor ? m_cursor->ColumnSet().get() : nullptr;
+}
 
-int CDaoRecordset::FindColumnAt(int n, const char* name) const {
+int CDaoRecordset::FindColumnAt(int n, const char* name) const
+{
     CheckOpen();
     return m_cursor->FindColumnAt(static_cast<size_t>(n), name);
 }
 
-const CDaoValue& CDaoRecordset::ColumnValue(int index) const { return ColumnValues()[index]; }
+const CDaoValue& CDaoRecordset::ColumnValue(int index) const
+{
+    return ColumnValues()[index];
+}
 
-const CDaoValue* CDaoRecordset::ColumnValues() const {
-    if (m_nEditMode != dbEditNone) return m_edit.data();
-    if (m_state == 4) throw CDaoException(3167, "Record is deleted.");
-    if (m_state != 0) throw NoCurrentRecord();
+const CDaoValue* CDaoRecordset::ColumnValues() const
+{
+    if (m_nEditMode != dbEditNone)
+        return m_edit.data();
+    if (m_state == 4)
+        throw CDaoException(3167, "Record is deleted.");
+    if (m_state != 0)
+        throw NoCurrentRecord();
     return m_cursor->CurrentRow().data();
 }
 
-BOOL CDaoRecordset::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const {
+BOOL CDaoRecordset::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const
+{
     CheckOpen();
     if (index < 0 || static_cast<size_t>(index) >= m_cursor->Columns().size()) {
         throw CDaoException(3265, "Item not found in this collection.");
@@ -404,7 +521,8 @@ BOOL CDaoRecordset::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) c
     return m_cursor->ColumnOfEachRow(index, values) ? TRUE : FALSE;
 }
 
-CDaoValue CDaoRecordset::GetFieldValue(int index) const {
+CDaoValue CDaoRecordset::GetFieldValue(int index) const
+{
     CheckOpen();
     if (index < 0 || static_cast<size_t>(index) >= m_cursor->Columns().size()) {
         throw CDaoException(3265, "Item not found in this collection.");
@@ -414,10 +532,11 @@ CDaoValue CDaoRecordset::GetFieldValue(int index) const {
 
 // A name given as a text may live only for the call: it is looked up
 // without the cache of name addresses, which it would only fill.
-CDaoValue CDaoRecordset::GetFieldValue(const std::string& name) const {
+CDaoValue CDaoRecordset::GetFieldValue(const std::string& name) const
+{
     CheckOpen();
     const int index = m_cursor->FindColumn(name);
-    if (index < 0) throw CDaoException(3265, "Item not found in this collection. (" + name + ")");
+    if (index < 0)
+        throw CDaoException(3265, "Item not found in this collection. (" + name + ")");
     return ColumnValue(index);
 }
-

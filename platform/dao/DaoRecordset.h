@@ -36,8 +36,7 @@ public:
     // sql: a table name, a saved query name or a statement; empty takes
     // GetDefaultSQL. A table opened as dynaset or snapshot applies m_strFilter
     // and m_strSort (Jet expressions).
-    virtual void Open(int nOpenType = AFX_DAO_USE_DEFAULT_TYPE, const std::string& sql = "",
-                      int nOptions = 0);
+    virtual void Open(int nOpenType = AFX_DAO_USE_DEFAULT_TYPE, const std::string& sql = "", int nOptions = 0);
     virtual void Close();
     BOOL IsOpen() const;
     virtual std::string GetDefaultSQL();
@@ -135,9 +134,11 @@ public:
     void MarkColumn(int index, const CDaoValue& value);
     // The same, the value taken over (a record marks hundreds per save; a
     // new row's, inline).
-    void MarkColumn(int index, CDaoValue&& value) {
+    void MarkColumn(int index, CDaoValue&& value)
+    {
         const size_t i = static_cast<size_t>(index);
-        if (m_nEditMode != dbEditAdd || i >= m_edit.size()) return MarkEdited(index, std::move(value));
+        if (m_nEditMode != dbEditAdd || i >= m_edit.size())
+            return MarkEdited(index, std::move(value));
         m_dirty.Set(i, !value.IsNull());
         m_edit[i] = std::move(value);
     }

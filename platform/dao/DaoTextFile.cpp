@@ -12,9 +12,11 @@
 
 namespace {
 
-std::string Convert(const std::string& text, const char* to, const char* from) {
+std::string Convert(const std::string& text, const char* to, const char* from)
+{
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return text;
     std::string out(text.size() * 4 + 4, '\0');
     char* in = const_cast<char*>(text.data());
     size_t inLeft = text.size();
@@ -36,18 +38,22 @@ std::string Convert(const std::string& text, const char* to, const char* from) {
     return out;
 }
 
-std::string Trim(const std::string& s) {
+std::string Trim(const std::string& s)
+{
     const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
+    if (b == std::string::npos)
+        return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 }  // namespace
 
 long DaoImportFixedWidth(CDaoDatabase& db, const std::string& table, const std::string& path,
-                         const std::vector<CDaoTextColumn>& columns) {
+                         const std::vector<CDaoTextColumn>& columns)
+{
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw CDaoException(3024, "Could not find file '" + path + "'.");
+    if (!in)
+        throw CDaoException(3024, "Could not find file '" + path + "'.");
     std::string create = "CREATE TABLE " + DaoQuoteIdent(table) + " (";
     std::string insert = "INSERT INTO " + DaoQuoteIdent(table) + " VALUES (";
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -62,8 +68,10 @@ long DaoImportFixedWidth(CDaoDatabase& db, const std::string& table, const std::
     long rows = 0;
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
         size_t pos = 0;
         st.Reset();
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -79,7 +87,8 @@ long DaoImportFixedWidth(CDaoDatabase& db, const std::string& table, const std::
 }
 
 long DaoExportFixedWidth(CDaoDatabase& db, const std::string& path, const std::string& source,
-                         const std::vector<CDaoTextColumn>& columns) {
+                         const std::vector<CDaoTextColumn>& columns)
+{
     CDaoRecordset rs(&db);
     rs.Open(dbOpenSnapshot, source);
     std::string text;
@@ -97,7 +106,9 @@ long DaoExportFixedWidth(CDaoDatabase& db, const std::string& path, const std::s
     // also where it replaces one that others could read, and it replaces
     // the previous file only once complete (platform/os/AtomicWriter.h).
     COsAtomicWriter file;
-    if (!file.Create(path, "export")) throw DaoCannotOpen(path, errno);
-    if (!file.Write(text) || !file.Commit()) throw CDaoException(3043, "Disk or network error.");
+    if (!file.Create(path, "export"))
+        throw DaoCannotOpen(path, errno);
+    if (!file.Write(text) || !file.Commit())
+        throw CDaoException(3043, "Disk or network error.");
     return rows;
 }

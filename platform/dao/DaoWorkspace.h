@@ -30,8 +30,8 @@ public:
     static CDaoWorkspace& GetDefault();
 
     void BeginTrans();
-    void CommitTrans();   // 3034 when no transaction is open
-    void Rollback();      // 3034 when no transaction is open
+    void CommitTrans();  // 3034 when no transaction is open
+    void Rollback();     // 3034 when no transaction is open
     int GetTransactionDepth() const { return m_nDepth; }
 
     // Databases register here while they are open.

@@ -87,8 +87,7 @@ void CCairoDC::DeviceLine(double x1, double y1, double x2, double y2, const CPen
     m_linesPending = true;
 }
 
-void CCairoDC::DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
-                           double width)
+void CCairoDC::DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen, double width)
 {
     if (!m_cr)
         return;
@@ -137,7 +136,7 @@ namespace {
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length)
 {
     return static_cast<COsAtomicWriter*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                                        : CAIRO_STATUS_WRITE_ERROR;
+                                                                       : CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
@@ -233,8 +232,8 @@ CImageDC::CImageDC(const CDeviceCaps& caps, CFontLibrary& fonts, int widthPixels
     : CCairoDC(caps, fonts, static_cast<double>(widthPixels) / caps.physicalWidth)
 {
     m_width = widthPixels;
-    m_height = static_cast<int>(
-        std::lround(static_cast<double>(widthPixels) * caps.physicalHeight / caps.physicalWidth * caps.dpiX / caps.dpiY));
+    m_height = static_cast<int>(std::lround(static_cast<double>(widthPixels) * caps.physicalHeight /
+                                            caps.physicalWidth * caps.dpiX / caps.dpiY));
     m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_width, m_height);
     m_own = cairo_create(m_surface);
     // Device units may differ in x and y (a printer's aspect): the image

@@ -31,11 +31,10 @@ protected:
     void Attach(cairo_t* cr);
 
     void DeviceLine(double x1, double y1, double x2, double y2, const CPenDesc& pen, double width) override;
-    void DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
-                     double width) override;
+    void DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen, double width) override;
     void DeviceFill(double left, double top, double right, double bottom, COLORREF color) override;
-    void DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
-                    double ascent, COLORREF color) override;
+    void DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize, double ascent,
+                    COLORREF color) override;
 
     // Lines with the same pen are stroked together: the pending ones go out
     // before anything else is drawn and at the end of a page.

@@ -51,11 +51,11 @@ struct CDeviceCaps {
     int dpiY = 600;
     int aspectX = 1;
     int aspectY = 1;
-    int physicalWidth = 4961;   // A4 at 600 dpi
+    int physicalWidth = 4961;  // A4 at 600 dpi
     int physicalHeight = 7016;
-    int offsetX = 0;            // unprintable border, left and top
+    int offsetX = 0;  // unprintable border, left and top
     int offsetY = 0;
-    int horzRes = 4961;         // printable width and height
+    int horzRes = 4961;  // printable width and height
     int vertRes = 7016;
 
     // The same page turned by 90 degrees.
@@ -65,12 +65,12 @@ struct CDeviceCaps {
 // A font as the report engine asks for it (LOGFONT's fields that matter).
 struct CFontDesc {
     std::string face = "Arial";
-    int height = 0;            // logical units; negative: character (em) height, positive: cell height
+    int height = 0;  // logical units; negative: character (em) height, positive: cell height
     int weight = FW_NORMAL;
     bool italic = false;
     bool underline = false;
-    int escapement = 0;        // tenths of a degree; 900 runs bottom to top
-    bool symbol = false;       // symbol character set
+    int escapement = 0;   // tenths of a degree; 900 runs bottom to top
+    bool symbol = false;  // symbol character set
 
     bool IsRotated() const { return escapement == 900; }
     bool operator==(const CFontDesc& o) const
@@ -82,7 +82,7 @@ struct CFontDesc {
 
 struct CPenDesc {
     int style = PS_SOLID;
-    int width = 1;             // logical units; 0 is one device unit
+    int width = 1;  // logical units; 0 is one device unit
     COLORREF color = RGB(0, 0, 0);
 };
 

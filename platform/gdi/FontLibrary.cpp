@@ -320,8 +320,8 @@ bool CFontLibrary::Impl::Shape(const CFontDesc& font, double emSize, const std::
     if (!glyphs)
         glyphs = pango_glyph_string_new();
     const PangoAnalysis analysis = Analysis();
-    pango_shape_with_flags(shown.c_str(), static_cast<int>(shown.size()), shown.c_str(),
-                           static_cast<int>(shown.size()), &analysis, glyphs, PANGO_SHAPE_NONE);
+    pango_shape_with_flags(shown.c_str(), static_cast<int>(shown.size()), shown.c_str(), static_cast<int>(shown.size()),
+                           &analysis, glyphs, PANGO_SHAPE_NONE);
     shapedOk = true;
     for (int i = 0; i < glyphs->num_glyphs; ++i)
         if (glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG)
@@ -412,8 +412,8 @@ std::string CFontLibrary::MapSymbols(const std::string& text)
     out.reserve(text.size() + 4);
     for (size_t i = 0; i < text.size();) {
         const char32_t c = NextCodePoint(text, i);
-        const auto row = std::find_if(std::begin(kSymbols), std::end(kSymbols),
-                                      [c](const SymbolRow& r) { return r.code == c; });
+        const auto row =
+            std::find_if(std::begin(kSymbols), std::end(kSymbols), [c](const SymbolRow& r) { return r.code == c; });
         out += CodePointToUtf8(row != std::end(kSymbols) ? row->character : c);
     }
     return out;
@@ -465,7 +465,10 @@ double CFontLibrary::GetTextWidth(const CFontDesc& font, double emSize, const st
     if (text.empty())
         return 0;
     std::string key = m->Family(font);
-    key += IsBold(font) ? "\x1f" "b" : "\x1f" "-";
+    key += IsBold(font) ? "\x1f"
+                          "b"
+                        : "\x1f"
+                          "-";
     key += font.italic ? 'i' : '-';
     key.append(reinterpret_cast<const char*>(&emSize), sizeof emSize);
     key += '\x1f';

@@ -70,8 +70,7 @@ void CRecordingDC::DeviceLine(double x1, double y1, double x2, double y2, const 
     m_ops.push_back("line " + Num(x1) + "," + Num(y1) + " " + Num(x2) + "," + Num(y2) + " " + Pen(pen, width));
 }
 
-void CRecordingDC::DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
-                               double width)
+void CRecordingDC::DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen, double width)
 {
     m_ops.push_back("frame " + Num(left) + "," + Num(top) + "," + Num(right) + "," + Num(bottom) + " " +
                     Pen(pen, width));
@@ -82,8 +81,8 @@ void CRecordingDC::DeviceFill(double left, double top, double right, double bott
     m_ops.push_back("fill " + Num(left) + "," + Num(top) + "," + Num(right) + "," + Num(bottom) + " " + Color(color));
 }
 
-void CRecordingDC::DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
-                              double, COLORREF color)
+void CRecordingDC::DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize, double,
+                              COLORREF color)
 {
     std::string line = "text " + Num(x) + "," + Num(y) + " " + font.face + " " + Num(emSize);
     if (font.weight >= 600)

@@ -34,11 +34,10 @@ public:
 
 protected:
     void DeviceLine(double x1, double y1, double x2, double y2, const CPenDesc& pen, double width) override;
-    void DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen,
-                     double width) override;
+    void DeviceFrame(double left, double top, double right, double bottom, const CPenDesc& pen, double width) override;
     void DeviceFill(double left, double top, double right, double bottom, COLORREF color) override;
-    void DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize,
-                    double ascent, COLORREF color) override;
+    void DeviceText(double x, double y, const std::string& text, const CFontDesc& font, double emSize, double ascent,
+                    COLORREF color) override;
 
 private:
     std::vector<std::string> m_ops;

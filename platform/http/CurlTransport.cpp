@@ -31,28 +31,28 @@ constexpr auto kSessionEndWait = std::chrono::seconds(5);
 // directory and Kerberos clients) load with the first use of the transport,
 // not with the program: most sessions never go online. The functions the
 // transport calls, by their names in the library without the "curl_".
-#define ZIRBO_CURL_FUNCTIONS(F)                                                                             \
-    F(global_init)                                                                                         \
-    F(version)                                                                                             \
-    F(free)                                                                                                \
-    F(easy_init)                                                                                           \
-    F(easy_setopt)                                                                                         \
-    F(easy_getinfo)                                                                                        \
-    F(easy_pause)                                                                                          \
-    F(easy_cleanup)                                                                                        \
-    F(slist_append)                                                                                        \
-    F(slist_free_all)                                                                                      \
-    F(multi_init)                                                                                          \
-    F(multi_add_handle)                                                                                    \
-    F(multi_remove_handle)                                                                                 \
-    F(multi_perform)                                                                                       \
-    F(multi_info_read)                                                                                     \
-    F(multi_poll)                                                                                          \
-    F(multi_wakeup)                                                                                        \
-    F(multi_cleanup)                                                                                       \
-    F(url)                                                                                                 \
-    F(url_set)                                                                                             \
-    F(url_get)                                                                                             \
+#define ZIRBO_CURL_FUNCTIONS(F)                                                                                        \
+    F(global_init)                                                                                                     \
+    F(version)                                                                                                         \
+    F(free)                                                                                                            \
+    F(easy_init)                                                                                                       \
+    F(easy_setopt)                                                                                                     \
+    F(easy_getinfo)                                                                                                    \
+    F(easy_pause)                                                                                                      \
+    F(easy_cleanup)                                                                                                    \
+    F(slist_append)                                                                                                    \
+    F(slist_free_all)                                                                                                  \
+    F(multi_init)                                                                                                      \
+    F(multi_add_handle)                                                                                                \
+    F(multi_remove_handle)                                                                                             \
+    F(multi_perform)                                                                                                   \
+    F(multi_info_read)                                                                                                 \
+    F(multi_poll)                                                                                                      \
+    F(multi_wakeup)                                                                                                    \
+    F(multi_cleanup)                                                                                                   \
+    F(url)                                                                                                             \
+    F(url_set)                                                                                                         \
+    F(url_get)                                                                                                         \
     F(url_cleanup)
 
 struct CurlLibrary {
@@ -65,14 +65,14 @@ struct CurlLibrary {
 // (or one without a function the transport calls).
 const CurlLibrary* LoadCurl()
 {
-    static const CurlLibrary* loaded = [] () -> const CurlLibrary* {
+    static const CurlLibrary* loaded = []() -> const CurlLibrary* {
         void* handle = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return nullptr;
         static CurlLibrary library;
         bool complete = true;
-#define ZIRBO_CURL_RESOLVE(name)                                                                           \
-    library.name = reinterpret_cast<decltype(&::curl_##name)>(::dlsym(handle, "curl_" #name));             \
+#define ZIRBO_CURL_RESOLVE(name)                                                                                       \
+    library.name = reinterpret_cast<decltype(&::curl_##name)>(::dlsym(handle, "curl_" #name));                         \
     complete = complete && library.name;
         ZIRBO_CURL_FUNCTIONS(ZIRBO_CURL_RESOLVE)
 #undef ZIRBO_CURL_RESOLVE
@@ -462,8 +462,7 @@ void Impl::Start(Session& session, const std::shared_ptr<Request>& request, cons
     }
     request->easy = easy;
     const bool secure = (request->flags & WINHTTP_FLAG_SECURE) != 0;
-    const std::string host =
-        request->host.find(':') != std::string::npos ? "[" + request->host + "]" : request->host;
+    const std::string host = request->host.find(':') != std::string::npos ? "[" + request->host + "]" : request->host;
     const std::string url =
         std::string(secure ? "https://" : "http://") + host + ":" + std::to_string(request->port) + request->objectName;
     Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -541,7 +540,8 @@ size_t Impl::OnHeader(char* data, size_t size, size_t count, void* user)
     if (line.rfind("HTTP/", 0) == 0) {
         // A new response (an interim one comes before the final one).
         const size_t blank = line.find(' ');
-        request->status = blank == std::string::npos ? 0 : static_cast<DWORD>(std::strtoul(line.c_str() + blank + 1, nullptr, 10));
+        request->status =
+            blank == std::string::npos ? 0 : static_cast<DWORD>(std::strtoul(line.c_str() + blank + 1, nullptr, 10));
         request->contentLengthKnown = false;
         request->contentLength = 0;
         request->responseStarted = true;
@@ -606,7 +606,8 @@ std::vector<Impl::Notice> Impl::Due(Request& request)
         if (request.responseStarted) {
             notices.push_back(Make(request, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE));
         } else {
-            notices.push_back(Error(request, API_SEND_REQUEST, request.error ? request.error : ERROR_WINHTTP_INVALID_SERVER_RESPONSE));
+            notices.push_back(Error(request, API_SEND_REQUEST,
+                                    request.error ? request.error : ERROR_WINHTTP_INVALID_SERVER_RESPONSE));
             request.headersNotified = true;
         }
     }
@@ -615,12 +616,14 @@ std::vector<Impl::Notice> Impl::Due(Request& request)
         if (request.headersDone)
             notices.push_back(Make(request, WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE));
         else
-            notices.push_back(Error(request, API_RECEIVE_RESPONSE, request.error ? request.error : ERROR_WINHTTP_INVALID_SERVER_RESPONSE));
+            notices.push_back(Error(request, API_RECEIVE_RESPONSE,
+                                    request.error ? request.error : ERROR_WINHTTP_INVALID_SERVER_RESPONSE));
     }
     if (request.queryPending && (!request.buffered.empty() || request.done)) {
         request.queryPending = false;
         if (!request.buffered.empty())
-            notices.push_back(Available(request, static_cast<DWORD>(std::min<size_t>(request.buffered.size(), 0xFFFFFFFFu))));
+            notices.push_back(Available(request,
+                                        static_cast<DWORD>(std::min<size_t>(request.buffered.size(), 0xFFFFFFFFu))));
         else if (request.error)
             notices.push_back(Error(request, API_QUERY_DATA_AVAILABLE, request.error));
         else

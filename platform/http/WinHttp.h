@@ -68,7 +68,7 @@ struct WINHTTP_ASYNC_RESULT {
 // of that handle, the status, and the status information with its length
 // (valid during the call only).
 using WINHTTP_STATUS_CALLBACK = void (*)(HINTERNET handle, ULONGLONG context, DWORD status, void* information,
-                                        DWORD informationLength);
+                                         DWORD informationLength);
 // What SetStatusCallback returns when the handle is not a session.
 inline const WINHTTP_STATUS_CALLBACK WINHTTP_INVALID_STATUS_CALLBACK =
     reinterpret_cast<WINHTTP_STATUS_CALLBACK>(static_cast<intptr_t>(-1));

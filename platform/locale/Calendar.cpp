@@ -23,7 +23,10 @@ void CivilFromDays(long z, int& y, int& m, int& d)
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-bool IsGregorianLeapYear(long nYear) { return nYear % 4 == 0 && (nYear % 100 != 0 || nYear % 400 == 0); }
+bool IsGregorianLeapYear(long nYear)
+{
+    return nYear % 4 == 0 && (nYear % 100 != 0 || nYear % 400 == 0);
+}
 
 int GregorianDaysInMonth(long nYear, int nMonth)
 {

@@ -57,10 +57,9 @@ int CompareGermanText(std::string_view a, std::string_view b)
         return 0;
     UCollator* coll = GermanCollator();
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r =
-        coll ? ucol_strcollUTF8(coll, a.data(), static_cast<int32_t>(a.size()), b.data(),
-                                static_cast<int32_t>(b.size()), &status)
-             : UCOL_EQUAL;
+    const UCollationResult r = coll ? ucol_strcollUTF8(coll, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                                       static_cast<int32_t>(b.size()), &status)
+                                    : UCOL_EQUAL;
     if (!coll || U_FAILURE(status))
         return CompareBytes(a, b);
     return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;

@@ -11,7 +11,7 @@ namespace {
 // The number as the formatters receive it, split into its parts.
 struct PlainNumber {
     bool bNegative = false;
-    std::string strInteger;   // at least one digit, leading zeros removed
+    std::string strInteger;  // at least one digit, leading zeros removed
     std::string strFraction;
 };
 
@@ -120,7 +120,7 @@ const char* const kNumberNegative[] = {"(N)", "-N", "- N", "N-", "N -"};
 const char* const kCurrencyPositive[] = {"$N", "N$", "$ N", "N $"};
 
 const char* const kCurrencyNegative[] = {
-    "($N)", "-$N", "$-N", "$N-", "(N$)", "-N$", "N-$", "N$-",
+    "($N)", "-$N",  "$-N",  "$N-",  "(N$)", "-N$",  "N-$",   "N$-",
     "-N $", "-$ N", "N $-", "$ N-", "$ -N", "N- $", "($ N)", "(N $)",
 };
 
@@ -245,9 +245,9 @@ BOOL GetTimeFormat(LCID locale, const SYSTEMTIME& time, const char* pszPicture, 
 
 void GetLocalTime(SYSTEMTIME* pTime)
 {
-    timeval now {};
+    timeval now{};
     gettimeofday(&now, nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now.tv_sec, &local);
     pTime->wYear = static_cast<WORD>(local.tm_year + 1900);
     pTime->wMonth = static_cast<WORD>(local.tm_mon + 1);

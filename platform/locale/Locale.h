@@ -21,12 +21,12 @@ inline constexpr LCID LOCALE_GERMAN_AUSTRIA = 3079;
 
 // Picture of a number (the fields of the operating system's number format).
 struct NUMBERFMT {
-    UINT NumDigits;         // digits after the decimal separator
-    UINT LeadingZero;       // 1: "0,5"; 0: ",5"
-    UINT Grouping;          // 0 none, 1..9 groups of that size, 32: 3 then 2
+    UINT NumDigits;    // digits after the decimal separator
+    UINT LeadingZero;  // 1: "0,5"; 0: ",5"
+    UINT Grouping;     // 0 none, 1..9 groups of that size, 32: 3 then 2
     const char* lpDecimalSep;
     const char* lpThousandSep;
-    UINT NegativeOrder;     // 0 "(1,1)", 1 "-1,1", 2 "- 1,1", 3 "1,1-", 4 "1,1 -"
+    UINT NegativeOrder;  // 0 "(1,1)", 1 "-1,1", 2 "- 1,1", 3 "1,1-", 4 "1,1 -"
 };
 
 // Picture of a currency amount: a number picture plus the symbol and where
@@ -37,8 +37,8 @@ struct CURRENCYFMT {
     UINT Grouping;
     const char* lpDecimalSep;
     const char* lpThousandSep;
-    UINT NegativeOrder;     // 0..15
-    UINT PositiveOrder;     // 0..3
+    UINT NegativeOrder;  // 0..15
+    UINT PositiveOrder;  // 0..3
     const char* lpCurrencySymbol;
 };
 

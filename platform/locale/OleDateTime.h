@@ -18,7 +18,8 @@ public:
     int m_status = valid;
 
     COleDateTime() = default;
-    COleDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) {
+    COleDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec)
+    {
         SetDateTime(nYear, nMonth, nDay, nHour, nMin, nSec);
     }
 

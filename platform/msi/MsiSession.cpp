@@ -23,7 +23,8 @@ std::string CMsiRecord::FormatText() const
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const std::size_t close = pattern[i] == '[' ? pattern.find(']', i + 1) : std::string::npos;
         const bool number = close != std::string::npos && close > i + 1 && close - i <= 10 &&
-                            std::all_of(pattern.begin() + static_cast<long>(i) + 1, pattern.begin() + static_cast<long>(close),
+                            std::all_of(pattern.begin() + static_cast<long>(i) + 1,
+                                        pattern.begin() + static_cast<long>(close),
                                         [](unsigned char c) { return std::isdigit(c); });
         if (!number) {
             out += pattern[i];

@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-CEvent::CEvent(bool manualReset, bool initiallySignalled)
-    : m_manualReset(manualReset), m_signalled(initiallySignalled)
+CEvent::CEvent(bool manualReset, bool initiallySignalled) : m_manualReset(manualReset), m_signalled(initiallySignalled)
 {
 }
 

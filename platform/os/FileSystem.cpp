@@ -262,7 +262,7 @@ BOOL OsMatchFileName(const std::string& pattern, const std::string& name)
 
 BOOL OsAnyPathMatches(const std::string& pattern)
 {
-    glob_t g {};
+    glob_t g{};
     int rc = ::glob(pattern.c_str(), GLOB_NOSORT, nullptr, &g);
     ::globfree(&g);
     return rc == 0;

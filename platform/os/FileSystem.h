@@ -29,10 +29,10 @@ enum : unsigned {
 struct OsFileStatus {
     BOOL bDirectory = FALSE;
     BOOL bRegular = FALSE;
-    BOOL bLink = FALSE;             // only from OsLinkStatus
+    BOOL bLink = FALSE;  // only from OsLinkStatus
     std::int64_t nSize = 0;
-    unsigned nMode = 0;             // type and permission bits (st_mode)
-    std::uint64_t nDevice = 0;      // device and inode tell one file
+    unsigned nMode = 0;         // type and permission bits (st_mode)
+    std::uint64_t nDevice = 0;  // device and inode tell one file
     std::uint64_t nInode = 0;
     std::timespec accessed{};
     std::timespec modified{};

@@ -91,7 +91,8 @@ BOOL CJobObject::WaitUntilEmpty()
             return errno == ECHILD;
         }
     }
-    while (::waitpid(m_process, nullptr, 0) < 0 && errno == EINTR) {}
+    while (::waitpid(m_process, nullptr, 0) < 0 && errno == EINTR) {
+    }
     while (::kill(-m_process, 0) == 0 || errno == EPERM)
         std::this_thread::sleep_for(kGroupPoll);
     return TRUE;
@@ -103,7 +104,8 @@ CHeldProcess::~CHeldProcess()
     ClosePipes();
     // A held child ends by itself once its release is gone.
     if (held && m_pid > 0)
-        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {}
+        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
 }
 
 int CHeldProcess::Start(int programFd, const std::vector<std::string>& args)
@@ -169,7 +171,8 @@ BOOL CHeldProcess::Release(int& runError)
     while (r < 0 && errno == EINTR);
     CloseFd(m_status);
     if (r == static_cast<ssize_t>(sizeof error)) {
-        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {}
+        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
         runError = error ? error : ENOEXEC;
     }
     return TRUE;

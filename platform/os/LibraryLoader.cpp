@@ -21,16 +21,19 @@ std::function<bool(const std::string&, std::uint64_t&)> g_versionReader;
 std::atomic<bool> g_redirectCreated{false};
 std::atomic<bool> g_versionCheckRunning{false};
 
-void Log(int level, const std::string& line) {
+void Log(int level, const std::string& line)
+{
     std::function<void(int, const std::string&)> sink;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         sink = g_log;
     }
-    if (sink) sink(level, line);
+    if (sink)
+        sink(level, line);
 }
 
-bool ReadVersion(const std::string& path, std::uint64_t& version) {
+bool ReadVersion(const std::string& path, std::uint64_t& version)
+{
     std::function<bool(const std::string&, std::uint64_t&)> reader;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -39,28 +42,34 @@ bool ReadVersion(const std::string& path, std::uint64_t& version) {
     return reader && reader(path, version);
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::string FileNamePart(const std::string& path) {
+std::string FileNamePart(const std::string& path)
+{
     const size_t p = path.find_last_of("/\\");
     return p == std::string::npos ? path : path.substr(p + 1);
 }
 
-std::string Narrow(const wchar_t* w) {
+std::string Narrow(const wchar_t* w)
+{
     std::string s;
     std::mbstate_t st{};
     for (; w && *w; ++w) {
         char buf[MB_LEN_MAX];
         const size_t n = std::wcrtomb(buf, *w, &st);
-        if (n != static_cast<size_t>(-1)) s.append(buf, n);
+        if (n != static_cast<size_t>(-1))
+            s.append(buf, n);
     }
     return s;
 }
 
-std::wstring Widen(const std::string& s) {
+std::wstring Widen(const std::string& s)
+{
     std::wstring w;
     std::mbstate_t st{};
     const char* p = s.c_str();
@@ -68,27 +77,42 @@ std::wstring Widen(const std::string& s) {
     while (p < end) {
         wchar_t c;
         const size_t n = std::mbrtowc(&c, p, static_cast<size_t>(end - p), &st);
-        if (n == 0 || n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2)) break;
+        if (n == 0 || n == static_cast<size_t>(-1) || n == static_cast<size_t>(-2))
+            break;
         w += c;
         p += n;
     }
     return w;
 }
 
-std::string FormatVersion(std::uint64_t v) {
+std::string FormatVersion(std::uint64_t v)
+{
     char buf[64];
     std::snprintf(buf, sizeof buf, "%u.%u.%u.%u", unsigned(v >> 48), unsigned((v >> 32) & 0xFFFF),
                   unsigned((v >> 16) & 0xFFFF), unsigned(v & 0xFFFF));
     return buf;
 }
 
-HMODULE RealLoad(const char* name) {
+HMODULE RealLoad(const char* name)
+{
     return name ? dlopen(name, RTLD_NOW | RTLD_LOCAL) : dlopen(nullptr, RTLD_NOW);
 }
-HMODULE RealLoadA(const char* name) { return RealLoad(name); }
-HMODULE RealLoadW(const wchar_t* name) { return RealLoad(Narrow(name).c_str()); }
-HMODULE RealLoadExA(const char* name, void*, DWORD) { return RealLoad(name); }
-HMODULE RealLoadExW(const wchar_t* name, void*, DWORD) { return RealLoad(Narrow(name).c_str()); }
+HMODULE RealLoadA(const char* name)
+{
+    return RealLoad(name);
+}
+HMODULE RealLoadW(const wchar_t* name)
+{
+    return RealLoad(Narrow(name).c_str());
+}
+HMODULE RealLoadExA(const char* name, void*, DWORD)
+{
+    return RealLoad(name);
+}
+HMODULE RealLoadExW(const wchar_t* name, void*, DWORD)
+{
+    return RealLoad(Narrow(name).c_str());
+}
 
 // The entry points the public functions call; hooks replace them.
 std::atomic<PFN_LoadLibraryA> g_entryA{RealLoadA};
@@ -96,13 +120,15 @@ std::atomic<PFN_LoadLibraryW> g_entryW{RealLoadW};
 std::atomic<PFN_LoadLibraryExA> g_entryExA{RealLoadExA};
 std::atomic<PFN_LoadLibraryExW> g_entryExW{RealLoadExW};
 
-std::string Pointer(HMODULE h) {
+std::string Pointer(HMODULE h)
+{
     char buf[32];
     std::snprintf(buf, sizeof buf, "%p", h);
     return buf;
 }
 
-HMODULE RedirectedLoadLibraryA(const char* name) {
+HMODULE RedirectedLoadLibraryA(const char* name)
+{
     const std::string n = name ? name : "";
     Log(2, "RedirectedLoadLibraryA: " + n);
     HMODULE h = TrueLoadLibraryA(RedirectMSRD3x40Dll(n).c_str());
@@ -110,7 +136,8 @@ HMODULE RedirectedLoadLibraryA(const char* name) {
     return h;
 }
 
-HMODULE RedirectedLoadLibraryW(const wchar_t* name) {
+HMODULE RedirectedLoadLibraryW(const wchar_t* name)
+{
     const std::string n = Narrow(name);
     Log(2, "RedirectedLoadLibraryW: " + n);
     HMODULE h = TrueLoadLibraryW(Widen(RedirectMSRD3x40Dll(n)).c_str());
@@ -118,7 +145,8 @@ HMODULE RedirectedLoadLibraryW(const wchar_t* name) {
     return h;
 }
 
-HMODULE RedirectedLoadLibraryExA(const char* name, void* file, DWORD flags) {
+HMODULE RedirectedLoadLibraryExA(const char* name, void* file, DWORD flags)
+{
     const std::string n = (name ? name : "") + std::string(", ") + std::to_string(flags);
     Log(2, "RedirectedLoadLibraryExA: " + n);
     HMODULE h = TrueLoadLibraryExA(RedirectMSRD3x40Dll(name ? name : "").c_str(), file, flags);
@@ -126,7 +154,8 @@ HMODULE RedirectedLoadLibraryExA(const char* name, void* file, DWORD flags) {
     return h;
 }
 
-HMODULE RedirectedLoadLibraryExW(const wchar_t* name, void* file, DWORD flags) {
+HMODULE RedirectedLoadLibraryExW(const wchar_t* name, void* file, DWORD flags)
+{
     const std::string n = Narrow(name) + ", " + std::to_string(flags);
     Log(2, "RedirectedLoadLibraryExW: " + n);
     HMODULE h = TrueLoadLibraryExW(Widen(RedirectMSRD3x40Dll(Narrow(name))).c_str(), file, flags);
@@ -141,19 +170,35 @@ PFN_LoadLibraryW TrueLoadLibraryW = RealLoadW;
 PFN_LoadLibraryExA TrueLoadLibraryExA = RealLoadExA;
 PFN_LoadLibraryExW TrueLoadLibraryExW = RealLoadExW;
 
-HMODULE LoadLibraryA(const char* name) { return g_entryA.load()(name); }
-HMODULE LoadLibraryW(const wchar_t* name) { return g_entryW.load()(name); }
-HMODULE LoadLibraryExA(const char* name, void* file, DWORD flags) { return g_entryExA.load()(name, file, flags); }
-HMODULE LoadLibraryExW(const wchar_t* name, void* file, DWORD flags) { return g_entryExW.load()(name, file, flags); }
+HMODULE LoadLibraryA(const char* name)
+{
+    return g_entryA.load()(name);
+}
+HMODULE LoadLibraryW(const wchar_t* name)
+{
+    return g_entryW.load()(name);
+}
+HMODULE LoadLibraryExA(const char* name, void* file, DWORD flags)
+{
+    return g_entryExA.load()(name, file, flags);
+}
+HMODULE LoadLibraryExW(const wchar_t* name, void* file, DWORD flags)
+{
+    return g_entryExW.load()(name, file, flags);
+}
 
 FARPROC GetProcAddress(HMODULE module, const char* name)
 {
     return module && name ? reinterpret_cast<FARPROC>(dlsym(module, name)) : nullptr;
 }
 
-BOOL FreeLibrary(HMODULE module) { return module && dlclose(module) == 0 ? TRUE : FALSE; }
+BOOL FreeLibrary(HMODULE module)
+{
+    return module && dlclose(module) == 0 ? TRUE : FALSE;
+}
 
-std::string GetLoadedLibraryPath(const std::string& fileName) {
+std::string GetLoadedLibraryPath(const std::string& fileName)
+{
     struct Search {
         std::string wanted;
         std::string found;
@@ -171,7 +216,8 @@ std::string GetLoadedLibraryPath(const std::string& fileName) {
     return search.found;
 }
 
-LONG AttachLoadLibraryHooks(PFN_LoadLibraryA a, PFN_LoadLibraryW w, PFN_LoadLibraryExA exA, PFN_LoadLibraryExW exW) {
+LONG AttachLoadLibraryHooks(PFN_LoadLibraryA a, PFN_LoadLibraryW w, PFN_LoadLibraryExA exA, PFN_LoadLibraryExW exW)
+{
     g_entryA = a;
     g_entryW = w;
     g_entryExA = exA;
@@ -179,7 +225,8 @@ LONG AttachLoadLibraryHooks(PFN_LoadLibraryA a, PFN_LoadLibraryW w, PFN_LoadLibr
     return 0;
 }
 
-LONG DetachLoadLibraryHooks() {
+LONG DetachLoadLibraryHooks()
+{
     g_entryA = TrueLoadLibraryA;
     g_entryW = TrueLoadLibraryW;
     g_entryExA = TrueLoadLibraryExA;
@@ -187,17 +234,20 @@ LONG DetachLoadLibraryHooks() {
     return 0;
 }
 
-void SetLibraryLoaderLog(std::function<void(int, const std::string&)> sink) {
+void SetLibraryLoaderLog(std::function<void(int, const std::string&)> sink)
+{
     std::lock_guard<std::mutex> lock(g_mutex);
     g_log = std::move(sink);
 }
 
-void SetLibraryVersionReader(std::function<bool(const std::string&, std::uint64_t&)> reader) {
+void SetLibraryVersionReader(std::function<bool(const std::string&, std::uint64_t&)> reader)
+{
     std::lock_guard<std::mutex> lock(g_mutex);
     g_versionReader = std::move(reader);
 }
 
-CDetourMSRD3x40Dll::CDetourMSRD3x40Dll() {
+CDetourMSRD3x40Dll::CDetourMSRD3x40Dll()
+{
     Log(1, "CDetourMSRD3x40Dll::CDetourMSRD3x40Dll: Starte Umleitung von LoadLibrary");
     if (LONG rc = AttachLoadLibraryHooks(RedirectedLoadLibraryA, RedirectedLoadLibraryW, RedirectedLoadLibraryExA,
                                          RedirectedLoadLibraryExW)) {
@@ -207,7 +257,8 @@ CDetourMSRD3x40Dll::CDetourMSRD3x40Dll() {
     Log(1, "CDetourMSRD3x40Dll::CDetourMSRD3x40Dll: Umleitung von LoadLibrary fertiggestellt");
 }
 
-CDetourMSRD3x40Dll::~CDetourMSRD3x40Dll() {
+CDetourMSRD3x40Dll::~CDetourMSRD3x40Dll()
+{
     Log(1, "CDetourMSRD3x40Dll::CDetourMSRD3x40Dll: Beende Umleitung von LoadLibrary");
     if (LONG rc = DetachLoadLibraryHooks()) {
         Log(0, "CDetourMSRD3x40Dll::CDetourMSRD3x40Dll: DetourDetach LoadLibraryA failed with error " +
@@ -216,14 +267,18 @@ CDetourMSRD3x40Dll::~CDetourMSRD3x40Dll() {
     Log(1, "CDetourMSRD3x40Dll::CDetourMSRD3x40Dll: Umleitung von LoadLibrary beendet");
 }
 
-std::shared_ptr<CDetourMSRD3x40Dll> AcquireMSRD3x40Redirect() {
+std::shared_ptr<CDetourMSRD3x40Dll> AcquireMSRD3x40Redirect()
+{
     bool expected = false;
-    if (!g_redirectCreated.compare_exchange_strong(expected, true)) return {};
+    if (!g_redirectCreated.compare_exchange_strong(expected, true))
+        return {};
     return std::make_shared<CDetourMSRD3x40Dll>();
 }
 
-std::string RedirectMSRD3x40Dll(const std::string& requestedName) {
-    if (Upper(FileNamePart(requestedName)) != Upper(kDriver)) return requestedName;
+std::string RedirectMSRD3x40Dll(const std::string& requestedName)
+{
+    if (Upper(FileNamePart(requestedName)) != Upper(kDriver))
+        return requestedName;
     bool expected = false;
     if (!g_versionCheckRunning.compare_exchange_strong(expected, true)) {
         // Reading a version can load the file again through the hooks.
@@ -250,15 +305,18 @@ std::string RedirectMSRD3x40Dll(const std::string& requestedName) {
     return requestedName;
 }
 
-std::string CheckPre160DLLVersion(const std::string& databasePath, DWORD databaseVersion) {
+std::string CheckPre160DLLVersion(const std::string& databasePath, DWORD databaseVersion)
+{
     const std::string path = GetLoadedLibraryPath(kDriver);
-    if (path.empty()) return {};
+    if (path.empty())
+        return {};
     std::uint64_t version = 0;
-    if (!ReadVersion(path, version)) return {};
+    if (!ReadVersion(path, version))
+        return {};
     if (version == kBrokenVersion) {
         const std::string text = "Die Datenbank '" + databasePath + "' mit der Version " +
-                                 std::to_string(databaseVersion) + " kann mit der Version " +
-                                 FormatVersion(version) + " der DLL '" + kDriver +
+                                 std::to_string(databaseVersion) + " kann mit der Version " + FormatVersion(version) +
+                                 " der DLL '" + kDriver +
                                  "' nicht konvertiert werden (Version vom Windows Sicherheitsupdate 2019/01)."
                                  "\n\nBitte wenden Sie sich an den Software-Hersteller!";
         Log(2, "CheckPre160DLLVersion: " + text);
@@ -269,7 +327,8 @@ std::string CheckPre160DLLVersion(const std::string& databasePath, DWORD databas
     return {};
 }
 
-void ResetMSRD3x40RedirectForTest() {
+void ResetMSRD3x40RedirectForTest()
+{
     g_redirectCreated = false;
     g_versionCheckRunning = false;
 }

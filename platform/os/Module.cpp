@@ -40,8 +40,9 @@ const VersionResourceRecord* RecordOf(const std::vector<char>& block)
 
 bool EqualsNoCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y)); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
 }
 
 }  // namespace
@@ -89,8 +90,7 @@ std::vector<char> ReadVersionBlock(const std::string& path)
     return std::vector<char>(it, it + sizeof(VersionResourceRecord));
 }
 
-BOOL VerQueryValue(const std::vector<char>& block, const std::string& subBlock, const void** value,
-                   UINT* length)
+BOOL VerQueryValue(const std::vector<char>& block, const std::string& subBlock, const void** value, UINT* length)
 {
     const VersionResourceRecord* rec = RecordOf(block);
     if (!rec || !value)

@@ -14,9 +14,9 @@
 #include <sys/types.h>
 #include <vector>
 
-std::string GetProgramPath();                  // the running program; empty when unknown
-std::string GetLoadedModulePath(void* module); // a handle from dlopen; null: the program
-std::string GetProcessProgramPath(pid_t pid);  // empty when it cannot be read
+std::string GetProgramPath();                   // the running program; empty when unknown
+std::string GetLoadedModulePath(void* module);  // a handle from dlopen; null: the program
+std::string GetProcessProgramPath(pid_t pid);   // empty when it cannot be read
 DWORD GetCurrentProcessId();
 DWORD GetCurrentThreadId();
 
@@ -32,17 +32,20 @@ struct VS_FIXEDFILEINFO {
 struct VersionResourceRecord {
     char tag[16];
     VS_FIXEDFILEINFO fixed;
-    WORD language;          // e.g. 0x0407 German
-    WORD codePage;          // e.g. 1200
-    char strings[472];      // "Key\0Value\0" pairs, ended by an empty key
+    WORD language;      // e.g. 0x0407 German
+    WORD codePage;      // e.g. 1200
+    char strings[472];  // "Key\0Value\0" pairs, ended by an empty key
 };
 
 // Places a version record in the binary being built (once per program or
 // library). The texts form the string table: "FileVersion\0" "3.70.01\0" ...
-#define ZIRBO_VERSION_RESOURCE(ident, fileMS, fileLS, prodMS, prodLS, language, codePage, strings)    \
-    extern "C" __attribute__((used, section(".zirbo_version"))) const VersionResourceRecord ident = { \
-        {'Z', 'I', 'R', 'B', 'O', '-', 'V', 'E', 'R', 'S', 'I', 'O', 'N', '-', '1', '\0'},            \
-        {fileMS, fileLS, prodMS, prodLS}, language, codePage, strings}
+#define ZIRBO_VERSION_RESOURCE(ident, fileMS, fileLS, prodMS, prodLS, language, codePage, strings)                     \
+    extern "C" __attribute__((used, section(".zirbo_version"))) const VersionResourceRecord ident = {                  \
+        {'Z', 'I', 'R', 'B', 'O', '-', 'V', 'E', 'R', 'S', 'I', 'O', 'N', '-', '1', '\0'},                             \
+        {fileMS, fileLS, prodMS, prodLS},                                                                              \
+        language,                                                                                                      \
+        codePage,                                                                                                      \
+        strings}
 
 // The version record of a file as a block for VerQueryValue; empty when the
 // file has none or cannot be read.
@@ -52,5 +55,4 @@ std::vector<char> ReadVersionBlock(const std::string& path);
 // "\VarFileInfo\Translation" the language (low word) and code page (high
 // word), "\StringFileInfo\<language><codepage as 8 hex digits>\<key>" a text
 // (with its terminator). FALSE when the value is missing.
-BOOL VerQueryValue(const std::vector<char>& block, const std::string& subBlock, const void** value,
-                   UINT* length);
+BOOL VerQueryValue(const std::vector<char>& block, const std::string& subBlock, const void** value, UINT* length);

@@ -21,8 +21,8 @@ std::string EscapeName(const std::string& name)
 {
     std::string out;
     for (unsigned char c : name) {
-        bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                    c == '.' || c == '_' || c == '-' || c == '{' || c == '}' || c == ':';
+        bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                    c == '_' || c == '-' || c == '{' || c == '}' || c == ':';
         if (keep) {
             out += static_cast<char>(c);
         } else {
@@ -61,11 +61,11 @@ DWORD ErrorFromErrno(int err)
 // that "is anyone holding it" and "now I hold it" are one step.
 class FolderGuard {
 public:
-    explicit FolderGuard(const std::string& folder)
-        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    explicit FolderGuard(const std::string& folder) : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
     }
     ~FolderGuard()
     {

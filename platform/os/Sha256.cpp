@@ -43,13 +43,16 @@ CSha256::Digest CSha256::Final()
     std::uint8_t pad = 0x80;
     Update(&pad, 1);
     std::uint8_t zero = 0;
-    while (m_fill != 56) Update(&zero, 1);
+    while (m_fill != 56)
+        Update(&zero, 1);
     std::uint8_t lenBytes[8];
-    for (int i = 0; i < 8; ++i) lenBytes[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
+    for (int i = 0; i < 8; ++i)
+        lenBytes[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
     Update(lenBytes, 8);
     Digest out{};
     for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 4; ++j) out[i * 4 + j] = static_cast<std::uint8_t>(m_h[i] >> (24 - 8 * j));
+        for (int j = 0; j < 4; ++j)
+            out[i * 4 + j] = static_cast<std::uint8_t>(m_h[i] >> (24 - 8 * j));
     }
     return out;
 }
@@ -67,8 +70,8 @@ void CSha256::Block(const std::uint8_t* p)
         0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
     std::uint32_t w[64];
     for (int i = 0; i < 16; ++i) {
-        w[i] = (std::uint32_t(p[i * 4]) << 24) | (std::uint32_t(p[i * 4 + 1]) << 16) | (std::uint32_t(p[i * 4 + 2]) << 8) |
-               std::uint32_t(p[i * 4 + 3]);
+        w[i] = (std::uint32_t(p[i * 4]) << 24) | (std::uint32_t(p[i * 4 + 1]) << 16) |
+               (std::uint32_t(p[i * 4 + 2]) << 8) | std::uint32_t(p[i * 4 + 3]);
     }
     for (int i = 16; i < 64; ++i) {
         const std::uint32_t s0 = Rot(w[i - 15], 7) ^ Rot(w[i - 15], 18) ^ (w[i - 15] >> 3);
@@ -88,8 +91,14 @@ void CSha256::Block(const std::uint8_t* p)
         b = a;
         a = t1 + t2;
     }
-    m_h[0] += a; m_h[1] += b; m_h[2] += c; m_h[3] += d;
-    m_h[4] += e; m_h[5] += f; m_h[6] += g; m_h[7] += h;
+    m_h[0] += a;
+    m_h[1] += b;
+    m_h[2] += c;
+    m_h[3] += d;
+    m_h[4] += e;
+    m_h[5] += f;
+    m_h[6] += g;
+    m_h[7] += h;
 }
 
 std::string CSha256::HexDigest(const void* data, std::size_t length)

@@ -127,9 +127,9 @@ BOOL RewriteDesktopEntry(const std::string& path, const std::string& program, co
     if (name.empty())
         name = OneLine(description);
     const std::string categories = EntryValue(path, "Categories=");
-    const std::string entry = "[Desktop Entry]\nType=Application\nName=" + name + "\nComment=" +
-                              OneLine(description) + "\nExec=" + ExecValue(program) + "\nPath=" +
-                              OneLine(workingFolder) + "\n" + (icon.empty() ? "" : "Icon=" + OneLine(icon) + "\n") +
-                              "Terminal=false\n" + (categories.empty() ? "" : "Categories=" + categories + "\n");
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=" + name + "\nComment=" + OneLine(description) +
+                              "\nExec=" + ExecValue(program) + "\nPath=" + OneLine(workingFolder) + "\n" +
+                              (icon.empty() ? "" : "Icon=" + OneLine(icon) + "\n") + "Terminal=false\n" +
+                              (categories.empty() ? "" : "Categories=" + categories + "\n");
     return OsWriteWholeFile(path, entry, "verknuepfung", status.nMode & 0755);
 }

@@ -201,6 +201,6 @@ std::string OpenErrorText(const std::string& target, const std::string& program,
     if (error == ENOENT)
         return "Das Programm '" + name + (target.empty() ? std::string() : "' zum Öffnen von '" + target) +
                "' wurde nicht gefunden!\n\nBitte installieren Sie es.";
-    return "Das Programm '" + name + "' konnte nicht gestartet werden (Fehler " + std::to_string(error) +
-           ": " + std::strerror(error) + ")!";
+    return "Das Programm '" + name + "' konnte nicht gestartet werden (Fehler " + std::to_string(error) + ": " +
+           std::strerror(error) + ")!";
 }

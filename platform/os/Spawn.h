@@ -21,7 +21,7 @@ struct SpawnRequest {
     int stdIn = -1;                 // -1: inherited
     int stdOut = -1;
     int stdErr = -1;
-    bool newProcessGroup = false;   // leaves the caller's process group (and its job)
+    bool newProcessGroup = false;  // leaves the caller's process group (and its job)
 };
 
 // Starts the program; pid and 0 on success, else the errno of the failed start

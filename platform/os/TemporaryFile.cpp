@@ -70,9 +70,12 @@ bool ProcessRuns(const std::string& pid, const std::string& start)
 {
     unsigned long long now = 0;
     switch (ReadProcessStart(pid, now)) {
-    case ProcessState::Runs: return std::to_string(now) == start;
-    case ProcessState::Ended: return false;
-    case ProcessState::Unknown: break;
+    case ProcessState::Runs:
+        return std::to_string(now) == start;
+    case ProcessState::Ended:
+        return false;
+    case ProcessState::Unknown:
+        break;
     }
     return ::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno == EPERM;
 }
@@ -147,8 +150,7 @@ bool ParseTemporary(const std::string& name, TemporaryOwner& owner)
         return false;
     owner.pid = process.substr(0, dot);
     owner.start = process.substr(dot + 1);
-    if (!AllDigits(owner.pid) || !AllDigits(owner.start) || owner.pid.size() > 9 ||
-        owner.start.size() > 20)
+    if (!AllDigits(owner.pid) || !AllDigits(owner.start) || owner.pid.size() > 9 || owner.start.size() > 20)
         return false;
     const std::size_t purposeDot = name.rfind('.', ownerDash);
     if (purposeDot == std::string::npos || purposeDot <= 1)

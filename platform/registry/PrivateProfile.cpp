@@ -142,7 +142,8 @@ BOOL WritePrivateProfileString(const char* section, const char* entry, const cha
         return FALSE;
     Profile profile = ParseProfile(content);
     std::vector<Section>& sections = profile.sections;
-    auto it = std::find_if(sections.begin(), sections.end(), [&](const Section& s) { return ProfileEqualNoCase(s.name, section); });
+    auto it = std::find_if(sections.begin(), sections.end(),
+                           [&](const Section& s) { return ProfileEqualNoCase(s.name, section); });
     if (!entry) {
         if (it == sections.end())
             return TRUE;

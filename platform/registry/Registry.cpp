@@ -73,13 +73,26 @@ std::string Quote(const std::string& text)
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\0': out += "\\0"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\0':
+            out += "\\0";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";
@@ -101,11 +114,20 @@ bool Unquote(const std::string& line, std::size_t& pos, std::string& out)
         if (c == '\\' && pos + 1 < line.size()) {
             char e = line[++pos];
             switch (e) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case '0': out += '\0'; break;
-            default: out += e;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '0':
+                out += '\0';
+                break;
+            default:
+                out += e;
             }
         } else {
             out += c;
@@ -271,8 +293,8 @@ bool LoadHiveFile(int slot, const std::string& path, Hive& hive)
         hive = {};
         return true;
     }
-    if (entry.valid && entry.path == path && entry.dev == st.st_dev && entry.ino == st.st_ino && entry.size == st.st_size &&
-        entry.mtimeSec == st.st_mtim.tv_sec && entry.mtimeNsec == st.st_mtim.tv_nsec) {
+    if (entry.valid && entry.path == path && entry.dev == st.st_dev && entry.ino == st.st_ino &&
+        entry.size == st.st_size && entry.mtimeSec == st.st_mtim.tv_sec && entry.mtimeNsec == st.st_mtim.tv_nsec) {
         hive = entry.hive;
         return true;
     }

@@ -34,9 +34,17 @@ public:
 
     void Enable(BOOL on = TRUE) { m_enabled = on != FALSE; }
     // 0 clear, 1 checked, 2 indeterminate.
-    void SetCheck(int check = 1) { m_check = check; m_radio = false; }
+    void SetCheck(int check = 1)
+    {
+        m_check = check;
+        m_radio = false;
+    }
     // A round mark instead of a check mark.
-    void SetRadio(BOOL on = TRUE) { m_check = on ? 1 : 0; m_radio = true; }
+    void SetRadio(BOOL on = TRUE)
+    {
+        m_check = on ? 1 : 0;
+        m_radio = true;
+    }
     void SetText(const std::string& text) { m_text = text; }
 
     // Asks the target's update route; when nobody updates the command and

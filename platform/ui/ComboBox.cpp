@@ -40,7 +40,10 @@ int CComboBox::SetDroppedWidth(int width)
     return GetDroppedWidth();
 }
 
-int CComboBox::GetDroppedWidth() const { return std::max(m_droppedWidth, GetWindowRect().Width()); }
+int CComboBox::GetDroppedWidth() const
+{
+    return std::max(m_droppedWidth, GetWindowRect().Width());
+}
 
 int CComboBox::SetCurSel(int index)
 {
@@ -111,10 +114,10 @@ LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     bool isDelete = message == WM_KEYDOWN && wParam == VK_DELETE;
     if (!(isChar || isDelete) || !TakesInput())
         return CWnd::WindowProc(message, wParam, lParam);
-    bool changed = isDelete             ? m_edit.Delete(m_text)
-                   : wParam == VK_BACK  ? m_edit.Backspace(m_text)
-                   : wParam >= 0x20     ? m_edit.Type(m_text, CodePointToUtf8(static_cast<char32_t>(wParam)))
-                                        : false;
+    bool changed = isDelete            ? m_edit.Delete(m_text)
+                   : wParam == VK_BACK ? m_edit.Backspace(m_text)
+                   : wParam >= 0x20    ? m_edit.Type(m_text, CodePointToUtf8(static_cast<char32_t>(wParam)))
+                                       : false;
     if (changed)
         EditChanged();
     return 0;

@@ -4,8 +4,7 @@
 
 #include <string>
 
-int CConsoleHost::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
-                             UINT helpId)
+int CConsoleHost::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT helpId)
 {
     const int shown = CHeadlessHost::MessageBox(owner, text, caption, type, helpId);
     std::fprintf(m_out, "%s: %s\n", caption.c_str(), text.c_str());
@@ -21,9 +20,13 @@ int CConsoleHost::MessageBox(CWnd* owner, const std::string& text, const std::st
     if (!std::fgets(line, sizeof line, m_in))
         return shown;
     switch (line[0]) {
-    case 'j': case 'J': case 'y': case 'Y':
+    case 'j':
+    case 'J':
+    case 'y':
+    case 'Y':
         return yes;
-    case 'n': case 'N':
+    case 'n':
+    case 'N':
         return no;
     default:
         return shown;

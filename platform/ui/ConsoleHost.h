@@ -19,8 +19,7 @@ public:
     // descriptor.
     explicit CConsoleHost(std::FILE* out = stderr, std::FILE* in = stdin) : m_out(out), m_in(in) {}
 
-    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
-                   UINT helpId) override;
+    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT helpId) override;
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
 
 private:

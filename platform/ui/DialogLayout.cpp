@@ -11,18 +11,18 @@
 namespace {
 
 // Spacing in pixels.
-constexpr LONG kMargin = 12;       // around the client area
-constexpr LONG kColumnGap = 18;    // between columns of rows
-constexpr LONG kLabelGap = 10;     // between the label column and the field column
-constexpr LONG kCellGap = 6;       // between the controls of one row
-constexpr LONG kAttachGap = 2;     // before an up-down control
-constexpr LONG kRowGap = 6;        // between rows
-constexpr LONG kSectionGap = 10;   // between frames
-constexpr LONG kFramePad = 10;     // inside a frame, left, right and bottom
-constexpr LONG kFrameTop = 6;      // below a frame's caption
-constexpr LONG kButtonGap = 6;     // between the buttons of the button row
-constexpr LONG kBarGap = 14;       // above the button row
-constexpr LONG kListChrome = 24;   // a list view's border and vertical scroll bar
+constexpr LONG kMargin = 12;      // around the client area
+constexpr LONG kColumnGap = 18;   // between columns of rows
+constexpr LONG kLabelGap = 10;    // between the label column and the field column
+constexpr LONG kCellGap = 6;      // between the controls of one row
+constexpr LONG kAttachGap = 2;    // before an up-down control
+constexpr LONG kRowGap = 6;       // between rows
+constexpr LONG kSectionGap = 10;  // between frames
+constexpr LONG kFramePad = 10;    // inside a frame, left, right and bottom
+constexpr LONG kFrameTop = 6;     // below a frame's caption
+constexpr LONG kButtonGap = 6;    // between the buttons of the button row
+constexpr LONG kBarGap = 14;      // above the button row
+constexpr LONG kListChrome = 24;  // a list view's border and vertical scroll bar
 
 }  // namespace
 
@@ -72,7 +72,9 @@ LONG ComboWidth(const CComboBox& combo)
     constexpr int kOtherChoiceWidth = 300;
     auto need = [&](const std::string& text, int most) -> LONG {
         const LONG limit = ScaleToScreenFont(most);
-        return text.empty() ? 0 : std::min(limit, GetHost().MeasureControl(combo.GetClassName(), combo.GetStyle(), text).cx);
+        return text.empty()
+                   ? 0
+                   : std::min(limit, GetHost().MeasureControl(combo.GetClassName(), combo.GetStyle(), text).cx);
     };
     LONG width = need(combo.GetWindowText(), kShownChoiceWidth);
     for (int i = 0; i < std::min(combo.GetCount(), kMeasuredItems); ++i)
@@ -88,8 +90,8 @@ SIZE TabNatural(const CWnd& wnd)
     SIZE page{0, 0};
     for (const CWnd* child : wnd.GetChildren()) {
         const auto* dlg = dynamic_cast<const CDialog*>(child);
-        const SIZE natural = dlg ? dlg->GetNaturalSize() : SIZE{child->GetWindowRect().Width(),
-                                                               child->GetWindowRect().Height()};
+        const SIZE natural = dlg ? dlg->GetNaturalSize()
+                                 : SIZE{child->GetWindowRect().Width(), child->GetWindowRect().Height()};
         page.cx = std::max(page.cx, natural.cx);
         page.cy = std::max(page.cy, natural.cy);
     }
@@ -108,12 +110,12 @@ struct Cell {
 };
 
 struct Row {
-    Cell label;               // wnd null: no label
+    Cell label;  // wnd null: no label
     std::vector<Cell> cells;
     bool inFieldColumn = true;  // cells start at the field column
     bool grow = false;
     LONG height = 0;
-    LONG extra = 0;           // share of the gained height
+    LONG extra = 0;  // share of the gained height
 };
 
 struct Section {
@@ -164,7 +166,8 @@ Cell CLayout::MakeCell(const LayoutControl& control) const
     // A field's natural width is only a default and gives way to the asked
     // one; a label or button keeps room for its text.
     if (control.pItem->cx > 0) {
-        const bool textual = cell.kind == LayoutKind::Label || cell.kind == LayoutKind::Check || cell.kind == LayoutKind::Push;
+        const bool textual = cell.kind == LayoutKind::Label || cell.kind == LayoutKind::Check ||
+                             cell.kind == LayoutKind::Push;
         cell.natural.cx = textual ? std::max(cell.natural.cx, asked.Width()) : asked.Width();
         if (cell.wnd->GetClassName() == "Edit" && !(cell.wnd->GetStyle() & ES_MULTILINE))
             cell.natural.cx += GetHost().GetEditChrome() - kBaseEditChrome;
@@ -244,7 +247,8 @@ void CLayout::Parse(const std::vector<LayoutControl>& controls)
         if (cell.kind == LayoutKind::Label) {
             const bool labelsField =
                 i + 1 < controls.size() &&
-                (LayoutKindOf(*controls[i + 1].pWnd) == LayoutKind::Field || (controls[i + 1].pItem->layout & LAYOUT_VALUE)) &&
+                (LayoutKindOf(*controls[i + 1].pWnd) == LayoutKind::Field ||
+                 (controls[i + 1].pItem->layout & LAYOUT_VALUE)) &&
                 !(controls[i + 1].pItem->layout & (LAYOUT_NEWCOLUMN | LAYOUT_ENDGROUP | LAYOUT_WIDE));
             if (labelsField) {
                 Row& row = NewRow(true);
@@ -321,14 +325,15 @@ void CLayout::PlaceRow(const Column& column, Row& row, LONG x, LONG y, LONG widt
     const LONG height = row.height + row.extra;
     if (row.label.wnd) {
         const LONG labelHeight = row.label.natural.cy;
-        row.label.wnd->MoveWindow(
-            CRect(x, y + (height - labelHeight) / 2, x + column.labelWidth, y + (height - labelHeight) / 2 + labelHeight));
+        row.label.wnd->MoveWindow(CRect(x, y + (height - labelHeight) / 2, x + column.labelWidth,
+                                        y + (height - labelHeight) / 2 + labelHeight));
     }
     LONG left = x + (row.inFieldColumn ? FieldOffset(column) : 0);
     LONG natural = 0;
     int stretch = -1;
     for (size_t i = 0; i < row.cells.size(); ++i) {
-        natural += (i > 0 ? (row.cells[i].kind == LayoutKind::Attached ? kAttachGap : kCellGap) : 0) + row.cells[i].natural.cx;
+        natural +=
+            (i > 0 ? (row.cells[i].kind == LayoutKind::Attached ? kAttachGap : kCellGap) : 0) + row.cells[i].natural.cx;
         if (!row.cells[i].fixedWidth)
             stretch = static_cast<int>(i);
     }

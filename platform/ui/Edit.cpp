@@ -158,10 +158,10 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // A multi-line edit takes Enter as a line break.
     if (isChar && wParam == VK_RETURN && (m_style & ES_MULTILINE))
         typed = "\n";
-    bool changed = isDelete                 ? m_edit.Delete(text)
-                   : wParam == VK_BACK      ? m_edit.Backspace(text)
-                   : !typed.empty()         ? m_edit.Type(text, typed)
-                                            : false;
+    bool changed = isDelete            ? m_edit.Delete(text)
+                   : wParam == VK_BACK ? m_edit.Backspace(text)
+                   : !typed.empty()    ? m_edit.Type(text, typed)
+                                       : false;
     if (changed && LeftChars(text, m_limit) == text)
         SetWindowText(text);
     return 0;

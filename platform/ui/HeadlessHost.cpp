@@ -117,8 +117,7 @@ INT_PTR CHeadlessHost::RunModal(CDialog& dlg)
     return dlg.GetResult();
 }
 
-int CHeadlessHost::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
-                              UINT helpId)
+int CHeadlessHost::MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT helpId)
 {
     MessageRecord record;
     record.text = text;
@@ -168,11 +167,11 @@ TaskDialogResult CHeadlessHost::RunTaskDialog(const TaskDialogDesc& request)
     TaskDialogResult answer;
     answer.button = request.defaultButton;
     if (!answer.button)
-        answer.button = !request.buttons.empty() ? request.buttons.front().id
+        answer.button = !request.buttons.empty()         ? request.buttons.front().id
                         : !request.commonButtons.empty() ? request.commonButtons.front()
-                                                      : IDOK;
+                                                         : IDOK;
     answer.radio = request.defaultRadio ? request.defaultRadio
-                                     : (!request.radioButtons.empty() ? request.radioButtons.front().id : 0);
+                                        : (!request.radioButtons.empty() ? request.radioButtons.front().id : 0);
     answer.verified = request.verificationChecked;
     if (m_taskAnswers.empty() && request.onTimer) {
         answer.button = RunTaskDialogTimer(request);

@@ -119,8 +119,7 @@ public:
     // ---- Host ----
     INT_PTR RunModal(CDialog& dlg) override;
     void EndModal(CDialog& dlg, INT_PTR result) override {}
-    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
-                   UINT helpId) override;
+    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT helpId) override;
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
     void ActivateTaskDialog() override { ++m_taskActivations; }
     std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;

@@ -100,11 +100,11 @@ struct PrinterMetrics {
     std::string name = "PDF";
     int dpiX = 600;
     int dpiY = 600;
-    int pageWidth = 4960;   // printable area in device units (A4 at 600 dpi)
+    int pageWidth = 4960;  // printable area in device units (A4 at 600 dpi)
     int pageHeight = 7015;
-    int offsetX = 0;        // unprintable margin in device units
+    int offsetX = 0;  // unprintable margin in device units
     int offsetY = 0;
-    int physicalWidth = 4960;   // the whole sheet in device units
+    int physicalWidth = 4960;  // the whole sheet in device units
     int physicalHeight = 7015;
 };
 
@@ -123,7 +123,21 @@ public:
 };
 
 // What changed on a window, so a presenter can mirror it.
-enum class WindowChange { Text, State, Style, Items, Selection, Geometry, Visibility, Enabled, Focus, Id, Paint, Capture, Menu };
+enum class WindowChange {
+    Text,
+    State,
+    Style,
+    Items,
+    Selection,
+    Geometry,
+    Visibility,
+    Enabled,
+    Focus,
+    Id,
+    Paint,
+    Capture,
+    Menu
+};
 
 class Host {
 public:

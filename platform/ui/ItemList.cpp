@@ -37,11 +37,24 @@ std::string SortKey(const std::string& text)
     for (size_t i = 0; i < folded.size(); ++i) {
         if (static_cast<unsigned char>(folded[i]) == 0xC3 && i + 1 < folded.size()) {
             switch (static_cast<unsigned char>(folded[i + 1])) {
-            case 0xA4: out += 'a'; ++i; continue;
-            case 0xB6: out += 'o'; ++i; continue;
-            case 0xBC: out += 'u'; ++i; continue;
-            case 0x9F: out += "ss"; ++i; continue;
-            default: break;
+            case 0xA4:
+                out += 'a';
+                ++i;
+                continue;
+            case 0xB6:
+                out += 'o';
+                ++i;
+                continue;
+            case 0xBC:
+                out += 'u';
+                ++i;
+                continue;
+            case 0x9F:
+                out += "ss";
+                ++i;
+                continue;
+            default:
+                break;
             }
         }
         out += folded[i];
@@ -55,8 +68,8 @@ int CItemList::Insert(int index, const std::string& text, bool sorted)
 {
     if (sorted) {
         std::string key = SortKey(text);
-        auto at = std::find_if(m_items.begin(), m_items.end(),
-                               [&](const Item& item) { return SortKey(item.text) > key; });
+        auto at =
+            std::find_if(m_items.begin(), m_items.end(), [&](const Item& item) { return SortKey(item.text) > key; });
         index = static_cast<int>(at - m_items.begin());
     } else if (index < 0 || index > Count()) {
         index = Count();

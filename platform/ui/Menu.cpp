@@ -144,8 +144,8 @@ void CMenu::UpdateItems(CCmdTarget* target)
         if (ui.GetEnabled())
             item.flags = *ui.GetEnabled() ? item.flags & ~(MF_GRAYED | MF_DISABLED) : item.flags | MF_GRAYED;
         if (ui.GetCheck())
-            item.flags = (item.flags & ~(MF_CHECKED | MFT_RADIOCHECK)) |
-                         (*ui.GetCheck() ? MF_CHECKED : 0u) | (ui.IsRadio() ? MFT_RADIOCHECK : 0u);
+            item.flags = (item.flags & ~(MF_CHECKED | MFT_RADIOCHECK)) | (*ui.GetCheck() ? MF_CHECKED : 0u) |
+                         (ui.IsRadio() ? MFT_RADIOCHECK : 0u);
         if (ui.GetText())
             item.text = *ui.GetText();
     }

@@ -129,8 +129,8 @@ BOOL CMessageQueue::HasWaiting()
 UINT_PTR CMessageQueue::SetTimer(HWND hwnd, UINT_PTR id, UINT elapse)
 {
     ULONGLONG due = GetHost().GetTickCount() + elapse;
-    auto it = std::find_if(m_timers.begin(), m_timers.end(),
-                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it =
+        std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it != m_timers.end()) {
         it->elapse = elapse;
         it->due = due;
@@ -143,8 +143,8 @@ UINT_PTR CMessageQueue::SetTimer(HWND hwnd, UINT_PTR id, UINT elapse)
 
 BOOL CMessageQueue::KillTimer(HWND hwnd, UINT_PTR id)
 {
-    auto it = std::find_if(m_timers.begin(), m_timers.end(),
-                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it =
+        std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == m_timers.end())
         return FALSE;
     m_timers.erase(it);

@@ -212,15 +212,32 @@ LRESULT CMonthCalCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (m_hasFocus) {
         const int month = MonthIndex(DateFromDays(day));
         switch (vk) {
-        case VK_LEFT: day -= 1; break;
-        case VK_RIGHT: day += 1; break;
-        case VK_UP: day -= 7; break;
-        case VK_DOWN: day += 7; break;
-        case VK_PRIOR: day = SameDayInMonth(day, month - 1); break;
-        case VK_NEXT: day = SameDayInMonth(day, month + 1); break;
-        case VK_HOME: day = FirstDayOfMonth(month); break;
-        case VK_END: day = LastDayOfMonth(month); break;
-        default: break;
+        case VK_LEFT:
+            day -= 1;
+            break;
+        case VK_RIGHT:
+            day += 1;
+            break;
+        case VK_UP:
+            day -= 7;
+            break;
+        case VK_DOWN:
+            day += 7;
+            break;
+        case VK_PRIOR:
+            day = SameDayInMonth(day, month - 1);
+            break;
+        case VK_NEXT:
+            day = SameDayInMonth(day, month + 1);
+            break;
+        case VK_HOME:
+            day = FirstDayOfMonth(month);
+            break;
+        case VK_END:
+            day = LastDayOfMonth(month);
+            break;
+        default:
+            break;
         }
     }
     if (!IsValidDate(DateFromDays(day)))

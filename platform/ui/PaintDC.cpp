@@ -12,7 +12,8 @@ void CPaintDC::Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRi
 
 void CPaintDC::FillGradient(const CRect& rect, COLORREF from, COLORREF to, bool vertical)
 {
-    m_ops.push_back(PaintOp{.kind = PaintOp::Gradient, .rect = rect, .color = from, .color2 = to, .vertical = vertical});
+    m_ops.push_back(PaintOp{
+        .kind = PaintOp::Gradient, .rect = rect, .color = from, .color2 = to, .vertical = vertical});
 }
 
 void CPaintDC::Line(CPoint from, CPoint to, COLORREF color, int width)
@@ -55,4 +56,3 @@ void CPaintDC::DrawText(const std::string& text, const CRect& rect, UINT format)
     m_ops.push_back(PaintOp{
         .kind = PaintOp::Text, .rect = rect, .color = m_textColor, .text = text, .font = m_font, .format = format});
 }
-

@@ -34,15 +34,15 @@ struct PaintFont {
 struct PaintOp {
     enum Kind { FillRect, Frame3d, Gradient, Line, Polygon, Ellipse, Text };
     Kind kind = FillRect;
-    CRect rect{};                // fill, frame, gradient, ellipse, the text's box
-    COLORREF color = 0;          // fill, line or text colour; a frame's top-left
-    COLORREF color2 = CLR_NONE;  // a frame's bottom-right, a gradient's end, an outline
-    bool vertical = false;       // gradient from top to bottom
-    int width = 1;               // line width
+    CRect rect{};                  // fill, frame, gradient, ellipse, the text's box
+    COLORREF color = 0;            // fill, line or text colour; a frame's top-left
+    COLORREF color2 = CLR_NONE;    // a frame's bottom-right, a gradient's end, an outline
+    bool vertical = false;         // gradient from top to bottom
+    int width = 1;                 // line width
     std::vector<CPoint> points{};  // line ends, polygon corners
     std::string text{};
     PaintFont font{};
-    UINT format = DT_LEFT;       // DT_* of a text
+    UINT format = DT_LEFT;  // DT_* of a text
 };
 
 class CPaintDC {

@@ -53,14 +53,21 @@ BOOL CPreviewFrame::CanCommand(UINT nId) const
         return FALSE;
     CPreviewFrame& self = const_cast<CPreviewFrame&>(*this);
     switch (nId) {
-    case AFX_ID_PREVIEW_NEXT: return m_nPage + m_nPagesShown - 1 < self.GetPageCount();
-    case AFX_ID_PREVIEW_PREV: return m_nPage > 1;
-    case AFX_ID_PREVIEW_NUMPAGE: return self.GetPageCount() > 1 || m_nPagesShown == 2;
-    case AFX_ID_PREVIEW_ZOOMIN: return m_nZoom < 2;
-    case AFX_ID_PREVIEW_ZOOMOUT: return m_nZoom > 0;
+    case AFX_ID_PREVIEW_NEXT:
+        return m_nPage + m_nPagesShown - 1 < self.GetPageCount();
+    case AFX_ID_PREVIEW_PREV:
+        return m_nPage > 1;
+    case AFX_ID_PREVIEW_NUMPAGE:
+        return self.GetPageCount() > 1 || m_nPagesShown == 2;
+    case AFX_ID_PREVIEW_ZOOMIN:
+        return m_nZoom < 2;
+    case AFX_ID_PREVIEW_ZOOMOUT:
+        return m_nZoom > 0;
     case AFX_ID_PREVIEW_PRINT:
-    case AFX_ID_PREVIEW_CLOSE: return TRUE;
-    default: return FALSE;
+    case AFX_ID_PREVIEW_CLOSE:
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 
@@ -74,22 +81,31 @@ BOOL CPreviewFrame::RunCommand(UINT nId)
     if (!CanCommand(nId))
         return FALSE;
     switch (nId) {
-    case AFX_ID_PREVIEW_NEXT: ++m_nPage; break;
-    case AFX_ID_PREVIEW_PREV: --m_nPage; break;
+    case AFX_ID_PREVIEW_NEXT:
+        ++m_nPage;
+        break;
+    case AFX_ID_PREVIEW_PREV:
+        --m_nPage;
+        break;
     case AFX_ID_PREVIEW_NUMPAGE:
         m_nPagesShown = m_nPagesShown == 1 ? 2 : 1;
         if (m_nPagesShown == 2 && m_nPage > 1 && m_nPage + 1 > GetPageCount())
             --m_nPage;
         break;
-    case AFX_ID_PREVIEW_ZOOMIN: ++m_nZoom; break;
-    case AFX_ID_PREVIEW_ZOOMOUT: --m_nZoom; break;
+    case AFX_ID_PREVIEW_ZOOMIN:
+        ++m_nZoom;
+        break;
+    case AFX_ID_PREVIEW_ZOOMOUT:
+        --m_nZoom;
+        break;
     case AFX_ID_PREVIEW_PRINT:
         OnPreviewPrint();
         return TRUE;
     case AFX_ID_PREVIEW_CLOSE:
         Close();
         return TRUE;
-    default: return FALSE;
+    default:
+        return FALSE;
     }
     Changed();
     return TRUE;
@@ -114,9 +130,8 @@ std::string CPreviewFrame::GetStatusText()
     // The description's first line for one page, its second for two.
     const std::string description = GetPageDescription();
     const size_t newline = description.find('\n');
-    std::string pattern = m_nPagesShown == 2 && newline != std::string::npos
-                              ? description.substr(newline + 1)
-                              : description.substr(0, newline);
+    std::string pattern = m_nPagesShown == 2 && newline != std::string::npos ? description.substr(newline + 1)
+                                                                             : description.substr(0, newline);
     if (const size_t end = pattern.find('\n'); end != std::string::npos)
         pattern.resize(end);
     char buf[128];

@@ -34,11 +34,11 @@ struct CPrintDialogData {
 struct CPrintInfo {
     CPrintDialogData dialog;
     BOOL bPreview = FALSE;
-    BOOL bDirect = FALSE;        // print without showing the print dialog
+    BOOL bDirect = FALSE;  // print without showing the print dialog
     BOOL bContinuePrinting = TRUE;
     UINT nCurPage = 1;
     UINT nNumPreviewPages = 1;
-    std::string strPageDesc;     // "Seite %u von %u\nSeiten %u/%u von %u\n"
+    std::string strPageDesc;  // "Seite %u von %u\nSeiten %u/%u von %u\n"
     CRect rectDraw;
 
     UINT GetMinPage() const { return dialog.nMinPage; }

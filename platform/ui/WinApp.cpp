@@ -23,8 +23,8 @@ BOOL CCommandLineInfo::IsSwitch(const std::string& argument)
     if (argument[0] != '/')
         return FALSE;
     const size_t nextSlash = argument.find('/', 1);
-    return argument.substr(1, nextSlash == std::string::npos ? std::string::npos : nextSlash - 1)
-                       .find(':') != std::string::npos
+    return argument.substr(1, nextSlash == std::string::npos ? std::string::npos : nextSlash - 1).find(':') !=
+                   std::string::npos
                ? TRUE
                : FALSE;
 }

@@ -18,9 +18,18 @@ struct HWND__;
 using HWND = HWND__*;
 using DWORD_PTR = std::uintptr_t;
 
-constexpr WORD LOWORD(DWORD_PTR v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(DWORD_PTR v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
-constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return static_cast<WPARAM>(lo) | (static_cast<WPARAM>(hi) << 16); }
+constexpr WORD LOWORD(DWORD_PTR v)
+{
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD_PTR v)
+{
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi)
+{
+    return static_cast<WPARAM>(lo) | (static_cast<WPARAM>(hi) << 16);
+}
 
 struct POINT {
     LONG x = 0;
@@ -350,7 +359,10 @@ constexpr UINT DTN_DATETIMECHANGE = 0u - 759u;
 constexpr UINT LVIS_FOCUSED = 0x0001;
 constexpr UINT LVIS_SELECTED = 0x0002;
 constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
-constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) { return i << 12; }
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i)
+{
+    return i << 12;
+}
 constexpr UINT LVIF_TEXT = 0x0001;
 constexpr UINT LVIF_STATE = 0x0008;
 constexpr UINT LVIF_PARAM = 0x0004;
@@ -416,12 +428,19 @@ constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr LPARAM MAKELPARAM(int x, int y)
 {
-    return static_cast<LPARAM>(static_cast<DWORD>(static_cast<WORD>(x)) | (static_cast<DWORD>(static_cast<WORD>(y)) << 16));
+    return static_cast<LPARAM>(static_cast<DWORD>(static_cast<WORD>(x)) |
+                               (static_cast<DWORD>(static_cast<WORD>(y)) << 16));
 }
 // Client coordinates of a mouse message: signed, so that a point left of or
 // above a window that holds the mouse capture stays negative.
-constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<short>(LOWORD(static_cast<DWORD_PTR>(l))); }
-constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<short>(HIWORD(static_cast<DWORD_PTR>(l))); }
+constexpr int GET_X_LPARAM(LPARAM l)
+{
+    return static_cast<short>(LOWORD(static_cast<DWORD_PTR>(l)));
+}
+constexpr int GET_Y_LPARAM(LPARAM l)
+{
+    return static_cast<short>(HIWORD(static_cast<DWORD_PTR>(l)));
+}
 
 // ---- colours ----
 using COLORREF = DWORD;
@@ -429,9 +448,18 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 
 // What WM_CTLCOLORSTATIC asks of a static control's parent (wParam points to

@@ -520,8 +520,8 @@ void CWnd::Changed(WindowChange change)
 {
     if (!m_hWnd)
         return;
-    if (!m_redraw && (change == WindowChange::Items || change == WindowChange::Selection ||
-                      change == WindowChange::Paint)) {
+    if (!m_redraw &&
+        (change == WindowChange::Items || change == WindowChange::Selection || change == WindowChange::Paint)) {
         m_heldChanges |= ChangeBit(change);
         return;
     }
@@ -578,4 +578,3 @@ UINT CWnd::IsDlgButtonChecked(int id) const
     auto* button = dynamic_cast<CButton*>(GetDlgItem(id));
     return button ? static_cast<UINT>(button->GetCheck()) : 0;
 }
-

@@ -36,8 +36,8 @@ public:
     // Creates the window as a child of `parent` (or top-level without one).
     // The parent takes ownership only of windows created by the model itself
     // (dialog templates); a window object the caller made stays the caller's.
-    BOOL CreateEx(DWORD exStyle, const std::string& className, const std::string& text, DWORD style,
-                  const CRect& rect, CWnd* parent, UINT id);
+    BOOL CreateEx(DWORD exStyle, const std::string& className, const std::string& text, DWORD style, const CRect& rect,
+                  CWnd* parent, UINT id);
     virtual BOOL DestroyWindow();
 
     HWND GetSafeHwnd() const { return m_hWnd; }

@@ -25,4 +25,7 @@ private:
 };
 
 // The key of a day in the look map.
-inline int DayLookKey(int year, int month, int day) { return year * 10000 + month * 100 + day; }
+inline int DayLookKey(int year, int month, int day)
+{
+    return year * 10000 + month * 100 + day;
+}

@@ -65,8 +65,8 @@ std::function<void(const std::string&)>& AssertionLog()
 void OnToolkitAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
                         const wxString& message)
 {
-    std::string text = "Assertion " + U(condition) + " in " + U(function) + " (" + U(file) + ":" +
-                       std::to_string(line) + ")";
+    std::string text =
+        "Assertion " + U(condition) + " in " + U(function) + " (" + U(file) + ":" + std::to_string(line) + ")";
     if (!message.empty())
         text += ": " + U(message);
     if (AssertionLog())
@@ -238,8 +238,7 @@ void CWxHost::WindowChanged(CWnd& wnd, WindowChange change)
             m->BuildMenuBar(*frame, widget);
         return;
     }
-    if (change == WindowChange::Visibility && !wnd.GetParent() && (wnd.GetStyle() & WS_VISIBLE) &&
-        !m->Widget(wnd)) {
+    if (change == WindowChange::Visibility && !wnd.GetParent() && (wnd.GetStyle() & WS_VISIBLE) && !m->Widget(wnd)) {
         // A modeless top-level window gets its widgets when first shown.
         CDialog* owner = CMessageQueue::Get().GetTopModal();
         wxWindow* parent = owner ? m->Widget(*owner) : nullptr;

@@ -48,8 +48,7 @@ public:
     void UpdateWindow(CWnd& wnd) override;
     // The toolkit's event loop, until the model posts its quit.
     int RunMessageLoop() override;
-    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
-                   UINT helpId) override;
+    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT helpId) override;
     TaskDialogResult TaskDialog(CWnd* owner, const TaskDialogDesc& request) override;
     void ActivateTaskDialog() override;
     std::optional<std::string> PromptFileName(CWnd* owner, const FileDialogDesc& request) override;

@@ -86,20 +86,34 @@ inline int VirtualKey(int key)
     if (key >= WXK_F1 && key <= WXK_F12)
         return VK_F1 + (key - WXK_F1);
     switch (key) {
-    case WXK_BACK: return VK_BACK;
-    case WXK_TAB: return VK_TAB;
-    case WXK_SPACE: return VK_SPACE;
-    case WXK_PAGEUP: return VK_PRIOR;
-    case WXK_PAGEDOWN: return VK_NEXT;
-    case WXK_END: return VK_END;
-    case WXK_HOME: return VK_HOME;
-    case WXK_LEFT: return VK_LEFT;
-    case WXK_UP: return VK_UP;
-    case WXK_RIGHT: return VK_RIGHT;
-    case WXK_DOWN: return VK_DOWN;
-    case WXK_INSERT: return VK_INSERT;
-    case WXK_DELETE: return VK_DELETE;
-    default: return 0;
+    case WXK_BACK:
+        return VK_BACK;
+    case WXK_TAB:
+        return VK_TAB;
+    case WXK_SPACE:
+        return VK_SPACE;
+    case WXK_PAGEUP:
+        return VK_PRIOR;
+    case WXK_PAGEDOWN:
+        return VK_NEXT;
+    case WXK_END:
+        return VK_END;
+    case WXK_HOME:
+        return VK_HOME;
+    case WXK_LEFT:
+        return VK_LEFT;
+    case WXK_UP:
+        return VK_UP;
+    case WXK_RIGHT:
+        return VK_RIGHT;
+    case WXK_DOWN:
+        return VK_DOWN;
+    case WXK_INSERT:
+        return VK_INSERT;
+    case WXK_DELETE:
+        return VK_DELETE;
+    default:
+        return 0;
     }
 }
 
@@ -323,5 +337,3 @@ struct CWxHost::Impl {
     bool Alive() const { return s_live == this; }
     bool Input() const { return Alive() && syncing == 0; }
 };
-
-

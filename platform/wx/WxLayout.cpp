@@ -99,8 +99,7 @@ void UseCompactControls()
     auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
     auto loadProvider = reinterpret_cast<LoadProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
     auto defaultScreen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-    auto addProvider =
-        reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+    auto addProvider = reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
     void* screen = defaultScreen ? defaultScreen() : nullptr;
     if (!newProvider || !loadProvider || !addProvider || !screen)
         return;
@@ -334,8 +333,10 @@ SIZE CWxHost::MeasureControl(const std::string& className, DWORD style, const st
         const std::string key = "text\t" + chrome->first + "\t" + text;
         auto it = m->measured.find(key);
         if (it == m->measured.end())
-            it = m->measured.emplace(key, SIZE{m->samples->GetTextExtent(W(text)).x + chrome->second,
-                                                m->calibrated[chrome->first].cy}).first;
+            it = m->measured
+                     .emplace(key, SIZE{m->samples->GetTextExtent(W(text)).x + chrome->second,
+                                        m->calibrated[chrome->first].cy})
+                     .first;
         return it->second;
     }
     const std::string key = className + "\t" + std::to_string(style & 0xFFFF) + "\t" + text;

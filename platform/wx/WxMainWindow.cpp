@@ -228,8 +228,8 @@ void CWxHost::Impl::BindFrame(CFrameWnd& frame, wxFrame* widget)
             if (checked && !wxItem->IsCheckable()) {
                 // A mark needs a checkable item: the item is made anew.
                 menu->Destroy(wxItem);
-                wxItem = menu->Insert(static_cast<size_t>(i), WxCommandId(item.id), ToWxLabel(item.text),
-                                      wxEmptyString, wxITEM_CHECK);
+                wxItem = menu->Insert(static_cast<size_t>(i), WxCommandId(item.id), ToWxLabel(item.text), wxEmptyString,
+                                      wxITEM_CHECK);
             }
             wxItem->Enable(!(item.flags & (MF_GRAYED | MF_DISABLED)));
             if (wxItem->IsCheckable())

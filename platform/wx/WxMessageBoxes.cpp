@@ -110,8 +110,8 @@ int CWxHost::MessageBox(CWnd* owner, const std::string& text, const std::string&
     box.mainIcon = MessageBoxIcon(type);
     box.commonButtons = MessageBoxButtons(type);
     box.defaultButton = MessageBoxDefaultButton(type);
-    const bool hasCancel =
-        std::find(box.commonButtons.begin(), box.commonButtons.end(), IDCANCEL) != box.commonButtons.end();
+    const bool hasCancel = std::find(box.commonButtons.begin(), box.commonButtons.end(), IDCANCEL) !=
+                           box.commonButtons.end();
     // Escape and the window's close button answer Cancel, or OK in a box
     // that has nothing else; a Yes/No question needs its answer.
     box.allowCancel = hasCancel || (type & MB_TYPEMASK) == MB_OK;
@@ -193,9 +193,14 @@ TaskDialogResult CWxHost::TaskDialog(CWnd* owner, const TaskDialogDesc& request)
     };
     for (const TaskDialogButton& b : request.buttons)
         addButton(b.id, b.text, request.commandLinks);
-    static const std::map<int, const char*> common{
-        {IDOK, "OK"},          {IDCANCEL, "Abbrechen"},    {IDYES, "&Ja"},          {IDNO, "&Nein"},
-        {IDRETRY, "&Wiederholen"}, {IDCLOSE, "&Schließen"}, {IDABORT, "&Abbrechen"}, {IDIGNORE, "&Ignorieren"}};
+    static const std::map<int, const char*> common{{IDOK, "OK"},
+                                                   {IDCANCEL, "Abbrechen"},
+                                                   {IDYES, "&Ja"},
+                                                   {IDNO, "&Nein"},
+                                                   {IDRETRY, "&Wiederholen"},
+                                                   {IDCLOSE, "&Schließen"},
+                                                   {IDABORT, "&Abbrechen"},
+                                                   {IDIGNORE, "&Ignorieren"}};
     for (int id : request.commonButtons)
         addButton(id, common.count(id) ? common.at(id) : "OK", false);
     if (!row->IsEmpty())

@@ -62,7 +62,8 @@ std::optional<std::string> CWxHost::PromptFileName(CWnd* owner, const FileDialog
             return std::nullopt;
         if (request.open)
             return U(dlg.GetPath());
-        const std::string path = WithFilterExtension(U(dlg.GetPath()), filter, dlg.GetFilterIndex(), request.defaultExt);
+        const std::string path =
+            WithFilterExtension(U(dlg.GetPath()), filter, dlg.GetFilterIndex(), request.defaultExt);
         if (!wxFileName::Exists(W(path)))
             return path;
         wxMessageDialog replace(owner ? m->Widget(*owner) : nullptr,

@@ -87,7 +87,8 @@ int CWxPreviewWindow::PageWidth() const
     const SIZE paper = m_preview.GetPaperSize();
     const int pages = m_preview.GetPagesShown();
     // Zoom 0: the whole page (or both) in the window; 1: the width; 2: half again.
-    const int byHeight = paper.cy > 0 ? static_cast<int>(static_cast<long long>(area.y - 2 * kMargin) * paper.cx / paper.cy) : 0;
+    const int byHeight =
+        paper.cy > 0 ? static_cast<int>(static_cast<long long>(area.y - 2 * kMargin) * paper.cx / paper.cy) : 0;
     const int byWidth = (area.x - (pages + 1) * kMargin) / pages;
     int width = m_preview.GetZoom() == 0 ? std::min(byHeight, byWidth) : byWidth;
     if (m_preview.GetZoom() == 2)

@@ -157,7 +157,9 @@ wxWindow* CWxHost::Impl::MakeWidget(CWnd& wnd, wxWindow* parent)
         return new wxComboBox(parent, wxID_ANY, text, pos, wxSize(size.x, -1));
     }
     if (cls == "ListBox") {
-        long flags = (style & LBS_EXTENDEDSEL) ? wxLB_EXTENDED : (style & LBS_MULTIPLESEL) ? wxLB_MULTIPLE : wxLB_SINGLE;
+        long flags = (style & LBS_EXTENDEDSEL)   ? wxLB_EXTENDED
+                     : (style & LBS_MULTIPLESEL) ? wxLB_MULTIPLE
+                                                 : wxLB_SINGLE;
         return new wxListBox(parent, wxID_ANY, pos, size, 0, nullptr, flags);
     }
     if (cls == "SysListView32")
@@ -288,7 +290,7 @@ void CWxHost::Impl::SyncItems(CWnd& wnd, wxWindow* widget)
         lc->EnableCheckBoxes((view->GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0);
         for (int c = 0; c < view->GetColumnCount(); ++c) {
             const LVCOLUMNDATA* col = view->GetColumn(c);
-            int format = col->format == LVCFMT_RIGHT ? wxLIST_FORMAT_RIGHT
+            int format = col->format == LVCFMT_RIGHT    ? wxLIST_FORMAT_RIGHT
                          : col->format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
                                                         : wxLIST_FORMAT_LEFT;
             lc->InsertColumn(c, W(col->text), format, col->width);
@@ -429,9 +431,10 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
     CSyncGuard guard(syncing);
     if (change == WindowChange::Items)
         SyncItems(wnd, widget);
-    bool plainText = !dynamic_cast<CEdit*>(&wnd) && !dynamic_cast<CStatusBar*>(&wnd) && !dynamic_cast<CComboBox*>(&wnd) &&
-                     !dynamic_cast<CDateTimeCtrl*>(&wnd) && !dynamic_cast<CListCtrl*>(&wnd) &&
-                     !dynamic_cast<CListBox*>(&wnd) && !dynamic_cast<CTabCtrl*>(&wnd);
+    bool plainText = !dynamic_cast<CEdit*>(&wnd) && !dynamic_cast<CStatusBar*>(&wnd) &&
+                     !dynamic_cast<CComboBox*>(&wnd) && !dynamic_cast<CDateTimeCtrl*>(&wnd) &&
+                     !dynamic_cast<CListCtrl*>(&wnd) && !dynamic_cast<CListBox*>(&wnd) &&
+                     !dynamic_cast<CTabCtrl*>(&wnd);
     if (plainText && U(widget->GetLabel()) != wnd.GetWindowText())
         widget->SetLabel(W(wnd.GetWindowText()));
     if (widget->IsEnabled() != static_cast<bool>(wnd.IsWindowEnabled()))
@@ -450,12 +453,11 @@ void CWxHost::Impl::Sync(CWnd& wnd, WindowChange change)
         // Windows that draw themselves, and the controls on them, take the
         // model's size; combo boxes and pickers keep the height the toolkit
         // gives them; other controls follow the model's size when it changes.
-        const bool drawn =
-            wnd.GetClassName() == "AfxWnd" || (wnd.GetParent() && wnd.GetParent()->GetClassName() == "AfxWnd");
+        const bool drawn = wnd.GetClassName() == "AfxWnd" ||
+                           (wnd.GetParent() && wnd.GetParent()->GetClassName() == "AfxWnd");
         const bool ownHeight = !drawn && (dynamic_cast<wxChoice*>(widget) || dynamic_cast<wxDatePickerCtrl*>(widget));
         const wxSize size(want.width, ownHeight ? have.height : want.height);
-        if ((drawn || change == WindowChange::Geometry) && have.GetSize() != size && want.width > 0 &&
-            want.height > 0)
+        if ((drawn || change == WindowChange::Geometry) && have.GetSize() != size && want.width > 0 && want.height > 0)
             widget->SetSize(size);
     } else if (page && change == WindowChange::Geometry) {
         // The notebook would size its page on its next round; the controls
@@ -722,7 +724,8 @@ void CWxHost::Impl::BindListCtrl(HWND hwnd, wxListCtrl* lc)
         if (auto* view = dynamic_cast<CListCtrl*>(model()); view && input())
             view->SetItemState(static_cast<int>(row), bits, mask);
     };
-    lc->Bind(wxEVT_LIST_ITEM_SELECTED, [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_SELECTED, LVIS_SELECTED); });
+    lc->Bind(wxEVT_LIST_ITEM_SELECTED,
+             [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_SELECTED, LVIS_SELECTED); });
     lc->Bind(wxEVT_LIST_ITEM_DESELECTED, [state](wxListEvent& ev) { state(ev.GetIndex(), 0, LVIS_SELECTED); });
     lc->Bind(wxEVT_LIST_ITEM_FOCUSED, [state](wxListEvent& ev) { state(ev.GetIndex(), LVIS_FOCUSED, LVIS_FOCUSED); });
     lc->Bind(wxEVT_LIST_ITEM_CHECKED, [model, input](wxListEvent& ev) {

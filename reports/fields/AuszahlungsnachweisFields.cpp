@@ -108,12 +108,12 @@ std::string LeaveText(CDBData* pData)
 std::string CostText(CDBData* pData, const CDateTime& month, BOOL bSchilling)
 {
     const auto money = [pData](const char* column) { return ReadMoney(pData, column); };
-    const LONGLONG subway =
-        ReadFlag(pData, "UBahnSt") ? CalcUBahnSt(ReadLong(pData, "WochenUBahnSt"), month, FALSE) : 0;
+    const LONGLONG subway = ReadFlag(pData, "UBahnSt") ? CalcUBahnSt(ReadLong(pData, "WochenUBahnSt"), month, FALSE)
+                                                       : 0;
     const LONGLONG municipal = CalcKommSt(money("BMGLKommSt") + money("AufrBMGLKommSt"),
                                           ReadKey(pData, "GemeindeArbeitsstaetteNr"), month, FALSE);
-    const LONGLONG surcharge = CalcDZ(money("BMGLDZ") + money("AufrBMGLDZ"),
-                                      static_cast<int>(ReadLong(pData, "Bundesland")), month, FALSE);
+    const LONGLONG surcharge =
+        CalcDZ(money("BMGLDZ") + money("AufrBMGLDZ"), static_cast<int>(ReadLong(pData, "Bundesland")), month, FALSE);
     const LONGLONG levy = CalcDB(money("BMGLDB") + money("AufrBMGLDB"), month, FALSE);
     const LONGLONG retroSubway = CalcUBahnSt(ReadLong(pData, "AufrWochenUBahnSt"), month, FALSE);
     const LONGLONG side = municipal + surcharge + levy + retroSubway + money("AufrDGASV") + money("DGASV") + subway;
@@ -141,14 +141,18 @@ BOOL AnswerAuszahlungsnachweis(const CFieldContext& ctx, REPORTFIELDREQUEST* pRe
         const std::string title = "Auszahlungsnachweis für ";
         switch (nReport) {
         case kMonthlyPortrait:
-        case kMonthlyLandscape: return AnswerText(pRequest, title + MonthText(month));
+        case kMonthlyLandscape:
+            return AnswerText(pRequest, title + MonthText(month));
         case kRetroPortrait:
         case kRetroLandscape:
-            return AnswerText(pRequest, title + MonthText(ReadDate(pData, "Monat")) + " (Aufrollung " +
-                                            MonthText(month) + ")");
-        case kRetroLetterhead: return AnswerText(pRequest, title + MonthText(ReadDate(pData, "Monat")));
-        case kMonthlyLetterhead: return AnswerText(pRequest, " ");
-        default: return AnswerText(pRequest, std::string());
+            return AnswerText(pRequest,
+                              title + MonthText(ReadDate(pData, "Monat")) + " (Aufrollung " + MonthText(month) + ")");
+        case kRetroLetterhead:
+            return AnswerText(pRequest, title + MonthText(ReadDate(pData, "Monat")));
+        case kMonthlyLetterhead:
+            return AnswerText(pRequest, " ");
+        default:
+            return AnswerText(pRequest, std::string());
         }
     }
     if (is("UeberschriftAufr")) {
@@ -166,7 +170,8 @@ BOOL AnswerAuszahlungsnachweis(const CFieldContext& ctx, REPORTFIELDREQUEST* pRe
         if (!bCashier)
             return AnswerText(pRequest, std::string());
         const LONG kind = ReadLong(pData, "Dienstverh");
-        return AnswerText(pRequest, TextAuszahlungsnachweis(is("Dienstverh") ? GetDVATextLatest(kind) : GetDVATextLatest2(kind)));
+        return AnswerText(pRequest,
+                          TextAuszahlungsnachweis(is("Dienstverh") ? GetDVATextLatest(kind) : GetDVATextLatest2(kind)));
     }
     if (is("SVGruppe"))
         return AnswerText(pRequest, bCashier ? GroupText(ReadLong(pData, "SVGruppe"), month) : std::string());
@@ -179,11 +184,13 @@ BOOL AnswerAuszahlungsnachweis(const CFieldContext& ctx, REPORTFIELDREQUEST* pRe
         const LONG own = ReadLong(pData, "DienstnehmerSVGruppe");
         if (group == own)
             return AnswerText(pRequest, GroupText(group, month));
-        return AnswerText(pRequest, FormatSafe("%s (%s)", GroupText(own, month).c_str(), GroupText(group, month).c_str()));
+        return AnswerText(pRequest,
+                          FormatSafe("%s (%s)", GroupText(own, month).c_str(), GroupText(group, month).c_str()));
     }
     if (is("Pendlerpauschale"))
-        return AnswerText(pRequest, AmountText(GetPendlerpauschaleBetrag(
-                                        static_cast<int>(ReadLong(pData, "Pendlerpauschale")), month)));
+        return AnswerText(pRequest,
+                          AmountText(GetPendlerpauschaleBetrag(static_cast<int>(ReadLong(pData, "Pendlerpauschale")),
+                                                               month)));
     if (is("CentausgleichText"))
         return AnswerText(pRequest, ReadMoney(pData, "Centausgleich") != 0 ? "Centausgleich:" : "");
     if (is("Centausgleich"))
@@ -229,7 +236,8 @@ BOOL AnswerAuszahlungsnachweis(const CFieldContext& ctx, REPORTFIELDREQUEST* pRe
     }
     if (is("EinbehalteneSVText")) {
         const LONGLONG retained = ReadMoney(pData, "EinbehalteneSV");
-        return retained > 0 ? AnswerText(pRequest, "Einbehaltene SV: " + AmountText(retained)) : AnswerNothing(pRequest);
+        return retained > 0 ? AnswerText(pRequest, "Einbehaltene SV: " + AmountText(retained))
+                            : AnswerNothing(pRequest);
     }
     if (is("FamilienbonusPlusText")) {
         const LONGLONG bonus = ReadMoney(pData, "FamilienbonusPlus");

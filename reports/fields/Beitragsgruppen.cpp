@@ -114,15 +114,34 @@ struct CGruppenZeile {
 // The result columns of the sorted month rows a row is read from, each found
 // once by name; a row is read by position.
 enum Spalte {
-    KONTO, ABRECHNUNG, EINAUSTRITT, DIENSTNEHMER, DIENSTVERH, GERINGF_MONATLICH, LFD, SZ, SUMMIERT, VORZEICHEN,
-    KASSATYP0, BASIS_LFD, BASIS_SZ, BRUTTO_LFD, BRUTTO_SZ, NEU_LFD1, NEU_SZ1, NEU_LFD2, NEU_SZ2, ANGESTELLTER,
-    LEHRLING, GRUPPE  // then the group columns in the order of kGruppenSpalten
+    KONTO,
+    ABRECHNUNG,
+    EINAUSTRITT,
+    DIENSTNEHMER,
+    DIENSTVERH,
+    GERINGF_MONATLICH,
+    LFD,
+    SZ,
+    SUMMIERT,
+    VORZEICHEN,
+    KASSATYP0,
+    BASIS_LFD,
+    BASIS_SZ,
+    BRUTTO_LFD,
+    BRUTTO_SZ,
+    NEU_LFD1,
+    NEU_SZ1,
+    NEU_LFD2,
+    NEU_SZ2,
+    ANGESTELLTER,
+    LEHRLING,
+    GRUPPE  // then the group columns in the order of kGruppenSpalten
 };
 constexpr int kLeserSpalten = GRUPPE + static_cast<int>(GRUPPEN);
 constexpr const char* kZeilenSpalten[GRUPPE] = {
-    "KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "Dienstverh", "GeringfMonatlich",
-    "BMGLSVLfd", "BMGLSVSZ", "Summiert", "Vorzeichen", "KassaTyp0", "BasisLfd", "BasisSZ", "BruttoLfd", "BruttoSZ",
-    "NeuLfd1", "NeuSZ1", "NeuLfd2", "NeuSZ2", "Angestellter", "Lehrling"};
+    "KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "Dienstverh", "GeringfMonatlich", "BMGLSVLfd",
+    "BMGLSVSZ",       "Summiert",     "Vorzeichen",    "KassaTyp0",      "BasisLfd",   "BasisSZ",          "BruttoLfd",
+    "BruttoSZ",       "NeuLfd1",      "NeuSZ1",        "NeuLfd2",        "NeuSZ2",     "Angestellter",     "Lehrling"};
 
 class CZeilenLeser {
 public:
@@ -565,9 +584,9 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
                            "A.AVKuerzungLfdGruppe, A.AVKuerzungSZGruppe, A.NeugruendungSVGruppe1, "
                            "A.NeugruendungSVGruppe2, A.ArbeitsUeberlassungGruppe, A.GeringfMonatlich, "
                            "A.GeringfMVMonatlich, A.Dienstverh, ") +
-               faktor + " * A.BMGLSVLfd AS BMGLSVLfd, " + faktor + " * A.BMGLSVSZ AS BMGLSVSZ, CASE WHEN " +
-               ImMonat() + " AND " + kMonatlich + " THEN 1 ELSE 0 END AS Summiert, " + Vorzeichen() +
-               " AS Vorzeichen, CASE WHEN " + kKassaTyp0 +
+               faktor + " * A.BMGLSVLfd AS BMGLSVLfd, " + faktor + " * A.BMGLSVSZ AS BMGLSVSZ, CASE WHEN " + ImMonat() +
+               " AND " + kMonatlich + " THEN 1 ELSE 0 END AS Summiert, " + Vorzeichen() + " AS Vorzeichen, CASE WHEN " +
+               kKassaTyp0 +
                " THEN 1 ELSE 0 END AS KassaTyp0, A.BMGLSVLfd AS BasisLfd, A.BMGLSVSZ AS BasisSZ, A.BMGLSVLfdBrutto AS "
                "BruttoLfd, A.BMGLSVSZBrutto AS BruttoSZ, A.NeugruendungBMGLSVLfd1 AS NeuLfd1, "
                "A.NeugruendungBMGLSVSZ1 AS NeuSZ1, A.NeugruendungBMGLSVLfd2 AS NeuLfd2, A.NeugruendungBMGLSVSZ2 AS "
@@ -577,8 +596,7 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
                kKassaTypParam + " AND " + where;
     };
     return "SELECT R.* FROM (" +
-           Satz("1", "A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL AND " + monatlichOderMV) +
-           " UNION ALL " +
+           Satz("1", "A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL AND " + monatlichOderMV) + " UNION ALL " +
            Satz("1", "A.AufrollungMonat = Param0 AND A.AufrollungAbrechnungNr IS NOT NULL AND " + monatlichOderMV) +
            " UNION ALL " +
            Satz("1", "E.Austritt >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= "
@@ -587,11 +605,13 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
                      "A.AufgerolltMonat IS NULL AND NOT (" +
                          std::string(kEigenerMonat) + " AND " + monatlichOderMV + ")") +
            " UNION ALL " + Satz("-1", std::string(kErsetzt) + " AND " + monatlichOderMV) + ") AS R" +
-           (!bSortiert ? "" : " ORDER BY R.KassaDGKontoNr, IIF(COALESCE(R.AVKuerzungLfdGruppe, 0) <> 0, 0, 1), "
-           "IIF(COALESCE(R.AVKuerzungSZGruppe, 0) <> 0, 0, 1), IIF(COALESCE(R.NeugruendungSVGruppe1, 0) <> 0, 0, 1), "
-           "IIF(COALESCE(R.NeugruendungSVGruppe2, 0) <> 0, 0, 1), R.AVKuerzungLfdGruppe, R.AVKuerzungSZGruppe, "
-           "R.NeugruendungSVGruppe1, R.NeugruendungSVGruppe2, R.ArbeitsUeberlassungGruppe, R.SVGruppe, "
-           "R.AbrechnungNr");
+           (!bSortiert
+                ? ""
+                : " ORDER BY R.KassaDGKontoNr, IIF(COALESCE(R.AVKuerzungLfdGruppe, 0) <> 0, 0, 1), "
+                  "IIF(COALESCE(R.AVKuerzungSZGruppe, 0) <> 0, 0, 1), IIF(COALESCE(R.NeugruendungSVGruppe1, 0) <> 0, 0, 1), "
+                  "IIF(COALESCE(R.NeugruendungSVGruppe2, 0) <> 0, 0, 1), R.AVKuerzungLfdGruppe, R.AVKuerzungSZGruppe, "
+                  "R.NeugruendungSVGruppe1, R.NeugruendungSVGruppe2, R.ArbeitsUeberlassungGruppe, R.SVGruppe, "
+                  "R.AbrechnungNr");
 }
 
 // The order of VBeitragsnachweisGruppenTmpSortiert: by account; records with
@@ -644,8 +664,7 @@ void SummiereGruppenZeilen(const CGruppenZeile& z, LONG nListe, const std::array
 {
     if (!z.bSummiert)
         return;
-    const auto Add = [&](LONG gruppe, BOOL bEineZeile, Beschaeftigung b, bool bLehrling, LONGLONG lfd,
-                         LONGLONG sz) {
+    const auto Add = [&](LONG gruppe, BOOL bEineZeile, Beschaeftigung b, bool bLehrling, LONGLONG lfd, LONGLONG sz) {
         CGruppenZeilenSumme& s = zeilen[{nListe, z.nKonto, gruppe, bEineZeile != FALSE, b, bLehrling}];
         s.nLfd += z.nVorzeichen * lfd;
         s.nSZ += z.nVorzeichen * sz;
@@ -684,8 +703,7 @@ std::vector<std::vector<CDaoValue>> AntiNullZeilen(const std::vector<KontoListe>
     std::vector<std::vector<CDaoValue>> rows;
     rows.reserve(counts.size());
     for (const auto& [liste, count] : counts)
-        rows.push_back({CDaoValue(static_cast<long long>(liste.second) + 10000LL * liste.first),
-                        CDaoValue(count)});
+        rows.push_back({CDaoValue(static_cast<long long>(liste.second) + 10000LL * liste.first), CDaoValue(count)});
     return rows;
 }
 
@@ -696,8 +714,8 @@ std::vector<std::vector<CDaoValue>> AntiNullZeilen(const std::vector<KontoListe>
 // are summed once by their kind (Q), the kinds then with their sign.
 std::string ListenSummen()
 {
-    static const char* const kSpalten[] = {"BMGLKU", "BMGLWF", "BMGLLK", "BMGLSW", "BMGLIE", "BMGLNB",
-                                           "ECardGebuehr", "AufloesungsAbgabeBetrag"};
+    static const char* const kSpalten[] = {"BMGLKU", "BMGLWF", "BMGLLK",       "BMGLSW",
+                                           "BMGLIE", "BMGLNB", "ECardGebuehr", "AufloesungsAbgabeBetrag"};
     std::string sql = "SELECT Q.TmpListeNr, Q.KassaDGKontoNr";
     std::string kinds = "SELECT T.TmpListeNr, T.KassaDGKontoNr, CASE WHEN " + std::string(kMonatlich) +
                         " THEN 1 ELSE 0 END AS Monatlich, CASE WHEN " + kMonatlichMV +
@@ -758,8 +776,7 @@ std::string KassaSepaZeilen()
            ") AS S ON (D.TmpListeNr = S.TmpListeNr AND D.KassaDGKontoNr = S.KassaDGKontoNr)) LEFT JOIN BankKonto AS B "
            "ON K.BankKontoNr = B.BankKontoNr, Firma AS F0, Firma AS F1 WHERE COALESCE(K.SEPAAktiv, 0) <> 0 AND "
            "((G.KassaDGKontoNr IS NOT NULL AND S.KassaDGKontoNr IS NOT NULL AND S.EigenerMonat <> 0) OR " +
-           ListenSatz(tmpAbrechnung, ImMonat() + " AND " + kMonatlichMV) +
-           " OR " +
+           ListenSatz(tmpAbrechnung, ImMonat() + " AND " + kMonatlichMV) + " OR " +
            ListenSatz(tmpAbrechnung + " INNER JOIN EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr",
                       "(COALESCE(A.Dienstverh, 0) MOD 256) >= 128 AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND "
                       "A.AufgerolltMonat IS NULL AND YEAR(A.Monat) = YEAR(Param0) AND E.Austritt >= "
@@ -884,8 +901,8 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
         listen.emplace_back(z.nKonto, nListe);
         std::vector<CDaoValue>& row = values.emplace_back();
         row.reserve(5 + 2 * GRUPPEN);
-        row.insert(row.end(), {Zahl(nListe), Zahl(z.nKonto), Zahl(z.nDienstnehmer), Zahl(z.nAbrechnung),
-                               Zahl(z.nEinAustritt)});
+        row.insert(row.end(),
+                   {Zahl(nListe), Zahl(z.nKonto), Zahl(z.nDienstnehmer), Zahl(z.nAbrechnung), Zahl(z.nEinAustritt)});
         std::array<BOOL, GRUPPEN> eineZeile{};
         for (int i = 0; i < GRUPPEN; ++i) {
             const LONG gruppe = z.gruppen[i];
@@ -1024,14 +1041,13 @@ BOOL AddCentausgleich(CDBDatabase* pDatabase, const CDateTime& period, CSummenTa
     BOOL bFirst = TRUE;
     LONG liste = 0;
     while (!rows.IsEOF()) {
-        LONGLONG differenz = Percent64(ReadMoney(&rows, "SummeBMGLSV"),
-                                       GruppenSatz(ReadKey(&rows, "SVGruppe"), period)) -
-                             ReadMoney(&rows, "SummeSV");
+        LONGLONG differenz =
+            Percent64(ReadMoney(&rows, "SummeBMGLSV"), GruppenSatz(ReadKey(&rows, "SVGruppe"), period)) -
+            ReadMoney(&rows, "SummeSV");
         const LONG tmpListe = ReadLong(&rows, "TmpListeNr");
         if (bFirst || tmpListe != liste) {
             for (const CUmlage& u : kUmlagen)
-                differenz += Percent64(ReadMoney(&rows, u.pszBasis), u.pRate(period)) -
-                             ReadMoney(&rows, u.pszBetrag);
+                differenz += Percent64(ReadMoney(&rows, u.pszBasis), u.pRate(period)) - ReadMoney(&rows, u.pszBetrag);
         }
         bFirst = FALSE;
         liste = tmpListe;
@@ -1096,9 +1112,10 @@ BOOL CalcBeitragsnachweisSummen(CDBDatabase* pDatabase, const CDateTime& period)
     if (!OpenMonth(malus, period, FALSE))
         return FALSE;
     while (!malus.IsEOF()) {
-        const LONGLONG betrag = CalcAltersabhaengigerBetrag(
-            ReadDate(&malus, "Eintritt"), ReadDate(&malus, "Austritt"), ReadDate(&malus, "Geburtsdatum"),
-            static_cast<BYTE>(ReadLong(&malus, "Geschlecht")), ReadMoney(&malus, "BMGLMalus"));
+        const LONGLONG betrag = CalcAltersabhaengigerBetrag(ReadDate(&malus, "Eintritt"), ReadDate(&malus, "Austritt"),
+                                                            ReadDate(&malus, "Geburtsdatum"),
+                                                            static_cast<BYTE>(ReadLong(&malus, "Geschlecht")),
+                                                            ReadMoney(&malus, "BMGLMalus"));
         if (!table.Add(&malus, 0, betrag) || !malus.MoveNext())
             return FALSE;
     }

@@ -21,12 +21,12 @@ class CDateTime;
 // the payroll records that contribute to it and their summed bases.
 struct TBeitragsgruppenEintrag {
     LONG nKonto = 0;
-    LONG nGruppe = 0;          // EMPTY_LONG for an empty group code
-    BOOL bSVGruppe = FALSE;    // the SV group (not AV, new-foundation or agency)
-    std::vector<LONG> records; // AbrechnungNr, ascending without duplicates once merged
+    LONG nGruppe = 0;           // EMPTY_LONG for an empty group code
+    BOOL bSVGruppe = FALSE;     // the SV group (not AV, new-foundation or agency)
+    std::vector<LONG> records;  // AbrechnungNr, ascending without duplicates once merged
     LONGLONG nLfd = 0;
     LONGLONG nSZ = 0;
-    BOOL bSplit = FALSE;       // the special-payment half of a split entry
+    BOOL bSplit = FALSE;  // the special-payment half of a split entry
     LONG nListe = 0;
 };
 using TBeitragsgruppen = std::vector<TBeitragsgruppenEintrag>;

@@ -97,7 +97,8 @@ BOOL BetragRSFiBu(const CVoucherField& f)
 BOOL BetragQDFibu(const CVoucherField& f)
 {
     const LONGLONG value = f.Amount();
-    return f.Text(FormatSafe("%s%llu", value < 0 ? "-" : "", static_cast<unsigned long long>(value < 0 ? -value : value)));
+    return f.Text(FormatSafe("%s%llu", value < 0 ? "-" : "",
+                             static_cast<unsigned long long>(value < 0 ? -value : value)));
 }
 
 BOOL ErfassungDatumSelectLine(const CVoucherField& f)

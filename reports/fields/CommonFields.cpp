@@ -64,8 +64,8 @@ std::string FormatReference(const char* pszKind, WORD nDataId, const CDateTime& 
         nCounter = 1;
     return FormatSafe("1%s%05d,%04d%02d%02d,%02d%02d%02d,%06d", pszKind, static_cast<int>(nDataId),
                       static_cast<int>(now.m_nYear), static_cast<int>(now.m_nMonth), static_cast<int>(now.m_nDay),
-                      static_cast<int>(now.m_nHour), static_cast<int>(now.m_nMinute),
-                      static_cast<int>(now.m_nSecond), static_cast<int>(nCounter));
+                      static_cast<int>(now.m_nHour), static_cast<int>(now.m_nMinute), static_cast<int>(now.m_nSecond),
+                      static_cast<int>(nCounter));
 }
 
 // The sender block: the company's columns, or the tax adviser's.
@@ -178,14 +178,14 @@ BOOL AnswerFilterReportText(REPORTFIELDREQUEST* pRequest, const CFieldContext& c
 
 BOOL AnswerReferenzNummerSV(REPORTFIELDREQUEST* pRequest, const CFieldContext& ctx)
 {
-    return AnswerText(pRequest, FormatReference("S", pRequest->pData->GetTableId(), ctx.clock.Now(),
-                                                ctx.state.counters.nSV));
+    return AnswerText(pRequest,
+                      FormatReference("S", pRequest->pData->GetTableId(), ctx.clock.Now(), ctx.state.counters.nSV));
 }
 
 BOOL AnswerReferenzNummerFA(REPORTFIELDREQUEST* pRequest, const CFieldContext& ctx)
 {
-    return AnswerText(pRequest, FormatReference("F", pRequest->pData->GetTableId(), ctx.clock.Now(),
-                                                ctx.state.counters.nFA));
+    return AnswerText(pRequest,
+                      FormatReference("F", pRequest->pData->GetTableId(), ctx.clock.Now(), ctx.state.counters.nFA));
 }
 
 BOOL AnswerListeNrDienstnehmerNr(REPORTFIELDREQUEST* pRequest, const CFieldContext&)
@@ -380,4 +380,3 @@ BOOL AnswerField(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
         return AnswerText(pRequest, error.what());
     }
 }
-

@@ -45,10 +45,9 @@ BOOL PrepareContributionList(CReportSumList& list, CDBDatabase* pDatabase, const
     };
     const BOOL bMalus = EachRow(DBID_VBEITRAGSNACHWEISTMP1MALUS_LIST, [](CDBData& rows, CReportPairNode& node) {
         const LONG sex = ReadLong(&rows, "Geschlecht");
-        const LONGLONG amount =
-            CalcAltersabhaengigerBetrag(ReadDate(&rows, "Eintritt"), ReadDate(&rows, "Austritt"),
-                                        ReadDate(&rows, "Geburtsdatum"), static_cast<BYTE>(sex),
-                                        ReadMoney(&rows, "BMGLMalus"));
+        const LONGLONG amount = CalcAltersabhaengigerBetrag(ReadDate(&rows, "Eintritt"), ReadDate(&rows, "Austritt"),
+                                                            ReadDate(&rows, "Geburtsdatum"), static_cast<BYTE>(sex),
+                                                            ReadMoney(&rows, "BMGLMalus"));
         if (ReadLong(&rows, "Angestellter") == 0) {
             node.nSum1 += amount;
             ++node.nCount1;

@@ -100,4 +100,3 @@ void RegisterDienstgeberabgabeFields(CReportRegistry& registry)
         {{65465}, AnswerDienstgeberabgabe, nullptr, "AnswerDienstgeberabgabe"}};
     registry.AddFieldProviders(kFields);
 }
-

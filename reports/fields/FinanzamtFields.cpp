@@ -35,7 +35,7 @@ constexpr WORD kSettlement = 65500;
 
 // The tax office's account, and the one the company pays it from.
 const CPaymentAccounts kTaxOfficeAccounts = {"FA",        "FASEPAIBAN", "FASEPAIBAN", "FASEPABIC",
-                                           "FASEPABIC", "SEPAIBAN",   "SEPABIC"};
+                                             "FASEPABIC", "SEPAIBAN",   "SEPABIC"};
 
 std::string Digits(const std::string& text)
 {
@@ -100,7 +100,10 @@ BOOL AnswerWageTaxSum(REPORTFIELDREQUEST* pRequest, const CFinanzamtCall& c)
                                      ReadMoney(c.pData, ("AufrSumme" + column).c_str()));
 }
 
-BOOL AnswerFinanzamtDelimiter(REPORTFIELDREQUEST* pRequest, const CFinanzamtCall&) { return AnswerText(pRequest, ":"); }
+BOOL AnswerFinanzamtDelimiter(REPORTFIELDREQUEST* pRequest, const CFinanzamtCall&)
+{
+    return AnswerText(pRequest, ":");
+}
 
 BOOL AnswerFinanzamtBetrag(REPORTFIELDREQUEST* pRequest, const CFinanzamtCall& c)
 {

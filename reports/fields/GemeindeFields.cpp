@@ -59,7 +59,10 @@ BOOL AnswerGemeindeTotalLine(REPORTFIELDREQUEST* pRequest, const CGemeindeCall& 
 
 // The base of a row of the municipality's records; the settlement's own
 // rows have none.
-LONGLONG RowBase(CDBData* pData) { return ReadMoney(pData, "BMGLKommSt") + ReadMoney(pData, "AufrBMGLKommSt"); }
+LONGLONG RowBase(CDBData* pData)
+{
+    return ReadMoney(pData, "BMGLKommSt") + ReadMoney(pData, "AufrBMGLKommSt");
+}
 
 BOOL AnswerOtherRateNote(REPORTFIELDREQUEST* pRequest, const CGemeindeCall& c)
 {
@@ -71,7 +74,10 @@ BOOL AnswerOtherRateNote(REPORTFIELDREQUEST* pRequest, const CGemeindeCall& c)
                                     FormatKommStSatz(nRate) + "%.");
 }
 
-BOOL AnswerEmptyGemeindeText(REPORTFIELDREQUEST* pRequest, const CGemeindeCall&) { return AnswerText(pRequest, ""); }
+BOOL AnswerEmptyGemeindeText(REPORTFIELDREQUEST* pRequest, const CGemeindeCall&)
+{
+    return AnswerText(pRequest, "");
+}
 
 BOOL AnswerGemeindeKundendaten(REPORTFIELDREQUEST* pRequest, const CGemeindeCall& c)
 {

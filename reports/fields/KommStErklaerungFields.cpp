@@ -60,9 +60,15 @@ struct CKommStCall {
     CReportRowList* pList;
 };
 
-LONGLONG KommStBase(CDBData* pData) { return ReadMoney(pData, "SummeBMGLKommSt"); }
+LONGLONG KommStBase(CDBData* pData)
+{
+    return ReadMoney(pData, "SummeBMGLKommSt");
+}
 
-LONGLONG KommStTotal(CDBData* pData) { return ReadMoney(pData, "GesamtBMGLKommSt"); }
+LONGLONG KommStTotal(CDBData* pData)
+{
+    return ReadMoney(pData, "GesamtBMGLKommSt");
+}
 
 LONG StandardRateOfYear(const CDateTime& period)
 {
@@ -173,7 +179,10 @@ BOOL AnswerKommStErklaerung(const CFieldContext& ctx, REPORTFIELDREQUEST* pReque
 
 }  // namespace
 
-std::string FormatKommStRate(LONG nRate) { return "x " + FormatKommStSatz(nRate) + "%"; }
+std::string FormatKommStRate(LONG nRate)
+{
+    return "x " + FormatKommStSatz(nRate) + "%";
+}
 
 BOOL PrepareKommStDeclaration(const CFieldContext& ctx, CReportRowList& list)
 {

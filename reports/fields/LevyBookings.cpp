@@ -145,15 +145,14 @@ BOOL FillLevyBookings(CDBDatabase* pDatabase, const CDateTime& month)
                     return FALSE;
             }
 
-            const LONGLONG db = Share(betrieb.retroDB, ReadMoney(&rows, "AufrBMGLDB"),
-                                      ReadMoney(&rows, "AufrSummeBMGLDB")) +
-                                Share(betrieb.db, ReadMoney(&rows, "BMGLDB"), ReadMoney(&rows, "SummeBMGLDB"));
-            const LONGLONG dz = Share(betrieb.retroDZ, ReadMoney(&rows, "AufrBMGLDZ"),
-                                      ReadMoney(&rows, "AufrSummeBMGLDZ")) +
-                                Share(betrieb.dz, ReadMoney(&rows, "BMGLDZ"), ReadMoney(&rows, "SummeBMGLDZ"));
+            const LONGLONG db =
+                Share(betrieb.retroDB, ReadMoney(&rows, "AufrBMGLDB"), ReadMoney(&rows, "AufrSummeBMGLDB")) +
+                Share(betrieb.db, ReadMoney(&rows, "BMGLDB"), ReadMoney(&rows, "SummeBMGLDB"));
+            const LONGLONG dz =
+                Share(betrieb.retroDZ, ReadMoney(&rows, "AufrBMGLDZ"), ReadMoney(&rows, "AufrSummeBMGLDZ")) +
+                Share(betrieb.dz, ReadMoney(&rows, "BMGLDZ"), ReadMoney(&rows, "SummeBMGLDZ"));
             const LONGLONG kommSt =
-                Share(gemeinde.retro, ReadMoney(&rows, "AufrBMGLKommSt"),
-                      ReadMoney(&rows, "AufrSummeBMGLKommSt")) +
+                Share(gemeinde.retro, ReadMoney(&rows, "AufrBMGLKommSt"), ReadMoney(&rows, "AufrSummeBMGLKommSt")) +
                 Share(gemeinde.kommSt, ReadMoney(&rows, "BMGLKommSt"), ReadMoney(&rows, "SummeBMGLKommSt"));
             const LONGLONG uBahnSt = CalcUBahnSt(ReadLong(&rows, "WochenUBahnSt"), month, FALSE);
             betrieb.dbAssigned += db;

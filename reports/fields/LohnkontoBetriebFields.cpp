@@ -31,9 +31,37 @@ namespace {
 // The sums a field name may begin with, in the order they are tested: a
 // longer name comes before a shorter one it begins with.
 enum class BetriebSum {
-    Brutto, SVLfd, SVSZ, LStLfd, LStSZ, LStFest, NettoRichtig, SonstAbzuege, Centausgleich, Netto, Ueberstunden,
-    SVDGA, MV, DB, DZ, KommSt, UBahnSt, Kosten, BMGLSVLfd, BMGLSVSZ, BMGLLStLfd, BMGLLStSZ, BMGLLStFest, BMGLDB,
-    BMGLDZ, BMGLKommSt, BMGLMV, WochenUBahnSt, WF, Pendlerpauschale, MaxAnzDN,
+    Brutto,
+    SVLfd,
+    SVSZ,
+    LStLfd,
+    LStSZ,
+    LStFest,
+    NettoRichtig,
+    SonstAbzuege,
+    Centausgleich,
+    Netto,
+    Ueberstunden,
+    SVDGA,
+    MV,
+    DB,
+    DZ,
+    KommSt,
+    UBahnSt,
+    Kosten,
+    BMGLSVLfd,
+    BMGLSVSZ,
+    BMGLLStLfd,
+    BMGLLStSZ,
+    BMGLLStFest,
+    BMGLDB,
+    BMGLDZ,
+    BMGLKommSt,
+    BMGLMV,
+    WochenUBahnSt,
+    WF,
+    Pendlerpauschale,
+    MaxAnzDN,
 };
 
 // The sums kept per month as money, and where the node keeps them.
@@ -128,8 +156,10 @@ BOOL AnswerLohnkontoBetrieb(const CFieldContext& ctx, REPORTFIELDREQUEST* pReque
             return AnswerNothing(pRequest);
         pRequest->SetValue(new CUDec(pNode->SummeUeberstunden[i]));
         return TRUE;
-    case BetriebSum::WochenUBahnSt: return AnswerNumber(pRequest, pNode->SummeWochenUBahnSt[i]);
-    case BetriebSum::MaxAnzDN: return AnswerNumber(pRequest, pNode->MaxAnzDN[i]);
+    case BetriebSum::WochenUBahnSt:
+        return AnswerNumber(pRequest, pNode->SummeWochenUBahnSt[i]);
+    case BetriebSum::MaxAnzDN:
+        return AnswerNumber(pRequest, pNode->MaxAnzDN[i]);
     case BetriebSum::UBahnSt: {
         if (m == 0)
             return AnswerMoney(pRequest, uBahnSt);

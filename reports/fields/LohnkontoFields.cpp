@@ -44,10 +44,42 @@ constexpr WORD DBID_VANGEHOERIGE = 65384;
 // The sums a field name may begin with, in the order they are tested: a
 // longer name comes before a shorter one it begins with.
 enum class Sum {
-    Brutto, SVLfd, SVSZ, LStLfd, LStSZ, LStFest, NettoRichtig, SonstAbzuege, Centausgleich, Netto, MaxJ6, SVTage,
-    LStTage, Ueberstunden, MV, BMGLSVLfd, BMGLSVSZ, BMGLLStLfd, BMGLLStSZ, BMGLLStFest, BMGLDB, DB, BMGLDZ, DZ,
-    BMGLKommSt, KommSt, BMGLMV, WF, Pendlerpauschale, PendlerEuro, NutzungWerkverkehr, NutzungFirmenKFZ,
-    TageLSt26_9, Betrieb, Gemeinde, GKK,
+    Brutto,
+    SVLfd,
+    SVSZ,
+    LStLfd,
+    LStSZ,
+    LStFest,
+    NettoRichtig,
+    SonstAbzuege,
+    Centausgleich,
+    Netto,
+    MaxJ6,
+    SVTage,
+    LStTage,
+    Ueberstunden,
+    MV,
+    BMGLSVLfd,
+    BMGLSVSZ,
+    BMGLLStLfd,
+    BMGLLStSZ,
+    BMGLLStFest,
+    BMGLDB,
+    DB,
+    BMGLDZ,
+    DZ,
+    BMGLKommSt,
+    KommSt,
+    BMGLMV,
+    WF,
+    Pendlerpauschale,
+    PendlerEuro,
+    NutzungWerkverkehr,
+    NutzungFirmenKFZ,
+    TageLSt26_9,
+    Betrieb,
+    Gemeinde,
+    GKK,
 };
 
 struct CSumName {
@@ -146,19 +178,30 @@ BOOL AnswerSum(REPORTFIELDREQUEST* pRequest, const CSumName& sum, int m, const C
     const CDateTime day(static_cast<short>(period.m_nYear), static_cast<WORD>(m == 0 ? 1 : m), 1);
     try {
         switch (pSum->sum) {
-        case Sum::Brutto: return AnswerMoney(pRequest, pNode->SummeBrutto[i]);
+        case Sum::Brutto:
+            return AnswerMoney(pRequest, pNode->SummeBrutto[i]);
         // The payroll records keep these deductions as positive amounts (the
         // totals SVGesamt and LStGesamt negative): they print as stored.
-        case Sum::SVLfd: return AnswerMoney(pRequest, pNode->SummeSVLfd[i]);
-        case Sum::SVSZ: return AnswerMoney(pRequest, pNode->SummeSVSZ[i]);
-        case Sum::LStLfd: return AnswerMoney(pRequest, pNode->SummeLStLfd[i]);
-        case Sum::LStSZ: return AnswerMoney(pRequest, pNode->SummeLStSZ[i]);
-        case Sum::LStFest: return AnswerMoney(pRequest, pNode->SummeLStFest[i]);
-        case Sum::NettoRichtig: return AnswerMoney(pRequest, pNode->Kombiniert[i]);
-        case Sum::SonstAbzuege: return AnswerMoney(pRequest, pNode->SummeSonstAbzuege[i]);
-        case Sum::Centausgleich: return AnswerMoney(pRequest, pNode->SummeCentausgleich[i]);
-        case Sum::Netto: return AnswerMoney(pRequest, pNode->SummeNetto[i]);
-        case Sum::MaxJ6: return AnswerMoney(pRequest, pNode->MaxJ6[i]);
+        case Sum::SVLfd:
+            return AnswerMoney(pRequest, pNode->SummeSVLfd[i]);
+        case Sum::SVSZ:
+            return AnswerMoney(pRequest, pNode->SummeSVSZ[i]);
+        case Sum::LStLfd:
+            return AnswerMoney(pRequest, pNode->SummeLStLfd[i]);
+        case Sum::LStSZ:
+            return AnswerMoney(pRequest, pNode->SummeLStSZ[i]);
+        case Sum::LStFest:
+            return AnswerMoney(pRequest, pNode->SummeLStFest[i]);
+        case Sum::NettoRichtig:
+            return AnswerMoney(pRequest, pNode->Kombiniert[i]);
+        case Sum::SonstAbzuege:
+            return AnswerMoney(pRequest, pNode->SummeSonstAbzuege[i]);
+        case Sum::Centausgleich:
+            return AnswerMoney(pRequest, pNode->SummeCentausgleich[i]);
+        case Sum::Netto:
+            return AnswerMoney(pRequest, pNode->SummeNetto[i]);
+        case Sum::MaxJ6:
+            return AnswerMoney(pRequest, pNode->MaxJ6[i]);
         case Sum::SVTage:
         case Sum::LStTage: {
             const short days = pSum->sum == Sum::SVTage ? pNode->SummeSVTage[i] : pNode->SummeLStTage[i];
@@ -172,32 +215,44 @@ BOOL AnswerSum(REPORTFIELDREQUEST* pRequest, const CSumName& sum, int m, const C
                 return AnswerNothing(pRequest);
             pRequest->SetValue(new CUDec(pNode->SummeUeberstunden[i]));
             return TRUE;
-        case Sum::MV: return AnswerMoney(pRequest, pNode->SummeMV[i]);
-        case Sum::BMGLSVLfd: return AnswerMoney(pRequest, pNode->SummeBMGLSVLfd[i]);
-        case Sum::BMGLSVSZ: return AnswerMoney(pRequest, pNode->SummeBMGLSVSZ[i]);
-        case Sum::BMGLLStLfd: return AnswerMoney(pRequest, pNode->SummeBMGLLStLfd[i]);
-        case Sum::BMGLLStSZ: return AnswerMoney(pRequest, pNode->SummeBMGLLStSZ[i]);
-        case Sum::BMGLLStFest: return AnswerMoney(pRequest, pNode->SummeBMGLLStFest[i]);
-        case Sum::BMGLDB: return AnswerMoney(pRequest, pNode->SummeBMGLDB[i]);
-        case Sum::DB: return AnswerMoney(pRequest, CalcDB(pNode->SummeBMGLDB[i], day, FALSE));
-        case Sum::BMGLDZ: return AnswerMoney(pRequest, pNode->SummeBMGLDZ[i]);
+        case Sum::MV:
+            return AnswerMoney(pRequest, pNode->SummeMV[i]);
+        case Sum::BMGLSVLfd:
+            return AnswerMoney(pRequest, pNode->SummeBMGLSVLfd[i]);
+        case Sum::BMGLSVSZ:
+            return AnswerMoney(pRequest, pNode->SummeBMGLSVSZ[i]);
+        case Sum::BMGLLStLfd:
+            return AnswerMoney(pRequest, pNode->SummeBMGLLStLfd[i]);
+        case Sum::BMGLLStSZ:
+            return AnswerMoney(pRequest, pNode->SummeBMGLLStSZ[i]);
+        case Sum::BMGLLStFest:
+            return AnswerMoney(pRequest, pNode->SummeBMGLLStFest[i]);
+        case Sum::BMGLDB:
+            return AnswerMoney(pRequest, pNode->SummeBMGLDB[i]);
+        case Sum::DB:
+            return AnswerMoney(pRequest, CalcDB(pNode->SummeBMGLDB[i], day, FALSE));
+        case Sum::BMGLDZ:
+            return AnswerMoney(pRequest, pNode->SummeBMGLDZ[i]);
         case Sum::DZ:
             return AnswerMoney(pRequest,
                                CalcDZ(pNode->SummeBMGLDZ[i], static_cast<int>(pNode->Bundesland[i]), day, FALSE));
-        case Sum::BMGLKommSt: return AnswerMoney(pRequest, pNode->SummeBMGLKommSt[i]);
-        case Sum::KommSt: return AnswerMoney(pRequest, pNode->KommSt[i]);
-        case Sum::BMGLMV: return AnswerMoney(pRequest, pNode->SummeBMGLMV[i]);
-        case Sum::WF: return AnswerMoney(pRequest, pNode->SummeWF[i]);
+        case Sum::BMGLKommSt:
+            return AnswerMoney(pRequest, pNode->SummeBMGLKommSt[i]);
+        case Sum::KommSt:
+            return AnswerMoney(pRequest, pNode->KommSt[i]);
+        case Sum::BMGLMV:
+            return AnswerMoney(pRequest, pNode->SummeBMGLMV[i]);
+        case Sum::WF:
+            return AnswerMoney(pRequest, pNode->SummeWF[i]);
         case Sum::Pendlerpauschale: {
             if (m == 0) {
                 const LONGLONG total = totals.nPendlerpauschale;
                 totals.nPendlerpauschale = 0;
                 return AnswerMoney(pRequest, total);
             }
-            const LONGLONG amount =
-                GetPendlerpauschaleAliquot(static_cast<int>(pNode->PendlerpauschaleStufe[i]),
-                                           static_cast<int>(pNode->PendlerpauschaleAnteil[i]), day,
-                                           pNode->SummeLStTage[i]);
+            const LONGLONG amount = GetPendlerpauschaleAliquot(static_cast<int>(pNode->PendlerpauschaleStufe[i]),
+                                                               static_cast<int>(pNode->PendlerpauschaleAnteil[i]), day,
+                                                               pNode->SummeLStTage[i]);
             totals.nPendlerpauschale += amount;
             return AnswerMoney(pRequest, amount);
         }
@@ -215,7 +270,7 @@ BOOL AnswerSum(REPORTFIELDREQUEST* pRequest, const CSumName& sum, int m, const C
             if (!pNode->MonatMitDaten[i])
                 return AnswerNothing(pRequest);
             const LONG used = pSum->sum == Sum::NutzungWerkverkehr ? pNode->NutzungWerkverkehr[i]
-                                                                    : pNode->NutzungFirmenKFZ[i];
+                                                                   : pNode->NutzungFirmenKFZ[i];
             return AnswerText(pRequest, used != 0 ? "Ja" : "Nein");
         }
         case Sum::TageLSt26_9: {
@@ -224,9 +279,12 @@ BOOL AnswerSum(REPORTFIELDREQUEST* pRequest, const CSumName& sum, int m, const C
                 return AnswerNothing(pRequest);
             return AnswerText(pRequest, std::to_string(days));
         }
-        case Sum::Betrieb: return AnswerText(pRequest, pNode->Betrieb[i]);
-        case Sum::Gemeinde: return AnswerText(pRequest, pNode->Gemeinde[i]);
-        case Sum::GKK: return AnswerText(pRequest, pNode->GKK[i]);
+        case Sum::Betrieb:
+            return AnswerText(pRequest, pNode->Betrieb[i]);
+        case Sum::Gemeinde:
+            return AnswerText(pRequest, pNode->Gemeinde[i]);
+        case Sum::GKK:
+            return AnswerText(pRequest, pNode->GKK[i]);
         }
     } catch (const std::exception&) {
         // Outside the statutory data a levy stays empty; the account goes on.
@@ -253,7 +311,8 @@ BOOL SVGruppeReport(const CLohnkontoField& f)
     const LONG own = ReadLong(f.pData, "DienstnehmerSVGruppe");
     if (group == own)
         return f.Text(LohnkontoGroupText(group, f.period));
-    return f.Text(FormatSafe("%s (%s)", LohnkontoGroupText(own, f.period).c_str(), LohnkontoGroupText(group, f.period).c_str()));
+    return f.Text(FormatSafe("%s (%s)", LohnkontoGroupText(own, f.period).c_str(),
+                             LohnkontoGroupText(group, f.period).c_str()));
 }
 
 BOOL Auszahlungstag(const CLohnkontoField& f)
@@ -352,13 +411,13 @@ BOOL FamName(REPORTFIELDREQUEST* pRequest, CDBData* pData)
     const CDateTime born = ReadDate(pData, "AngGeburtsdatum");
     const unsigned day = born.m_nDay, month = born.m_nMonth, year = static_cast<unsigned>(born.m_nYear);
     if (svNr.empty())
-        return AnswerText(pRequest, FormatSafe("%s %s, %02u.%02u.%04u", vorname.c_str(), nachname.c_str(), day,
-                                               month, year));
+        return AnswerText(pRequest,
+                          FormatSafe("%s %s, %02u.%02u.%04u", vorname.c_str(), nachname.c_str(), day, month, year));
     if (svNr.size() > 4)
         return AnswerText(pRequest, FormatSafe("%s %s, %s", vorname.c_str(), nachname.c_str(), svNr.c_str()));
     // A serial number alone is completed with the birth date.
-    return AnswerText(pRequest, FormatSafe("%s %s, %s %02u%02u%02u", vorname.c_str(), nachname.c_str(),
-                                           svNr.c_str(), day, month, year % 100));
+    return AnswerText(pRequest, FormatSafe("%s %s, %s %02u%02u%02u", vorname.c_str(), nachname.c_str(), svNr.c_str(),
+                                           day, month, year % 100));
 }
 
 BOOL FamBonBonustyp(REPORTFIELDREQUEST* pRequest, CDBData* pData)

@@ -94,8 +94,7 @@ BOOL PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL bEstablishm
         for (const CMonthSum& sum : kBothSums)
             (node.*sum.pSums)[m] = ReadMoney(&query, sum.pszColumn);
         node.Kombiniert[m] = ReadMoney(&query, "SummeLStGesamt") + ReadMoney(&query, "SummeSVGesamt") +
-                             ReadMoney(&query, "SummeBrutto") -
-                             ReadMoney(&query, "SummeAufrAltersteilzeitDNA") -
+                             ReadMoney(&query, "SummeBrutto") - ReadMoney(&query, "SummeAufrAltersteilzeitDNA") -
                              ReadMoney(&query, "SummeEinbehalteneSV");
         node.SummeUeberstunden[m] = ReadLong(&query, "SummeUeberstunden");
         node.Bundesland[m] = ReadLong(&query, "Bundesland");
@@ -104,9 +103,9 @@ BOOL PrepareLohnkontoSums(CReportSumList& list, CDBData& query, BOOL bEstablishm
             SetAndAdd(node.KommSt, m,
                       CalcKommSt(node.SummeBMGLKommSt[m], ReadKey(&query, "GemeindeArbeitsstaetteNr"), day, FALSE));
             if (bEstablishment) {
-                const CDBDZ levy = CalcDBDZ(node.SummeBMGLDB[m], ReadMoney(&query, "GesamtBMGLDB"),
-                                            node.SummeBMGLDZ[m], ReadMoney(&query, "GesamtBMGLDZ"),
-                                            static_cast<int>(node.Bundesland[m]), day);
+                const CDBDZ levy = CalcDBDZ(node.SummeBMGLDB[m], ReadMoney(&query, "GesamtBMGLDB"), node.SummeBMGLDZ[m],
+                                            ReadMoney(&query, "GesamtBMGLDZ"), static_cast<int>(node.Bundesland[m]),
+                                            day);
                 SetAndAdd(node.DB, m, levy.nDB);
                 SetAndAdd(node.DZ, m, levy.nDZ);
             }

@@ -123,9 +123,8 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
     }
     if (bContribution || bEmptySums) {
         pContext->pSums = std::make_unique<CReportSumList>();
-        return bEmptySums ||
-               PrepareContributionList(*pContext->pSums, m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr,
-                                       GetQDLohnApp());
+        return bEmptySums || PrepareContributionList(*pContext->pSums, m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr,
+                                                     GetQDLohnApp());
     }
     if (bLohnkonto) {
         pContext->pSums = std::make_unique<CReportSumList>();
@@ -140,8 +139,7 @@ BOOL CMainView::PrepareReportData(REPORTFIELDREQUEST* pRequest)
             CTypePtr<CByte>(&query, 1) = static_cast<BYTE>(pApp->MapEmployeeFilterMode());
             CTypePtr<CKey>(&query, 2) = pApp->GetEmployeeFilter().nCode;
         }
-        return query.Open() && query.MoveFirst() &&
-               PrepareLohnkontoSums(*pContext->pSums, query, bEstablishment, pApp);
+        return query.Open() && query.MoveFirst() && PrepareLohnkontoSums(*pContext->pSums, query, bEstablishment, pApp);
     }
     pContext->pRows = std::make_unique<CReportRowList>();
     return PrepareKommStDeclaration(FieldContext(), *pContext->pRows);
@@ -158,4 +156,3 @@ void CMainView::ReleaseReportData(REPORTFIELDREQUEST* pRequest)
     }
     pRequest->pContext = nullptr;
 }
-

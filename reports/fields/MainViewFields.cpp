@@ -23,8 +23,8 @@ CReportClock& CMainView::ReportClock()
 
 CFieldContext CMainView::FieldContext()
 {
-    return {*this, m_fieldState, m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr, GetQDLohnApp(), ReportClock(),
-            m_fieldRegistry};
+    return {*this,          m_fieldState,  m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr,
+            GetQDLohnApp(), ReportClock(), m_fieldRegistry};
 }
 
 // ---- the common road ------------------------------------------------------------------------------

@@ -46,10 +46,34 @@ constexpr WORD kQueryExpandTmp = 65195;
 
 // The columns of a query row that a line of mBGMZeilenTmp takes over.
 constexpr const char* kLineColumns[] = {
-    "AbrmBGMZeileNr", "SortId", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "Monat", "AufrollungMonat",
-    "GroupInfo", "Satzart", "Nachname", "Vorname", "SVNr", "BeschaeftigtenGruppe", "BeschaeftigtenGruppeErg", "Von",
-    "Bis", "KEoderUE", "LeererTarifblock", "VerrechbTyp", "VerrechbBetrag", "VerrechPosTyp", "VerrechPosProz",
-    "VerrechPosBetrag", "Verrechnungsgrundlage", "KassaNrExp", "DGKontoNr", "KassaTyp", "mBGMTypAend",
+    "AbrmBGMZeileNr",
+    "SortId",
+    "AbrechnungNr",
+    "EinAustrittNr",
+    "DienstnehmerNr",
+    "Monat",
+    "AufrollungMonat",
+    "GroupInfo",
+    "Satzart",
+    "Nachname",
+    "Vorname",
+    "SVNr",
+    "BeschaeftigtenGruppe",
+    "BeschaeftigtenGruppeErg",
+    "Von",
+    "Bis",
+    "KEoderUE",
+    "LeererTarifblock",
+    "VerrechbTyp",
+    "VerrechbBetrag",
+    "VerrechPosTyp",
+    "VerrechPosProz",
+    "VerrechPosBetrag",
+    "Verrechnungsgrundlage",
+    "KassaNrExp",
+    "DGKontoNr",
+    "KassaTyp",
+    "mBGMTypAend",
 };
 constexpr size_t kLineColumnCount = std::size(kLineColumns);
 // The further columns that cut the rows into packages and messages, read
@@ -157,9 +181,9 @@ BOOL FindCacheEntry(const std::vector<CMBGMRetroEntry>& entries, LONG nAbrechnun
 
 // Whether the row starts a new package (and so a new message) or only a
 // new message; the keys take the row's values.
-void UpdateChangeState(CMBGMPackageKey& package, CMBGMMessageKey& message, LONG nDienstnehmerNr,
-                       LONG nKassaDGKontoNr, BOOL bGFAndJaehrlich, BOOL bJAGB, const std::string& groupInfo,
-                       const CDateTime& monat, BOOL& bNewPackage, BOOL& bNewMessage)
+void UpdateChangeState(CMBGMPackageKey& package, CMBGMMessageKey& message, LONG nDienstnehmerNr, LONG nKassaDGKontoNr,
+                       BOOL bGFAndJaehrlich, BOOL bJAGB, const std::string& groupInfo, const CDateTime& monat,
+                       BOOL& bNewPackage, BOOL& bNewMessage)
 {
     bNewPackage = FALSE;
     bNewMessage = FALSE;

@@ -427,7 +427,8 @@ BOOL AnswerPaymentFileField(const CFieldContext& ctx, REPORTFIELDREQUEST* pReque
         if (name == "ReferenzNummerUNH")
             return AnswerText(pRequest, FormatSafe("%s%02u", base.c_str(), group + 50));
         if (name == "ReferenzNummerBGM" || name == "ReferenzNummerRFF11")
-            return AnswerText(pRequest, FormatSafe("%s%02u%010d", base.c_str(), group, static_cast<int>(++state.nReference)));
+            return AnswerText(pRequest,
+                              FormatSafe("%s%02u%010d", base.c_str(), group, static_cast<int>(++state.nReference)));
         return AnswerText(pRequest, "");
     }
     if (pszPayeePrefix && (name == "EmpfKontoNr" || name == "EmpfBLZ" || name == "EmpfBank"))

@@ -15,8 +15,8 @@
 namespace {
 
 // The texts of the garnishment kinds (column "Art"), by code.
-constexpr std::array<const char*, 7> kPfaendungArten = {
-    "Standard", "UHF", "UHF Lfd.", "Verpfändung", "Privatkonkurs", "Zession", "Vorschuss/Darlehen"};
+constexpr std::array<const char*, 7> kPfaendungArten = {"Standard",      "UHF",     "UHF Lfd.",          "Verpfändung",
+                                                        "Privatkonkurs", "Zession", "Vorschuss/Darlehen"};
 // The running maintenance claim.
 constexpr LONG kArtLaufend = 2;
 

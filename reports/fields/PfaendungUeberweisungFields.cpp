@@ -121,8 +121,14 @@ struct CTransferField {
     BOOL (*pfnAnswer)(REPORTFIELDREQUEST* pRequest, const CTransfer& t);
 };
 
-BOOL AnswerPayeeName(REPORTFIELDREQUEST* pRequest, const CTransfer& t) { return AnswerText(pRequest, t.Payee("Name")); }
-BOOL AnswerColon(REPORTFIELDREQUEST* pRequest, const CTransfer&) { return AnswerText(pRequest, ":"); }
+BOOL AnswerPayeeName(REPORTFIELDREQUEST* pRequest, const CTransfer& t)
+{
+    return AnswerText(pRequest, t.Payee("Name"));
+}
+BOOL AnswerColon(REPORTFIELDREQUEST* pRequest, const CTransfer&)
+{
+    return AnswerText(pRequest, ":");
+}
 
 // The forms and files carry the transfer: it is listed for the marking.
 BOOL AnswerCarriedTransfer(REPORTFIELDREQUEST* pRequest, const CTransfer& t)
@@ -207,11 +213,15 @@ BOOL AnswerPfaendungUeberweisung(const CFieldContext& ctx, REPORTFIELDREQUEST* p
 void RegisterPfaendungUeberweisungFields(CReportRegistry& registry)
 {
     static const std::vector<CFamilyPassProvider> kPass = {
-        {{std::begin(kPfaendungUeberweisungIds), std::end(kPfaendungUeberweisungIds)}, AnswerPfaendungUeberweisung,
-         nullptr, "AnswerPfaendungUeberweisung"}};
+        {{std::begin(kPfaendungUeberweisungIds), std::end(kPfaendungUeberweisungIds)},
+         AnswerPfaendungUeberweisung,
+         nullptr,
+         "AnswerPfaendungUeberweisung"}};
     static const std::vector<CFamilyFieldProvider> kFields = {
-        {{std::begin(kPfaendungUeberweisungIds), std::end(kPfaendungUeberweisungIds)}, nullptr,
-         AnswerPfaendungUeberweisung, "AnswerPfaendungUeberweisung"}};
+        {{std::begin(kPfaendungUeberweisungIds), std::end(kPfaendungUeberweisungIds)},
+         nullptr,
+         AnswerPfaendungUeberweisung,
+         "AnswerPfaendungUeberweisung"}};
     registry.AddPassProviders(kPass);
     registry.AddFieldProviders(kFields);
 }

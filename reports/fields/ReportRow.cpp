@@ -20,10 +20,9 @@ std::string FormatStreetLine(const std::string& street, const std::string& numbe
 }
 
 std::string FormatRowStreetLine(CDBData* pData, const char* pszStrasse, const char* pszHausnummer,
-                              const char* pszStockTuer)
+                                const char* pszStockTuer)
 {
-    return FormatStreetLine(ReadText(pData, pszStrasse), ReadText(pData, pszHausnummer),
-                            ReadText(pData, pszStockTuer));
+    return FormatStreetLine(ReadText(pData, pszStrasse), ReadText(pData, pszHausnummer), ReadText(pData, pszStockTuer));
 }
 
 std::string FormatRowBirthDate6(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)

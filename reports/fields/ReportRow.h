@@ -13,9 +13,9 @@ class CDBData;
 std::string FormatStreetLine(const std::string& street, const std::string& number, const std::string& door);
 // The street line of the row's street, house-number and door columns.
 std::string FormatRowStreetLine(CDBData* pData, const char* pszStrasse = "Strasse",
-                              const char* pszHausnummer = "Hausnummer", const char* pszStockTuer = "StockTuer");
+                                const char* pszHausnummer = "Hausnummer", const char* pszStockTuer = "StockTuer");
 // The six-digit birth date of the social-insurance records ("%02u%02u%02u":
 // day, month, two-digit year) that the row's insurance number gives, else
 // its stored birth date; the empty text when neither gives one.
 std::string FormatRowBirthDate6(CDBData* pData, const char* pszSVNr = "SVNr",
-                              const char* pszGeburtsdatum = "Geburtsdatum");
+                                const char* pszGeburtsdatum = "Geburtsdatum");

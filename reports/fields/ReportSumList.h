@@ -99,19 +99,19 @@ struct CLohnkontoSums {
     Money MaxJ6{};  // employee
     Money SummeMV{}, SummeBMGLSVLfd{}, SummeBMGLSVSZ{}, SummeBMGLLStLfd{}, SummeBMGLLStSZ{}, SummeBMGLLStFest{},
         SummeBMGLDB{}, SummeBMGLDZ{}, SummeBMGLKommSt{}, SummeBMGLMV{}, SummeWF{};
-    Money Pendlerpauschale{};  // establishment: commuter allowance of the month
-    Money DB{}, DZ{};          // establishment: recomputed with the allowance
-    Money KommSt{};            // recomputed; entry 0 the year
-    Money PendlerEuro{};       // employee
+    Money Pendlerpauschale{};                             // establishment: commuter allowance of the month
+    Money DB{}, DZ{};                                     // establishment: recomputed with the allowance
+    Money KommSt{};                                       // recomputed; entry 0 the year
+    Money PendlerEuro{};                                  // employee
     std::array<short, 13> SummeSVTage{}, SummeLStTage{};  // employee
     Long SummeUeberstunden{};
     Long PendlerpauschaleStufe{}, PendlerpauschaleAnteil{}, PendlerEuroKm{};  // employee
     Long Bundesland{};
-    Long MaxAnzDN{};  // establishment
-    Long MonatMitDaten{};  // employee
+    Long MaxAnzDN{};                                               // establishment
+    Long MonatMitDaten{};                                          // employee
     Long NutzungWerkverkehr{}, NutzungFirmenKFZ{}, TageLSt26_9{};  // employee
-    Long SummeWochenUBahnSt{};  // establishment
-    Text Betrieb, Gemeinde, GKK;  // employee
+    Long SummeWochenUBahnSt{};                                     // establishment
+    Text Betrieb, Gemeinde, GKK;                                   // employee
     CLohnkontoSums* pNext = nullptr;
 };
 

@@ -73,11 +73,11 @@ CAbfertigung ComputeAbfertigung(CDBData* pData, const CDateTime& stichtag, const
 {
     CAbfertigung a;
     CalcAbfertigungRueckstellung(ReadMoney(pData, "AbfMonatsentgeltSchnitt"), ReadDate(pData, "Geburtsdatum"),
-                                 static_cast<BYTE>(ReadLong(pData, "Geschlecht")),
-                                 ReadDate(pData, "AbfBerechtigtAb"), ReadDate(pData, "PensionsStichtag"), stichtag,
-                                 pApp ? pApp->GetZinssatz() : 0, pApp && pApp->IsAltersunterscheidung(),
-                                 pApp ? pApp->GetWertpapierdeckung() : 0, &a.nAlter, &a.nDienstjahre,
-                                 &a.nMoeglicheDienstjahre, &a.nAnspruch, &a.nAnspruchPension, &a.nHR, &a.nSR, FALSE);
+                                 static_cast<BYTE>(ReadLong(pData, "Geschlecht")), ReadDate(pData, "AbfBerechtigtAb"),
+                                 ReadDate(pData, "PensionsStichtag"), stichtag, pApp ? pApp->GetZinssatz() : 0,
+                                 pApp && pApp->IsAltersunterscheidung(), pApp ? pApp->GetWertpapierdeckung() : 0,
+                                 &a.nAlter, &a.nDienstjahre, &a.nMoeglicheDienstjahre, &a.nAnspruch,
+                                 &a.nAnspruchPension, &a.nHR, &a.nSR, FALSE);
     return a;
 }
 
@@ -127,8 +127,8 @@ CLohnnebenkosten Lohnnebenkosten(CDBData* pData, const CDateTime& bilanz)
     monat.SetFirstDayOfMonth();
     g_BerDaten.SetPeriod(monat);
     const auto flag = [pData](const char* pszColumn) { return ReadFlag(pData, pszColumn) ? TRUE : FALSE; };
-    const LONG code = GetAeltereDNCode(bilanz, ReadDate(pData, "Geburtsdatum"), flag("SVBonus"), flag("IE"),
-                                       flag("AVEntfall"));
+    const LONG code =
+        GetAeltereDNCode(bilanz, ReadDate(pData, "Geburtsdatum"), flag("SVBonus"), flag("IE"), flag("AVEntfall"));
 
     CLohnnebenkosten r;
     // The contribution group: the former social-insurance group until 2018,
@@ -199,9 +199,9 @@ LONGLONG Rueckstellung(CDBData* pData, const CDateTime& bilanz, const CRueckstel
         return 0;
     const LONGLONG m = ReadMoney(pData, "AbfMonatsentgeltSchnitt");
     const LONGLONG grenze = Hoechstbeitragsgrundlage(pData, bilanz);
-    const LONGLONG kosten = m > grenze ? MulDivRound64(m - grenze, s.nSatzUeberHBGL, 10000) +
-                                            MulDivRound64(grenze, s.nSatzUnterHBGL, 10000)
-                                      : MulDivRound64(m, s.nSatzUnterHBGL, 10000);
+    const LONGLONG kosten =
+        m > grenze ? MulDivRound64(m - grenze, s.nSatzUeberHBGL, 10000) + MulDivRound64(grenze, s.nSatzUnterHBGL, 10000)
+                   : MulDivRound64(m, s.nSatzUnterHBGL, 10000);
     return MulDivRound64(m + kosten, s.nOffeneTage, s.nTageMonat);
 }
 

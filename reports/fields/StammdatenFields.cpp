@@ -33,8 +33,8 @@ BOOL AnswerStrasseExp(REPORTFIELDREQUEST* pRequest)
     const auto Optional = [pData](const char* pszName) {
         return HasColumn(pData, pszName) ? ReadText(pData, pszName) : std::string();
     };
-    return AnswerText(pRequest, FormatStreetLine(ReadText(pData, "Strasse"), Optional("Hausnummer"),
-                                                 Optional("StockTuer")));
+    return AnswerText(pRequest,
+                      FormatStreetLine(ReadText(pData, "Strasse"), Optional("Hausnummer"), Optional("StockTuer")));
 }
 
 // The cost-centre assignment of a wage type for one employee kind.
@@ -63,8 +63,7 @@ std::string PayoutAccountText(CDBData* pData)
         if (IsColumnEmpty(pData, "BankKontoSEPABIC"))
             return std::string();
         return FormatSafe("%s, %s, %s", ReadText(pData, "BankKontoSEPAIBAN").c_str(),
-                          ReadText(pData, "BankKontoSEPABIC").c_str(),
-                          ReadText(pData, "BankKontoBezeichnung").c_str());
+                          ReadText(pData, "BankKontoSEPABIC").c_str(), ReadText(pData, "BankKontoBezeichnung").c_str());
     }
     if (IsColumnEmpty(pData, "BankKontoBLZ"))
         return std::string();

@@ -33,7 +33,10 @@ LONGLONG UBahnStOfRow(CDBData* pData, const CDateTime& month)
     return CalcUBahnSt(ReadLong(pData, "SummeWochenPflichtig"), month, FALSE);
 }
 
-BOOL AnswerEmptyUBahnText(REPORTFIELDREQUEST* pRequest, CDBData*, const CDateTime&) { return AnswerText(pRequest, ""); }
+BOOL AnswerEmptyUBahnText(REPORTFIELDREQUEST* pRequest, CDBData*, const CDateTime&)
+{
+    return AnswerText(pRequest, "");
+}
 
 BOOL AnswerUBahnStAmount(REPORTFIELDREQUEST* pRequest, CDBData* pData, const CDateTime& month)
 {

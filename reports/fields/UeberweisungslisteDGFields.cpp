@@ -128,9 +128,12 @@ BOOL AnswerKundendaten(REPORTFIELDREQUEST* pRequest, const CFieldContext&)
 BOOL AnswerAccountCaption(REPORTFIELDREQUEST* pRequest, const char* pszLegacy, const char* pszSepa)
 {
     switch (ReadLong(pRequest->pData, "UeberweisungsTyp")) {
-    case 0: return AnswerText(pRequest, pszLegacy);
-    case 1: return AnswerText(pRequest, pszSepa);
-    default: return AnswerText(pRequest, "");
+    case 0:
+        return AnswerText(pRequest, pszLegacy);
+    case 1:
+        return AnswerText(pRequest, pszSepa);
+    default:
+        return AnswerText(pRequest, "");
     }
 }
 
@@ -224,9 +227,9 @@ BOOL FillUeberweisungslisteDG(const CFieldContext& ctx, const CDateTime& month,
         while (!municipalities.IsEOF()) {
             const LONG nGemeindeNr = ReadKey(&municipalities, "GemeindeNr");
             const LONG nWeeks = ReadLong(&municipalities, "SummeWochenPflichtig");
-            const LONGLONG kommSt =
-                CalcKommStMitFreibetrag(ReadMoney(&municipalities, "SummeBMGLKommSt"),
-                                        ReadMoney(&municipalities, "GesamtBMGLKommSt"), nGemeindeNr, month, FALSE);
+            const LONGLONG kommSt = CalcKommStMitFreibetrag(ReadMoney(&municipalities, "SummeBMGLKommSt"),
+                                                            ReadMoney(&municipalities, "GesamtBMGLKommSt"), nGemeindeNr,
+                                                            month, FALSE);
             // The retro difference of the municipal tax is paid with the
             // municipality's row of municipal tax; its row of U-Bahn tax
             // (`Art` 1) carries none, also in a month without U-Bahn weeks.

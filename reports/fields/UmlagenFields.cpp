@@ -62,9 +62,15 @@ struct CLevyCall {
     std::string kundendaten;
 };
 
-BOOL AnswerEmptyLevyText(REPORTFIELDREQUEST* pRequest, const CLevyCall&) { return AnswerText(pRequest, ""); }
+BOOL AnswerEmptyLevyText(REPORTFIELDREQUEST* pRequest, const CLevyCall&)
+{
+    return AnswerText(pRequest, "");
+}
 
-BOOL AnswerLevyAmount(REPORTFIELDREQUEST* pRequest, const CLevyCall& c) { return AnswerMoney(pRequest, c.amount); }
+BOOL AnswerLevyAmount(REPORTFIELDREQUEST* pRequest, const CLevyCall& c)
+{
+    return AnswerMoney(pRequest, c.amount);
+}
 
 // The fields both families answer alike.
 // clang-format off
@@ -119,9 +125,15 @@ BOOL StartLevyGroup(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, cons
     return CountPaymentFile(ctx, pRequest, nullptr, &nSum, &nCount);
 }
 
-unsigned MonthOfUmlage(const CDateTime& month) { return static_cast<unsigned>(month.m_nMonth); }
+unsigned MonthOfUmlage(const CDateTime& month)
+{
+    return static_cast<unsigned>(month.m_nMonth);
+}
 
-unsigned YearOfUmlage(const CDateTime& month) { return static_cast<unsigned>(month.m_nYear); }
+unsigned YearOfUmlage(const CDateTime& month)
+{
+    return static_cast<unsigned>(month.m_nYear);
+}
 
 BOOL AnswerGewerkschaft(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL bMode)
 {
@@ -131,9 +143,9 @@ BOOL AnswerGewerkschaft(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, 
         return StartLevyGroup(ctx, pRequest, kGewerkschaft);
     const CDateTime month = ctx.Period();
     const std::string text = FormatSafe("Gewerkschaftsbeitrag %02u/%04u", MonthOfUmlage(month), YearOfUmlage(month));
-    return AnswerLevyField(
-        ctx, pRequest,
-        {kGewerkschaft, pRequest->pData, ReadMoney(pRequest->pData, kGewerkschaft.pszAmount), text, text});
+    return AnswerLevyField(ctx, pRequest,
+                           {kGewerkschaft, pRequest->pData, ReadMoney(pRequest->pData, kGewerkschaft.pszAmount), text,
+                            text});
 }
 
 BOOL AnswerBetriebsrat(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL bMode)
@@ -151,11 +163,11 @@ BOOL AnswerBetriebsrat(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, B
             return AnswerText(pRequest, "");
         return AnswerText(pRequest, "Betriebsratsabrechnung " + art + " für " + month.FormatMonthName(TRUE));
     }
-    return AnswerLevyField(
-        ctx, pRequest,
-        {kBetriebsrat, pData, ReadMoney(pData, kBetriebsrat.pszAmount),
-         FormatSafe("Betriebsratsumlage %s %02u/%04u", art.c_str(), MonthOfUmlage(month), YearOfUmlage(month)),
-         FormatSafe("Betriebsratsumlage %04u-%02u", YearOfUmlage(month), MonthOfUmlage(month))});
+    return AnswerLevyField(ctx, pRequest,
+                           {kBetriebsrat, pData, ReadMoney(pData, kBetriebsrat.pszAmount),
+                            FormatSafe("Betriebsratsumlage %s %02u/%04u", art.c_str(), MonthOfUmlage(month),
+                                       YearOfUmlage(month)),
+                            FormatSafe("Betriebsratsumlage %04u-%02u", YearOfUmlage(month), MonthOfUmlage(month))});
 }
 
 }  // namespace

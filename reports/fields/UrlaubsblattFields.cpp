@@ -17,6 +17,7 @@ BOOL AnswerUrlaubsblatt(const CFieldContext&, REPORTFIELDREQUEST* pRequest)
 
 void RegisterUrlaubsblattFields(CReportRegistry& registry)
 {
-    static const std::vector<CFamilyFieldProvider> kFields = {{{65444}, AnswerUrlaubsblatt, nullptr, "AnswerUrlaubsblatt"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65444}, AnswerUrlaubsblatt, nullptr, "AnswerUrlaubsblatt"}};
     registry.AddFieldProviders(kFields);
 }

@@ -46,8 +46,8 @@ BOOL PrepareBookingVoucher(CDBDatabase* pDatabase, const CDateTime& month)
     if (!EmptyWorkTable(pDatabase, DBID_BUCHUNGSBELEGROH))
         return FALSE;
     // The month as the date the queries compare with their records.
-    const std::vector<CDaoValue> params = {CDaoValue(FormatSafe("%04d-%02u-01", static_cast<int>(month.m_nYear),
-                                                                 static_cast<unsigned>(month.m_nMonth)))};
+    const std::vector<CDaoValue> params = {
+        CDaoValue(FormatSafe("%04d-%02u-01", static_cast<int>(month.m_nYear), static_cast<unsigned>(month.m_nMonth)))};
     guard.SetStatusText("Berechne Buchungsbeleg Teil 2 (%s) ...", monthText.c_str());
     if (!RunActionQuery(pDatabase, DBID_VBUCHUNGSBELEG_INSERTROH1, params))
         return FALSE;
@@ -108,8 +108,7 @@ BOOL ComputeCostCentreShares(CDBDatabase* pDatabase, const CDateTime& month, BOO
             return FALSE;
         const BOOL bLast = postings.IsEOF() || IsColumnEmpty(&postings, "AnteilSatz") ||
                            ReadKey(&postings, "BetriebNr") != betrieb ||
-                           ReadKey(&postings, "AbrechnungNr") != abrechnung ||
-                           ReadKey(&postings, "KontoNr") != konto;
+                           ReadKey(&postings, "AbrechnungNr") != abrechnung || ReadKey(&postings, "KontoNr") != konto;
         if (bLast) {
             const LONGLONG exact = MulDivRound64(group.nSoll, group.nRates, group.nRows * 10000LL);
             share += exact - group.nShares;
@@ -155,8 +154,8 @@ BOOL ComputeLevySumsForPeriod(CDBDatabase* pDatabase, const CQDLohnApp* pApp, co
                 return FALSE;
             db += CalcDB(ReadMoney(&rows, "BMGLDB"), month, FALSE);
             dz += CalcDZ(ReadMoney(&rows, "BMGLDZ"), static_cast<int>(bundesland), month, FALSE);
-            kommSt += CalcKommSt(ReadMoney(&rows, "BMGLKommSt"), ReadKey(&rows, "GemeindeArbeitsstaetteNr"),
-                                 month, FALSE);
+            kommSt +=
+                CalcKommSt(ReadMoney(&rows, "BMGLKommSt"), ReadKey(&rows, "GemeindeArbeitsstaetteNr"), month, FALSE);
             uBahnSt += CalcUBahnSt(ReadLong(&rows, "WochenUBahnSt"), month, FALSE);
             if (!rows.MoveNext())
                 return FALSE;

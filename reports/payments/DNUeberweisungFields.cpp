@@ -193,8 +193,10 @@ void RegisterDNUeberweisungFields(CReportRegistry& registry)
 {
     static const std::vector<CFamilyPassProvider> kPass = {
         {{65228, 65281, 65282, 65331, 65461, 65464, 65520}, AnswerDNUeberweisung, nullptr, "AnswerDNUeberweisung"}};
-    static const std::vector<CFamilyFieldProvider> kFields = {
-        {{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520}, nullptr, AnswerDNUeberweisung, "AnswerDNUeberweisung"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {{{65160, 65228, 65281, 65282, 65331, 65461, 65464, 65520},
+                                                               nullptr,
+                                                               AnswerDNUeberweisung,
+                                                               "AnswerDNUeberweisung"}};
     static const std::vector<CFamilyRecordEndProvider> kRecordEnds = {
         {{65461, 65282}, EndDNSlipRecord, "EndDNSlipRecord"}};
     registry.AddPassProviders(kPass);

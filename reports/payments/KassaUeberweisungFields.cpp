@@ -393,8 +393,8 @@ const CKassaFieldRow kKassaFields[] = {
 // clang-format on
 
 // The insurer's accounts for the fields every payee family shares.
-const CPaymentAccounts kKassaAccounts = {"Kassa", "KassaIBAN", "KassaIBAN", "KassaBIC", "KassaBIC",
-                                         "SEPAIBAN", "SEPABIC"};
+const CPaymentAccounts kKassaAccounts = {"Kassa",    "KassaIBAN", "KassaIBAN", "KassaBIC",
+                                         "KassaBIC", "SEPAIBAN",  "SEPABIC"};
 
 // With bGroupStart what the group (a statement list, or a contribution
 // account of a payment) owes, for a payment's first group also the file's;
@@ -432,11 +432,14 @@ BOOL AnswerKassaUeberweisung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequ
 
 void RegisterKassaUeberweisungFields(CReportRegistry& registry)
 {
-    static const std::vector<CFamilyPassProvider> kPass = {
-        {{65274, 65277, 65435, 65436, 65516, 65517, 65518}, AnswerKassaUeberweisung, nullptr,
-         "AnswerKassaUeberweisung"}};
+    static const std::vector<CFamilyPassProvider> kPass = {{{65274, 65277, 65435, 65436, 65516, 65517, 65518},
+                                                            AnswerKassaUeberweisung,
+                                                            nullptr,
+                                                            "AnswerKassaUeberweisung"}};
     static const std::vector<CFamilyFieldProvider> kFields = {
-        {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518}, nullptr, AnswerKassaUeberweisung,
+        {{65274, 65277, 65345, 65426, 65435, 65436, 65516, 65517, 65518},
+         nullptr,
+         AnswerKassaUeberweisung,
          "AnswerKassaUeberweisung"}};
     registry.AddPassProviders(kPass);
     registry.AddFieldProviders(kFields);

@@ -42,8 +42,8 @@ struct CPrintCommandRow {
     WORD nReportIds[3];  // 0: unused
     EPrintChoice choice;
     const char* pszFilter;
-    const char* pszTitle;  // null: all rows without a selection list
-    BOOL bTitleWithFilter; // the title is followed by the employee filter text
+    const char* pszTitle;   // null: all rows without a selection list
+    BOOL bTitleWithFilter;  // the title is followed by the employee filter text
     EPrintRefusal refusal;
     BOOL bAlwaysOfferSelection;
 };

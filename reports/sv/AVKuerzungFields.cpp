@@ -93,6 +93,7 @@ BOOL AnswerAVKuerzung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 
 void RegisterAVKuerzungFields(CReportRegistry& registry)
 {
-    static const std::vector<CFamilyFieldProvider> kFields = {{{65327, 65328}, AnswerAVKuerzung, nullptr, "AnswerAVKuerzung"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65327, 65328}, AnswerAVKuerzung, nullptr, "AnswerAVKuerzung"}};
     registry.AddFieldProviders(kFields);
 }

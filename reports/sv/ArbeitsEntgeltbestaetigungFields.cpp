@@ -114,10 +114,14 @@ bool HatAnspruchsArt(const CAEBFeld& f, LONG nArt)
 BOOL GeloestMitAbRep(const CAEBFeld& f)
 {
     switch (f.Long("WochGGeloestMit")) {
-    case 0: return f.Text("");
-    case 1: return SetDatumTextValue(f.pRequest, "WochGGeloestMitAb", TRUE);
-    case 2: return SetDatumTextValue(f.pRequest, "WochGPragmatisiertAb", TRUE);
-    default: return FALSE;
+    case 0:
+        return f.Text("");
+    case 1:
+        return SetDatumTextValue(f.pRequest, "WochGGeloestMitAb", TRUE);
+    case 2:
+        return SetDatumTextValue(f.pRequest, "WochGPragmatisiertAb", TRUE);
+    default:
+        return FALSE;
     }
 }
 

@@ -54,6 +54,7 @@ BOOL AnswerBVMeldung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 
 void RegisterBVMeldungFields(CReportRegistry& registry)
 {
-    static const std::vector<CFamilyFieldProvider> kFields = {{{65249, 65424}, AnswerBVMeldung, nullptr, "AnswerBVMeldung"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {{65249, 65424}, AnswerBVMeldung, nullptr, "AnswerBVMeldung"}};
     registry.AddFieldProviders(kFields);
 }

@@ -140,8 +140,7 @@ void RunBeitragsnachweis(CMainView& view, BOOL bExport, WORD nId, int nCommandId
         view.RunExport(kSVDataCarrier, nId, static_cast<WORD>(nCommandId), nParams, ppParams, pszSelectionTitle, FALSE,
                        0, 0, FALSE, nullptr);
     else
-        view.RunReport(nId, static_cast<WORD>(nCommandId), nParams, ppParams, pszSelectionTitle, FALSE, 0, 0, 0,
-                       FALSE);
+        view.RunReport(nId, static_cast<WORD>(nCommandId), nParams, ppParams, pszSelectionTitle, FALSE, 0, 0, 0, FALSE);
     pDatabase->CommitTrans();
 }
 
@@ -168,8 +167,7 @@ void OnKassaCommand(CMainView& view, UINT nId)
         params.push_back(value.get());
     const UINT nParams = static_cast<UINT>(params.size());
     if (row->step == EKassaStep::Statement) {
-        RunBeitragsnachweis(view, row->bExport, row->nId, static_cast<int>(nId), nParams, params.data(),
-                            row->pszTitle);
+        RunBeitragsnachweis(view, row->bExport, row->nId, static_cast<int>(nId), nParams, params.data(), row->pszTitle);
         return;
     }
     view.RunWithContributionGroups(row->nId, [&] {

@@ -166,8 +166,7 @@ struct CFamilienbonusJahrRow {
 // every row of a child carries its last country and the change mark when
 // it had more than one. Rows without bonus (type 0) are returned as well;
 // they count as children but are not written.
-std::vector<CFamilienbonusJahrRow> NumberFamilienbonusRows(const std::vector<CFamilienbonusPeriod>& periods,
-                                                           int nYear);
+std::vector<CFamilienbonusJahrRow> NumberFamilienbonusRows(const std::vector<CFamilienbonusPeriod>& periods, int nYear);
 
 // ---- the run and the fields -----------------------------------------------------------------
 

@@ -29,8 +29,8 @@ enum class ELohnzettelRefusal : BYTE {
 struct CLohnzettelCommand {
     UINT nCommand;
     BOOL bExport;
-    WORD nId;             // the report or export
-    WORD nIdBefore2019;   // the same before 2019
+    WORD nId;            // the report or export
+    WORD nIdBefore2019;  // the same before 2019
     ELohnzettelRefusal refusal;
     const char* pszTitle;
 };
@@ -94,8 +94,8 @@ void OnLohnzettelCommand(CMainView& view, UINT nCommandId)
     }
     // The slips are those of the payroll period's year, also in January of
     // the next: the selection names it.
-    const std::string title = command.pszTitle + FormatSafe(" – Jahr %d", pApp->GetPeriod().m_nYear) +
-                              pApp->GetEmployeeFilterTextParen();
+    const std::string title =
+        command.pszTitle + FormatSafe(" – Jahr %d", pApp->GetPeriod().m_nYear) + pApp->GetEmployeeFilterTextParen();
     RunLohnzettel(view, command.bExport, bFrom2019 ? command.nId : command.nIdBefore2019, command.nCommand,
                   title.c_str());
 }

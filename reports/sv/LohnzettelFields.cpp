@@ -227,7 +227,7 @@ BOOL AnswerBlock(const CSlipField& f)
         return FALSE;
     const size_t i = static_cast<size_t>(pBlock - kBlocks);
     std::string rates;
-    const CFieldList list = i == 0 ? kBlock68
+    const CFieldList list = i == 0   ? kBlock68
                             : i == 1 ? kBlockSachbezug
                             : i == 2 ? BlockKFZ(f, rates)
                             : i == 3 ? kBlockTop
@@ -498,7 +498,8 @@ CFieldKind FindFieldKind(const char* pszName)
         return {EFieldKind::kRule, static_cast<int>(pRule - kFieldRules)};
     if (const CSlipChildBlock* pChild = FindFieldName(kChildBlockFields, pszName))
         return {EFieldKind::kChildBlock, pChild->n};
-    if (FindFieldName(kBlocks, pszName, &CBlockNames::pszText) || FindFieldName(kBlocks, pszName, &CBlockNames::pszValues))
+    if (FindFieldName(kBlocks, pszName, &CBlockNames::pszText) ||
+        FindFieldName(kBlocks, pszName, &CBlockNames::pszValues))
         return {EFieldKind::kBlock, 0};
     if (FindFieldName(kPeriodFields, pszName))
         return {EFieldKind::kPeriod, 0};
@@ -537,8 +538,8 @@ std::string FormatFaboKindBlock(REPORTFIELDREQUEST* pRequest)
     std::string block = PadToWidth(f.Text("FamBonNachname"), 30) + PadToWidth(f.Text("FamBonVorname"), 30) +
                         PadToWidth(CStaat().FindCode(ReadKey(f.pData, "FamBonWohnsitzstaat")), 3) +
                         Mark("FamBonWohnsitzstaatWechsel") +
-                        PadToWidth(FormatSVNrGeburtsdatum18(f.pData, "FamBonSVNr", "FamBonGeburtsdatum"), 18) + Mark("FamBeih") +
-                        Mark("FamBeihPartner") + Mark("FamUnterhaltszahler") + Month("FamBonGanzAb") +
+                        PadToWidth(FormatSVNrGeburtsdatum18(f.pData, "FamBonSVNr", "FamBonGeburtsdatum"), 18) +
+                        Mark("FamBeih") + Mark("FamBeihPartner") + Mark("FamUnterhaltszahler") + Month("FamBonGanzAb") +
                         Month("FamBonGanzBis") + Month("FamBonHalbAb") + Month("FamBonHalbBis");
     return PadToWidth(block, 123);
 }

@@ -169,8 +169,7 @@ CLohnzettelGruppenRow MakeStoredLohnzettelRow(const CLohnzettelRecord& record, s
 
 // ---- the family-bonus rows -----------------------------------------------------------------------
 
-std::vector<CFamilienbonusJahrRow> NumberFamilienbonusRows(const std::vector<CFamilienbonusPeriod>& periods,
-                                                           int nYear)
+std::vector<CFamilienbonusJahrRow> NumberFamilienbonusRows(const std::vector<CFamilienbonusPeriod>& periods, int nYear)
 {
     const CDateTime yearStart(nYear, 1, 1);
     const CDateTime yearEnd(nYear, 12, 31);
@@ -186,7 +185,8 @@ std::vector<CFamilienbonusJahrRow> NumberFamilienbonusRows(const std::vector<CFa
         row.nDienstnehmerNr = period.nDienstnehmerNr;
         row.nAngehoerigerNr = period.nAngehoerigerNr;
         row.ab = period.aenderungAb.m_nYear == nYear ? period.aenderungAb : yearStart;
-        row.bis = !period.aenderungBis.IsEmpty() && period.aenderungBis.m_nYear == nYear ? period.aenderungBis : yearEnd;
+        row.bis = !period.aenderungBis.IsEmpty() && period.aenderungBis.m_nYear == nYear ? period.aenderungBis
+                                                                                         : yearEnd;
         row.nWohnsitzstaat = period.nWohnsitzstaat;
         row.nBonustyp = period.nBonustyp;
         row.bZuschussKB = period.bZuschussKB;

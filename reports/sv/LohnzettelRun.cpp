@@ -129,10 +129,10 @@ public:
     {
         m_values.insert(m_values.end(),
                         {Key(row.nDienstnehmerNr), Key(row.nFirstEinAustrittNr), DateLohnzettelRun(row.firstEintritt),
-                         DateLohnzettelRun(row.bisSV), DateLohnzettelRun(row.lastAustritt), Key(row.nEinAustrittNr), Key(row.nAbrechnungNr),
-                         Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr), FlagLohnzettelRun(row.bUEL),
-                         Key(row.nBVMaxMonat), FlagLohnzettelRun(row.bFallweise), FlagLohnzettelRun(row.bGeringfuegig),
-                         FlagLohnzettelRun(row.bGeringfuegigKuerzer)});
+                         DateLohnzettelRun(row.bisSV), DateLohnzettelRun(row.lastAustritt), Key(row.nEinAustrittNr),
+                         Key(row.nAbrechnungNr), Key(row.nMeldungNr), Key(row.nGroupKeySV), Key(row.nMaxAbrechnungNr),
+                         FlagLohnzettelRun(row.bUEL), Key(row.nBVMaxMonat), FlagLohnzettelRun(row.bFallweise),
+                         FlagLohnzettelRun(row.bGeringfuegig), FlagLohnzettelRun(row.bGeringfuegigKuerzer)});
         return m_values.size() < kBatch * kColumns || Flush();
     }
 
@@ -201,7 +201,7 @@ enum ERecordColumn : size_t {
     kColFurther
 };
 const char* const kRecordColumns[] = {
-    "DienstnehmerNr", "EinAustrittNr", "AbrechnungNr", "Eintritt",  "Austritt",
+    "DienstnehmerNr", "EinAustrittNr",  "AbrechnungNr", "Eintritt",  "Austritt",
     "Monat",          "KassaDGKontoNr", "Geringfuegig", "Fallweise", "SVGruppe",
 };
 
@@ -308,8 +308,9 @@ BOOL PrepareFamilienbonusJahr(CRun& run, CProgressGuard& guard, CType* pPeriod)
                 "Param11, Param12, Param13, Param14)",
                 {Key(row.nFamBonKindNummer), Key(row.nFamBonKindAnzahl), Key(row.nDienstnehmerNr),
                  Key(row.nAngehoerigerNr), Key(row.nWohnsitzstaat), FlagLohnzettelRun(row.bWohnsitzstaatWechsel),
-                 FlagLohnzettelRun(row.bZuschussKB), Key(row.nZuschussKBAnzahl), FlagLohnzettelRun(row.bFamBeih), FlagLohnzettelRun(row.bFamBeihPartner),
-                 FlagLohnzettelRun(row.bFamUnterhaltszahler), bGanz ? CDaoValue() : DateLohnzettelRun(row.ab), bGanz ? CDaoValue() : DateLohnzettelRun(row.bis),
+                 FlagLohnzettelRun(row.bZuschussKB), Key(row.nZuschussKBAnzahl), FlagLohnzettelRun(row.bFamBeih),
+                 FlagLohnzettelRun(row.bFamBeihPartner), FlagLohnzettelRun(row.bFamUnterhaltszahler),
+                 bGanz ? CDaoValue() : DateLohnzettelRun(row.ab), bGanz ? CDaoValue() : DateLohnzettelRun(row.bis),
                  bGanz ? DateLohnzettelRun(row.ab) : CDaoValue(), bGanz ? DateLohnzettelRun(row.bis) : CDaoValue()}))
             return FALSE;
     }
@@ -323,8 +324,8 @@ BOOL AddReportedSlips(CRun& run, CType* pPeriod)
     // Without a stored wage slip of the year there is nothing to add; the
     // look at the few stored slips spares reading the year's records.
     BOOL bStored = FALSE;
-    if (!run.db.FindsRow("SELECT MeldungNr FROM Meldung WHERE YEAR(Von) = Param0", {CDaoValue(static_cast<long>(run.nYear))},
-                         bStored))
+    if (!run.db.FindsRow("SELECT MeldungNr FROM Meldung WHERE YEAR(Von) = Param0",
+                         {CDaoValue(static_cast<long>(run.nYear))}, bStored))
         return FALSE;
     if (!bStored)
         return TRUE;

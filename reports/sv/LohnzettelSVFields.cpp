@@ -115,7 +115,8 @@ BOOL AnswerLohnzettelSV(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 
 void RegisterLohnzettelSVFields(CReportRegistry& registry)
 {
-    static const std::vector<CFamilyPassProvider> kPass = {{{65519}, nullptr, AnswerLohnzettelSV, "AnswerLohnzettelSV"}};
+    static const std::vector<CFamilyPassProvider> kPass = {
+        {{65519}, nullptr, AnswerLohnzettelSV, "AnswerLohnzettelSV"}};
     static const std::vector<CFamilyFieldProvider> kFields = {
         {{65418, 65519}, AnswerLohnzettelSV, nullptr, "AnswerLohnzettelSV"}};
     registry.AddPassProviders(kPass);

@@ -94,8 +94,8 @@ void OnMeldungExport(CMainView& view, UINT nId)
     CBool onlyUnreported(pCommand->gemeldete == EGemeldete::LeaveOut ? TRUE : FALSE);
     CType* params[] = {&month, &onlyUnreported};
     const UINT nParams = pCommand->gemeldete == EGemeldete::NoValue ? 1 : 2;
-    view.RunExport(kMeldungKindSV, nExportId, static_cast<WORD>(nId), nParams, params,
-                   pCommand->pszTitle, TRUE, 0, 0, FALSE, nullptr);
+    view.RunExport(kMeldungKindSV, nExportId, static_cast<WORD>(nId), nParams, params, pCommand->pszTitle, TRUE, 0, 0,
+                   FALSE, nullptr);
 }
 
 BOOL IsMeldungExportAvailable(CMainView& view, UINT nId)

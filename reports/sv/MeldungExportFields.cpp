@@ -66,8 +66,7 @@ const CMeldungArt& MeldungArtOf(WORD nId)
 }
 
 // "<prefix>_JJJJ-MM-TTThh:mm:ss_DN<employee>_EA<period>".
-std::string NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr,
-                               LONG nEinAustrittNr)
+std::string NewMeldungReferenz(const char* pszPrefix, const CDateTime& when, LONG nDienstnehmerNr, LONG nEinAustrittNr)
 {
     std::string referenz = FormatMeldungReferenz(pszPrefix, when) + "_DN";
     AppendMeldungNumber(referenz, nDienstnehmerNr);
@@ -101,8 +100,8 @@ struct CMeldungFeld {
     BOOL Referenz() const
     {
         const CDateTime now = ctx.clock.Now();
-        const std::string referenz = NewMeldungReferenz(art.pszPrefix, now, ReadKey(pData, "DienstnehmerNr"),
-                                                        ReadKey(pData, "EinAustrittNr"));
+        const std::string referenz =
+            NewMeldungReferenz(art.pszPrefix, now, ReadKey(pData, "DienstnehmerNr"), ReadKey(pData, "EinAustrittNr"));
         return SaveMeldungReferenz(pRequest, now, art.pszSatzart, referenz) && AnswerText(pRequest, referenz);
     }
     // The reference of the earlier message.
@@ -156,13 +155,19 @@ BOOL AnswerADAT(const CMeldungFeld& f)
 {
     switch (f.art.art) {
     case Meldung::Anmeldung:
-    case Meldung::StornoAn: return f.Date("Eintritt");
+    case Meldung::StornoAn:
+        return f.Date("Eintritt");
     case Meldung::Abmeldung:
-    case Meldung::StornoAb: return f.Date("Entgeltanspruch");
-    case Meldung::Aenderung: return f.Date("Aenderung");
-    case Meldung::RichtigAn: return f.Date("EintrittHistorie");
-    case Meldung::RichtigAb: return f.Date("EntgeltAnspruchHistorie");
-    case Meldung::Unbekannt: break;
+    case Meldung::StornoAb:
+        return f.Date("Entgeltanspruch");
+    case Meldung::Aenderung:
+        return f.Date("Aenderung");
+    case Meldung::RichtigAn:
+        return f.Date("EintrittHistorie");
+    case Meldung::RichtigAb:
+        return f.Date("EntgeltAnspruchHistorie");
+    case Meldung::Unbekannt:
+        break;
     }
     return f.Date(nullptr);
 }
@@ -286,7 +291,8 @@ void RegisterMeldungExportFields(CReportRegistry& registry)
 {
     // The layout and the data of every message.
     static const std::vector<WORD> kIds = {65183, 65184, 65185, 65186, 65187, 65188, 65189, 65190};
-    static const std::vector<CFamilyFieldProvider> kFields = {{kIds, AnswerMeldungExport, nullptr, "AnswerMeldungExport"}};
+    static const std::vector<CFamilyFieldProvider> kFields = {
+        {kIds, AnswerMeldungExport, nullptr, "AnswerMeldungExport"}};
     static const std::vector<CFamilyRunCheck> kChecks = {{kIds, CheckEarlierMeldungen, "CheckEarlierMeldungen"}};
     registry.AddFieldProviders(kFields);
     registry.AddRunChecks(kChecks);

@@ -37,14 +37,14 @@ BOOL SaveMeldungReferenz(CDBDatabase* pDatabase, LONG nDienstnehmerNr, LONG nEin
     CDaoValue einAustritt;
     if (!IsMeldungTypOhneEinAustritt(typ) && nEinAustrittNr != EMPTY_LONG)
         einAustritt = CDaoValue(static_cast<long>(nEinAustrittNr));
-    return pDatabase->ExecuteSQL("INSERT INTO MeldungReferenz (DienstnehmerNr, EinAustrittNr, Typ, Zeitpunkt, Referenz) "
-                                 "VALUES (Param0, Param1, Param2, Param3, Param4)",
-                                 {dienstnehmer, einAustritt, CDaoValue(typ),
-                                  CDaoValue(DateToIsoText(when)), CDaoValue(referenz)});
+    return pDatabase->ExecuteSQL(
+        "INSERT INTO MeldungReferenz (DienstnehmerNr, EinAustrittNr, Typ, Zeitpunkt, Referenz) "
+        "VALUES (Param0, Param1, Param2, Param3, Param4)",
+        {dienstnehmer, einAustritt, CDaoValue(typ), CDaoValue(DateToIsoText(when)), CDaoValue(referenz)});
 }
 
-BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::string& referenz,
-                         LONG nDienstnehmerNr, LONG nEinAustrittNr)
+BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::string& referenz, LONG nDienstnehmerNr,
+                         LONG nEinAustrittNr)
 {
     if (!pDatabase)
         return FALSE;

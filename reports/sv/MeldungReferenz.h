@@ -30,8 +30,8 @@ BOOL SaveMeldungReferenz(CDBDatabase* pDatabase, LONG nDienstnehmerNr, LONG nEin
 // The newest reference of the employee's employment period with exactly
 // this record type (query "VMeldungReferenz"); FALSE when there is none or
 // the query cannot be opened.
-BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::string& referenz,
-                         LONG nDienstnehmerNr, LONG nEinAustrittNr);
+BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::string& referenz, LONG nDienstnehmerNr,
+                         LONG nEinAustrittNr);
 
 // "<prefix>_JJJJ-MM-TTThh:mm:ss", the start of every reference.
 std::string FormatMeldungReferenz(const char* pszPrefix, const CDateTime& when);

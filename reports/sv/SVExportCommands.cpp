@@ -78,9 +78,8 @@ void OnSVExport(CMainView& view, UINT nId)
     for (const std::unique_ptr<CType>& value : values)
         params.push_back(value.get());
     const std::string title = row->pszTitle + (row->bTitleWithFilter ? pApp->GetEmployeeFilterTextParen() : "");
-    view.RunExport(kSVExportKindSV, row->nExportId, static_cast<WORD>(nId),
-                   static_cast<UINT>(params.size()), params.data(), title.c_str(), row->bAlwaysOfferSelection, 0, 0,
-                   FALSE, row->pszNoData);
+    view.RunExport(kSVExportKindSV, row->nExportId, static_cast<WORD>(nId), static_cast<UINT>(params.size()),
+                   params.data(), title.c_str(), row->bAlwaysOfferSelection, 0, 0, FALSE, row->pszNoData);
 }
 
 BOOL IsSVExportAvailable(CMainView& view, UINT nId)

@@ -20,21 +20,24 @@ std::string DayMonthYear2(const CDateTime& date)
 {
     if (date.IsEmpty())
         return std::string();
-    return FormatSafe("%02u%02u%02u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear % 100));
+    return FormatSafe("%02u%02u%02u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth),
+                      USVFieldFormats(date.m_nYear % 100));
 }
 
 std::string DayMonthYear4(const CDateTime& date)
 {
     if (date.IsEmpty())
         return std::string();
-    return FormatSafe("%02u%02u%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear));
+    return FormatSafe("%02u%02u%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth),
+                      USVFieldFormats(date.m_nYear));
 }
 
 std::string DayMonthYear4Points(const CDateTime& date)
 {
     if (date.IsEmpty())
         return std::string();
-    return FormatSafe("%02u.%02u.%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth), USVFieldFormats(date.m_nYear));
+    return FormatSafe("%02u.%02u.%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth),
+                      USVFieldFormats(date.m_nYear));
 }
 
 CDateTime DerivedBirthDate(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum, BOOL bPreferStored)
@@ -54,8 +57,7 @@ std::string FormatGeburtsdatumExp6(CDBData* pData, const char* pszSVNr, const ch
     return FormatRowBirthDate6(pData, pszSVNr, pszGeburtsdatum);
 }
 
-std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum,
-                                   BOOL bPreferStored)
+std::string FormatGeburtsdatumExp8(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum, BOOL bPreferStored)
 {
     return DayMonthYear4(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, bPreferStored));
 }
@@ -68,8 +70,10 @@ std::string FormatDatumPunkt(CDBData* pData, const char* pszSVNr, const char* ps
     const CDateTime stored = ReadDate(pData, pszGeburtsdatum);
     // An empty stored date (its parts 99) never lends its year.
     if (!stored.IsEmpty() && stored.m_nYear % 100 == derived.m_nYear % 100)
-        return FormatSafe("%02u.%02u.%04u", USVFieldFormats(derived.m_nDay), USVFieldFormats(derived.m_nMonth), USVFieldFormats(stored.m_nYear));
-    return FormatSafe("%02u.%02u.%02u", USVFieldFormats(derived.m_nDay), USVFieldFormats(derived.m_nMonth), USVFieldFormats(derived.m_nYear % 100));
+        return FormatSafe("%02u.%02u.%04u", USVFieldFormats(derived.m_nDay), USVFieldFormats(derived.m_nMonth),
+                          USVFieldFormats(stored.m_nYear));
+    return FormatSafe("%02u.%02u.%02u", USVFieldFormats(derived.m_nDay), USVFieldFormats(derived.m_nMonth),
+                      USVFieldFormats(derived.m_nYear % 100));
 }
 
 std::string FormatSVNrGeburtsdatum14(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
@@ -86,9 +90,9 @@ std::string FormatSVNrGeburtsdatum14(CDBData* pData, const char* pszSVNr, const 
 std::string FormatSVNrGeburtsdatum18(CDBData* pData, const char* pszSVNr, const char* pszGeburtsdatum)
 {
     const std::string number = ReadText(pData, pszSVNr);
-    const std::string first =
-        number.size() == 4 ? number + DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE))
-                           : FormatSafe("%10s", number.c_str());
+    const std::string first = number.size() == 4
+                                  ? number + DayMonthYear2(DerivedBirthDate(pData, pszSVNr, pszGeburtsdatum, FALSE))
+                                  : FormatSafe("%10s", number.c_str());
     return first + DayMonthYear4(ReadDate(pData, pszGeburtsdatum));
 }
 
@@ -126,8 +130,9 @@ std::string FormatDateTimeText(const CDateTime& when)
 {
     if (when.IsEmpty())
         return std::string();
-    return FormatSafe("%02u.%02u.%04u %02u:%02u:%02u", USVFieldFormats(when.m_nDay), USVFieldFormats(when.m_nMonth), USVFieldFormats(when.m_nYear),
-                      USVFieldFormats(when.m_nHour), USVFieldFormats(when.m_nMinute), USVFieldFormats(when.m_nSecond));
+    return FormatSafe("%02u.%02u.%04u %02u:%02u:%02u", USVFieldFormats(when.m_nDay), USVFieldFormats(when.m_nMonth),
+                      USVFieldFormats(when.m_nYear), USVFieldFormats(when.m_nHour), USVFieldFormats(when.m_nMinute),
+                      USVFieldFormats(when.m_nSecond));
 }
 
 std::string PadToWidth(const std::string& text, size_t nWidth)

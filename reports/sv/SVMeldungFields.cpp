@@ -265,9 +265,9 @@ std::string UrlaubsZeitraum(CDBData* pData)
     const CDateTime von = ReadDate(pData, "UnbUrlaubVon");
     const CDateTime bis = ReadDate(pData, "UnbUrlaubBis");
     // An open end prints as an open range.
-    const std::string ende =
-        bis.IsEmpty() ? std::string()
-                      : FormatSafe("%02u.%02u.%02u", U(bis.m_nDay), U(bis.m_nMonth), U(bis.m_nYear % 100));
+    const std::string ende = bis.IsEmpty()
+                                 ? std::string()
+                                 : FormatSafe("%02u.%02u.%02u", U(bis.m_nDay), U(bis.m_nMonth), U(bis.m_nYear % 100));
     return FormatSafe("%02u.%02u.%02u-", U(von.m_nDay), U(von.m_nMonth), U(von.m_nYear % 100)) + ende;
 }
 
@@ -356,7 +356,9 @@ BOOL AnswerSVMeldung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOO
         return pDays ? MergeRunDays(pRequest->pData, *pDays) : TRUE;
     if (!pRequest->pszFieldName)
         return FALSE;
-    const CSVFeld f{ctx, pRequest, pRequest->pData, ctx.RunningReportOrExportId(), RunningReportId(ctx), RunningExportId(ctx), pDays};
+    const CSVFeld f{
+        ctx,  pRequest, pRequest->pData, ctx.RunningReportOrExportId(), RunningReportId(ctx), RunningExportId(ctx),
+        pDays};
     return AnswerFromTable(f, kSVMeldungFelder) || AnswerTagNummer(f) || AnswerFromTable(f, kGemeinsameFelder) ||
            AnswerGeschlecht(pRequest);
 }

@@ -34,8 +34,8 @@ BOOL MergeSchwerarbeitszeiten(CDBData* pData, std::string& taetigkeiten)
 {
     taetigkeiten.clear();
     const LONG nDienstnehmer = ReadKey(pData, "DienstnehmerNr");
-    for (int nCount = 1; !pData->IsEOF() && ReadKey(pData, "DienstnehmerNr") == nDienstnehmer &&
-                         nCount <= kTaetigkeitenJeSatz;
+    for (int nCount = 1;
+         !pData->IsEOF() && ReadKey(pData, "DienstnehmerNr") == nDienstnehmer && nCount <= kTaetigkeitenJeSatz;
          ++nCount) {
         const CDateTime von = ReadDate(pData, "TaetigkeitVon");
         const CDateTime bis = ReadDate(pData, "TaetigkeitBis");

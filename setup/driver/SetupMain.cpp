@@ -100,8 +100,7 @@ int main(int argc, char** argv)
         // driver, not of the action.
         const bool written = log == stdout || (std::fflush(log) == 0 && std::ferror(log) == 0);
         if (log != stdout && (std::fclose(log) != 0 || !written)) {
-            std::fprintf(stderr, "zirboSetup: Das Protokoll '%s' konnte nicht geschrieben werden.\n",
-                         logPath.c_str());
+            std::fprintf(stderr, "zirboSetup: Das Protokoll '%s' konnte nicht geschrieben werden.\n", logPath.c_str());
             exitCode = 2;
         }
         for (const auto& [name, value] : session.GetProperties())

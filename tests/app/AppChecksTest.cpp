@@ -116,20 +116,20 @@ TEST(AppChecks, TheCheckDigitOfTheSocialInsuranceNumber)
         CDateTime date;
         BOOL valid;
     } cases[] = {
-        {"1237010180", CDateTime(), TRUE},   // 3+14+27+8+2+8 = 62, 62 mod 11 = 7
+        {"1237010180", CDateTime(), TRUE},  // 3+14+27+8+2+8 = 62, 62 mod 11 = 7
         {"1236010180", CDateTime(), FALSE},
         {"1238010180", CDateTime(), FALSE},
-        {"1237", jan1980, TRUE},             // the date stands for the last six digits
+        {"1237", jan1980, TRUE},  // the date stands for the last six digits
         {"1237", CDateTime(1980, 1, 2), FALSE},
         {"1237", CDateTime(2080, 1, 1), TRUE},  // the century does not count
-        {"1004010180", CDateTime(), FALSE},  // remainder 10: no digit matches
+        {"1004010180", CDateTime(), FALSE},     // remainder 10: no digit matches
         {"1000010180", CDateTime(), FALSE},
-        {"123701018", CDateTime(), FALSE},   // nine characters
+        {"123701018", CDateTime(), FALSE},  // nine characters
         {"12370101800", CDateTime(), FALSE},
         {"", CDateTime(), FALSE},
         {"12A7010180", CDateTime(), FALSE},  // a letter among the digits
         {"123X", jan1980, FALSE},
-        {"1234011380", CDateTime(), TRUE},   // month 13 of a substitute birth date
+        {"1234011380", CDateTime(), TRUE},  // month 13 of a substitute birth date
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckSVNrCheckDigit(c.number, c.date), c.valid) << c.number;
@@ -148,13 +148,13 @@ TEST(AppChecks, TheBirthDateOfTheSocialInsuranceNumber)
         {"1237010180", CDateTime(), TRUE, CDateTime(80, 1, 1)},
         {"1237150399", CDateTime(1999, 3, 15), FALSE, CDateTime(99, 3, 15)},
         {"1234011380", CDateTime(), FALSE, CDateTime(80, 13, 1)},
-        {"1237", stored, FALSE, stored},                    // passes with the date
-        {"1234", stored, FALSE, CDateTime(1980, 13, 1)},    // passes with month 13, day 1
-        {"1231", stored, FALSE, CDateTime(1980, 13, 2)},    // passes with month 13, day 2
-        {"1230", stored, FALSE, stored},                    // passes with none
+        {"1237", stored, FALSE, stored},                  // passes with the date
+        {"1234", stored, FALSE, CDateTime(1980, 13, 1)},  // passes with month 13, day 1
+        {"1231", stored, FALSE, CDateTime(1980, 13, 2)},  // passes with month 13, day 2
+        {"1230", stored, FALSE, stored},                  // passes with none
         {"1230", CDateTime(1980, 3, 15), FALSE, CDateTime(1980, 3, 15)},
         {"12345", stored, FALSE, stored},
-        {"12370101x0", stored, FALSE, stored},              // no birth date in the number
+        {"12370101x0", stored, FALSE, stored},  // no birth date in the number
     };
     for (const auto& c : cases)
         EXPECT_EQ(BirthDateForSVNr(c.number, c.date, c.useDate), c.expected) << c.number;

@@ -103,9 +103,16 @@ TEST_F(Help, EveryHelpRequestOfTheRunningProgramOpensTheManualsStartPage)
         const char* what;
         std::function<void()> ask;
     } requests[] = {
-        {"menu Hilfethemen", [&] { EXPECT_TRUE(ui.ChooseMenuItem(*frame, {"&?", "&Hilfethemen"})); }},
-        {"menu Index", [&] { EXPECT_TRUE(ui.ChooseMenuItem(*frame, {"&?", "&Index"})); }},
-        {"F1", [&] {
+        {"menu Hilfethemen",
+         [&] {
+             EXPECT_TRUE(ui.ChooseMenuItem(*frame, {"&?", "&Hilfethemen"}));
+         }},
+        {"menu Index",
+         [&] {
+             EXPECT_TRUE(ui.ChooseMenuItem(*frame, {"&?", "&Index"}));
+         }},
+        {"F1",
+         [&] {
              frame->SetFocus();
              ui.Press(VK_F1);
          }},

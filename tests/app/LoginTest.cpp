@@ -77,8 +77,8 @@ const std::regex kArgon2idHash(R"(\$argon2id\$v=19\$m=65536,t=2,p=1\$[A-Za-z0-9+
 struct LoginCase {
     const char* what;
     std::vector<User> users;
-    const char* master;       // the installation's master password; null: none set
-    const char* lineName;     // name and password of the command line; null: the dialog
+    const char* master;    // the installation's master password; null: none set
+    const char* lineName;  // name and password of the command line; null: the dialog
     const char* linePassword;
     const char* pick;         // dialog: the user chosen (null: keep the preselection, "": cancel)
     const char* typed;        // dialog: the typed password
@@ -215,8 +215,8 @@ TEST(Passwords, AnOlderDigestIsStoredAsAHashAtTheUsersNextLogin)
                 ui.PressOK(dlg);
             });
         LONG user = -1;
-        EXPECT_EQ(LoginUser(&fx.db, fx.path, c.viaDialog ? nullptr : "Berta", c.viaDialog ? nullptr : c.typed,
-                            nullptr, user) != FALSE,
+        EXPECT_EQ(LoginUser(&fx.db, fx.path, c.viaDialog ? nullptr : "Berta", c.viaDialog ? nullptr : c.typed, nullptr,
+                            user) != FALSE,
                   c.loggedIn);
         const std::string digest = stored("Kennwort");
         if (c.userStoredAnew) {
@@ -280,12 +280,12 @@ TEST(Login, EveryCaseOfTheLoginAndItsDialog)
         }
         // A refused login of the command line says so, without telling
         // which part was wrong.
-        const std::string refused =
-            c.lineName && !c.loggedIn ? "Die Anmeldung als Benutzer '" + std::string(c.lineName) +
-                                            "' an der Datenbank '" + fx.path +
-                                            "' ist fehlgeschlagen: der Benutzer ist nicht bekannt oder das Kennwort "
-                                            "ist falsch!"
-                                      : "";
+        const std::string refused = c.lineName && !c.loggedIn
+                                        ? "Die Anmeldung als Benutzer '" + std::string(c.lineName) +
+                                              "' an der Datenbank '" + fx.path +
+                                              "' ist fehlgeschlagen: der Benutzer ist nicht bekannt oder das Kennwort "
+                                              "ist falsch!"
+                                        : "";
         EXPECT_EQ(ui.LastMessage(), c.wrongPassword ? "Fehlerhaftes Kennwort!" : refused);
         if (c.wrongPassword || !refused.empty()) {
             EXPECT_EQ(ui.Messages().back().icon, MB_ICONERROR);

@@ -135,13 +135,14 @@ TEST_F(MainFrame, DocumentMenusDropTheirFirstPopupAndSwitchOnTheFrame)
     ASSERT_TRUE(with.LoadMenu(IDR_MENU_MIT_DATENBANK));
     without.DeleteMenu(0, MF_BYPOSITION);
     with.DeleteMenu(0, MF_BYPOSITION);
-    EXPECT_EQ(without.GetSubMenu(0)->GetMenuItemID(0), ID_NEW_DATABASE);  // "&Neu..."
+    EXPECT_EQ(without.GetSubMenu(0)->GetMenuItemID(0), ID_NEW_DATABASE);            // "&Neu..."
     EXPECT_EQ(without.GetMenuState(ID_CLOSE_DATABASE, MF_BYCOMMAND), 0xFFFFFFFFu);  // no "S&chließen"
     EXPECT_EQ(with.GetMenuString(ID_CLOSE_DATABASE, MF_BYCOMMAND), "S&chließen");
     std::vector<std::string> tops;
     for (int i = 0; i < with.GetMenuItemCount(); ++i)
         tops.push_back(with.GetMenuString(i, MF_BYPOSITION));
-    EXPECT_EQ(tops, (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung", "D&ruck", "&Export", "E&xtras", "&?"}));
+    EXPECT_EQ(tops,
+              (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung", "D&ruck", "&Export", "E&xtras", "&?"}));
     frame.SetFrameMenu(&with);
     EXPECT_EQ(frame.GetMenu(), &with);
     frame.SetFrameMenu(&without);

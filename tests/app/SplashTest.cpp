@@ -93,7 +93,8 @@ TEST_F(Splash, InformationBoxClosesOnAClickOrOnEscapeReturnAndSpace)
         {"Escape", [](CHeadlessDriver& ui, CDialog&) { ui.Press(VK_ESCAPE); }},
         {"Return", [](CHeadlessDriver& ui, CDialog&) { ui.Press(VK_RETURN); }},
         {"Escape released", [](CHeadlessDriver&, CDialog&) { ReleaseKey(VK_ESCAPE); }},
-        {"space released", [](CHeadlessDriver& ui, CDialog& d) {
+        {"space released",
+         [](CHeadlessDriver& ui, CDialog& d) {
              ui.Press(VK_SPACE);  // pressing the space bar alone does not close it
              EXPECT_FALSE(d.IsEnded());
              ReleaseKey(VK_SPACE);

@@ -73,8 +73,9 @@ private:
 struct CaseProgram {
     CaseProgram()
     {
-        app.App().SetOnlineServicesFactory(
-            [this](CTaskModuleRegistry*, std::function<void()>) { return std::make_unique<CFakeOnlineServices>(calls); });
+        app.App().SetOnlineServicesFactory([this](CTaskModuleRegistry*, std::function<void()>) {
+            return std::make_unique<CFakeOnlineServices>(calls);
+        });
     }
     CHeadlessDriver ui;
     CAppDriver app{ui};
@@ -197,7 +198,8 @@ TEST_F(StartupTest, AFileArgumentThatNamesNoUsableFileIsToldWithItsReason)
         {"a folder named like the file", d + "/Ordner.zirbo",
          "Die Datenbank '" + d + "/Ordner.zirbo' ist ein Ordner, keine Datei!"},
         {"a link to nothing", d + "/Verweis.zirbo",
-         "Die Datenbank '" + d + "/Verweis.zirbo' ist eine Verknüpfung auf '" + d + "/Weg.zirbo', das nicht existiert!"},
+         "Die Datenbank '" + d + "/Verweis.zirbo' ist eine Verknüpfung auf '" + d +
+             "/Weg.zirbo', das nicht existiert!"},
         {"a loop of links", d + "/Kreis1.zirbo",
          "Die Datenbank '" + d +
              "/Kreis1.zirbo' ist eine Verknüpfung, die über weitere Verknüpfungen auf sich selbst zeigt!"},
@@ -347,10 +349,9 @@ TEST_F(StartupTest, AMissingPortraitHorzResetsAllTwelvePageValues)
     CRegistry::SetString(HKEY_CURRENT_USER, kPrinterKey, "LandscapeBottom", "3,00");
     ASSERT_TRUE(app.Start());
     const std::pair<const char*, const char*> expected[] = {
-        {"PortraitHorz", "0,00"},   {"PortraitVert", "0,00"},   {"LandscapeHorz", "0,00"},
-        {"LandscapeVert", "0,00"},  {"PortraitLeft", "2,00"},   {"PortraitTop", "1,00"},
-        {"PortraitRight", "1,00"},  {"PortraitBottom", "1,00"}, {"LandscapeLeft", "1,00"},
-        {"LandscapeTop", "2,00"},   {"LandscapeRight", "1,00"}, {"LandscapeBottom", "1,00"},
+        {"PortraitHorz", "0,00"},  {"PortraitVert", "0,00"}, {"LandscapeHorz", "0,00"},  {"LandscapeVert", "0,00"},
+        {"PortraitLeft", "2,00"},  {"PortraitTop", "1,00"},  {"PortraitRight", "1,00"},  {"PortraitBottom", "1,00"},
+        {"LandscapeLeft", "1,00"}, {"LandscapeTop", "2,00"}, {"LandscapeRight", "1,00"}, {"LandscapeBottom", "1,00"},
     };
     for (const auto& [name, value] : expected)
         EXPECT_EQ(Setting(kPrinterKey, name), value) << name;
@@ -360,10 +361,9 @@ TEST_F(StartupTest, AMissingPortraitHorzResetsAllTwelvePageValues)
 TEST_F(StartupTest, AllZeroLandscapeMarginsLoadAsTheDefaultsWhilePortraitKeepsItsValues)
 {
     const std::pair<const char*, const char*> stored[] = {
-        {"PortraitHorz", "0,50"},  {"PortraitVert", "-0,25"},  {"LandscapeHorz", "0,00"},
-        {"LandscapeVert", "0,00"}, {"PortraitLeft", "3,00"},   {"PortraitTop", "1,50"},
-        {"PortraitRight", "1,00"}, {"PortraitBottom", "1,00"}, {"LandscapeLeft", "0,00"},
-        {"LandscapeTop", "0,00"},  {"LandscapeRight", "0,00"}, {"LandscapeBottom", "0,00"},
+        {"PortraitHorz", "0,50"},  {"PortraitVert", "-0,25"}, {"LandscapeHorz", "0,00"},  {"LandscapeVert", "0,00"},
+        {"PortraitLeft", "3,00"},  {"PortraitTop", "1,50"},   {"PortraitRight", "1,00"},  {"PortraitBottom", "1,00"},
+        {"LandscapeLeft", "0,00"}, {"LandscapeTop", "0,00"},  {"LandscapeRight", "0,00"}, {"LandscapeBottom", "0,00"},
     };
     for (const auto& [name, value] : stored)
         CRegistry::SetString(HKEY_CURRENT_USER, kPrinterKey, name, value);
@@ -516,7 +516,8 @@ TEST_F(StartupTest, TheSettingsOfTheOlderProductKeyMoveOnce)
     for (const char* section : {"Settings", "UISettings", "User"})
         EXPECT_EQ(Setting(std::string(ZIRBO_REGISTRY_KEY) + "\\" + section, "Wert"), std::string("alt ") + section);
     DWORD width = 0;
-    EXPECT_TRUE(CRegistry::GetDword(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\UISettings", "Breite", width));
+    EXPECT_TRUE(CRegistry::GetDword(HKEY_CURRENT_USER, std::string(ZIRBO_REGISTRY_KEY) + "\\UISettings", "Breite",
+                                    width));
     EXPECT_EQ(width, 640u);
     const std::string newFile = app.Home().File("zirbo-daten.zirbo");
     EXPECT_TRUE(std::filesystem::exists(newFile));

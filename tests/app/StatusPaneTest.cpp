@@ -102,10 +102,10 @@ TEST_F(StatusPanes, DragPastDecemberEndsOnDecemberAndLeftOfJanuaryOnJanuary)
 {
     monat.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(45));
     EXPECT_EQ(CWnd::GetCapture(), &monat);
-    monat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(250));   // over the year
-    monat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(900));   // beyond the pane
+    monat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(250));  // over the year
+    monat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(900));  // beyond the pane
     EXPECT_EQ(app.period, CDateTime(2026, 12, 1));
-    monat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(-30));   // left of the pane
+    monat.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(-30));  // left of the pane
     EXPECT_EQ(app.period, CDateTime(2026, 1, 1));
     monat.SendMessage(WM_LBUTTONUP, 0, At(900));
     EXPECT_EQ(app.period, CDateTime(2026, 12, 1));
@@ -144,12 +144,10 @@ TEST_F(StatusPanes, SpinnerStepsYearsWithinTheSupportedRange)
         int delta;
         CDateTime to;
     } steps[] = {
-        {{2026, 3, 1}, -1, {2025, 12, 1}},
-        {{2026, 3, 1}, +1, {2027, 1, 1}},
-        {{1997, 1, 1}, -1, {1997, 1, 1}},   // nothing before 1997
+        {{2026, 3, 1}, -1, {2025, 12, 1}},  {{2026, 3, 1}, +1, {2027, 1, 1}},
+        {{1997, 1, 1}, -1, {1997, 1, 1}},    // nothing before 1997
         {{2030, 12, 1}, +1, {2030, 12, 1}},  // nothing after 2030
-        {{1998, 1, 1}, -1, {1997, 12, 1}},
-        {{2029, 12, 1}, +1, {2030, 1, 1}},
+        {{1998, 1, 1}, -1, {1997, 12, 1}},  {{2029, 12, 1}, +1, {2030, 1, 1}},
     };
     for (const Step& s : steps) {
         app.period = s.from;

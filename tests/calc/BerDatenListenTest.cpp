@@ -21,12 +21,12 @@ TEST(BerDatenListenTest, MarginalGroupsOf2026)
 {
     CSVGruppe list(D(2026, 3), TRUE, FALSE, 128, 0, 0, 0, FALSE);
     EXPECT_EQ(ComboRows(list), (std::vector<std::pair<LONG, std::string>>{{20000013, "B010 - Gfg. Arb."},
-                                                                      {20000063, "B110 - Gfg. Arb. L+F"}}));
+                                                                          {20000063, "B110 - Gfg. Arb. L+F"}}));
     // The list restarts with every first row.
     EXPECT_EQ(ComboRows(list).size(), 2u);
     CSVGruppe salaried(D(2026, 3), TRUE, FALSE, 128, 1, 0, 0, FALSE);
-    EXPECT_EQ(ComboRows(salaried), (std::vector<std::pair<LONG, std::string>>{{20000028, "B030 - Gfg. Ang."},
-                                                                         {20000068, "B135 - Gfg. Gutsang. (LK)"}}));
+    EXPECT_EQ(ComboRows(salaried), (std::vector<std::pair<LONG, std::string>>{
+                                       {20000028, "B030 - Gfg. Ang."}, {20000068, "B135 - Gfg. Gutsang. (LK)"}}));
     // The derived flat-rate groups appear only when derived groups are asked for.
     CSVGruppe derived(D(2026, 3), TRUE, TRUE, 128, 0, 0, 0, FALSE);
     EXPECT_EQ(ComboRows(derived).back(), (std::pair<LONG, std::string>{68, "N64 - Gfg.-Kurz Arb."}));
@@ -48,8 +48,8 @@ TEST(BerDatenListenTest, GroupsBefore2019ByCategory)
     }
     // Category 1 accepts the groups with field 13: the apprentice groups A8y, A7y, A8v, A7v.
     CSVGruppe category1(D(2018, 8), TRUE, FALSE, 0, 0, 1, 0, FALSE);
-    EXPECT_EQ(ComboRows(category1), (std::vector<std::pair<LONG, std::string>>{{400, "A8y"}, {401, "A7y"}, {450, "A8v"},
-                                                                          {451, "A7v"}}));
+    EXPECT_EQ(ComboRows(category1),
+              (std::vector<std::pair<LONG, std::string>>{{400, "A8y"}, {401, "A7y"}, {450, "A8v"}, {451, "A7v"}}));
     // Category 5: apprentices in none of the categories 1 to 4.
     CSVGruppe category5(D(2018, 8), TRUE, FALSE, 0, 0, 5, 0, FALSE);
     EXPECT_EQ(ComboRows(category5), (std::vector<std::pair<LONG, std::string>>{{405, "A3z"}, {455, "A3x"}}));
@@ -148,14 +148,15 @@ TEST(BerDatenListenTest, Cov19Bands)
         LookupCov19BandValue(200000, FALSE);
         ADD_FAILURE() << "no message";
     } catch (const CCalcError& e) {
-        EXPECT_EQ(std::string(e.what()), "Der Betrag der COVID-19-Kurzarbeitstabelle ist für dieses Entgelt nicht hinterlegt!");
+        EXPECT_EQ(std::string(e.what()),
+                  "Der Betrag der COVID-19-Kurzarbeitstabelle ist für dieses Entgelt nicht hinterlegt!");
     }
     struct Case {
         std::int64_t amount, von, bis;
         std::int32_t prozent;
     } cases[] = {
-        {46066, 46066, 46500, 90},     {170000, 169501, 170000, 90}, {170001, 170001, 170500, 85},
-        {268500, 268001, 268500, 85},  {268501, 268501, 269000, 80}, {1074000, 1073501, 1074000, 80},
+        {46066, 46066, 46500, 90},    {170000, 169501, 170000, 90}, {170001, 170001, 170500, 85},
+        {268500, 268001, 268500, 85}, {268501, 268501, 269000, 80}, {1074000, 1073501, 1074000, 80},
     };
     for (const Case& c : cases) {
         TCov19Band band{};
@@ -209,4 +210,4 @@ TEST(BerDatenListenTest, OneSixthOfTheYear)
     EXPECT_EQ(w.J6, 600000);
 }
 
-} // namespace
+}  // namespace

@@ -64,7 +64,8 @@ TEST_F(BerDatenParamTest, OpenRangeFillsTheMonthsUpToTheLastSnapshot)
     m_Loader.AddBerDatenParam(1, D(2024, 3), CDateTime(), 2, 200);
     // The months 2024-3 to 2024-5 are created; 2024-7 (the month after the first
     // row) keeps the open key.
-    EXPECT_EQ(Months(2), (std::vector<std::string>{"2024-3:200", "2024-4:200", "2024-5:200", "2024-6:200", "2024-7:200"}));
+    EXPECT_EQ(Months(2),
+              (std::vector<std::string>{"2024-3:200", "2024-4:200", "2024-5:200", "2024-6:200", "2024-7:200"}));
     EXPECT_EQ(Months(1), (std::vector<std::string>{"2024-3:-", "2024-4:-", "2024-5:-", "2024-6:100", "2024-7:-"}));
     EXPECT_EQ(RateAt(D(2025, 1), 2), 200);
     EXPECT_EQ(RateAt(D(2025, 1), 1), 300);
@@ -139,4 +140,4 @@ TEST_F(BerDatenParamTest, RangeEndingBeforeItsStartStoresNothing)
     EXPECT_EQ(Months(1).back(), "2024-5:-");
 }
 
-} // namespace
+}  // namespace

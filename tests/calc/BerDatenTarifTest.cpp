@@ -120,4 +120,4 @@ TEST(BerDatenTarifTest, SubTableRowsBeginWithARecord)
     }
 }
 
-} // namespace
+}  // namespace

@@ -48,11 +48,20 @@ TEST(BerDatenTest, SetPeriodPicksTheRecordInForce)
         CDateTime date;
         TBerDatenMonat expected;
     } cases[] = {
-        {D(1997, 1), {1997, 1}},   {D(1997, 6, 30), {1997, 1}}, {D(1997, 7), {1997, 7}},
-        {D(2019, 3, 15), {2019, 1}}, {D(2018, 12, 31), {2018, 7}}, {D(2022, 4, 30), {2022, 1}},
-        {D(2022, 5), {2022, 5}},   {D(2022, 6, 30), {2022, 5}}, {D(2022, 7), {2022, 7}},
-        {D(2025, 12, 31), {2025, 1}}, {D(2026, 1), {2026, 1}},  {D(2030, 12, 1), {2026, 1}},
-        {CDateTime(2024, 0, 1, 0, 0, 0, 0), {2024, 1}}, {CDateTime(2023, 0, 15, 0, 0, 0, 0), {2023, 1}},
+        {D(1997, 1), {1997, 1}},
+        {D(1997, 6, 30), {1997, 1}},
+        {D(1997, 7), {1997, 7}},
+        {D(2019, 3, 15), {2019, 1}},
+        {D(2018, 12, 31), {2018, 7}},
+        {D(2022, 4, 30), {2022, 1}},
+        {D(2022, 5), {2022, 5}},
+        {D(2022, 6, 30), {2022, 5}},
+        {D(2022, 7), {2022, 7}},
+        {D(2025, 12, 31), {2025, 1}},
+        {D(2026, 1), {2026, 1}},
+        {D(2030, 12, 1), {2026, 1}},
+        {CDateTime(2024, 0, 1, 0, 0, 0, 0), {2024, 1}},
+        {CDateTime(2023, 0, 15, 0, 0, 0, 0), {2023, 1}},
     };
     for (const Case& c : cases) {
         CBerDaten cursor(c.date, FALSE);
@@ -191,7 +200,7 @@ TEST(BerDatenTest, ValuesThatChangeWithinAYear)
         CDateTime date;
         std::int64_t euroProKm, small1, av1;
     } cases[] = {
-        {D(2022, 4), 200, 5800, 182800}, {D(2022, 5), 800, 8700, 182800},  {D(2023, 6), 800, 8700, 188500},
+        {D(2022, 4), 200, 5800, 182800}, {D(2022, 5), 800, 8700, 182800}, {D(2023, 6), 800, 8700, 188500},
         {D(2023, 7), 200, 5800, 188500}, {D(2018, 6), 200, 5800, 138100}, {D(2018, 7), 200, 5800, 164800},
     };
     for (const Case& c : cases) {
@@ -234,8 +243,8 @@ TEST(BerDatenTest, AVReductionGroupsAreInclusiveAtTheirLimits)
         std::int64_t amount;
         std::int32_t group, apprentice;
     } cases[] = {
-        {0, 0, 0},          {-100, 0, 0},       {1, 902, 906},      {222500, 902, 906}, {222501, 903, 907},
-        {242700, 903, 907}, {242701, 904, 0},   {263000, 904, 0},   {263001, 0, 0},
+        {0, 0, 0},          {-100, 0, 0},     {1, 902, 906},    {222500, 902, 906}, {222501, 903, 907},
+        {242700, 903, 907}, {242701, 904, 0}, {263000, 904, 0}, {263001, 0, 0},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(c.GetAVMinderungGruppe(k.amount), k.group) << k.amount;
@@ -265,8 +274,8 @@ TEST(BerDatenTest, PseudoGroupsFollowTheRecordDate)
         CDateTime date;
         std::int32_t aueArb, aueAng, aufloesung, pauschalAng, pv, c14;
     } cases[] = {
-        {D(2012, 12), 0, 0, 0, 0, 0, 0},         {D(2013, 1), 911, 0, 920, 0, 0, 0},
-        {D(2014, 7), 911, 0, 920, 0, 0, 930},    {D(2015, 1), 911, 0, 920, 0, 0, 0},
+        {D(2012, 12), 0, 0, 0, 0, 0, 0},          {D(2013, 1), 911, 0, 920, 0, 0, 0},
+        {D(2014, 7), 911, 0, 920, 0, 0, 930},     {D(2015, 1), 911, 0, 920, 0, 0, 0},
         {D(2017, 1), 911, 912, 920, 247, 940, 0}, {D(2020, 1), 911, 912, 0, 247, 940, 0},
     };
     for (const Case& k : cases) {
@@ -298,7 +307,7 @@ TEST(BerDatenTest, ContributionGroupRates)
     EXPECT_EQ(GetBeitragsgruppeUVRate(20000006, 2), 0);
     EXPECT_EQ(GetBeitragsgruppeValue20(20000006), 2280);
     EXPECT_EQ(GetBeitragsgruppeAVPart(20000006, 1), 295);
-    EXPECT_EQ(GetBeitragsgruppeRateGesamt(1, 0), 0);   // "A1" does not exist from 2019
+    EXPECT_EQ(GetBeitragsgruppeRateGesamt(1, 0), 0);  // "A1" does not exist from 2019
     EXPECT_EQ(FindBeitragsgruppe(902)->AVDN, 295);
 
     g_BerDaten.SetPeriod(D(2018, 8));
@@ -313,7 +322,7 @@ TEST(BerDatenTest, ContributionGroupRates)
     EXPECT_FALSE(IsGeringfuegigGruppe(68, FALSE, 128));
     EXPECT_TRUE(IsGeringfuegigGruppe(68, TRUE, 128));
     EXPECT_TRUE(IsGeringfuegigGruppe(20000013, FALSE, 140));
-    EXPECT_FALSE(IsGeringfuegigGruppe(20000013, TRUE, 1246576928)); // the empty key has no bits
+    EXPECT_FALSE(IsGeringfuegigGruppe(20000013, TRUE, 1246576928));  // the empty key has no bits
 }
 
 // Shares of a salaried employee (B002) and of an apprentice (B045) with the add-ons
@@ -333,8 +342,9 @@ TEST(BerDatenTest, ContributionSharesByYear)
         const TBeitragsgruppe* g = FindBeitragsgruppe(20000007);
         ASSERT_NE(g, nullptr) << c.year;
         const std::int32_t employee = GetBeitragsgruppeRateDN(20000007, FALSE, 0, 0) + GetRateKUDN() + GetRateWFDN();
-        const std::int32_t employer = GetBeitragsgruppeRateGesamt(20000007, 0) - GetBeitragsgruppeRateDN(20000007, FALSE, 0, 0) +
-                                      GetRateIE(0) + GetRateWF() - GetRateWFDN();
+        const std::int32_t employer = GetBeitragsgruppeRateGesamt(20000007, 0) -
+                                      GetBeitragsgruppeRateDN(20000007, FALSE, 0, 0) + GetRateIE(0) + GetRateWF() -
+                                      GetRateWFDN();
         EXPECT_EQ(employee, c.employee) << c.year;
         EXPECT_EQ(employer, c.employer) << c.year;
         // Apprentices pay neither KU, WF nor IE.
@@ -347,9 +357,9 @@ TEST(BerDatenTest, ContributionSharesByYear)
     g_BerDaten.SetPeriod(D(2023, 12));
     EXPECT_EQ(GetBeitragsgruppeRateGesamt(68, 0), 1640);
     EXPECT_EQ(FindBeitragsgruppe(902)->AVDN, 300);
-    EXPECT_EQ(FindBeitragsgruppe(220000214), nullptr);   // the Vienna rows exist from 2026
+    EXPECT_EQ(FindBeitragsgruppe(220000214), nullptr);  // the Vienna rows exist from 2026
     g_BerDaten.SetPeriod(D(2019, 6));
-    EXPECT_NE(FindBeitragsgruppe(220000018), nullptr);   // termination levy of 2019
+    EXPECT_NE(FindBeitragsgruppe(220000018), nullptr);  // termination levy of 2019
     g_BerDaten.SetPeriod(D(2020, 1));
     EXPECT_EQ(FindBeitragsgruppe(220000018), nullptr);
 }
@@ -361,8 +371,8 @@ TEST(BerDatenTest, AgeVariantsOfGroups)
     EXPECT_EQ(GetBeitragsgruppeEntryAt(35, FALSE, after)->Key, 35);
     EXPECT_EQ(GetBeitragsgruppeEntryAt(227, TRUE, after)->Key, 230);
     EXPECT_EQ(GetBeitragsgruppeEntryAt(54, TRUE, after)->Key, 53);
-    EXPECT_EQ(GetBeitragsgruppeEntryAt(54, TRUE, before)->Key, 54);   // no variant before 2004
-    EXPECT_EQ(GetBeitragsgruppeEntryAt(35, TRUE, before)->Key, 35);   // 41 is not in the table
+    EXPECT_EQ(GetBeitragsgruppeEntryAt(54, TRUE, before)->Key, 54);  // no variant before 2004
+    EXPECT_EQ(GetBeitragsgruppeEntryAt(35, TRUE, before)->Key, 35);  // 41 is not in the table
     EXPECT_EQ(GetBeitragsgruppeEntryAt(20000006, TRUE, D(2026, 1))->Key, 20000006);
     EXPECT_EQ(GetBeitragsgruppeEntryAt(1, TRUE, D(2026, 1)), nullptr);
     EXPECT_EQ(GetBeitragsgruppeEntryAt2(65, TRUE, after)->Key, 68);
@@ -483,8 +493,8 @@ TEST(BerDatenTest, RetirementAges)
     } cases[] = {
         // The statutory half-year steps: a step runs from 2 December to 1 June
         // of the next year, so a birth in January keeps the December's age.
-        {D(1963, 12, 1), 60, 0}, {D(1963, 12, 2), 60, 6}, {D(1964, 1, 15), 60, 6}, {D(1964, 6, 1), 60, 6},
-        {D(1964, 6, 2), 61, 0}, {D(1967, 12, 31), 64, 6}, {D(1968, 6, 1), 64, 6}, {D(1968, 6, 2), 65, 0},
+        {D(1963, 12, 1), 60, 0}, {D(1963, 12, 2), 60, 6},  {D(1964, 1, 15), 60, 6}, {D(1964, 6, 1), 60, 6},
+        {D(1964, 6, 2), 61, 0},  {D(1967, 12, 31), 64, 6}, {D(1968, 6, 1), 64, 6},  {D(1968, 6, 2), 65, 0},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(now.GetPensionsalterFrau(k.birth), k.years) << BerDatenJahr(k.birth);
@@ -541,4 +551,4 @@ TEST(BerDatenTest, BuiltInGroupTablesHaveTheirPublishedSize)
     }
 }
 
-} // namespace
+}  // namespace

@@ -18,7 +18,7 @@ TInfoAbrechnungInput Angestellter2026(LONGLONG brutto, BOOL jaehrlich)
     in.MVTage = 30;
     in.AnzahlSZ = 2;
     in.Dienstverh = 0;
-    in.SVGruppe = in.DienstnehmerSVGruppe = 20000007;   // salaried employee
+    in.SVGruppe = in.DienstnehmerSVGruppe = 20000007;  // salaried employee
     in.SZAnspruch = 1;
     in.Angestellter = 1;
     in.KU = in.WF = in.IE = 1;
@@ -87,7 +87,7 @@ TEST(InfoAbrechnung, MonthOnlyLeavesTheYearEmpty)
     EXPECT_EQ(t.Res.LfdJahr, 3600000);
     EXPECT_EQ(t.Res.BruttoJahr, 0);
     EXPECT_EQ(t.Res.NettoJahr, 0);
-    EXPECT_EQ(t.Res.KommStMonat, 9000);   // 3 %
+    EXPECT_EQ(t.Res.KommStMonat, 9000);  // 3 %
 }
 
 TEST(InfoAbrechnung, UBahnTaxOfVienna)

@@ -162,7 +162,8 @@ TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
         for (const TVergleich& w : werte) {
             if (Euro(w.Soll) != w.Ist) {
                 char buf[96];
-                std::snprintf(buf, sizeof buf, " %s %.2f statt %.2f", w.Name, static_cast<double>(w.Ist) / 100.0, w.Soll);
+                std::snprintf(buf, sizeof buf, " %s %.2f statt %.2f", w.Name, static_cast<double>(w.Ist) / 100.0,
+                              w.Soll);
                 zeile += buf;
             }
         }
@@ -190,10 +191,8 @@ TEST(LohnCalcBmf, JahrJedesFallesStimmtAufDenCent)
             std::printf("%s %.0f:%s\n", fall.Feld("fall")->Text.c_str(), fall.Feld("brutto")->Zahl, zeile.c_str());
         }
     }
-    EXPECT_EQ(abweichend, 0) << abweichend << " von " << faelle->Liste.size() << " Fällen weichen ab (" << datei
-                             << ")";
-    std::printf("%d von %zu Fällen: Dienstgeberanteil um einen Cent anders gerundet\n", anders,
-                faelle->Liste.size());
+    EXPECT_EQ(abweichend, 0) << abweichend << " von " << faelle->Liste.size() << " Fällen weichen ab (" << datei << ")";
+    std::printf("%d von %zu Fällen: Dienstgeberanteil um einen Cent anders gerundet\n", anders, faelle->Liste.size());
 }
 
 }  // namespace

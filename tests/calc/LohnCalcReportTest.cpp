@@ -53,16 +53,16 @@ TEST(AbfertigungRueckstellung, EntitlementAndProvisions)
     LONGLONG anspruch = 0, anspruchPension = 0, hr = 0, sr = 0;
     // seven years of service give three monthly pays; retirement at 65 after
     // 26 possible years gives twelve
-    const LONGLONG steuer =
-        CalcAbfertigungRueckstellung(300000, CDateTime(1980, 1, 1), MANN, CDateTime(2019, 1, 1), CDateTime(),
-                                     CDateTime(2026, 12, 31), 350, FALSE, 5000, &alter, &jahre, &moeglich,
-                                     &anspruch, &anspruchPension, &hr, &sr, FALSE);
+    const LONGLONG steuer = CalcAbfertigungRueckstellung(300000, CDateTime(1980, 1, 1), MANN, CDateTime(2019, 1, 1),
+                                                         CDateTime(), CDateTime(2026, 12, 31), 350, FALSE, 5000, &alter,
+                                                         &jahre, &moeglich, &anspruch, &anspruchPension, &hr, &sr,
+                                                         FALSE);
     EXPECT_EQ(alter, 46);
     EXPECT_EQ(jahre, 7);
     EXPECT_EQ(moeglich, 26);
     EXPECT_EQ(anspruch, 900000);
     EXPECT_EQ(anspruchPension, 3600000);
-    EXPECT_EQ(hr, 677894);          // 36000.00 x F(7) / F(26) at 3.5 %
+    EXPECT_EQ(hr, 677894);  // 36000.00 x F(7) / F(26) at 3.5 %
     EXPECT_EQ(sr, 450000);
     EXPECT_EQ(steuer, sr);
 
@@ -80,8 +80,8 @@ TEST(AbfertigungRueckstellung, EntitlementAndProvisions)
                                  CDateTime(2026, 12, 31), 350, TRUE, 5000, &alter, &jahre, &moeglich, &anspruch,
                                  &anspruchPension, &hr, &sr, FALSE);
     EXPECT_EQ(alter, 56);
-    EXPECT_EQ(moeglich, 25);         // a woman born 1970 retires at 65
-    EXPECT_EQ(anspruch, 1800000);    // 16 years: six monthly pays
+    EXPECT_EQ(moeglich, 25);       // a woman born 1970 retires at 65
+    EXPECT_EQ(anspruch, 1800000);  // 16 years: six monthly pays
     EXPECT_EQ(sr, 1080000);
 
     // A retirement date before the entitlement began: no possible years,

@@ -53,8 +53,8 @@ TEST(LohnCalcSonderbasen, PartialRetirementRaisesPayByTheEmployeeShareTakenOver)
     // 1,000.00 current and 500.00 special-payment difference on a salary of
     // 3,000.00: the employee's contributions on them are taken over. The
     // special payments carry no chamber or housing levy.
-    TMonat m = MitSonderbasen(2019, 1, 3000.00,
-                              {Sonderbasis(SV_ATZ_DIFF_LFD, 1000.00), Sonderbasis(SV_ATZ_DIFF_SZ, 500.00)});
+    TMonat m =
+        MitSonderbasen(2019, 1, 3000.00, {Sonderbasis(SV_ATZ_DIFF_LFD, 1000.00), Sonderbasis(SV_ATZ_DIFF_SZ, 500.00)});
     auto e = Rechne(m);
     ASSERT_EQ(e->Abbruch + e->Meldung, "");
     const LONGLONG lfd = Anteil(1000.00, 18.12);
@@ -125,7 +125,8 @@ TEST(LohnCalcSonderbasen, TheLevyBasesTakeAFifthForReducedDZAndTheSecondKindFrom
         TMonat m = MitSonderbasen(f.Jahr, f.Monat, f.Gehalt, {Sonderbasis(SV_ATZ_DIFF_LFD, f.Differenz)});
         m.In.DZ = f.DZ;
         auto e = Rechne(m);
-        const std::string fall = std::to_string(f.Jahr) + " DZ " + std::to_string(f.DZ) + " " + std::to_string(f.Gehalt);
+        const std::string fall =
+            std::to_string(f.Jahr) + " DZ " + std::to_string(f.DZ) + " " + std::to_string(f.Gehalt);
         ASSERT_EQ(e->Abbruch + e->Meldung, "") << fall;
         EXPECT_EQ(e->Res.Brutto - Euro(f.Gehalt), f.Uebernommen) << fall;
         EXPECT_EQ(e->Res.KSGBar, f.Uebernommen) << fall;

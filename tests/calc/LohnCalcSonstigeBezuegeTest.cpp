@@ -24,7 +24,11 @@ public:
         out.AnzahlAbrechnungen = Stunden ? 1 : 0;
         return TRUE;
     }
-    BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = {}; return TRUE; }
+    BOOL GetSVMonat(TLohnCalcMonatSV& out) override
+    {
+        out = {};
+        return TRUE;
+    }
 };
 
 TEST(LohnCalcSonstigeBezuege, GesetzlicheAbfertigungHoechstensMitDerVergleichssteuer)
@@ -93,13 +97,13 @@ TEST(LohnCalcSonstigeBezuege, NachzahlungVerlangtIhreSozialversicherung)
 TEST(LohnCalcSonstigeBezuege, UeberstundenzuschlaegeBisZuDenFreienStunden)
 {
     struct {
-        LONG BisherStunden;   // used by other records of the month, hundredths
+        LONG BisherStunden;  // used by other records of the month, hundredths
         double Frei;
         LONG Stunden;
     } const faelle[] = {
-        {0, 100.00, 1000},     // half of 30.000 for 10 hours is 150.00, the premium 100.00
-        {1000, 75.00, 500},    // 5 hours left
-        {1500, 0.00, 0},       // all 15 hours used elsewhere
+        {0, 100.00, 1000},   // half of 30.000 for 10 hours is 150.00, the premium 100.00
+        {1000, 75.00, 500},  // 5 hours left
+        {1500, 0.00, 0},     // all 15 hours used elsewhere
     };
     for (const auto& f : faelle) {
         TMonat m = Angestellter(9, Euro(3000.00));

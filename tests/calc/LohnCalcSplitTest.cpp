@@ -51,7 +51,7 @@ TEST(Folgemonate, DaysBeyondTheThirtiethMakeFollowingMonths)
     struct TFall {
         WORD svTage;
         LONGLONG ersatz;
-        std::vector<LONGLONG> basen;   // current SV basis of each following month
+        std::vector<LONGLONG> basen;  // current SV basis of each following month
     };
     const TFall faelle[] = {
         {31, 10000, {10000}},
@@ -181,7 +181,7 @@ TEST(Folgemonate, UnpaidLeaveStaysWithTheMonthAndTheDaysShareTheCompensation)
 TEST(Folgemonate, FollowingMonthsFrom2019NeedTheEmploymentGroup)
 {
     TMonat m = MitUrlaubsersatz(2018, 12, 31, 10000);
-    m.In.SVGruppe = m.In.DienstnehmerSVGruppe = 1;   // A1 of 2018
+    m.In.SVGruppe = m.In.DienstnehmerSVGruppe = 1;  // A1 of 2018
     TGeteilt g;
     EXPECT_EQ(Rechne(m, g), "Zur Berechnung der Folgeabrechnung muss die Beschäftigungsgruppe für diesen "
                             "Dienstnehmer gesetzt sein (z.B. mit Extras - mBGM-Umstellung)!");
@@ -203,7 +203,7 @@ TEST(Folgemonate, Before2019TheSecondRecordIsCountedInAndOutAgain)
     TMonat einMonat = Angestellter(3, 300000, FALSE, 2018);
     einMonat.Zeilen.push_back(Zeile(10000, SV_LAUFEND, LST_LAUFEND, TRUE));
     for (TMonat* m : {&geteilt, &einMonat})
-        m->In.SVGruppe = m->In.DienstnehmerSVGruppe = 1;   // A1 of 2018
+        m->In.SVGruppe = m->In.DienstnehmerSVGruppe = 1;  // A1 of 2018
     TGeteilt g;
     ASSERT_EQ(Rechne(geteilt, g), "");
     auto e = LohnCalcTest::Rechne(einMonat);

@@ -23,8 +23,16 @@ public:
         Abrechnung.Eintritt = CDateTime(2015, 3, 1);
         Abrechnung.Austritt = CDateTime();
     }
-    BOOL GetLohnartStandard(TLohnartStandard& out) override { out = Lohnart; return TRUE; }
-    BOOL GetAbrechnung(TSZAliquotAbrechnung& out) override { out = Abrechnung; return TRUE; }
+    BOOL GetLohnartStandard(TLohnartStandard& out) override
+    {
+        out = Lohnart;
+        return TRUE;
+    }
+    BOOL GetAbrechnung(TSZAliquotAbrechnung& out) override
+    {
+        out = Abrechnung;
+        return TRUE;
+    }
     BOOL GetSZAliquotZeilen(BOOL ohne, std::vector<TSZAliquotZeile>& zeilen) override
     {
         OhneVorgeschichte = ohne;
@@ -42,7 +50,7 @@ constexpr LONGLONG KEINE_TEILER[LOHNART_TEILER] = {};
 TEST(LohnartBetrag, BaseValueTimesPercentage)
 {
     LONGLONG teiler[LOHNART_TEILER] = {};
-    teiler[5] = 1399;   // 2000.00 x 100 / 143.00
+    teiler[5] = 1399;  // 2000.00 x 100 / 143.00
     CDaten kind5(5, 15000, CDateTime(2026, 3, 1));
     EXPECT_EQ(CalcLohnartBetrag(kind5, 0, 30, 0, teiler, FALSE), 2099);
     CDaten kind0(0, 10000, CDateTime(2026, 3, 1));

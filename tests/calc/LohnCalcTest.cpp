@@ -52,11 +52,8 @@ TEST(LohnCalc, ArbeitslosenversicherungSinktInStufenMitDemEinkommen)
         double Minderung;
         const char* Code;
     } const faelle[] = {
-        {2225.00, 336.42, 65.64, "A03"},
-        {2225.01, 358.67, 43.39, "A02"},
-        {2427.00, 391.23, 47.33, "A02"},
-        {2427.01, 415.50, 23.06, "A01"},
-        {2630.00, 450.26, 24.98, "A01"},  // 17.12 % rounded once; the reduction is what that saves on 475.24
+        {2225.00, 336.42, 65.64, "A03"},  {2225.01, 358.67, 43.39, "A02"}, {2427.00, 391.23, 47.33, "A02"},
+        {2427.01, 415.50, 23.06, "A01"},  {2630.00, 450.26, 24.98, "A01"},  // 17.12 % rounded once; the reduction is what that saves on 475.24
         {2630.01, 475.24, 0.00, nullptr},
     };
     for (const auto& f : faelle) {
@@ -117,15 +114,12 @@ TEST(LohnCalc, LaufendeBeitragsgrundlageEndetBeiDerHoechstbeitragsgrundlage)
 TEST(LohnCalc, SonderzahlungenTeilenSichDieJahresHoechstbeitragsgrundlage)
 {
     struct {
-        double Bisher;     // special-payment basis of the year so far (June)
-        double Dezember;   // special payment of December
+        double Bisher;    // special-payment basis of the year so far (June)
+        double Dezember;  // special payment of December
         double Basis;
     } const faelle[] = {
-        {0.00, 13860.00, 13860.00},
-        {0.00, 13860.01, 13860.00},
-        {10000.00, 3860.00, 3860.00},
-        {10000.00, 5000.00, 3860.00},
-        {13860.00, 7500.00, 0.00},
+        {0.00, 13860.00, 13860.00},   {0.00, 13860.01, 13860.00}, {10000.00, 3860.00, 3860.00},
+        {10000.00, 5000.00, 3860.00}, {13860.00, 7500.00, 0.00},
     };
     for (const auto& f : faelle) {
         TMonat m = Angestellter(12, Euro(5000.00));
@@ -146,7 +140,7 @@ TEST(LohnCalc, SonderzahlungenBisZurFreigrenzeBleibenSteuerfrei)
         double Brutto;
         bool Steuerfrei;
     } const faelle[] = {
-        {1307.50, true},   // sixth 2615.00, on the exemption limit
+        {1307.50, true},  // sixth 2615.00, on the exemption limit
         {1307.51, false},
         {3000.00, false},
     };
@@ -190,15 +184,15 @@ TEST(LohnCalc, TarifAnDenStufengrenzen)
 {
     g_BerDaten.SetPeriod(CDateTime(2026, 1, 1), TRUE);
     struct {
-        double Monat;   // taxable monthly amount; yearly = 12 x - 132.00
+        double Monat;  // taxable monthly amount; yearly = 12 x - 132.00
         double Steuer;
     } const faelle[] = {
-        {1139.25, 0.00},       // 13539.00, start of the first taxed bracket
-        {5874.74, 1591.43},    // 70364.88
-        {5874.75, 1591.43},    // 70365.00, a bracket edge: 19593.20 - 496.00
-        {5874.76, 1591.44},    // 70365.12
-        {8749.25, 2971.19},    // 104859.00: 36150.32 - 496.00
-        {100000.00, 49429.35}, // top bracket, 55 %
+        {1139.25, 0.00},        // 13539.00, start of the first taxed bracket
+        {5874.74, 1591.43},     // 70364.88
+        {5874.75, 1591.43},     // 70365.00, a bracket edge: 19593.20 - 496.00
+        {5874.76, 1591.44},     // 70365.12
+        {8749.25, 2971.19},     // 104859.00: 36150.32 - 496.00
+        {100000.00, 49429.35},  // top bracket, 55 %
     };
     TLohnCalcInput in;
     in.Monat = CDateTime(2026, 1, 1);
@@ -220,52 +214,84 @@ TEST(LohnCalc, MeldungenDerLohnarten)
         const char* Abbruch;
         const char* Meldung;
     } const faelle[] = {
-        {SV_LAUFEND, LST_3_1_15B, "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 15b wird erst von einer zukünftigen "
-                                  "Programmversion unterstützt!", ""},
-        {SV_LAUFEND, LST_3_1_15C, "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 15c wird erst von einer zukünftigen "
-                                  "Programmversion unterstützt!", ""},
-        {SV_LAUFEND, LST_3_1_16D_CARSHARING, "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 16d wird erst von einer "
-                                             "zukünftigen Programmversion unterstützt!", ""},
-        {SV_LAUFEND, LST_3_1_16D_GUTSCHEINE, "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 17b wird erst von einer "
-                                             "zukünftigen Programmversion unterstützt!", ""},
-        {SV_LAUFEND, LST_4_1_2, "Eine Lohnart mit LSt lt. Sachbezugswerteverordnung § 4c wird erst von einer "
-                                "zukünftigen Programmversion unterstützt!", ""},
-        {SV_LAUFEND, LST_4_1_3, "Eine Lohnart mit LSt lt. Sachbezugswerteverordnung § 4c wird erst von einer "
-                                "zukünftigen Programmversion unterstützt!", ""},
-        {SV_UNBEZAHLTER_URLAUB, LST_LAUFEND, "", "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
+        {SV_LAUFEND, LST_3_1_15B,
+         "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 15b wird erst von einer zukünftigen "
+         "Programmversion unterstützt!",
+         ""},
+        {SV_LAUFEND, LST_3_1_15C,
+         "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 15c wird erst von einer zukünftigen "
+         "Programmversion unterstützt!",
+         ""},
+        {SV_LAUFEND, LST_3_1_16D_CARSHARING,
+         "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 16d wird erst von einer "
+         "zukünftigen Programmversion unterstützt!",
+         ""},
+        {SV_LAUFEND, LST_3_1_16D_GUTSCHEINE,
+         "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 17b wird erst von einer "
+         "zukünftigen Programmversion unterstützt!",
+         ""},
+        {SV_LAUFEND, LST_4_1_2,
+         "Eine Lohnart mit LSt lt. Sachbezugswerteverordnung § 4c wird erst von einer "
+         "zukünftigen Programmversion unterstützt!",
+         ""},
+        {SV_LAUFEND, LST_4_1_3,
+         "Eine Lohnart mit LSt lt. Sachbezugswerteverordnung § 4c wird erst von einer "
+         "zukünftigen Programmversion unterstützt!",
+         ""},
+        {SV_UNBEZAHLTER_URLAUB, LST_LAUFEND, "",
+         "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
         // The line's text stays when the severance step then refuses.
-        {SV_LAUFEND, LST_67_3, "Um eine gesetzliche Abfertigung (§ 67/3) abrechnen zu können, müssen das "
-                               "durchschnittliche Monatsentgelt und das durchschnittliche steuerpflichtige "
-                               "Monatsentgelt eingegeben werden!",
+        {SV_LAUFEND, LST_67_3,
+         "Um eine gesetzliche Abfertigung (§ 67/3) abrechnen zu können, müssen das "
+         "durchschnittliche Monatsentgelt und das durchschnittliche steuerpflichtige "
+         "Monatsentgelt eingegeben werden!",
          "Eine Lohnart mit 'LSt: § 67/3 (Gesetzliche Abfertigung)' kann nicht SV-pflichtig sein!"},
-        {SV_LAUFEND, LST_67_7, "", "Eine Lohnart mit 'LSt: § 67/7 (Prämien für Diensterfindungen)' kann nicht "
-                                   "SV-pflichtig sein!"},
-        {SV_LAUFEND, LST_26_4, "", "Eine Lohnart mit 'LSt: § 26 (steuerfreie Vergütungen)' kann nicht SV-pflichtig sein!"},
-        {SV_LAUFEND, LST_16_2, "", "Eine Lohnart mit 'LSt: § 16/2 (Rückzahlungen von Arbeitslohn)' kann nicht "
-                                   "SV-pflichtig sein!"},
-        {SV_SONDERZAHLUNG, LST_68_1, "", "Eine Lohnart mit 'SV: Sonderzahlung' kann nur 'LSt: laufend', 'LSt: § 67/1 "
-                                         "(Sonderzahlungen)','LSt: § 67/6 (freiwillige Abfertigung)', 'LSt § 67/8a "
-                                         "(Vergleichszahlung)', 'LSt: § 68/8b (Kündigungsentschädigung)', 'LSt: § 3/1/15 "
-                                         "(Zukunftssicherung jährlich)', 'LSt § 124b Z 408 Mitarbeiterprämie' oder 'LSt "
-                                         "§ 3 Abs. 1 Z 35 Gewinnbeteiligung' sein!"},
-        {SV_UNBEZAHLTER_URLAUB, LST_67_8A, "Eine Lohnart mit LSt lt. EStG § 67/8a darf nur eine Lohnart mit SV, SV lfd "
-                                           "oder SV SZ sein!", "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
-        {SV_UNBEZAHLTER_URLAUB, LST_67_8B, "Eine Lohnart mit LSt lt. EStG § 67/8b darf nur eine Lohnart mit SV, SV lfd "
-                                           "oder SV SZ sein!", "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
-        {SV_LAUFEND, LST_3_1_35, "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 35 darf nur eine Lohnart mit SV SZ sein!", ""},
-        {SV_KEINE, LST_124B_408, "Eine Lohnart mit LSt lt. EStG § 124b Z 408 darf ab 2025 nur eine Lohnart mit SV lfd "
-                                 "oder SV SZ sein!", ""},
-        {SV_UNBEZAHLTER_URLAUB, LST_124B_408, "Eine Lohnart mit LSt lt. EStG § 124b Z 408 darf nur eine Lohnart ohne SV "
-                                              "bzw. mit SV lfd oder SV SZ sein!", "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
-        {SV_KEINE, LST_3_1_13B, "Bitte aktivieren Sie für mind. 1 Kind den Zuschuss zur Kinderbetreuung in den "
-                                "Dienstnehmer-Stammdaten unter Angehörige / Familienbonus bevor Sie eine Lohnart dafür "
-                                "verwenden (lt. EStG § 3 Abs. 1 Z 13 lit. B)!", ""},
-        {SV_TEILENTGELT, LST_LAUFEND, "Um ein Teilentgelt abrechnen zu können, müssen die 'Tage Teilentgelt' "
-                                      "eingegeben werden!", ""},
-        {SV_ATZ_DNA_LFD, LST_LAUFEND, "", "Eine Lohnart mit 'Dienstnehmeranteil SV Altersteilzeit' kann nur bis 2018 "
-                                          "verwendet werden!\n\nBitte verwenden Sie stattdessen die neuen Lohnarten "
-                                          "642/643 zum Erhöhen der Bemessungsgrundlagen und auf Wunsch auch die "
-                                          "Lohnarten 640/641 zum expliziten Ausweisen des Lohnausgleichs."},
+        {SV_LAUFEND, LST_67_7, "",
+         "Eine Lohnart mit 'LSt: § 67/7 (Prämien für Diensterfindungen)' kann nicht "
+         "SV-pflichtig sein!"},
+        {SV_LAUFEND, LST_26_4, "",
+         "Eine Lohnart mit 'LSt: § 26 (steuerfreie Vergütungen)' kann nicht SV-pflichtig sein!"},
+        {SV_LAUFEND, LST_16_2, "",
+         "Eine Lohnart mit 'LSt: § 16/2 (Rückzahlungen von Arbeitslohn)' kann nicht "
+         "SV-pflichtig sein!"},
+        {SV_SONDERZAHLUNG, LST_68_1, "",
+         "Eine Lohnart mit 'SV: Sonderzahlung' kann nur 'LSt: laufend', 'LSt: § 67/1 "
+         "(Sonderzahlungen)','LSt: § 67/6 (freiwillige Abfertigung)', 'LSt § 67/8a "
+         "(Vergleichszahlung)', 'LSt: § 68/8b (Kündigungsentschädigung)', 'LSt: § 3/1/15 "
+         "(Zukunftssicherung jährlich)', 'LSt § 124b Z 408 Mitarbeiterprämie' oder 'LSt "
+         "§ 3 Abs. 1 Z 35 Gewinnbeteiligung' sein!"},
+        {SV_UNBEZAHLTER_URLAUB, LST_67_8A,
+         "Eine Lohnart mit LSt lt. EStG § 67/8a darf nur eine Lohnart mit SV, SV lfd "
+         "oder SV SZ sein!",
+         "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
+        {SV_UNBEZAHLTER_URLAUB, LST_67_8B,
+         "Eine Lohnart mit LSt lt. EStG § 67/8b darf nur eine Lohnart mit SV, SV lfd "
+         "oder SV SZ sein!",
+         "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
+        {SV_LAUFEND, LST_3_1_35, "Eine Lohnart mit LSt lt. EStG § 3 Abs. 1 Z 35 darf nur eine Lohnart mit SV SZ sein!",
+         ""},
+        {SV_KEINE, LST_124B_408,
+         "Eine Lohnart mit LSt lt. EStG § 124b Z 408 darf ab 2025 nur eine Lohnart mit SV lfd "
+         "oder SV SZ sein!",
+         ""},
+        {SV_UNBEZAHLTER_URLAUB, LST_124B_408,
+         "Eine Lohnart mit LSt lt. EStG § 124b Z 408 darf nur eine Lohnart ohne SV "
+         "bzw. mit SV lfd oder SV SZ sein!",
+         "Eine Lohnart mit 'SV: Unbezahlter Urlaub' kann nicht LSt-pflichtig sein!"},
+        {SV_KEINE, LST_3_1_13B,
+         "Bitte aktivieren Sie für mind. 1 Kind den Zuschuss zur Kinderbetreuung in den "
+         "Dienstnehmer-Stammdaten unter Angehörige / Familienbonus bevor Sie eine Lohnart dafür "
+         "verwenden (lt. EStG § 3 Abs. 1 Z 13 lit. B)!",
+         ""},
+        {SV_TEILENTGELT, LST_LAUFEND,
+         "Um ein Teilentgelt abrechnen zu können, müssen die 'Tage Teilentgelt' "
+         "eingegeben werden!",
+         ""},
+        {SV_ATZ_DNA_LFD, LST_LAUFEND, "",
+         "Eine Lohnart mit 'Dienstnehmeranteil SV Altersteilzeit' kann nur bis 2018 "
+         "verwendet werden!\n\nBitte verwenden Sie stattdessen die neuen Lohnarten "
+         "642/643 zum Erhöhen der Bemessungsgrundlagen und auf Wunsch auch die "
+         "Lohnarten 640/641 zum expliziten Ausweisen des Lohnausgleichs."},
     };
     for (const auto& f : faelle) {
         TMonat m = Angestellter(5, Euro(3000.00));
@@ -283,15 +309,19 @@ TEST(LohnCalc, AbbruecheDesLaufendenBezugs)
         const char* Abbruch;
         BYTE Code;
     } const faelle[] = {
-        {[](TLohnCalcInput& in) { in.SVTage = 0; }, "Die Anzahl der SV-Tage und die Anzahl der LSt-Tage darf nicht 0 sein!", 0},
-        {[](TLohnCalcInput& in) { in.LStTage = 0; }, "Die Anzahl der SV-Tage und die Anzahl der LSt-Tage darf nicht 0 sein!", 0},
+        {[](TLohnCalcInput& in) { in.SVTage = 0; },
+         "Die Anzahl der SV-Tage und die Anzahl der LSt-Tage darf nicht 0 sein!", 0},
+        {[](TLohnCalcInput& in) { in.LStTage = 0; },
+         "Die Anzahl der SV-Tage und die Anzahl der LSt-Tage darf nicht 0 sein!", 0},
         {[](TLohnCalcInput& in) { in.SVGruppe = 20000028; },
          "SV-Gruppe ist für den aktuellen Abrechnungszeitraum für dieses Dienstverhältnis nicht gültig!", 0},
-        {[](TLohnCalcInput& in) { in.SVBonus = 1; }, "Bei einem Eintritt ab dem 1.9.2009 darf kein Bonus mehr gewährt werden!", 0},
+        {[](TLohnCalcInput& in) { in.SVBonus = 1; },
+         "Bei einem Eintritt ab dem 1.9.2009 darf kein Bonus mehr gewährt werden!", 0},
         {[](TLohnCalcInput& in) { in.LStTyp = 7; }, "Ungültige Steuerberechnungsart!", ABBRUCH_STEUERART},
         {[](TLohnCalcInput& in) { in.Absetzbetrag = 1; },
          "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind berücksichtigt werden (Budgetbegleitgesetz "
-         "2011). Bitte korrigieren Sie die Dienstnehmer-Stammdaten oder die Berechnungsgrundlagen.", 0},
+         "2011). Bitte korrigieren Sie die Dienstnehmer-Stammdaten oder die Berechnungsgrundlagen.",
+         0},
     };
     for (const auto& f : faelle) {
         TMonat m = Angestellter(5, Euro(3000.00));
@@ -340,16 +370,32 @@ class CLookupFehler : public CLohnCalcOhneWeitereAbrechnungen {
 public:
     BOOL SV = TRUE;
     BOOL Zulagen = TRUE;
-    BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override { out = {}; return Zulagen; }
-    BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = {}; return SV; }
+    BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override
+    {
+        out = {};
+        return Zulagen;
+    }
+    BOOL GetSVMonat(TLohnCalcMonatSV& out) override
+    {
+        out = {};
+        return SV;
+    }
 };
 
 class CLookupMonat : public CLohnCalcOhneWeitereAbrechnungen {
 public:
     TLohnCalcMonatSV Monat;
     TLohnCalcFreibetraege68 Zulagen;
-    BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override { out = Zulagen; return TRUE; }
-    BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = Monat; return TRUE; }
+    BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override
+    {
+        out = Zulagen;
+        return TRUE;
+    }
+    BOOL GetSVMonat(TLohnCalcMonatSV& out) override
+    {
+        out = Monat;
+        return TRUE;
+    }
 };
 
 TEST(LohnCalc, EineFehlgeschlageneAbfrageHaeltDieBerechnungAn)
@@ -437,8 +483,8 @@ TEST(LohnCalc, CentausgleichDerAuszahlung)
         double Netto;
         double Ausgleich;
     } const faelle[] = {
-        {0, 1234.99, 0.00}, {1, 1234.99, -0.09}, {2, 1234.99, -0.99},
-        {3, 1234.95, 0.05}, {3, 1234.94, -0.04}, {4, 1234.99, 0.01}, {4, 1234.49, -0.49},
+        {0, 1234.99, 0.00},  {1, 1234.99, -0.09}, {2, 1234.99, -0.99}, {3, 1234.95, 0.05},
+        {3, 1234.94, -0.04}, {4, 1234.99, 0.01},  {4, 1234.49, -0.49},
     };
     for (const auto& f : faelle) {
         TMonat m = Angestellter(5, Euro(3000.00));

@@ -24,8 +24,16 @@ public:
     BOOL Fehler = FALSE;
     BOOL FehlerUHF = FALSE;
 
-    BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override { out = {}; return TRUE; }
-    BOOL GetSVMonat(TLohnCalcMonatSV& out) override { out = {}; return TRUE; }
+    BOOL GetFreibetraege68Monat(TLohnCalcFreibetraege68& out) override
+    {
+        out = {};
+        return TRUE;
+    }
+    BOOL GetSVMonat(TLohnCalcMonatSV& out) override
+    {
+        out = {};
+        return TRUE;
+    }
     BOOL GetPfaendungAnzahl(const CDateTime&, LONG& anzahl) override
     {
         anzahl = Anzahl;
@@ -55,25 +63,25 @@ TEST(Existenzminimum, FollowsTheGarnishmentTableOfThePeriod)
         // the documented example: 2020, month, special payments, no dependants
         {2020, 150000, 0, TRUE, 1, 30, 112620},
         // 2026 month entries: base 1308.00, raised 1526.00, per dependant 261.00, maximum 5220.00
-        {2026, 100000, 0, TRUE, 1, 30, 130800},     // below the base: the base
-        {2026, 200000, 0, TRUE, 1, 30, 151560},     // 1308.00 + 30 % of 692.00
-        {2026, 201999, 0, TRUE, 1, 30, 151560},     // the net is rounded down to 20.00
-        {2026, 600000, 0, TRUE, 1, 30, 248160},     // above the maximum: 1308.00 + 30 % of 3912.00
-        {2026, 200000, 0, FALSE, 1, 30, 166820},    // without special payments the raised base
-        {2026, 300000, 1, TRUE, 1, 30, 214140},     // 1569.00 + 40 % of 1431.00
-        {2026, 300000, 2, TRUE, 1, 30, 241500},     // 1830.00 + 50 % of 1170.00
-        {2026, 300000, 3, TRUE, 1, 30, 263640},     // 2091.00 + 60 % of 909.00
-        {2026, 300000, 4, TRUE, 1, 30, 280560},     // 2352.00 + 70 % of 648.00
-        {2026, 300000, 5, TRUE, 1, 30, 292260},     // 2613.00 + 80 % of 387.00
-        {2026, 250000, 5, TRUE, 1, 30, 261300},     // the base with five dependants lies above the net
-        {2026, 600000, 2, TRUE, 1, 30, 352500},     // 1830.00 + 50 % of 3390.00
+        {2026, 100000, 0, TRUE, 1, 30, 130800},   // below the base: the base
+        {2026, 200000, 0, TRUE, 1, 30, 151560},   // 1308.00 + 30 % of 692.00
+        {2026, 201999, 0, TRUE, 1, 30, 151560},   // the net is rounded down to 20.00
+        {2026, 600000, 0, TRUE, 1, 30, 248160},   // above the maximum: 1308.00 + 30 % of 3912.00
+        {2026, 200000, 0, FALSE, 1, 30, 166820},  // without special payments the raised base
+        {2026, 300000, 1, TRUE, 1, 30, 214140},   // 1569.00 + 40 % of 1431.00
+        {2026, 300000, 2, TRUE, 1, 30, 241500},   // 1830.00 + 50 % of 1170.00
+        {2026, 300000, 3, TRUE, 1, 30, 263640},   // 2091.00 + 60 % of 909.00
+        {2026, 300000, 4, TRUE, 1, 30, 280560},   // 2352.00 + 70 % of 648.00
+        {2026, 300000, 5, TRUE, 1, 30, 292260},   // 2613.00 + 80 % of 387.00
+        {2026, 250000, 5, TRUE, 1, 30, 261300},   // the base with five dependants lies above the net
+        {2026, 600000, 2, TRUE, 1, 30, 352500},   // 1830.00 + 50 % of 3390.00
         // day entries for 20 days: 43.00, 8.00 a dependant, 174.00 maximum, net rounded to whole euros
-        {2026, 150050, 1, TRUE, 0, 20, 121200},     // 1020.00 + 40 % of 480.00
-        {2026, 500000, 0, TRUE, 0, 20, 164600},     // maximum 3480.00: 860.00 + 30 % of 2620.00
+        {2026, 150050, 1, TRUE, 0, 20, 121200},  // 1020.00 + 40 % of 480.00
+        {2026, 500000, 0, TRUE, 0, 20, 164600},  // maximum 3480.00: 860.00 + 30 % of 2620.00
         // end of employment, month entries: the maximum for three months, the base once
-        {2026, 1000000, 0, FALSE, 3, -1, 406820},   // 1526.00 + 30 % of 8474.00
+        {2026, 1000000, 0, FALSE, 3, -1, 406820},  // 1526.00 + 30 % of 8474.00
         // a month count of 0 counts as one month, never a negative amount
-        {2026, 1000000, 0, FALSE, 0, -1, 263420},   // 1526.00 + 30 % of 3694.00
+        {2026, 1000000, 0, FALSE, 0, -1, 263420},  // 1526.00 + 30 % of 3694.00
         {2026, 1000000, 0, FALSE, 1, -1, 263420},
         {2026, 0, 2, TRUE, 1, 30, 0},
         {2026, -5000, 2, TRUE, 1, 30, 0},
@@ -131,11 +139,11 @@ TEST(PfaendungFreibetraege, CurrentPayKeepsTheExistenceMinimumOfItsNet)
     TGepfaendet m;
     TPfaendungSummen s[PFAENDUNG_KATEGORIEN] = {};
     s[PFAENDUNG_LAUFEND].BruttoLfd = 300000;
-    m.Res.Netto = 215712 + 5000;     // with 50.00 of an unseizable line
+    m.Res.Netto = 215712 + 5000;  // with 50.00 of an unseizable line
     EXPECT_EQ(m.Rechne(s), "");
     // net 3000.00 - 543.00 - 299.88 tax = 2157.12; exempt 1308.00 + 30 % of 832.00
     EXPECT_EQ(m.Res.PfaendungFreibetrag, 155760);
-    EXPECT_EQ(m.Res.PfaendungFreibetragUHF, 116820);   // 75 % of it
+    EXPECT_EQ(m.Res.PfaendungFreibetragUHF, 116820);  // 75 % of it
     EXPECT_EQ(m.Res.UnpfaendbarerBetrag, 5000);
     EXPECT_EQ(m.Res.PfaendungVorschuss, 0);
     EXPECT_EQ(m.Res.NachzahlungPfaendbar, 0);
@@ -154,14 +162,11 @@ TEST(PfaendungFreibetraege, DependantsCountFullyOnlyForOrdinaryGarnishments)
     // plus (30 + 10 n) % of the rest; the maintenance amount counts the
     // dependants not tied to maintenance claims, at most five, at 75 %.
     const TFall faelle[] = {
-        {0, FALSE, 0, 155760, 116820},
-        {1, FALSE, 0, 179740, 134805},
-        {2, FALSE, 0, 198500, 148875},
-        {3, TRUE, 1, 212040, 148875},     // maintenance: the two dependants not tied to maintenance claims
-        {7, FALSE, 0, 215712, 195975},    // ordinary: the base lies above the net; maintenance counts five
-        {2, TRUE, 2, 198500, 116820},
-        {1, TRUE, 3, 179740, 116820},     // never fewer than none
-        {-1, FALSE, 0, 155760, 116820},   // a negative count counts none
+        {0, FALSE, 0, 155760, 116820},  {1, FALSE, 0, 179740, 134805}, {2, FALSE, 0, 198500, 148875},
+        {3, TRUE, 1, 212040, 148875},   // maintenance: the two dependants not tied to maintenance claims
+        {7, FALSE, 0, 215712, 195975},  // ordinary: the base lies above the net; maintenance counts five
+        {2, TRUE, 2, 198500, 116820},   {1, TRUE, 3, 179740, 116820},  // never fewer than none
+        {-1, FALSE, 0, 155760, 116820},                                // a negative count counts none
     };
     for (const TFall& f : faelle) {
         TGepfaendet m;
@@ -203,8 +208,8 @@ TEST(PfaendungFreibetraege, BenefitsInKindLeaveHalfTheBaseAmount)
     EXPECT_EQ(m.Res.PfaendungFreibetrag, 155760 - 50000);
     s[PFAENDUNG_LAUFEND].Sachbezuege = 150000;
     EXPECT_EQ(m.Rechne(s), "");
-    EXPECT_EQ(m.Res.PfaendungFreibetrag, 65400);        // half of 1308.00
-    EXPECT_EQ(m.Res.PfaendungFreibetragUHF, 49050);     // 75 % of that
+    EXPECT_EQ(m.Res.PfaendungFreibetrag, 65400);     // half of 1308.00
+    EXPECT_EQ(m.Res.PfaendungFreibetragUHF, 49050);  // 75 % of that
 }
 
 TEST(PfaendungFreibetraege, PartMonthUsesTheDayEntries)
@@ -239,7 +244,7 @@ TEST(PfaendungFreibetraege, AliquotSpecialPaymentsUseTheMonthEntriesInAPartMonth
 TEST(PfaendungFreibetraege, EndOfEmploymentPayOutsideTheExitMonthKeepsOneMonth)
 {
     TGepfaendet m;
-    m.In.PfaendungAbrechnungMonate = 3;   // the exit lies in another month: no month count
+    m.In.PfaendungAbrechnungMonate = 3;  // the exit lies in another month: no month count
     m.In.Austritt = CDateTime(2026, 1, 31);
     TPfaendungSummen s[PFAENDUNG_KATEGORIEN] = {};
     s[PFAENDUNG_DV_ENDE].Netto67_3 = 1000000;
@@ -249,7 +254,7 @@ TEST(PfaendungFreibetraege, EndOfEmploymentPayOutsideTheExitMonthKeepsOneMonth)
     EXPECT_EQ(m.Res.PfaendungFreibetrag, 263420);
     EXPECT_GT(m.Res.PfaendungFreibetragUHF, 0);
 
-    m.In.Austritt = CDateTime(2026, 3, 15);   // in the month: three months
+    m.In.Austritt = CDateTime(2026, 3, 15);  // in the month: three months
     EXPECT_EQ(m.Rechne(s), "");
     EXPECT_EQ(m.Res.PfaendungFreibetrag, 406820);
 }
@@ -299,7 +304,7 @@ TEST(PfaendungFreibetraege, WithoutGarnishmentNothingIsComputed)
     m.Lookup.Anzahl = 0;
     TPfaendungSummen s[PFAENDUNG_KATEGORIEN] = {};
     s[PFAENDUNG_LAUFEND].BruttoLfd = 300000;
-    s[PFAENDUNG_NACHZAHLUNG].BruttoLfd = 40000;   // the back-pay checks do not run
+    s[PFAENDUNG_NACHZAHLUNG].BruttoLfd = 40000;  // the back-pay checks do not run
     EXPECT_EQ(m.Rechne(s), "");
     EXPECT_EQ(m.Res.PfaendungFreibetrag, 0);
     EXPECT_EQ(m.Res.PfaendungFreibetragUHF, 0);

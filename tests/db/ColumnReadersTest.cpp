@@ -205,9 +205,8 @@ Reader RowReader(const Reader& named, const CColumnRow& row, size_t i)
 TEST_F(ColumnReadersTest, AQuerysResultColumnReadsByTheRule)
 {
     Exec("INSERT INTO Dienstnehmer (DienstnehmerNr, Nr) VALUES (1, 1)");
-    ASSERT_TRUE(m_db.CreateQueryDef("VLohnjournal",
-                                    "SELECT 'x' AS T, NULL AS N, '' AS E, -1 AS F, 0 AS Z, 1234 AS M, "
-                                    "'2026-02-01' AS D FROM Dienstnehmer"));
+    ASSERT_TRUE(m_db.CreateQueryDef("VLohnjournal", "SELECT 'x' AS T, NULL AS N, '' AS E, -1 AS F, 0 AS Z, 1234 AS M, "
+                                                    "'2026-02-01' AS D FROM Dienstnehmer"));
     CDBData rows(kParameterOnlyQuery, &m_db);
     ASSERT_TRUE(rows.Open() && rows.MoveFirst()) << LastMessage();
     for (const Case& c : kQueryCases)
@@ -230,9 +229,8 @@ TEST_F(ColumnReadersTest, ARowReaderAnswersAsTheNamedReaders)
 {
     Exec("INSERT INTO Dienstnehmer (DienstnehmerNr, Nr) VALUES (1, 1)");
     Exec("INSERT INTO Dienstnehmer (DienstnehmerNr, Nr) VALUES (2, 2)");
-    ASSERT_TRUE(m_db.CreateQueryDef("VLohnjournal",
-                                    "SELECT 'x' AS T, NULL AS N, '' AS E, -1 AS F, 0 AS Z, 1234 AS M, "
-                                    "'2026-02-01' AS D FROM Dienstnehmer"));
+    ASSERT_TRUE(m_db.CreateQueryDef("VLohnjournal", "SELECT 'x' AS T, NULL AS N, '' AS E, -1 AS F, 0 AS Z, 1234 AS M, "
+                                                    "'2026-02-01' AS D FROM Dienstnehmer"));
     CDBData rows(kParameterOnlyQuery, &m_db);
     std::vector<const char*> names;
     for (const Case& c : kQueryCases)

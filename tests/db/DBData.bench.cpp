@@ -131,8 +131,8 @@ TBenchZeit WalkBare(sqlite3* pDb, long long& nRows)
     while (sqlite3_step(pSelect) == SQLITE_ROW) {
         const unsigned char* from = sqlite3_column_text(pSelect, 2);
         const unsigned char* to = sqlite3_column_text(pSelect, 3);
-        nSum += TwoDigits(from + 8) + TwoDigits(to + 5) + sqlite3_column_int(pSelect, 1) +
-                sqlite3_column_int(pSelect, 4);
+        nSum +=
+            TwoDigits(from + 8) + TwoDigits(to + 5) + sqlite3_column_int(pSelect, 1) + sqlite3_column_int(pSelect, 4);
         sqlite3_column_text(pSelect, 5);
         nSum += sqlite3_column_bytes(pSelect, 5);
         ++nRows;
@@ -151,7 +151,8 @@ void CompareWalks(benchmark::State& state, bool bInTransaction, const char* pszM
     long long nRows = 0;
     CBenchTimes turns;
     for (auto _ : state) {
-        turns.Take([&] { return WalkRecords(db, bInTransaction, nRows); }, [&] { return WalkBare(engine.Get(), nRows); });
+        turns.Take([&] { return WalkRecords(db, bInTransaction, nRows); },
+                   [&] { return WalkBare(engine.Get(), nRows); });
     }
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;

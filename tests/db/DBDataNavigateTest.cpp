@@ -99,8 +99,7 @@ TEST_F(DBDataNavigateTest, FieldsKeepTheirColumnsWhenTheTableComesBackInAnotherO
     Exec("CREATE TABLE Kostenstelle (Bezeichnung TEXT(50), ausgereiht BIT, Nr TEXT(10), KostenstelleNr COUNTER)");
     Exec("INSERT INTO Kostenstelle (Nr, Bezeichnung, ausgereiht) VALUES ('8', 'Lager', 0)");
     ASSERT_TRUE(kostenstelle.MoveFirst()) << LastMessage();
-    EXPECT_EQ(nr.GetValue() + " " + bezeichnung.GetValue() + " " + std::to_string(ausgereiht.GetValue()),
-              "8 Lager 0");
+    EXPECT_EQ(nr.GetValue() + " " + bezeichnung.GetValue() + " " + std::to_string(ausgereiht.GetValue()), "8 Lager 0");
     ASSERT_TRUE(kostenstelle.AddNew());
     CTypePtr<CBaseText>(&kostenstelle, "Nr") = "9";
     CTypePtr<CBaseText>(&kostenstelle, "Bezeichnung") = "Büro";

@@ -242,7 +242,9 @@ TEST_F(DBDataTest, ARingOfRelatedRecordsGoesWithItsLastHolderOutside)
         EXPECT_TRUE(bRelatesToKassa);
     };
     // No holder outside: nothing outlives the employee.
-    { CDBData employee(nStoredEmployee, nullptr); }
+    {
+        CDBData employee(nStoredEmployee, nullptr);
+    }
     EXPECT_EQ(0, GetDBDataList().GetCount());
 
     // Held through GetOrCreate: the ring stays whole until released.
@@ -260,7 +262,9 @@ TEST_F(DBDataTest, ARingOfRelatedRecordsGoesWithItsLastHolderOutside)
     // deletes it, and its owner's delete takes the ring with it.
     for (WORD nOwned : {DBID_KASSA, DBID_KASSADGKONTO}) {
         auto pOwned = std::make_unique<CDBData>(nOwned, nullptr);
-        { CDBData employee(nStoredEmployee, nullptr); }
+        {
+            CDBData employee(nStoredEmployee, nullptr);
+        }
         ringIsWhole(FindDBData(DBID_KASSA));
         ASSERT_TRUE(GetDBDataList().Contains(pOwned.get())) << nOwned;
         pOwned.reset();

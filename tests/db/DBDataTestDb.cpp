@@ -118,7 +118,10 @@ void DBDataDbTest::TearDown()
     SetHost(nullptr);
 }
 
-void DBDataDbTest::Exec(const std::string& sql) { ASSERT_TRUE(m_db.ExecuteSQL(sql)) << sql; }
+void DBDataDbTest::Exec(const std::string& sql)
+{
+    ASSERT_TRUE(m_db.ExecuteSQL(sql)) << sql;
+}
 
 long DBDataDbTest::Count(const std::string& fromWhere)
 {

@@ -235,7 +235,7 @@ TEST_F(DBDatabaseTest, DroppingAMissingTableIsSilent)
 TEST_F(DBDatabaseTest, PasswordIsCheckedAgainstADigestAndFilesAreForTheOwnerOnly)
 {
     m_db.Close();
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
@@ -314,8 +314,9 @@ TEST_F(DBDatabaseTest, ExclusiveOpenKeepsOthersOut)
     ASSERT_TRUE(m_db.OpenDatabase(m_path, kPassword, TRUE));
     CDBDatabase other;
     EXPECT_FALSE(other.OpenDatabase(m_path, kPassword, FALSE));
-    EXPECT_EQ(LastMessage(), "Datei '" + m_path +
-                                 "' konnte nicht geöffnet werden, da sie bereits auf einem anderen Rechner verwendet wird!");
+    EXPECT_EQ(LastMessage(),
+              "Datei '" + m_path +
+                  "' konnte nicht geöffnet werden, da sie bereits auf einem anderen Rechner verwendet wird!");
     m_db.Close();
     EXPECT_TRUE(other.OpenDatabase(m_path, kPassword, FALSE));
 }
@@ -339,16 +340,19 @@ TEST_F(DBDatabaseTest, CompactKeepsEveryRowAndSurvivesAFailure)
     DaoSetCompactBeforeReplace([] { throw CDaoException(3043, "Disk or network error."); });
     EXPECT_FALSE(CDBDatabase::Compact(m_path, kPassword));
     DaoSetCompactBeforeReplace(nullptr);
-    EXPECT_EQ(LastMessage(), "Fehler beim Lesen oder Schreiben der Datenbank-Datei (Datenträger- oder Netzwerkfehler)!");
+    EXPECT_EQ(LastMessage(),
+              "Fehler beim Lesen oder Schreiben der Datenbank-Datei (Datenträger- oder Netzwerkfehler)!");
     EXPECT_EQ(readFile(), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 
     EXPECT_FALSE(CDBDatabase::Compact(m_path, "falsch"));
     EXPECT_EQ(LastMessage(), "Fehlerhaftes Kennwort beim Öffnen der Datenbank!");
 
     ASSERT_TRUE(CDBDatabase::Compact(m_path, kPassword));
     EXPECT_LT(readFile().size(), before.size());
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_TRUE(m_db.OpenDatabase(m_path, kPassword, FALSE));
@@ -375,13 +379,15 @@ TEST_F(DBDatabaseTest, SavedQueryOnAnotherParameterisedSavedQuery)
 
     // Statements use saved queries too; one without its parameters fails, as under Jet.
     long count = 0;
-    EXPECT_FALSE(m_db.ExecuteSQLCount("UPDATE Dienstnehmer SET Name = Name & '+' WHERE Nr IN (SELECT Nr FROM VAussen)", count));
+    EXPECT_FALSE(m_db.ExecuteSQLCount("UPDATE Dienstnehmer SET Name = Name & '+' WHERE Nr IN (SELECT Nr FROM VAussen)",
+                                      count));
     EXPECT_NE(LastMessage().find("Fehler-Code=3061"), std::string::npos);
     Dao().CreateQueryDef("VOhneParameter", "SELECT Nr FROM Dienstnehmer WHERE Nr > 1");
-    ASSERT_TRUE(m_db.ExecuteSQLCount("UPDATE Dienstnehmer SET Name = Name & '+' WHERE Nr IN (SELECT Nr FROM VOhneParameter)", count));
+    ASSERT_TRUE(m_db.ExecuteSQLCount(
+        "UPDATE Dienstnehmer SET Name = Name & '+' WHERE Nr IN (SELECT Nr FROM VOhneParameter)", count));
     EXPECT_EQ(count, 2);
     Dao().CreateQueryDef("VMonate", "SELECT DATESERIAL(YEAR(Param0), 1, 1) AS Monat FROM Dienstnehmer WHERE Nr = 1 "
-                                   "UNION ALL SELECT DATESERIAL(YEAR(Param0), 13, 0) FROM Dienstnehmer WHERE Nr = 1");
+                                    "UNION ALL SELECT DATESERIAL(YEAR(Param0), 13, 0) FROM Dienstnehmer WHERE Nr = 1");
     CDaoRecordset monate(&m_db);
     monate.SetParamValue(0, CDaoValue("2024-05-17"));
     monate.Open(dbOpenSnapshot, "VMonate");
@@ -459,7 +465,8 @@ TEST_F(DBDatabaseTest, FixedWidthTextFilesRoundTripWithoutPathsInSql)
     const std::string folder = m_folder.File("Ex'port]; x");
     std::filesystem::create_directories(folder);
     m_host.AnswerMessageBox(IDOK);
-    ASSERT_TRUE(m_db.ExportToTextFile(nullptr, folder, "dn.txt", "SELECT Name, Nr FROM Dienstnehmer ORDER BY Nr", columns, 2));
+    ASSERT_TRUE(m_db.ExportToTextFile(nullptr, folder, "dn.txt", "SELECT Name, Nr FROM Dienstnehmer ORDER BY Nr",
+                                      columns, 2));
     EXPECT_EQ(LastMessage(), "3 Datensätze erfolgreich exportiert ...");
     std::ifstream in(folder + "/dn.txt", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -468,7 +475,8 @@ TEST_F(DBDatabaseTest, FixedWidthTextFilesRoundTripWithoutPathsInSql)
     EXPECT_FALSE(std::filesystem::exists(folder + "/schema.ini"));
 
     // Import: the user first says No, then keeps the data after all.
-    const char* const statements[] = {"UPDATE Dienstnehmer SET Name = 'x' WHERE Nr IN (SELECT Nr FROM ImportTabelle) AND Nr = 3"};
+    const char* const statements[] = {
+        "UPDATE Dienstnehmer SET Name = 'x' WHERE Nr IN (SELECT Nr FROM ImportTabelle) AND Nr = 3"};
     m_host.ClearRecords();
     m_host.AnswerMessageBox(IDNO);
     m_host.AnswerMessageBox(IDNO);
@@ -485,8 +493,10 @@ TEST_F(DBDatabaseTest, FixedWidthTextFilesRoundTripWithoutPathsInSql)
     EXPECT_EQ(Count(" WHERE Name = 'x'"), 1);
     EXPECT_FALSE(std::filesystem::exists(folder + "/schema.ini"));
 
-    EXPECT_FALSE(m_db.ExportToTextFile(nullptr, folder, "leer.txt", "SELECT Name, Nr FROM Dienstnehmer WHERE Nr > 99", columns, 2));
-    EXPECT_EQ(m_host.Messages()[m_host.Messages().size() - 2].text, "Es sind keine Datensätze für den Export vorhanden!");
+    EXPECT_FALSE(m_db.ExportToTextFile(nullptr, folder, "leer.txt", "SELECT Name, Nr FROM Dienstnehmer WHERE Nr > 99",
+                                       columns, 2));
+    EXPECT_EQ(m_host.Messages()[m_host.Messages().size() - 2].text,
+              "Es sind keine Datensätze für den Export vorhanden!");
     EXPECT_EQ(LastMessage(), "Keine Datensätze exportiert ...");
     EXPECT_FALSE(std::filesystem::exists(folder + "/leer.txt"));
     EXPECT_FALSE(m_db.ExportToTextFile(nullptr, "", "a.txt", "Dienstnehmer", columns, 2));

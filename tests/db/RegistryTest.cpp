@@ -74,11 +74,21 @@ TEST_F(RegistryTest, CountsPerKindInRegistryOrder)
         EXPECT_GE(d.nKind, lastKind) << d.nId;
         lastKind = d.nKind;
         switch (d.nKind) {
-        case DBKIND_MEMORY: ++memory; break;
-        case DBKIND_TABLE: (d.bVariant ? variants : stored)++; break;
-        case DBKIND_DYNASET: ++dynasets; break;
-        case DBKIND_QUERY: ++queries; queryVariants += d.bVariant ? 1 : 0; break;
-        default: ADD_FAILURE() << d.nId;
+        case DBKIND_MEMORY:
+            ++memory;
+            break;
+        case DBKIND_TABLE:
+            (d.bVariant ? variants : stored)++;
+            break;
+        case DBKIND_DYNASET:
+            ++dynasets;
+            break;
+        case DBKIND_QUERY:
+            ++queries;
+            queryVariants += d.bVariant ? 1 : 0;
+            break;
+        default:
+            ADD_FAILURE() << d.nId;
         }
     }
     EXPECT_EQ(memory, 67);

@@ -346,10 +346,11 @@ TEST_F(SchemaCreateTest, WrittenQueriesRun)
     Build(FALSE);
     ASSERT_TRUE(m_db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (7)"));
     ASSERT_TRUE(InsertMinimalRow(192));
-    for (const char* values : {"'ÖGK Wien', 0, '11', 1, FALSE", "'BVAEB', 1, '07', 1, TRUE",
-                               "'ÖGK Burgenland', 0, '13', 1, FALSE"}) {
+    for (const char* values :
+         {"'ÖGK Wien', 0, '11', 1, FALSE", "'BVAEB', 1, '07', 1, TRUE", "'ÖGK Burgenland', 0, '13', 1, FALSE"}) {
         ASSERT_TRUE(m_db.ExecuteSQL(std::string("INSERT INTO Kassa (Bezeichnung, KassaTyp, KassaNrExp, SEPAAktiv, "
-                                                "ausgereiht) VALUES (") + values + ")"));
+                                                "ausgereiht) VALUES (") +
+                                    values + ")"));
     }
 
     const CDBSchemaDefs& defs = GetSchemaDefs();

@@ -20,9 +20,19 @@ namespace {
 
 constexpr UINT kDlg = 9101;
 enum : UINT {
-    IDC_BETRAG = 1001, IDC_OHNE_LABEL = 1002, IDC_TEXT = 1003, IDC_ANZEIGE = 1004,
-    IDC_ART_A = 1010, IDC_ART_B = 1011, IDC_ART_C = 1012, IDC_NACH_GRUPPE = 1013, IDC_AKTIV = 1014,
-    IDC_KASSE = 1020, IDC_LISTE = 1021, IDC_ANSICHT = 1022, IDC_WAHL = 1023
+    IDC_BETRAG = 1001,
+    IDC_OHNE_LABEL = 1002,
+    IDC_TEXT = 1003,
+    IDC_ANZEIGE = 1004,
+    IDC_ART_A = 1010,
+    IDC_ART_B = 1011,
+    IDC_ART_C = 1012,
+    IDC_NACH_GRUPPE = 1013,
+    IDC_AKTIV = 1014,
+    IDC_KASSE = 1020,
+    IDC_LISTE = 1021,
+    IDC_ANSICHT = 1022,
+    IDC_WAHL = 1023
 };
 
 // clang-format off
@@ -88,7 +98,7 @@ TEST_F(TypeControl, LabelTextComesFromTheStaticJustBefore)
     EXPECT_EQ(GetControlLabelText(Ctrl(IDC_KASSE)), "für 'Kasse' ");
     EXPECT_EQ(GetControlLabelText(Ctrl(IDC_OHNE_LABEL)), "");  // an edit stands before it
     CWnd* first = dlg.GetWindow(GW_CHILD);
-    EXPECT_EQ(GetControlLabelText(first), "");                 // nothing before it
+    EXPECT_EQ(GetControlLabelText(first), "");  // nothing before it
     EXPECT_EQ(GetControlLabelText(nullptr), "");
 }
 

@@ -15,7 +15,10 @@
 
 namespace {
 
-CDBFieldDesc Desc(const char* name, LONG code) { return CDBFieldDesc{name, code, 1, 65535, 65535, 0, 0, nullptr}; }
+CDBFieldDesc Desc(const char* name, LONG code)
+{
+    return CDBFieldDesc{name, code, 1, 65535, 65535, 0, 0, nullptr};
+}
 
 struct Werte : public CDaoRecordset {
     using CDaoRecordset::CDaoRecordset;
@@ -43,7 +46,8 @@ TEST(TypeExchange, ValuesTravelInTheirStorageFormAndEmptyIsNull)
     CTempFolder folder;
     CDaoDatabase db;
     db.Create(folder.File("t.zirbo"));
-    db.Execute("CREATE TABLE Werte (Nr LONG, Tage BYTE, Betrag MONEY, Text TEXT(30), Datum DATE, Zeit DATE, Aktiv BIT)");
+    db.Execute(
+        "CREATE TABLE Werte (Nr LONG, Tage BYTE, Betrag MONEY, Text TEXT(30), Datum DATE, Zeit DATE, Aktiv BIT)");
 
     Werte rs(&db);
     rs.Open(dbOpenTable, "Werte");

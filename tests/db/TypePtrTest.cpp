@@ -85,7 +85,7 @@ TEST_F(TypePtrTest, TemporariesAndPositions)
         CTypePtr<CMoney> amount(static_cast<LONGLONG>(1234));
         EXPECT_EQ(nullptr, amount->GetFieldDesc());
         EXPECT_EQ("12,34", amount.GetText());  // two decimals of CMoney
-        CTypePtr<CMoney> copy(amount);  // an owned temporary is copied, not shared
+        CTypePtr<CMoney> copy(amount);         // an owned temporary is copied, not shared
         EXPECT_NE(amount.GetField(), copy.GetField());
         EXPECT_EQ(1234, copy.GetValue());
     }

@@ -170,7 +170,7 @@ void BM_Expand(benchmark::State& state)
     BenchTableRow("backup archive of 50 MB: expand (bare: gzip -d)", turns, "<= 10x");
 }
 
-} // namespace
+}  // namespace
 
 // The iterations are the turns.
 BENCHMARK(BM_Compress)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();

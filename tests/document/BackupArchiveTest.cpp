@@ -77,10 +77,10 @@ class TestHost : public CBackupArchiveHost {
 public:
     std::vector<std::string> errors;
     std::vector<std::string> questions;
-    std::deque<BOOL> answers;              // OK unless told otherwise
+    std::deque<BOOL> answers;  // OK unless told otherwise
     std::function<void(const std::string&)> onQuestion;
-    int pumpsBeforeCancel = -1;           // -1: never cancel
-    int killAtStep = -1;                  // the process kills itself at this step
+    int pumpsBeforeCancel = -1;  // -1: never cancel
+    int killAtStep = -1;         // the process kills itself at this step
     std::vector<std::string> statusCaptions;
     DWORD range = 0;
     int steps = 0;
@@ -530,16 +530,16 @@ TEST_F(BackupArchiveTest, DamagedVolumesAreRefusedWithTheirMessage)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {0, 0, noArchive1},            // signature
-        {0, 300, noArchive1},          // company name
-        {0, 1023, noArchive1},         // end of the caller area
-        {0, 1028, noArchive1},         // size
-        {0, 1032, noArchive1},         // volume number
-        {0, 1047, noArchive1},         // stream sum
-        {0, 1053, noArchive1},         // the checksum itself
+        {0, 0, noArchive1},     // signature
+        {0, 300, noArchive1},   // company name
+        {0, 1023, noArchive1},  // end of the caller area
+        {0, 1028, noArchive1},  // size
+        {0, 1032, noArchive1},  // volume number
+        {0, 1047, noArchive1},  // stream sum
+        {0, 1053, noArchive1},  // the checksum itself
         {0, 1056, "Daten fehlerhaft!"},
         {0, 2000, "Daten fehlerhaft!"},
-        {1, 92, noArchive2},           // caller area differs from volume 1
+        {1, 92, noArchive2},  // caller area differs from volume 1
         {1, 1044, noArchive2},
         {1, 1056, "Daten fehlerhaft!"},
         {1, 3000, "Daten fehlerhaft!"},
@@ -574,7 +574,7 @@ TEST_F(BackupArchiveTest, SwappedHeaderBytesThatKeepEverySumAreRefused)
     struct Case {
         const char* name;
         Bytes data;
-        std::size_t a, b;   // header bytes swapped
+        std::size_t a, b;    // header bytes swapped
         DWORD recordedSize;  // what the damaged header says
     };
     const std::vector<Case> cases = {
@@ -727,8 +727,8 @@ TEST_F(BackupArchiveTest, FilesThatAreNoArchivesOrCannotBeOpened)
     const std::vector<Case> cases = {
         {Path("none.zirbobackup"), "Fehler beim Öffnen der Datei '" + Path("none.zirbobackup").string() + "'!"},
         {Path("short.zirbobackup"), "Fehler beim Lesen der Datei '" + Path("short.zirbobackup").string() + "'!"},
-        {Path("junk.zirbobackup"), "Die Datei '" + Path("junk.zirbobackup").string() +
-                                       "' ist keine Sicherungsdatei oder ist beschädigt!"},
+        {Path("junk.zirbobackup"),
+         "Die Datei '" + Path("junk.zirbobackup").string() + "' ist keine Sicherungsdatei oder ist beschädigt!"},
     };
     for (const Case& c : cases) {
         TestHost host;
@@ -739,7 +739,8 @@ TEST_F(BackupArchiveTest, FilesThatAreNoArchivesOrCannotBeOpened)
     CBackupHeader header;
     CBackupArchive engine(host);
     EXPECT_FALSE(engine.OpenSource(Path("none.zirbo").string(), header.GetData(), CBackupHeader::kSize));
-    EXPECT_EQ(host.errors, std::vector<std::string>{"Fehler beim Öffnen der Datei '" + Path("none.zirbo").string() + "'!"});
+    EXPECT_EQ(host.errors,
+              std::vector<std::string>{"Fehler beim Öffnen der Datei '" + Path("none.zirbo").string() + "'!"});
 }
 
 TEST(BackupArchiveVolumeName, FirstLetterOfTheExtensionAndTwoDigits)

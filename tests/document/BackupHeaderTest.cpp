@@ -51,7 +51,8 @@ TEST(BackupHeader, FieldsSitAtTheirOffsets)
 
     EXPECT_TRUE(header.IsValid());
     EXPECT_EQ(header.GetDatabasePath(), "/home/lohn/Müller.zirbo");
-    EXPECT_EQ(CompanyField(header), "B\xE4" "ckerei \xD6hler & S\xF6hne");
+    EXPECT_EQ(CompanyField(header), "B\xE4"
+                                    "ckerei \xD6hler & S\xF6hne");
 }
 
 TEST(BackupHeader, TextsAreCutToTheirFields)
@@ -84,9 +85,9 @@ TEST(BackupHeader, SignaturesOfBothProductsAreAccepted)
         {"zirbo Sicherung\x1A", 17, "zirbo", 6, 0, true},
         {"Brindel-Lohn Sicherung\x1A", 24, "QDLohn", 7, 0, true},
         {"zirbo Sicherung\x1A", 17, "QDLohn", 7, 0, true},
-        {"zirbo Sicherung", 16, "zirbo", 6, 0, false},         // 0x1A missing
-        {"zirbo Sicherung\x1A", 17, "zirbo!", 7, 0, false},   // tag without its zero
-        {"zirbo Sicherung\x1A", 17, "zirbo", 6, 1, false},    // reserved not 0
+        {"zirbo Sicherung", 16, "zirbo", 6, 0, false},       // 0x1A missing
+        {"zirbo Sicherung\x1A", 17, "zirbo!", 7, 0, false},  // tag without its zero
+        {"zirbo Sicherung\x1A", 17, "zirbo", 6, 1, false},   // reserved not 0
     };
     for (const Case& c : cases) {
         CBackupHeader header;

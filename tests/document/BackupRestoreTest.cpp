@@ -111,8 +111,12 @@ TEST_F(BackupRestoreTest, ThreeVolumesOfARemovableMediumAreAskedForInTurn)
     ASSERT_TRUE(RestoreDatabase(doc, m_archive)) << ::testing::PrintToString(MessageTexts());
     EXPECT_EQ(ReadFileBytes(m_path), ReadFileBytes(restored));
     const std::vector<std::string> expected = {
-        "Bitte Diskette 1 einlegen ...", "Bitte Diskette 2 einlegen ...", "Bitte Diskette 3 einlegen ...",
-        "Bitte Diskette 1 einlegen ...", "Bitte Diskette 2 einlegen ...", "Bitte Diskette 3 einlegen ...",
+        "Bitte Diskette 1 einlegen ...",
+        "Bitte Diskette 2 einlegen ...",
+        "Bitte Diskette 3 einlegen ...",
+        "Bitte Diskette 1 einlegen ...",
+        "Bitte Diskette 2 einlegen ...",
+        "Bitte Diskette 3 einlegen ...",
         "Datenbank '" + restored + "' erfolgreich aus '" + m_archive + "' wiederhergestellt ...",
     };
     EXPECT_EQ(expected, MessageTexts());

@@ -39,9 +39,15 @@ void DocumentDbTest::TearDown()
     SetHost(nullptr);
 }
 
-void DocumentDbTest::Open(const std::string& path) { ASSERT_TRUE(m_db.OpenDatabase(path, kFixturePassword, FALSE)); }
+void DocumentDbTest::Open(const std::string& path)
+{
+    ASSERT_TRUE(m_db.OpenDatabase(path, kFixturePassword, FALSE));
+}
 
-void DocumentDbTest::Exec(const std::string& sql) { ASSERT_TRUE(m_db.ExecuteSQL(sql)) << sql << Messages(); }
+void DocumentDbTest::Exec(const std::string& sql)
+{
+    ASSERT_TRUE(m_db.ExecuteSQL(sql)) << sql << Messages();
+}
 
 long DocumentDbTest::Count(const std::string& fromWhere)
 {
@@ -64,9 +70,9 @@ std::string DefaultWageTypeText(const DEFAULTLOHNART& r)
     return Joined(r.pszNr, r.pszBezeichnung, r.bAbzug, int(r.nSV), int(r.nMV), int(r.nLSt), r.bZeitraumMonat,
                   pBase ? pBase->pszNr : "-", r.bBrutto, r.bDB, r.bDZ, r.bKommSt, r.bJ6, r.bSchnitt, r.bGWB, r.bBRU,
                   r.bAKU, r.bUSt, r.bUEL, r.bUELFM, r.bSachbezug, r.bCOV19KeineBasis, int(r.nSZAliquot),
-                  int(r.nEingabe), int(r.nAngestellter), int(r.nStandard), r.nStandardFix, r.nStandardSatz,
-                  r.bVorzug, r.bautoaliquot, r.bCOV19InnerhalbBruttoGarantie, int(r.nPfaendung),
-                  r.nAbrechnungprioritaet, "Schreibschutz", "Steuer 0");
+                  int(r.nEingabe), int(r.nAngestellter), int(r.nStandard), r.nStandardFix, r.nStandardSatz, r.bVorzug,
+                  r.bautoaliquot, r.bCOV19InnerhalbBruttoGarantie, int(r.nPfaendung), r.nAbrechnungprioritaet,
+                  "Schreibschutz", "Steuer 0");
 }
 
 std::vector<std::string> LohnartRowTexts(CDBDatabase& db)
@@ -80,16 +86,16 @@ std::vector<std::string> LohnartRowTexts(CDBDatabase& db)
         CTypePtr<CMoney> fix(&row, "StandardFix");
         const std::string nr = CTypePtr<CBaseText>(&row, "Nr").GetValue();
         numbers[CTypePtr<CKey>(&row, "LohnartNr").GetValue()] = nr;
-        rows.emplace_back(
-            CTypePtr<CKey>(&row, "Grundlohnart").GetValue(),
-            Joined(nr, CTypePtr<CBaseText>(&row, "Bezeichnung").GetValue(), b("Abzug"), n("SV"), n("MV"), n("LSt"),
-                   b("ZeitraumMonat"), kBasePlaceholder, b("Brutto"), b("DB"), b("DZ"), b("KommSt"), b("J6"), b("Schnitt"),
-                   b("GWB"), b("BRU"), b("AKU"), b("USt"), b("UEL"), b("UELFM"), b("Sachbezug"),
-                   b("COV19KeineBasis"), n("SZAliquot"), n("Eingabe"), n("Angestellter"), n("Standard"),
-                   fix.IsEmpty() ? EMPTY_MONEY : fix.GetValue(), CTypePtr<CLong>(&row, "StandardSatz").GetValue(),
-                   b("Vorzug"), b("autoaliquot"), b("COV19InnerhalbBruttoGarantie"), n("Pfaendung"),
-                   CTypePtr<CLong>(&row, "Abrechnungprioritaet").GetValue(),
-                   b("Schreibschutz") ? "Schreibschutz" : "-", "Steuer " + std::to_string(n("Steuer"))));
+        rows.emplace_back(CTypePtr<CKey>(&row, "Grundlohnart").GetValue(),
+                          Joined(nr, CTypePtr<CBaseText>(&row, "Bezeichnung").GetValue(), b("Abzug"), n("SV"), n("MV"),
+                                 n("LSt"), b("ZeitraumMonat"), kBasePlaceholder, b("Brutto"), b("DB"), b("DZ"),
+                                 b("KommSt"), b("J6"), b("Schnitt"), b("GWB"), b("BRU"), b("AKU"), b("USt"), b("UEL"),
+                                 b("UELFM"), b("Sachbezug"), b("COV19KeineBasis"), n("SZAliquot"), n("Eingabe"),
+                                 n("Angestellter"), n("Standard"), fix.IsEmpty() ? EMPTY_MONEY : fix.GetValue(),
+                                 CTypePtr<CLong>(&row, "StandardSatz").GetValue(), b("Vorzug"), b("autoaliquot"),
+                                 b("COV19InnerhalbBruttoGarantie"), n("Pfaendung"),
+                                 CTypePtr<CLong>(&row, "Abrechnungprioritaet").GetValue(),
+                                 b("Schreibschutz") ? "Schreibschutz" : "-", "Steuer " + std::to_string(n("Steuer"))));
     }
     std::vector<std::string> texts;
     for (auto& [base, text] : rows) {

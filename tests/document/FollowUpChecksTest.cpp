@@ -67,16 +67,15 @@ TEST_F(FollowUpChecksTest, TheAddressReviewStoresTheAnswerAndThenStaysQuiet)
 {
     struct Case {
         const char* stored;
-        int answer;          // 0: no dialog expected
+        int answer;  // 0: no dialog expected
         const char* storedAfter;
     };
     const Case cases[] = {
-        {"0", 2, "2"},            // later: asked again next time
-        {"2", 3, "3"},            // never again
-        {"0", 1, "5"},            // any other answer: never again
-        {"0", 6, "0"},            // review now: the row stays, the employee list opens
-        {"3", 0, "3"},
-        {"5", 0, "5"},
+        {"0", 2, "2"},  // later: asked again next time
+        {"2", 3, "3"},  // never again
+        {"0", 1, "5"},  // any other answer: never again
+        {"0", 6, "0"},  // review now: the row stays, the employee list opens
+        {"3", 0, "3"}, {"5", 0, "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stored) + " / " + std::to_string(c.answer));
@@ -209,10 +208,9 @@ TEST_F(FollowUpChecksTest, TheHousingContributionIsCorrectedFrom2019OnAndOnlyOnc
 
     EXPECT_TRUE(CorrectHousingContributions()) << ui.LastMessage();
     EXPECT_EQ(3, recalculation.m_nCalculated);
-    EXPECT_EQ("50000|150000|150000",
-              Text(m_db, "SELECT (SELECT WF FROM Abrechnung WHERE Monat = #12/1/2018#) & '|' & "
-                         "(SELECT WF FROM Abrechnung WHERE Monat = #1/1/2019#) & '|' & "
-                         "(SELECT WF FROM Abrechnung WHERE Monat = #2/1/2019#)"));
+    EXPECT_EQ("50000|150000|150000", Text(m_db, "SELECT (SELECT WF FROM Abrechnung WHERE Monat = #12/1/2018#) & '|' & "
+                                                "(SELECT WF FROM Abrechnung WHERE Monat = #1/1/2019#) & '|' & "
+                                                "(SELECT WF FROM Abrechnung WHERE Monat = #2/1/2019#)"));
     EXPECT_NE("0", FirmaColumn("WFKorrekturErledigt"));
 
     EXPECT_TRUE(CorrectHousingContributions());

@@ -149,7 +149,7 @@ TEST_F(KilledWorkTest, WhatAKilledRestoreCompactionOrNewDatabaseLeftGoesWithTheN
 {
     struct Case {
         const char* name;
-        const char* purpose;                     // of the hidden files the kill leaves
+        const char* purpose;                              // of the hidden files the kill leaves
         std::function<void(const std::string&)> prepare;  // the database of the folder
         std::function<void(const std::string&)> work;     // killed in the child
     };
@@ -166,8 +166,7 @@ TEST_F(KilledWorkTest, WhatAKilledRestoreCompactionOrNewDatabaseLeftGoesWithTheN
              m_host.killAt = 40;  // while the archive is decoded
              RestoreDatabase(doc, path + ".zirbobackup");
          }},
-        {"compaction of an upgrade step", ".compact-",
-         [&](const std::string& path) { MakeOldDatabase(path, 214); },
+        {"compaction of an upgrade step", ".compact-", [&](const std::string& path) { MakeOldDatabase(path, 214); },
          [&](const std::string& path) {
              // In the step's transaction, after its statement ran on the copy.
              SetUpgradeStepObserver([&](DWORD) { m_host.killAt = 1; });

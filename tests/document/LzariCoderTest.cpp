@@ -69,7 +69,8 @@ std::vector<BYTE> MixedContent()
                     out.push_back(static_cast<BYTE>(v >> (8 * b)));
             break;
         default: {
-            const std::size_t distance = 1 + next() % std::min<std::size_t>(4096, out.size()), length = 1 + next() % 3000;
+            const std::size_t distance = 1 + next() % std::min<std::size_t>(4096, out.size()),
+                              length = 1 + next() % 3000;
             for (std::size_t k = 0; k < length; ++k) {
                 BYTE b = out[out.size() - distance];
                 out.push_back(next() % 50 == 0 ? static_cast<BYTE>(b + 1) : b);

@@ -40,8 +40,12 @@ protected:
 
     LONG Employee(const std::string& nr, const std::string& name, TRecordValues more = {})
     {
-        TRecordValues values = {{"Nr", nr}, {"DNSortNr", nr}, {"Nachname", name}, {"Vorname", "Eva"},
-                                {"Geburtsdatum", "15.05.1985"}, {"BetriebNr", N(m_betrieb)},
+        TRecordValues values = {{"Nr", nr},
+                                {"DNSortNr", nr},
+                                {"Nachname", name},
+                                {"Vorname", "Eva"},
+                                {"Geburtsdatum", "15.05.1985"},
+                                {"BetriebNr", N(m_betrieb)},
                                 {"GemeindeArbeitsstaetteNr", N(m_gemeinde)}};
         values.insert(values.end(), more.begin(), more.end());
         return InsertRecord(m_db, DBID_DIENSTNEHMER, values);
@@ -54,8 +58,11 @@ protected:
     }
     LONG Payroll(LONG employment, const std::string& month, TRecordValues more = {})
     {
-        TRecordValues values = {{"EinAustrittNr", N(employment)}, {"BetriebNr", N(m_betrieb)},
-                                {"GemeindeArbeitsstaetteNr", N(m_gemeinde)}, {"Monat", month}, {"Datum", month}};
+        TRecordValues values = {{"EinAustrittNr", N(employment)},
+                                {"BetriebNr", N(m_betrieb)},
+                                {"GemeindeArbeitsstaetteNr", N(m_gemeinde)},
+                                {"Monat", month},
+                                {"Datum", month}};
         values.insert(values.end(), more.begin(), more.end());
         return InsertRecord(m_db, DBID_ABRECHNUNG, values);
     }
@@ -104,29 +111,39 @@ TEST_F(MainDocQueriesTest, EveryQueryOfTheRecordObjectsRunsWithItsColumns)
     };
     const Case cases[] = {
         {"VGrundlohnarten", {}, {"LohnartNr", "Nr", "Bezeichnung"}},
-        {"VAbrechnung", {kMarch, 2, kTrue, 255, kFalse},
+        {"VAbrechnung",
+         {kMarch, 2, kTrue, 255, kFalse},
          {"VAbrechnungNr", "DienstnehmerNr", "EinAustrittNr", "Nr", "Nachname", "Vorname", "Eintritt", "Austritt",
           "Datum", "AutoAbrechnung", "Aufrollungen", "Dienstverh", "DataCounter"}},
         {"VAufrollung", {kMarch, 1}, {"AbrechnungNr", "Monat"}},
         {"VAufrollungMBGMStatus", {kMarch, 1}, {"Monat", "MBGMMeldungNr"}},
-        {"VNachricht", {kMarch, kTrue, 0, CDaoValue("2025-12-01"), CDaoValue("2026-05-01")},
+        {"VNachricht",
+         {kMarch, kTrue, 0, CDaoValue("2025-12-01"), CDaoValue("2026-05-01")},
          {"NachrichtNr", "Nr", "Nachname", "Vorname", "Datum", "Nachricht", "DienstnehmerNr"}},
-        {"VAbrNachricht", {kMarch, kTrue, 1, CDaoValue("2025-12-01"), CDaoValue("2026-05-01")},
+        {"VAbrNachricht",
+         {kMarch, kTrue, 1, CDaoValue("2025-12-01"), CDaoValue("2026-05-01")},
          {"NachrichtNr", "Datum", "Nachricht"}},
-        {"VVerwaltung", {kMarch, 2, 255}, {"DienstnehmerNr", "Nr", "Nachname", "Vorname", "Geburtsdatum", "DataCounter"}},
-        {"VFallweise", {kMarch, 2, kFalse, kFalse},
+        {"VVerwaltung",
+         {kMarch, 2, 255},
+         {"DienstnehmerNr", "Nr", "Nachname", "Vorname", "Geburtsdatum", "DataCounter"}},
+        {"VFallweise",
+         {kMarch, 2, kFalse, kFalse},
          {"DienstnehmerNr", "Nr", "Nachname", "Vorname", "Geburtsdatum", "Dienstverh", "EinAustritte", "Abrechnungen",
           "DataCounter"}},
-        {"VDienstnehmerPendlerFoederung", {kMarch, 2, 255, kFalse},
+        {"VDienstnehmerPendlerFoederung",
+         {kMarch, 2, 255, kFalse},
          {"DienstnehmerNr", "Nr", "Nachname", "Vorname", "Geburtsdatum", "DataCounter"}},
         {"VSEPAUmstellung", {}, {"ListeNr", "Typ", "DataCounter", "PK", "Name", "BLZ", "KontoNr"}},
-        {"VBVKorrektur", {},
+        {"VBVKorrektur",
+         {},
          {"ListeNr", "AbrechnungNr", "DienstnehmerNr", "Nr", "Betrieb", "Nachname", "Vorname", "Eintritt", "Austritt",
           "Monat", "SVTage", "BVTage", "BVPflichtig", "BV", "BMGLBVLfd", "BMGLBVSZ", "Status"}},
-        {"VMBGMUmstellung", {},
+        {"VMBGMUmstellung",
+         {},
          {"ListeNr", "PK", "Nr", "Vorname", "Nachname", "SVGruppe", "Beschaeftigungsgruppe", "KU", "LK", "WF", "IE",
           "NB", "SW", "Ausgereiht", "DataCounter"}},
-        {"VPfaendung", {kMarch, 2, 255},
+        {"VPfaendung",
+         {kMarch, 2, 255},
          {"DienstnehmerNr", "Nr", "DNSortNr", "Nachname", "Vorname", "Geburtsdatum", "DataCounter", "Anzahl",
           "AnzahlOffen"}},
     };
@@ -217,8 +234,9 @@ TEST_F(MainDocQueriesTest, RetroCalculationsAndCasualWorkersOfTheMonth)
 // employees' data call for, each only while the employee is employed.
 TEST_F(MainDocQueriesTest, NotificationsOfTheMonthWithTheReminders)
 {
-    const LONG huber = Employee("1", "Huber", {{"Stichtag", "01.03.2026"}, {"KSStichtag", "01.04.2026"},
-                                               {"Geburtsdatum", "20.03.1971"}, {"UBahnSt", "J"}});
+    const LONG huber = Employee(
+        "1", "Huber",
+        {{"Stichtag", "01.03.2026"}, {"KSStichtag", "01.04.2026"}, {"Geburtsdatum", "20.03.1971"}, {"UBahnSt", "J"}});
     const LONG alt = Employee("2", "Alt", {{"Geburtsdatum", "10.02.1966"}, {"DB", "J"}});
     const LONG ohne = Employee("3", "Ohne", {{"Stichtag", "01.01.2026"}});
     Employment(huber, "01.01.2020");
@@ -256,8 +274,8 @@ TEST_F(MainDocQueriesTest, EmployeeListsAndTheCorrectionStatus)
     Employment(huber, "01.01.2020");
     Employment(gruber, "01.01.2020", {{"Austritt", "31.03.2026"}});
     Employment(weg, "01.01.2020", {{"Austritt", "28.02.2026"}});
-    const TRecordValues garnishment = {{"Datum", "01.01.2026"}, {"Rang", "1"}, {"Betrag", "1000,00"},
-                                       {"GlaeubigerName", "Bank"}};
+    const TRecordValues garnishment = {
+        {"Datum", "01.01.2026"}, {"Rang", "1"}, {"Betrag", "1000,00"}, {"GlaeubigerName", "Bank"}};
     TRecordValues open = garnishment;
     open.push_back({"DienstnehmerNr", N(gruber)});
     InsertRecord(m_db, 275, open);
@@ -282,10 +300,16 @@ TEST_F(MainDocQueriesTest, EmployeeListsAndTheCorrectionStatus)
         Payroll(e, "01.03.2026", {{"Dienstverh", "0"}, {"AufrollungMonat", "01.04.2026"}, {"MVPflichtig", "J"}});
     const LONG inList = Payroll(e, "01.04.2026", {{"Dienstverh", "32"}});
     for (LONG a : {casual, regular, retro, inList})
-        InsertRecord(m_db, 331, {{"ListeNr", N(a)}, {"Lauf", "1"}, {"AbrechnungNr", N(a)},
-                                 {"DienstnehmerNr", N(huber)}, {"Monat", "01.01.2026"}, {"MVPflichtig", "N"}});
-    InsertRecord(m_db, 335, {{"ListeNr", "7"}, {"AbrechnungNr", N(inList)}, {"DienstnehmerNr", N(huber)},
-                             {"Monat", "01.04.2026"}});
+        InsertRecord(m_db, 331,
+                     {{"ListeNr", N(a)},
+                      {"Lauf", "1"},
+                      {"AbrechnungNr", N(a)},
+                      {"DienstnehmerNr", N(huber)},
+                      {"Monat", "01.01.2026"},
+                      {"MVPflichtig", "N"}});
+    InsertRecord(
+        m_db, 335,
+        {{"ListeNr", "7"}, {"AbrechnungNr", N(inList)}, {"DienstnehmerNr", N(huber)}, {"Monat", "01.04.2026"}});
     EXPECT_EQ(Rows("VBVKorrektur", {}, {"ListeNr", "Status", "BVPflichtig", "Betrieb"}),
               (std::vector<std::string>{N(inList) + "|Offen|Nein|Hotel|", N(-regular) + "|n. fallw.!|Ja|Hotel|",
                                         N(-casual) + "|Korr.|Ja|Hotel|", N(-retro) + "|Aufr.!|Ja|Hotel|"}));
@@ -358,9 +382,9 @@ TEST_F(MainDocQueriesTest, TheCasualRegistrationsSelectTheRunsOfTheMonth)
         runs.push_back(Employment(worker, in, {{"Austritt", out}}));
     Employment(worker, "26.02.2026");
     Employment(regular, "02.02.2026", {{"Austritt", "03.02.2026"}});
-    const LONG storno = InsertRecord(m_db, DBID_STORNOAVISOANABMELDUNG, {{"DienstnehmerNr", N(worker)},
-                                                                        {"StornoVon", "16.02.2026"},
-                                                                        {"StornoBis", "17.02.2026"}});
+    const LONG storno =
+        InsertRecord(m_db, DBID_STORNOAVISOANABMELDUNG,
+                     {{"DienstnehmerNr", N(worker)}, {"StornoVon", "16.02.2026"}, {"StornoBis", "17.02.2026"}});
     const CDaoValue february("2026-02-01");
     const std::vector<std::string> columns = {"ListeNr", "EinAustrittNr", "Eintritt", "Austritt", "Nachname"};
     const auto row = [&](LONG key, LONG run, const char* in, const char* out) {
@@ -379,7 +403,8 @@ TEST_F(MainDocQueriesTest, TheCasualRegistrationsSelectTheRunsOfTheMonth)
     EXPECT_EQ(Rows("VStornoAvisoAnAbmeldung", {february}, {"ListeNr", "Eintritt", "Austritt", "DienstnehmerNr"}),
               std::vector<std::string>{N(storno) + "|2026-02-16|2026-02-17|" + N(worker) + "|"});
     // The columns the record and its frame read.
-    EXPECT_EQ(Rows("VAnAbmeldungFallweise06", {february, kFalse}, {"BetriebOrt", "Geringf", "ExportAm"}).front(), "|0||");
+    EXPECT_EQ(Rows("VAnAbmeldungFallweise06", {february, kFalse}, {"BetriebOrt", "Geringf", "ExportAm"}).front(),
+              "|0||");
 
     EXPECT_TRUE(Rows("VAnAbmeldungFallweise06", {february, kTrue}, columns).empty());
     InsertRecord(m_db, kBVKorrektur, {{"DienstnehmerNr", N(worker)}, {"Monat", "01.02.2026"}});

@@ -62,8 +62,8 @@ TEST_F(MainDocSettingsTest, TheInstallationIsCheckedStageByStage)
             EXPECT_TRUE(doc.ReadInstallPaths());
         } else {
             ASSERT_EQ(ui.Messages().size(), 1u);
-            EXPECT_EQ(ui.Messages()[0].text,
-                      std::string("zirbo wurde nicht richtig installiert (") + c.result + ")!\nFühren Sie SETUP aus ...");
+            EXPECT_EQ(ui.Messages()[0].text, std::string("zirbo wurde nicht richtig installiert (") + c.result +
+                                                 ")!\nFühren Sie SETUP aus ...");
             EXPECT_EQ(ui.Messages()[0].icon, UINT(MB_ICONERROR));
             EXPECT_EQ(doc.GetRootFolder(), "");
         }

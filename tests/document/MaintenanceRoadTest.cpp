@@ -215,14 +215,15 @@ TEST_F(MaintenanceRoadTest, TheCommandLineExportEndsWithZeroOrWithOneForAWrongPa
         SCOPED_TRACE(c.password);
         const std::string target = m_files.File(std::string("Export-") + c.password + ".mdb");
         CAppDriver* program = nullptr;
-        CMainDoc* doc = StartWith(program, {path, "/Export:" + target, "/Benutzer:Anna",
-                                            std::string("/Kennwort:") + c.password});
+        CMainDoc* doc =
+            StartWith(program, {path, "/Export:" + target, "/Benutzer:Anna", std::string("/Kennwort:") + c.password});
         EXPECT_EQ(doc, nullptr) << "an export ends the program";
         const std::string log = program->LogText();
         EXPECT_EQ(program->Stop(), c.exitCode);
         EXPECT_EQ(c.exitCode == 0, fs::exists(target)) << Messages();
-        const std::string refusal = "Die Anmeldung als Benutzer 'Anna' an der Datenbank '" + path +
-                                    "' ist fehlgeschlagen: der Benutzer ist nicht bekannt oder das Kennwort ist falsch!";
+        const std::string refusal =
+            "Die Anmeldung als Benutzer 'Anna' an der Datenbank '" + path +
+            "' ist fehlgeschlagen: der Benutzer ist nicht bekannt oder das Kennwort ist falsch!";
         EXPECT_EQ(Shown(refusal), c.exitCode == 1) << Messages();
         EXPECT_EQ(log.find("Die Anmeldung als Benutzer 'Anna' an der Datenbank '" + path + "' wurde abgelehnt") !=
                       std::string::npos,

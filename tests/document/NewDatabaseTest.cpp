@@ -82,7 +82,8 @@ TEST_F(NewDatabaseTest, ANewFileHoldsTheWholeSchemaAtTheCurrentVersionAndOpensAg
     // follow-up questions for converted data are settled.
     EXPECT_EQ(1, Count("FROM Firma"));
     EXPECT_EQ(1, Count("FROM Firma WHERE Bezeichnung = 'Gasthof Alpenblick' AND Monat = DATESERIAL(" +
-                       std::to_string(today.m_nYear) + ", 1, 1) AND Centausgleich = 0 AND FASEPAAktiv = 1 AND FAKontoUmstellungErfolgt = 5 AND "
+                       std::to_string(today.m_nYear) +
+                       ", 1, 1) AND Centausgleich = 0 AND FASEPAAktiv = 1 AND FAKontoUmstellungErfolgt = 5 AND "
                        "DNAdressumstellungErfolgt = 3 AND WFKorrekturErledigt AND NOT DBVerringert2023_2024"));
 
     // Every default wage type in table order, write-protected, linked to its

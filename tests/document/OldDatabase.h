@@ -24,8 +24,7 @@ public:
     void RememberPath() override { ++m_nRemembered; }
     // Opens the file and runs the version check; the login is the test's
     // (m_login, or anyone).
-    BOOL OpenDatabase(BOOL exclusive, long userNr, const char* user, const char* password,
-                      BOOL noQuestion) override;
+    BOOL OpenDatabase(BOOL exclusive, long userNr, const char* user, const char* password, BOOL noQuestion) override;
 
     std::function<BOOL(long userNr, const char* user, const char* password)> m_login;
     int m_nRemembered = 0;

@@ -67,15 +67,19 @@ TEST_F(OwnerOnlyFilesTest, PayrollFilesAreTheirOwnersOnlyWhateverTheFileTheyRepl
         std::vector<std::string> notWritten;  // open to others before, and not written
     };
     const Case cases[] = {
-        {"upgrade with its safety copy", [&] { MakeOldDatabase(path, 214); },
+        {"upgrade with its safety copy",
+         [&] { MakeOldDatabase(path, 214); },
          [&](CTestDocumentFile& doc) {
              return doc.GetDBDatabase().OpenDatabase(path, kFixturePassword, FALSE) &&
                     CheckDatabaseVersion(doc, FALSE, TRUE);
          },
          {}},
-        {"compaction", [&] { CopyNewEmployerDatabase(path); },
-         [&](CTestDocumentFile&) { return CDBDatabase::Compact(path, kFixturePassword); }, {}},
-        {"restore onto the file", [&] {
+        {"compaction",
+         [&] { CopyNewEmployerDatabase(path); },
+         [&](CTestDocumentFile&) { return CDBDatabase::Compact(path, kFixturePassword); },
+         {}},
+        {"restore onto the file",
+         [&] {
              CopyNewEmployerDatabase(path);
              CTestDocumentFile doc(path);
              ASSERT_TRUE(BackupDatabase(doc, archive, TRUE));
@@ -85,7 +89,8 @@ TEST_F(OwnerOnlyFilesTest, PayrollFilesAreTheirOwnersOnlyWhateverTheFileTheyRepl
              return RestoreDatabase(doc, archive);
          },
          {}},
-        {"export over an older export", [&] {
+        {"export over an older export",
+         [&] {
              CopyNewEmployerDatabase(path);
              std::ofstream(exported) << "frühere Ausgabe";
          },

@@ -79,9 +79,12 @@ protected:
         CopyNewEmployerDatabase(m_path);
         ASSERT_TRUE(m_doc.GetDBDatabase().OpenDatabase(m_path, kFixturePassword, FALSE));
         CDBDatabase& db = m_doc.GetDBDatabase();
-        ASSERT_TRUE(db.ExecuteSQL("INSERT INTO Benutzer (BenutzerNr, Name, Admin, Rechte) VALUES (2, 'Anna', FALSE, 0)"));
-        ASSERT_TRUE(db.ExecuteSQL("INSERT INTO Benutzer (BenutzerNr, Name, Admin, Rechte) VALUES (3, 'Bert', FALSE, 1)"));
-        ASSERT_TRUE(db.ExecuteSQL("INSERT INTO Benutzer (BenutzerNr, Name, Admin, Rechte) VALUES (4, 'Cilli', FALSE, 2)"));
+        ASSERT_TRUE(
+            db.ExecuteSQL("INSERT INTO Benutzer (BenutzerNr, Name, Admin, Rechte) VALUES (2, 'Anna', FALSE, 0)"));
+        ASSERT_TRUE(
+            db.ExecuteSQL("INSERT INTO Benutzer (BenutzerNr, Name, Admin, Rechte) VALUES (3, 'Bert', FALSE, 1)"));
+        ASSERT_TRUE(
+            db.ExecuteSQL("INSERT INTO Benutzer (BenutzerNr, Name, Admin, Rechte) VALUES (4, 'Cilli', FALSE, 2)"));
         app.Document().m_pDatabase = &db;
         ASSERT_TRUE(app.Start());
         m_export = m_exports.File("Export.mdb");
@@ -113,7 +116,8 @@ TEST_F(AccessExportTest, TheThirtyTablesAreWrittenForAllRightsAndTheExportRight)
         ASSERT_TRUE(ExportToAccessFile(m_doc, m_export, nullptr, nullptr, kExportFormatJet4));
         EXPECT_TRUE(m_doc.IsDatabaseOpen());
         EXPECT_EQ(std::vector<std::string>{"Export.mdb"}, FolderEntries(m_exports));
-        EXPECT_EQ((fs::perms::owner_read | fs::perms::owner_write), fs::status(m_export).permissions() & fs::perms::all);
+        EXPECT_EQ((fs::perms::owner_read | fs::perms::owner_write),
+                  fs::status(m_export).permissions() & fs::perms::all);
         CDBDatabase exported;
         ASSERT_TRUE(exported.OpenDatabase(m_export, std::string(), FALSE));
         const std::vector<std::string> tables = UserTableNames(exported);
@@ -202,8 +206,8 @@ TEST_F(AccessExportTest, ATargetThatCannotBeWrittenIsToldWithItsNameAndTheReason
         ASSERT_EQ(ui.Messages().size(), 1u);
         EXPECT_EQ(ui.Messages()[0].text, message);
         EXPECT_EQ(ui.Messages()[0].icon, UINT(MB_ICONERROR));
-        EXPECT_NE(app.LogText().find("ExportToAccessFile Die Export-Datei '" + target + "' kann nicht erstellt werden: " +
-                                     reason),
+        EXPECT_NE(app.LogText().find("ExportToAccessFile Die Export-Datei '" + target +
+                                     "' kann nicht erstellt werden: " + reason),
                   std::string::npos);
         EXPECT_EQ(FolderEntries(m_exports), std::vector<std::string>{"Ordner.mdb"});
     }

@@ -88,10 +88,9 @@ protected:
 TEST_F(SchemaUpgradeTest, TheStatementTableHoldsTheStepsFrom196On)
 {
     EXPECT_EQ(99, g_nUpgradeStatements);
-    const std::pair<DWORD, UINT> counts[] = {{196, 4}, {197, 1},  {198, 4},  {199, 1}, {200, 11}, {201, 0},
-                                             {202, 12}, {203, 2}, {204, 0},  {205, 3}, {206, 11}, {207, 6},
-                                             {208, 2}, {209, 1},  {210, 1},  {211, 15}, {212, 20}, {213, 0},
-                                             {214, 4}, {215, 1}};
+    const std::pair<DWORD, UINT> counts[] = {{196, 4}, {197, 1},  {198, 4},  {199, 1},  {200, 11}, {201, 0}, {202, 12},
+                                             {203, 2}, {204, 0},  {205, 3},  {206, 11}, {207, 6},  {208, 2}, {209, 1},
+                                             {210, 1}, {211, 15}, {212, 20}, {213, 0},  {214, 4},  {215, 1}};
     for (const auto& [version, expected] : counts) {
         UINT count = 0;
         const CUpgradeStatement* first = FindUpgradeStatements(version, count);
@@ -186,8 +185,8 @@ TEST_F(SchemaUpgradeTest, AFileOfVersion195BecomesAFileOfTheCurrentSchemaWithIts
         CDBDatabase db;
         ASSERT_TRUE(db.OpenDatabase(m_path, kFixturePassword, FALSE));
         InsertRow(db, "Abrechnung", {{"AbrechnungNr", "7"}});
-        InsertRow(db, "AutoLohnart", {{"DienstnehmerNr", "1"},
-                                      {"LohnartNr", "(SELECT LohnartNr FROM Lohnart WHERE Nr = '130')"}});
+        InsertRow(db, "AutoLohnart",
+                  {{"DienstnehmerNr", "1"}, {"LohnartNr", "(SELECT LohnartNr FROM Lohnart WHERE Nr = '130')"}});
         InsertRow(db, "EinAustritt", {{"EinAustrittNr", "3"}, {"LetzterArbeitstag", "#3/31/2024#"}});
     }
     const std::string old = ReadFileBytes(m_path);

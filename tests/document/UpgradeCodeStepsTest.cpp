@@ -66,15 +66,17 @@ protected:
     {
         if (Rows("SELECT DienstnehmerNr FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(employee)).empty())
             InsertRow(m_db, "Dienstnehmer", {{"DienstnehmerNr", std::to_string(employee)}});
-        InsertRow(m_db, "EinAustritt", {{"EinAustrittNr", std::to_string(employment)},
-                                        {"DienstnehmerNr", std::to_string(employee)},
-                                        {"Eintritt", entry},
-                                        {"Austritt", exit}});
+        InsertRow(m_db, "EinAustritt",
+                  {{"EinAustrittNr", std::to_string(employment)},
+                   {"DienstnehmerNr", std::to_string(employee)},
+                   {"Eintritt", entry},
+                   {"Austritt", exit}});
         for (const auto& [month, exportDate, exportMonth] : payroll)
-            InsertRow(m_db, "Abrechnung", {{"EinAustrittNr", std::to_string(employment)},
-                                           {"Monat", month},
-                                           {"L16ExportAm", exportDate},
-                                           {"L16ExportMonatBis", exportMonth}});
+            InsertRow(m_db, "Abrechnung",
+                      {{"EinAustrittNr", std::to_string(employment)},
+                       {"Monat", month},
+                       {"L16ExportAm", exportDate},
+                       {"L16ExportMonatBis", exportMonth}});
     }
 
     // A file of version 123: the payroll records still carry their L16
@@ -200,7 +202,8 @@ TEST_F(UpgradeCodeStepsTest, OldStreetTextsAreSplitIntoStreetNumberAndRest)
     DropExtras();
     InsertRow(m_db, "Dienstnehmer", {{"DienstnehmerNr", "1"}, {"Strasse", "'Hauptstraße 12/3/4'"}});
     ASSERT_TRUE(SplitEmployeeAddresses(m_db));
-    EXPECT_EQ(std::vector<std::string>{"Hauptstraße|12|3/4"}, Rows("SELECT Strasse, Hausnummer, StockTuer FROM Dienstnehmer"));
+    EXPECT_EQ(std::vector<std::string>{"Hauptstraße|12|3/4"},
+              Rows("SELECT Strasse, Hausnummer, StockTuer FROM Dienstnehmer"));
 }
 
 TEST_F(UpgradeCodeStepsTest, DuplicateRegistrationsWithoutPayrollAreRemovedAndTheEntitlementEndFilled)
@@ -210,11 +213,12 @@ TEST_F(UpgradeCodeStepsTest, DuplicateRegistrationsWithoutPayrollAreRemovedAndTh
     Sql("ALTER TABLE Meldung DROP COLUMN BisSV");
     Sql("ALTER TABLE Meldung ADD COLUMN BisSV DATE");
     InsertRow(m_db, "Dienstnehmer", {{"DienstnehmerNr", "1"}});
-    InsertRow(m_db, "EinAustritt",
-              {{"EinAustrittNr", "11"}, {"DienstnehmerNr", "1"}, {"Eintritt", "#1/1/2012#"}, {"Austritt", "#9/30/2012#"}});
-    const std::map<std::string, std::string> registration = {{"DienstnehmerNr", "1"},       {"Jahr", "#1/1/2012#"},
-                                                             {"FirstEinAustrittNr", "11"},  {"Von", "#1/1/2012#"},
-                                                             {"Bis", "#9/30/2012#"},        {"BisSV", "NULL"}};
+    InsertRow(
+        m_db, "EinAustritt",
+        {{"EinAustrittNr", "11"}, {"DienstnehmerNr", "1"}, {"Eintritt", "#1/1/2012#"}, {"Austritt", "#9/30/2012#"}});
+    const std::map<std::string, std::string> registration = {{"DienstnehmerNr", "1"},      {"Jahr", "#1/1/2012#"},
+                                                             {"FirstEinAustrittNr", "11"}, {"Von", "#1/1/2012#"},
+                                                             {"Bis", "#9/30/2012#"},       {"BisSV", "NULL"}};
     InsertRow(m_db, "Meldung", registration);
     InsertRow(m_db, "Meldung", registration);
     const std::vector<std::string> numbers = Rows("SELECT MeldungNr FROM Meldung ORDER BY MeldungNr");

@@ -108,11 +108,12 @@ TEST_F(Binding, FieldsAreBoundByControlIdAndShownWhenTheDialogOpens)
     CDBDlg dlg(konto.get(), nullptr, FALSE, FALSE, FALSE);
     std::string nr;
     std::string bezeichnung;
-    EXPECT_EQ(RunRecord(dlg, [&](CDialog& d) {
-                  nr = d.GetDlgItemText(IDC_NR);
-                  bezeichnung = d.GetDlgItemText(IDC_BEZEICHNUNG);
-                  ui.PressCancel(d);
-              }),
+    EXPECT_EQ(RunRecord(dlg,
+                        [&](CDialog& d) {
+                            nr = d.GetDlgItemText(IDC_NR);
+                            bezeichnung = d.GetDlgItemText(IDC_BEZEICHNUNG);
+                            ui.PressCancel(d);
+                        }),
               IDCANCEL);
     EXPECT_EQ(nr, "2800");
     EXPECT_EQ(bezeichnung, "Bank");
@@ -124,11 +125,11 @@ TEST_F(Binding, FieldsAreBoundByControlIdAndShownWhenTheDialogOpens)
 TEST_F(Binding, TheControlKindFollowsTheWindowClassAndTheButtonStyle)
 {
     const std::vector<std::pair<UINT, LONG>> kinds = {
-        {IDC_DRUCK, CTRL_BUTTON},     {IDC_VORGABE, CTRL_BUTTON},       {IDC_HAKEN, CTRL_NONE},
-        {IDC_AUTO, CTRL_CHECKBOX},    {IDC_PUNKT, CTRL_NONE},           {IDC_DREI, CTRL_NONE},
-        {IDC_AUTO_3, CTRL_CHECKBOX},  {IDC_RAHMEN, CTRL_NONE},          {IDC_RADIO, CTRL_RADIO},
-        {IDC_KOMBI, CTRL_COMBOBOX},   {IDC_KOMBI_LISTE, CTRL_COMBOBOX}, {IDC_EINGABE, CTRL_EDIT},
-        {IDC_LISTE, CTRL_LISTBOX},    {IDC_ANSICHT, CTRL_LISTVIEW},     {IDC_TEXT, CTRL_STATIC},
+        {IDC_DRUCK, CTRL_BUTTON},    {IDC_VORGABE, CTRL_BUTTON},       {IDC_HAKEN, CTRL_NONE},
+        {IDC_AUTO, CTRL_CHECKBOX},   {IDC_PUNKT, CTRL_NONE},           {IDC_DREI, CTRL_NONE},
+        {IDC_AUTO_3, CTRL_CHECKBOX}, {IDC_RAHMEN, CTRL_NONE},          {IDC_RADIO, CTRL_RADIO},
+        {IDC_KOMBI, CTRL_COMBOBOX},  {IDC_KOMBI_LISTE, CTRL_COMBOBOX}, {IDC_EINGABE, CTRL_EDIT},
+        {IDC_LISTE, CTRL_LISTBOX},   {IDC_ANSICHT, CTRL_LISTVIEW},     {IDC_TEXT, CTRL_STATIC},
         {IDC_DREHER, CTRL_NONE},
     };
     CDBDlg dlg(konto.get(), nullptr, FALSE, FALSE, FALSE);
@@ -177,15 +178,16 @@ TEST_F(Binding, ValuesShownByCodeStartNoChangeHandlerButTypingDoes)
 TEST_F(Binding, ARequiredValueLeftEmptyKeepsTheDialogOpenOnItsControl)
 {
     CDBDlg dlg(konto.get(), nullptr, FALSE, FALSE, FALSE);
-    EXPECT_EQ(RunRecord(dlg, [&](CDialog& d) {
-                  ui.Type(d, IDC_NR, "");
-                  ui.PressOK(d);
-                  EXPECT_FALSE(dlg.IsEnded());
-                  EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_NR));
-                  EXPECT_EQ(ui.LastMessage(), "Es muss ein Wert für 'Nr' eingegeben werden!");
-                  ui.Type(d, IDC_NR, "2801");
-                  ui.PressOK(d);
-              }),
+    EXPECT_EQ(RunRecord(dlg,
+                        [&](CDialog& d) {
+                            ui.Type(d, IDC_NR, "");
+                            ui.PressOK(d);
+                            EXPECT_FALSE(dlg.IsEnded());
+                            EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_NR));
+                            EXPECT_EQ(ui.LastMessage(), "Es muss ein Wert für 'Nr' eingegeben werden!");
+                            ui.Type(d, IDC_NR, "2801");
+                            ui.PressOK(d);
+                        }),
               IDOK);
     EXPECT_EQ(konto->FindField("Nr")->GetPlainText(), "2801");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM FIBUKonto WHERE Nr = '2801'"), 0);  // the dialog writes nothing
@@ -194,11 +196,7 @@ TEST_F(Binding, ARequiredValueLeftEmptyKeepsTheDialogOpenOnItsControl)
 TEST_F(Binding, JoinRowColumnsMakesOneLineOfATabSeparatedRow)
 {
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"A\t\tC\t", "A C"},
-        {"A\tB\tC", "A B C"},
-        {"\tB", "B"},
-        {"A\t\t\t", "A"},
-        {"", ""},
+        {"A\t\tC\t", "A C"}, {"A\tB\tC", "A B C"}, {"\tB", "B"}, {"A\t\t\t", "A"}, {"", ""},
     };
     CDBDlg dlg(konto.get(), nullptr, FALSE, FALSE, FALSE);
     for (const auto& [row, line] : rows)

@@ -14,13 +14,10 @@ TEST(ComboAutoComplete, CompletesOnTheTextOrItsSecondPartAndLetsDeletingBe)
         int selStart;
     };
     const std::vector<Case> cases = {
-        {"ma", "Maier Anna", 2},
-        {"an", "Maier Anna", 8},      // after the first blank
-        {"hu", "12 / Huber", 7},      // after " / "
-        {"hub", "12 / Huber", 8},     // typing on keeps to the second part
-        {"ö", "Österreich", 1},
-        {"x", "x", 1},
-        {"ma\b", "Ma", 2},            // Backspace takes the completion away
+        {"ma", "Maier Anna", 2},  {"an", "Maier Anna", 8},                     // after the first blank
+        {"hu", "12 / Huber", 7},                                               // after " / "
+        {"hub", "12 / Huber", 8},                                              // typing on keeps to the second part
+        {"ö", "Österreich", 1},   {"x", "x", 1},           {"ma\b", "Ma", 2},  // Backspace takes the completion away
     };
     CHeadlessDriver ui;
     CComboBox combo;

@@ -81,9 +81,14 @@ TEST(DataTemplates, TheListDialogOffersTheListCommands)
 
 TEST(DataTemplates, AProgramTemplateTakesPrecedence)
 {
-    static const DialogTemplate own{217, "Kostenstelle bearbeiten", WS_POPUP | WS_CAPTION, 0, 0, {
-        {IDOK, "Button", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
-    }};
+    static const DialogTemplate own{217,
+                                    "Kostenstelle bearbeiten",
+                                    WS_POPUP | WS_CAPTION,
+                                    0,
+                                    0,
+                                    {
+                                        {IDOK, "Button", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0},
+                                    }};
     RegisterDialogTemplate(own);
     EXPECT_EQ(EnsureDataTemplate(217), &own);
 }

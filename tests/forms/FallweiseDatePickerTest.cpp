@@ -30,7 +30,8 @@ class FallweiseDatePicker : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(parent.CreateEx(0, "#32770", "Fallweise", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+        ASSERT_TRUE(parent.CreateEx(0, "#32770", "Fallweise", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr,
+                                    0));
         parent.HandleNotify(IDC_TAGE, MCN_SELCHANGE, [this](NMHDR* hdr) -> LRESULT {
             changes.push_back(Text(reinterpret_cast<NMSELCHANGE*>(hdr)->stSelStart));
             return 0;
@@ -74,23 +75,23 @@ TEST_F(FallweiseDatePicker, KeysKeepTheFocusedDayInTheVisibleMonths)
     struct Case {
         SYSTEMTIME start;
         int vk;
-        const char* day;       // selected and focused afterwards
-        bool notified;         // one MCN_SELCHANGE for it
+        const char* day;  // selected and focused afterwards
+        bool notified;    // one MCN_SELCHANGE for it
     };
     const Case cases[] = {
         {Date(2027, 6, 30), VK_RIGHT, "30.06.2027", false},  // answered by Left
         {Date(2027, 6, 28), VK_DOWN, "28.06.2027", false},   // answered by Up
         {Date(2027, 1, 1), VK_LEFT, "01.01.2027", false},
         {Date(2027, 1, 3), VK_UP, "03.01.2027", false},
-        {Date(2027, 6, 15), VK_NEXT, "30.06.2027", true},    // last visible day
-        {Date(2027, 1, 15), VK_PRIOR, "01.01.2027", true},   // first visible day
-        {Date(2027, 3, 15), VK_NEXT, "15.04.2027", true},    // inside: the calendar's own move
-        {Date(2027, 3, 31), VK_NEXT, "30.04.2027", true},    // cut to April's length
+        {Date(2027, 6, 15), VK_NEXT, "30.06.2027", true},   // last visible day
+        {Date(2027, 1, 15), VK_PRIOR, "01.01.2027", true},  // first visible day
+        {Date(2027, 3, 15), VK_NEXT, "15.04.2027", true},   // inside: the calendar's own move
+        {Date(2027, 3, 31), VK_NEXT, "30.04.2027", true},   // cut to April's length
         {Date(2027, 6, 15), VK_END, "30.06.2027", true},
         {Date(2027, 3, 10), VK_HOME, "01.03.2027", true},
         {Date(2027, 6, 14), VK_RIGHT, "15.06.2027", true},
-        {Date(2027, 2, 26), VK_DOWN, "05.03.2027", true},    // across months inside the grid
-        {Date(2027, 4, 9), VK_SPACE, "09.04.2027", true},    // selects the focused day
+        {Date(2027, 2, 26), VK_DOWN, "05.03.2027", true},  // across months inside the grid
+        {Date(2027, 4, 9), VK_SPACE, "09.04.2027", true},  // selects the focused day
     };
     for (const Case& c : cases) {
         CFallweiseDatePickerControl cal;

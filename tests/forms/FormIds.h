@@ -6,8 +6,8 @@
 #include "platform/base/WinTypes.h"
 
 enum : WORD {
-    IDD_FIBU_LIST = 190,    // form record: list of bookkeeping accounts
-    IDD_UNION_LIST = 201,   // form record: list of unions, from a query
+    IDD_FIBU_LIST = 190,   // form record: list of bookkeeping accounts
+    IDD_UNION_LIST = 201,  // form record: list of unions, from a query
 };
 
 // Controls of the record dialogs of FIBUKonto and Gewerkschaft made from

@@ -42,7 +42,10 @@ TEST(IBAN, FormsOfValuesFromOutside)
         {"AT621904300234573201", "falsche Prüfziffer", "unzulässige Form"},
         {"AT61 1904 3002 3457 3201", "unzulässige Zeichen", "unzulässige Form"},
         {"at611904300234573201", "unzulässige Zeichen", "unzulässige Form"},
-        {std::string("AT6119043002\0" "34573201", 21), "unzulässige Zeichen", "unzulässige Form"},
+        {std::string("AT6119043002\0"
+                     "34573201",
+                     21),
+         "unzulässige Zeichen", "unzulässige Form"},
         {"AT5119043002345732010000000000000000000000000000000000000000", "falsche Länge", "unzulässige Form"},
         {"DE8937040044053201300", "falsche Länge", "unzulässige Form"},
         {"XX89370400440532013000", "unbekanntes Land", "unzulässige Form"},
@@ -51,10 +54,10 @@ TEST(IBAN, FormsOfValuesFromOutside)
         {"GIBAATWW", "falsche Länge", nullptr},  // "GI" is a country of the registry
         {"GIBAATWWXXX", "falsche Länge", nullptr},
         {"RLNWATW1", "unbekanntes Land", nullptr},
-        {"BKAUATWWX", "unbekanntes Land", "unzulässige Form"},      // 9 characters
-        {"BKAUAT11", "unbekanntes Land", "unzulässige Form"},       // a place starting with "1"
-        {"BKAUAT2O", "unbekanntes Land", "unzulässige Form"},       // the letter O second
-        {"BKA1ATWW", "unbekanntes Land", "unzulässige Form"},       // a digit in the institution
+        {"BKAUATWWX", "unbekanntes Land", "unzulässige Form"},  // 9 characters
+        {"BKAUAT11", "unbekanntes Land", "unzulässige Form"},   // a place starting with "1"
+        {"BKAUAT2O", "unbekanntes Land", "unzulässige Form"},   // the letter O second
+        {"BKA1ATWW", "unbekanntes Land", "unzulässige Form"},   // a digit in the institution
         {"gibaatww", "unzulässige Zeichen", "unzulässige Form"},
         {"X", "unbekanntes Land", "unzulässige Form"},
     };

@@ -117,8 +117,8 @@ TEST_F(LayoutPersistence, TheSizeIsRestoredOnlyWhenWidthAndHeightAreStored)
 
 TEST_F(LayoutPersistence, TheResetsLeaveTheActiveTabsAndEverythingElse)
 {
-    for (const char* name : {"ListCtrl00AA03", "ListCtrl00BE00", "Dlg00BEWidth", "Dlg00BEHeight", "TabDlg00F4",
-                             "ListCtr", "Andere"})
+    for (const char* name :
+         {"ListCtrl00AA03", "ListCtrl00BE00", "Dlg00BEWidth", "Dlg00BEHeight", "TabDlg00F4", "ListCtr", "Andere"})
         Write(name, 1);
     ResetListLayouts();
     ResetDialogSizes();

@@ -21,10 +21,7 @@ namespace {
 // hook answers FALSE when the test refuses it.
 class CTraceListDlg : public CDBDlg {
 public:
-    CTraceListDlg(CDBData* pForm, BOOL bTransactions)
-        : CDBDlg(pForm, nullptr, bTransactions, TRUE, FALSE)
-    {
-    }
+    CTraceListDlg(CDBData* pForm, BOOL bTransactions) : CDBDlg(pForm, nullptr, bTransactions, TRUE, FALSE) {}
 
     std::vector<std::string> trace;
     std::map<std::string, BOOL> refuse;
@@ -308,7 +305,8 @@ TEST_F(ListCommands, DeleteAsksWithNoAsDefaultAndDeletesOnlyOnYes)
 TEST_F(ListCommands, ADeleteARelationRefusesReportsFailureAndKeepsTheRow)
 {
     Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht, FIBUKontoNr) "
-        "VALUES ('GPA', 100, 0, FALSE, " + std::to_string(kasse) + ")");
+        "VALUES ('GPA', 100, 0, FALSE, " +
+        std::to_string(kasse) + ")");
     ExpectFailedDelete();
     EXPECT_NE(ui.LastMessage().find("Gewerkschaft"), std::string::npos) << ui.LastMessage();
 }

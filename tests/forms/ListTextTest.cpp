@@ -22,7 +22,7 @@ TEST(ListText, EveryTermMustOccurSomewhereInTheRow)
         {"MAIER  1980", "4000\tMaier Anna\t12.03.1980", TRUE},  // the empty term is in every row
         {"1980 MAIER", "4000\tMaier Anna\t12.03.1980", TRUE},
         {"MAIER 1981", "4000\tMaier Anna\t12.03.1980", FALSE},
-        {"ANNA\t12", "4000\tMaier Anna\t12.03.1980", TRUE},     // the tabs are part of the text
+        {"ANNA\t12", "4000\tMaier Anna\t12.03.1980", TRUE},  // the tabs are part of the text
         {"MÜL", "4030\tmüller", TRUE},
         {"", "", TRUE},
     };
@@ -48,7 +48,7 @@ TEST(ListText, TabColumnsAreFoundAmendedAndRemoved)
         {"A\tB\tC", 2, "A\tB\tC *", "A\tB\t"},
         {"A\tB\tC", 3, "A\tB\tC", "A\tB\tC"},  // no such column
         {"A\t\tC", 1, "A\t *\tC", "A\tC"},
-        {"A\tB\t", 2, "A\tB\t", "A\tB\t"},     // an empty last column counts as missing
+        {"A\tB\t", 2, "A\tB\t", "A\tB\t"},  // an empty last column counts as missing
         {"", 0, "", ""},
     };
     for (const Case& c : cases) {

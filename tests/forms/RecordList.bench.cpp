@@ -45,8 +45,8 @@ const std::string& BenchFile()
     static std::string path;
     if (!path.empty())
         return path;
-    path = (std::filesystem::temp_directory_path() / ("zirbo-list-bench-" + std::to_string(getpid()) + ".zirbo"))
-               .string();
+    path =
+        (std::filesystem::temp_directory_path() / ("zirbo-list-bench-" + std::to_string(getpid()) + ".zirbo")).string();
     CopyFullSchemaDatabase(path);
     CDBDatabase db;
     if (!db.OpenDatabase(path, kFixturePassword, FALSE))
@@ -106,8 +106,8 @@ TBenchZeit SelectAndFilter(sqlite3* pDb, long long& nShown)
     const std::string term = UpperDE(kTerm);
     const CBenchUhr uhr;
     sqlite3_stmt* pSelect = nullptr;
-    sqlite3_prepare_v2(pDb, "SELECT FIBUKontoNr, Nr, Bezeichnung FROM FIBUKonto ORDER BY Nr, Bezeichnung", -1,
-                       &pSelect, nullptr);
+    sqlite3_prepare_v2(pDb, "SELECT FIBUKontoNr, Nr, Bezeichnung FROM FIBUKonto ORDER BY Nr, Bezeichnung", -1, &pSelect,
+                       nullptr);
     nShown = 0;
     while (sqlite3_step(pSelect) == SQLITE_ROW) {
         std::string text = reinterpret_cast<const char*>(sqlite3_column_text(pSelect, 1));
@@ -135,7 +135,8 @@ void BM_RecordListOpenAndSearch(benchmark::State& state)
         delete p;
     if (nShown != nBare)
         state.SkipWithError(("the list shows " + std::to_string(nShown) + " rows, the bare side finds " +
-                             std::to_string(nBare)).c_str());
+                             std::to_string(nBare))
+                                .c_str());
     state.counters["shown"] = static_cast<double>(nShown);
     state.SetLabel("turns in ms, list/bare: " + turns.Text());
     BenchTableRows("record list of 19,350 rows: open and search", turns, "<= 2x");

@@ -111,8 +111,8 @@ protected:
     {
         CDBDatabase other;
         ASSERT_TRUE(other.OpenDatabase(path, kFixturePassword, FALSE));
-        ASSERT_TRUE(other.ExecuteSQL("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('" + nr + "', '" +
-                                     bezeichnung + "')"));
+        ASSERT_TRUE(other.ExecuteSQL("INSERT INTO FIBUKonto (Nr, Bezeichnung) VALUES ('" + nr + "', '" + bezeichnung +
+                                     "')"));
         ASSERT_TRUE(other.ExecuteSQL("UPDATE MultiUser SET DataCounter = DataCounter + 1"));
         other.Close();
     }
@@ -215,11 +215,7 @@ TEST_F(RecordList, AReloadOnAVanishedKeyEnds)
 TEST_F(RecordList, FindInListTakesTheWordsColumnByColumn)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"40 maier", "4000"},
-        {"01 maier", "4010"},
-        {"2", "2700"},
-        {"30 Ü", "4030"},
-        {"maier 40", ""},
+        {"40 maier", "4000"}, {"01 maier", "4010"}, {"2", "2700"}, {"30 Ü", "4030"}, {"maier 40", ""},
     };
     CDBDlg dlg(form.get(), nullptr, TRUE, FALSE, FALSE);
     ui.OnDialog(IDD_FIBU_LIST, [&](CDialog& d) {
@@ -469,9 +465,9 @@ TEST_F(RecordList, ContextMenusOfferWhatApplies)
         click.ptAction = POINT{5, 5};
         dlg.OnListNotify(&click.hdr);
         ui.Pump();
-        EXPECT_EQ(texts(), (Items{"&Neu\tEinfg", "&Bearbeiten\tLeertaste", "&Löschen\tEntf", "",
-                                  "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C", "&Einfügen\tStrg+V (grau)",
-                                  "Alle k&opieren", "", "Direkt&hilfe\tF1"}));
+        EXPECT_EQ(texts(),
+                  (Items{"&Neu\tEinfg", "&Bearbeiten\tLeertaste", "&Löschen\tEntf", "", "&Ausschneiden\tStrg+X",
+                         "&Kopieren\tStrg+C", "&Einfügen\tStrg+V (grau)", "Alle k&opieren", "", "Direkt&hilfe\tF1"}));
         d.GetDlgItem(IDC_HINWEIS)->PostMessage(WM_RBUTTONUP, 0, 0);
         ui.Host().AnswerPopupMenu(ID_CONTEXT_HELP);
         ui.Pump();

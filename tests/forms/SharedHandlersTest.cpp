@@ -279,8 +279,8 @@ TEST_F(SharedHandlers, AResizableDialogMovesItsControlsAndKeepsItsSize)
         dlg.DoModalEx(IDD_GROESSE);
     }
     auto stored = [](const char* what) {
-        return static_cast<LONG>(
-            GetDBWinApp()->GetProfileInt("UISettings", (std::string("Dlg253B") + what).c_str(), 0));
+        return static_cast<LONG>(GetDBWinApp()->GetProfileInt("UISettings", (std::string("Dlg253B") + what).c_str(),
+                                                              0));
     };
     EXPECT_EQ(stored("Width"), opened.Width() + 100);
     EXPECT_EQ(stored("Height"), opened.Height() + 60);

@@ -57,7 +57,9 @@ public:
 
 private:
     struct CPage : CDBPageDlg {
-        CPage(CDBData* pRecord, CPageSetupDlg* pOwner, WORD nId) : CDBPageDlg(pRecord, pOwner), owner(pOwner), id(nId) {}
+        CPage(CDBData* pRecord, CPageSetupDlg* pOwner, WORD nId) : CDBPageDlg(pRecord, pOwner), owner(pOwner), id(nId)
+        {
+        }
         BOOL CanClose() override
         {
             owner->closing.push_back(std::to_string(id));

@@ -35,7 +35,8 @@ std::string Block(const std::string& bytes, std::uint32_t magic = COMPEXE_MAGIC,
     ::compress2(reinterpret_cast<Bytef*>(packed.data()), &length, Bytes(bytes), bytes.size(), Z_DEFAULT_COMPRESSION);
     packed.resize(length);
     return U32(magic) + U32(COMPEXE_VERSION) + U32(static_cast<std::uint32_t>(packed.size())) +
-           U32(statedUnpacked < 0 ? static_cast<std::uint32_t>(bytes.size()) : static_cast<std::uint32_t>(statedUnpacked)) +
+           U32(statedUnpacked < 0 ? static_cast<std::uint32_t>(bytes.size())
+                                  : static_cast<std::uint32_t>(statedUnpacked)) +
            packed;
 }
 
@@ -87,7 +88,8 @@ TEST(EmbeddedProgramTest, ResourcesThatAreNotContainersOrDoNotUnpackExactly)
         std::string program;  // what a load yields; empty: it fails
     };
     const Case cases[] = {
-        {"shorter than a header", std::string("\x32\xAB\x65\x12\x01", 5), false, std::string("\x32\xAB\x65\x12\x01", 5)},
+        {"shorter than a header", std::string("\x32\xAB\x65\x12\x01", 5), false,
+         std::string("\x32\xAB\x65\x12\x01", 5)},
         {"another magic", Block("abc", 0x1265AB33), false, Block("abc", 0x1265AB33)},
         {"first block of size 0", Block("", COMPEXE_MAGIC, 0), false, Block("", COMPEXE_MAGIC, 0)},
         {"second block with another magic", Block("erster Block ") + Block("zweiter Block", 0xDEADBEEF), true,

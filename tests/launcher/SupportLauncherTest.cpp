@@ -156,11 +156,8 @@ TEST_F(SupportLauncherTest, SilentSkipsTheQuestionOnlyAfterTheMainProgramsConsen
         bool runs;
     };
     const Case cases[] = {
-        {"/Silent", true, true},
-        {"x/Silentx", true, true},
-        {"/Silent", false, false},
-        {"/silent", true, false},
-        {"", true, false},
+        {"/Silent", true, true},  {"x/Silentx", true, true}, {"/Silent", false, false},
+        {"/silent", true, false}, {"", true, false},
     };
     ReleaseAtOnce();
     for (const Case& c : cases) {

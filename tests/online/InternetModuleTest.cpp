@@ -47,8 +47,8 @@ protected:
 
     std::unique_ptr<CInternetModule> StartModule(CHttpTransport& with)
     {
-        auto module = std::make_unique<CInternetModule>(&registry, with, WINHTTP_ACCESS_TYPE_NO_PROXY, "", "", clock,
-                                                        kScanMs);
+        auto module =
+            std::make_unique<CInternetModule>(&registry, with, WINHTTP_ACCESS_TYPE_NO_PROXY, "", "", clock, kScanMs);
         EXPECT_TRUE(module->InitModule());
         EXPECT_EQ(module->GetReadyEvent()->Wait(60000), WAIT_OBJECT_0);
         return module;
@@ -255,8 +255,7 @@ TEST_F(InternetModuleTest, AnUntrustedCertificateFailsWithTheCertificateFlagAndI
         CLoopbackServer gone([](const CReceivedRequest&) { return CServerAnswer{}; });
         port = gone.Port();
     }
-    const Outcome refused =
-        Finish(*module, Get("https://127.0.0.1:" + std::to_string(port) + kPath));
+    const Outcome refused = Finish(*module, Get("https://127.0.0.1:" + std::to_string(port) + kPath));
     EXPECT_TRUE(refused.failed);
     EXPECT_FALSE(refused.certificateError);
 }
@@ -304,8 +303,8 @@ TEST_F(InternetModuleTest, RequestsLiveInTheRegistryUntilReleasedOrTheirModuleCl
     CLoopbackServer server([](const CReceivedRequest&) { return CServerAnswer{"", false, true}; }, &certificate);
     auto other = StartModule(transport);
     ULONGLONG mine = Get("https://" + server.HostAndPort() + kPath);
-    ULONGLONG theirs = other->StartRequest("https://" + server.HostAndPort() + kPath, "", "", "", nullptr, FALSE,
-                                           nullptr, 0, FALSE);
+    ULONGLONG theirs =
+        other->StartRequest("https://" + server.HostAndPort() + kPath, "", "", "", nullptr, FALSE, nullptr, 0, FALSE);
     ASSERT_NE(mine, 0u);
     ASSERT_NE(theirs, 0u);
     EXPECT_NE(mine, theirs);

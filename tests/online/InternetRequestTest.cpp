@@ -152,9 +152,8 @@ std::unique_ptr<CInternetRequest> MakeRequest(CScriptedTransport& transport, con
                                               DWORD extraTimeoutMs = 0)
 {
     static std::atomic<ULONGLONG> ids{1};
-    return std::make_unique<CInternetRequest>(ids++, nullptr, transport, reinterpret_cast<HINTERNET>(0x10),
-                                              UpdateUrl(), user, password, "", "Connection: close", FALSE,
-                                              extraTimeoutMs, clock);
+    return std::make_unique<CInternetRequest>(ids++, nullptr, transport, reinterpret_cast<HINTERNET>(0x10), UpdateUrl(),
+                                              user, password, "", "Connection: close", FALSE, extraTimeoutMs, clock);
 }
 
 void Feed(CInternetRequest& request, const std::vector<Note>& notes)
@@ -259,9 +258,9 @@ TEST(InternetRequestTest, TheRequestGoesToTheUrlsHostPathAndQuery)
     auto request = MakeRequest(transport, clock);
     Feed(*request, {kCreated, kCreated});
     EXPECT_TRUE(request->Process());  // waits for the send
-    EXPECT_EQ(transport.calls, (std::vector<std::string>{"Connect update.test:443",
-                                                         "OpenRequest GET /latest-version/?version=37000 secure refresh",
-                                                         "SendRequest"}));
+    EXPECT_EQ(transport.calls, (std::vector<std::string>{
+                                   "Connect update.test:443",
+                                   "OpenRequest GET /latest-version/?version=37000 secure refresh", "SendRequest"}));
     EXPECT_EQ(request->GetState(), CInternetRequest::REQUEST_SENDING);
 }
 

@@ -50,15 +50,16 @@ CTestCertificate CTestCertificate::Make(const std::string& folder, const std::st
     Check(key != nullptr, "kein Schlüssel");
     X509* certificate = X509_new();
     X509_set_version(certificate, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(certificate), static_cast<long>(std::hash<std::string>()(name) & 0x7fffffff));
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate),
+                     static_cast<long>(std::hash<std::string>()(name) & 0x7fffffff));
     X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate), 3600L * 24 * 30);
     X509_set_pubkey(certificate, key);
     X509_NAME* subject = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
-                               -1, 0);
-    X509_NAME_add_entry_by_txt(subject, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name.c_str()), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
+    X509_NAME_add_entry_by_txt(subject, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name.c_str()), -1, -1,
+                               0);
     X509_set_issuer_name(certificate, subject);
     Check(AddExtension(certificate, NID_basic_constraints, "critical,CA:TRUE") &&
               AddExtension(certificate, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1") &&
@@ -92,8 +93,9 @@ CLoopbackServer::CLoopbackServer(Handler handler, const CTestCertificate* certif
     if (certificate) {
         m_tls = std::make_unique<Tls>();
         m_tls->context = SSL_CTX_new(TLS_server_method());
-        Check(m_tls->context && SSL_CTX_use_certificate_file(m_tls->context, certificate->certificateFile.c_str(),
-                                                             SSL_FILETYPE_PEM) == 1 &&
+        Check(m_tls->context &&
+                  SSL_CTX_use_certificate_file(m_tls->context, certificate->certificateFile.c_str(),
+                                               SSL_FILETYPE_PEM) == 1 &&
                   SSL_CTX_use_PrivateKey_file(m_tls->context, certificate->keyFile.c_str(), SSL_FILETYPE_PEM) == 1,
               "TLS nicht eingerichtet");
     }
@@ -176,8 +178,9 @@ void CLoopbackServer::Serve(int socket)
     const auto send = [&](const std::string& bytes) {
         size_t sent = 0;
         while (sent < bytes.size()) {
-            const int n = ssl ? SSL_write(ssl, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
-                              : static_cast<int>(::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL));
+            const int n =
+                ssl ? SSL_write(ssl, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
+                    : static_cast<int>(::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL));
             if (n <= 0)
                 return false;
             sent += static_cast<size_t>(n);
@@ -205,7 +208,8 @@ void CLoopbackServer::Serve(int socket)
         request.target = requestLine.substr(space + 1, requestLine.rfind(' ') - space - 1);
         while (lineEnd != std::string::npos && lineEnd < head.size()) {
             const size_t next = head.find("\r\n", lineEnd + 2);
-            const std::string line = head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
+            const std::string line =
+                head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
             const size_t colon = line.find(':');
             if (colon != std::string::npos) {
                 std::string name = line.substr(0, colon);

@@ -33,7 +33,7 @@ struct CTestCertificate {
 
 struct CReceivedRequest {
     std::string method;
-    std::string target;  // path and query
+    std::string target;                          // path and query
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
 

@@ -73,7 +73,7 @@ TEST(EventTest, TheFirstSignalledEventOfTheListWinsAndAnAutoResetEventIsTakenOnl
     EXPECT_EQ(WaitForEvents({&manual, &automatic}, 0), WAIT_TIMEOUT);
     automatic.Set();
     manual.Set();
-    EXPECT_EQ(WaitForEvents({&manual, &automatic}, 0), WAIT_OBJECT_0);      // the manual one, it stays set
+    EXPECT_EQ(WaitForEvents({&manual, &automatic}, 0), WAIT_OBJECT_0);  // the manual one, it stays set
     EXPECT_EQ(WaitForEvents({&manual, &automatic}, 0), WAIT_OBJECT_0);
     EXPECT_EQ(WaitForEvents({nullptr, &automatic}, 0), WAIT_OBJECT_0 + 1);  // now taken
     EXPECT_EQ(automatic.Wait(0), WAIT_TIMEOUT);
@@ -100,7 +100,7 @@ TEST(SyncQueueTest, TheEventIsSignalledExactlyWhileItemsWait)
     EXPECT_EQ(queue.GetEvent()->Wait(0), WAIT_OBJECT_0);  // one still waits
     ASSERT_TRUE(queue.Pop(item));
     EXPECT_EQ(item, 2);
-    EXPECT_EQ(queue.GetEvent()->Wait(0), WAIT_TIMEOUT);   // reset by the last pop
+    EXPECT_EQ(queue.GetEvent()->Wait(0), WAIT_TIMEOUT);  // reset by the last pop
     EXPECT_TRUE(queue.IsEmpty());
 }
 

@@ -70,7 +70,7 @@ TEST(TaskModuleTest, AModuleRegistersRunsOneThreadAndEndsWhenAskedToStop)
     CTestModule module(&registry, WaitForStop);
     EXPECT_TRUE(registry.Names().empty());  // registered by InitModule, not before
     ASSERT_TRUE(module.InitModule());
-    EXPECT_FALSE(module.InitModule());      // one thread only
+    EXPECT_FALSE(module.InitModule());  // one thread only
     EXPECT_EQ(registry.Names(), std::set<std::string>{"TestModule"});
     EXPECT_TRUE(module.StopModule());
     EXPECT_TRUE(module.IsThreadFinished());

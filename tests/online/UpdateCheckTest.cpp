@@ -29,7 +29,8 @@ namespace {
 
 const std::string kSettingsKey = std::string(ZIRBO_REGISTRY_KEY) + "\\Settings";
 const char* const kNoNewerVersion = "Derzeit ist keine neuere Version von zirbo verfügbar!";
-const char* const kCheckFailed = "Bei der Überprüfung, ob Updates für zirbo vorhanden sind, ist ein Fehler aufgetreten!";
+const char* const kCheckFailed =
+    "Bei der Überprüfung, ob Updates für zirbo vorhanden sind, ist ein Fehler aufgetreten!";
 const char* const kProgressTitle = "Auf Updates überprüfen";
 const char* const kNewVersionTitle = "Neue zirbo Version verfügbar";
 
@@ -49,10 +50,11 @@ class CWatchedModule : public COnlineServicesModule {
 public:
     CWatchedModule(CTaskModuleRegistry* registry, std::function<void()> wake, std::atomic<int>& handedOver,
                    std::atomic<int>& taken)
-        : COnlineServicesModule(registry, [wake, &handedOver] {
-              ++handedOver;
-              wake();
-          }),
+        : COnlineServicesModule(registry,
+                                [wake, &handedOver] {
+                                    ++handedOver;
+                                    wake();
+                                }),
           m_taken(taken)
     {
     }
@@ -71,11 +73,12 @@ class UpdateCheckTest : public ::testing::Test {
 protected:
     UpdateCheckTest()
         : certificate(CTestCertificate::Make(certificates.Path().string(), "update")),
-          server([this](const CReceivedRequest&) {
-              std::lock_guard<std::mutex> lock(replyLock);
-              return rawAnswer.bytes.empty() ? CServerAnswer{CLoopbackServer::Answer(200, reply), hold} : rawAnswer;
-          },
-                 &certificate)
+          server(
+              [this](const CReceivedRequest&) {
+                  std::lock_guard<std::mutex> lock(replyLock);
+                  return rawAnswer.bytes.empty() ? CServerAnswer{CLoopbackServer::Answer(200, reply), hold} : rawAnswer;
+              },
+              &certificate)
     {
         app.App().SetOnlineServicesFactory([this](CTaskModuleRegistry* registry, std::function<void()> wake) {
             return std::make_unique<CWatchedModule>(registry, std::move(wake), handedOver, taken);
@@ -274,9 +277,9 @@ TEST_F(UpdateCheckTest, WithoutAnUpdateHostSetTheManualCheckSaysItFailedAndWhy)
     ASSERT_TRUE(app.Start());
     CheckForUpdates();
     PumpUntilHandedOver(1);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kCheckFailed) +
-                                                       "\n\nEs ist kein Update-Server eingestellt "
-                                                       "(Installationswert \"UpdateCheckServer\")!"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{std::string(kCheckFailed) + "\n\nEs ist kein Update-Server eingestellt "
+                                                                   "(Installationswert \"UpdateCheckServer\")!"});
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_NE(app.LogText().find("Es ist kein Update-Server eingestellt"), std::string::npos);
     EXPECT_EQ(app.Stop(), 0);
@@ -310,13 +313,15 @@ TEST_F(UpdateCheckTest, RepliesTooLongOrTooDeepFailTheCheckWithinABoundedMemory)
         const char* logged;
     };
     const Case cases[] = {
-        {"200,000 levels in 1.4 MB", {CLoopbackServer::Answer(200, NestedReply(200000))},
+        {"200,000 levels in 1.4 MB",
+         {CLoopbackServer::Answer(200, NestedReply(200000))},
          "länger als die erlaubten 1048576 Bytes"},
         {"5,000 levels", {CLoopbackServer::Answer(200, NestedReply(5000))}, "tiefer als 64 Ebenen geschachtelt"},
-        {"a Content-Length of 2 GB", {head + "Content-Length: 2147483648\r\n\r\n", false, false, block, kOffered},
+        {"a Content-Length of 2 GB",
+         {head + "Content-Length: 2147483648\r\n\r\n", false, false, block, kOffered},
          "mindestens 2147483648 Bytes"},
-        {"an endless chunked body", {head + "Transfer-Encoding: chunked\r\n\r\n", false, false,
-                                     "10000\r\n" + block + "\r\n", kOffered},
+        {"an endless chunked body",
+         {head + "Transfer-Encoding: chunked\r\n\r\n", false, false, "10000\r\n" + block + "\r\n", kOffered},
          "länger als die erlaubten 1048576 Bytes"},
     };
     for (const Case& c : cases) {

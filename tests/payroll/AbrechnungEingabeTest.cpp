@@ -41,15 +41,24 @@ protected:
 void ExpectGleicheErgebnisse(const TLohnCalcResult& a, const TLohnCalcResult& b)
 {
     const std::pair<const char*, LONGLONG TLohnCalcResult::*> felder[] = {
-        {"Brutto", &TLohnCalcResult::Brutto},         {"BMGLSVLfd", &TLohnCalcResult::BMGLSVLfd},
-        {"SVLfd", &TLohnCalcResult::SVLfd},           {"DNASVLfd", &TLohnCalcResult::DNASVLfd},
-        {"DGASVLfd", &TLohnCalcResult::DGASVLfd},     {"DGASV", &TLohnCalcResult::DGASV},
-        {"BMGLLStLfd", &TLohnCalcResult::BMGLLStLfd}, {"LStLfd", &TLohnCalcResult::LStLfd},
-        {"LStGesamt", &TLohnCalcResult::LStGesamt},   {"Netto", &TLohnCalcResult::Netto},
-        {"BMGLDB", &TLohnCalcResult::BMGLDB},         {"BMGLDZ", &TLohnCalcResult::BMGLDZ},
-        {"BMGLKommSt", &TLohnCalcResult::BMGLKommSt}, {"J6", &TLohnCalcResult::J6},
-        {"KU", &TLohnCalcResult::KU},                 {"WF", &TLohnCalcResult::WF},
-        {"IE", &TLohnCalcResult::IE},                 {"BMGLBVLfd", &TLohnCalcResult::BMGLBVLfd},
+        {"Brutto", &TLohnCalcResult::Brutto},
+        {"BMGLSVLfd", &TLohnCalcResult::BMGLSVLfd},
+        {"SVLfd", &TLohnCalcResult::SVLfd},
+        {"DNASVLfd", &TLohnCalcResult::DNASVLfd},
+        {"DGASVLfd", &TLohnCalcResult::DGASVLfd},
+        {"DGASV", &TLohnCalcResult::DGASV},
+        {"BMGLLStLfd", &TLohnCalcResult::BMGLLStLfd},
+        {"LStLfd", &TLohnCalcResult::LStLfd},
+        {"LStGesamt", &TLohnCalcResult::LStGesamt},
+        {"Netto", &TLohnCalcResult::Netto},
+        {"BMGLDB", &TLohnCalcResult::BMGLDB},
+        {"BMGLDZ", &TLohnCalcResult::BMGLDZ},
+        {"BMGLKommSt", &TLohnCalcResult::BMGLKommSt},
+        {"J6", &TLohnCalcResult::J6},
+        {"KU", &TLohnCalcResult::KU},
+        {"WF", &TLohnCalcResult::WF},
+        {"IE", &TLohnCalcResult::IE},
+        {"BMGLBVLfd", &TLohnCalcResult::BMGLBVLfd},
     };
     for (const auto& [name, feld] : felder)
         EXPECT_EQ(a.*feld, b.*feld) << name;
@@ -97,7 +106,7 @@ TEST_F(AbrechnungEingabeTest, AStoredRecordIsCalculatedAsTheSameInputByHand)
 // no table: the payroll record) and the input field it gives.
 struct TAbbildung {
     const char* pszName;
-    TWerte Werte;                        // typed values; "" empties the column
+    TWerte Werte;  // typed values; "" empties the column
     std::function<LONGLONG(const TLohnCalcInput&)> Feld;
     LONGLONG Erwartet;
     LONG Modus = ABRMODUS_AUTOMATIK_DN;
@@ -131,7 +140,10 @@ TEST_F(AbrechnungEingabeTest, ColumnsMapToTheInputAndEmptyValuesSetNothing)
         {"empty levy group", {{"AufloesungsAbgabeGruppe", ""}}, [](I in) { return in.MitAufloesungsAbgabeGruppe; }, 0},
         {"levy group 0", {{"AufloesungsAbgabeGruppe", "0"}}, [](I in) { return in.MitAufloesungsAbgabeGruppe; }, 0},
         {"levy group", {{"AufloesungsAbgabeGruppe", "3"}}, [](I in) { return in.MitAufloesungsAbgabeGruppe; }, 1},
-        {"empty agency group", {{"ArbeitsUeberlassungGruppe", ""}}, [](I in) { return in.MitArbeitsUeberlassungGruppe; }, 0},
+        {"empty agency group",
+         {{"ArbeitsUeberlassungGruppe", ""}},
+         [](I in) { return in.MitArbeitsUeberlassungGruppe; },
+         0},
         {"agency group", {{"ArbeitsUeberlassungGruppe", "7"}}, [](I in) { return in.MitArbeitsUeberlassungGruppe; }, 1},
         {"empty employment kind", {{"Dienstverh", ""}}, [](I in) { return in.Dienstverh; }, EMPTY_LONG},
         {"no fund account", {{"KassaDGKontoNr", ""}}, [](I in) { return in.SVPflichtig; }, 0},
@@ -141,27 +153,49 @@ TEST_F(AbrechnungEingabeTest, ColumnsMapToTheInputAndEmptyValuesSetNothing)
         {"no union", {{"GewerkschaftNr", ""}}, [](I in) { return in.MitGewerkschaft; }, 0},
         {"union", {{"GewerkschaftNr", "5"}}, [](I in) { return in.MitGewerkschaft; }, 1},
         {"overtime divisor", {{"UeStTeiler", "173,20"}}, [](I in) { return in.UeStTeiler; }, 17320},
-        {"previous employer's sixth", {{"VDBMGLJ6", "6000,00"}, {"VDLStMonate", "3"}},
-         [](I in) { return in.VDJahressechstel; }, Euro(4000)},
-        {"15 % one-sixth 2020", {{"Monat", "01.05.2020"}, {"COV19J6ErhoehungUm15Prozent", "J"}},
-         [](I in) { return in.COV19J6ErhoehungUm15Prozent; }, 1},
-        {"15 % one-sixth 2021", {{"Monat", "01.05.2021"}, {"COV19J6ErhoehungUm15Prozent", "J"}},
-         [](I in) { return in.COV19J6ErhoehungUm15Prozent; }, 1},
-        {"15 % one-sixth 2022", {{"Monat", "01.05.2022"}, {"COV19J6ErhoehungUm15Prozent", "J"}},
-         [](I in) { return in.COV19J6ErhoehungUm15Prozent; }, 0},
+        {"previous employer's sixth",
+         {{"VDBMGLJ6", "6000,00"}, {"VDLStMonate", "3"}},
+         [](I in) { return in.VDJahressechstel; },
+         Euro(4000)},
+        {"15 % one-sixth 2020",
+         {{"Monat", "01.05.2020"}, {"COV19J6ErhoehungUm15Prozent", "J"}},
+         [](I in) { return in.COV19J6ErhoehungUm15Prozent; },
+         1},
+        {"15 % one-sixth 2021",
+         {{"Monat", "01.05.2021"}, {"COV19J6ErhoehungUm15Prozent", "J"}},
+         [](I in) { return in.COV19J6ErhoehungUm15Prozent; },
+         1},
+        {"15 % one-sixth 2022",
+         {{"Monat", "01.05.2022"}, {"COV19J6ErhoehungUm15Prozent", "J"}},
+         [](I in) { return in.COV19J6ErhoehungUm15Prozent; },
+         0},
         {"18 today", {{"Dienstnehmer.Geburtsdatum", "01.03.2008"}}, [](I in) { return in.Volljaehrig; }, 1},
         {"18 tomorrow", {{"Dienstnehmer.Geburtsdatum", "02.03.2008"}}, [](I in) { return in.Volljaehrig; }, 0},
-        {"no employment group", {{"Dienstnehmer.Beschaeftigungsgruppe", ""}},
-         [](I in) { return in.Beschaeftigungsgruppe; }, 0},
-        {"entered this year", {{"EinAustritt.Eintritt", "17.03.2026"}}, [](I in) { return in.EintrittsmonatImJahr; }, 3},
+        {"no employment group",
+         {{"Dienstnehmer.Beschaeftigungsgruppe", ""}},
+         [](I in) { return in.Beschaeftigungsgruppe; },
+         0},
+        {"entered this year",
+         {{"EinAustritt.Eintritt", "17.03.2026"}},
+         [](I in) { return in.EintrittsmonatImJahr; },
+         3},
         {"entered before", {{"EinAustritt.Eintritt", "17.03.2025"}}, [](I in) { return in.EintrittsmonatImJahr; }, 0},
         {"§ 77/4a roll-up", {{"AufrollungLStSZ_77_4a", "J"}}, [](I in) { return in.AufrollungLStSZ_77_4a; }, 1},
-        {"§ 77/4a with standard lines", {{"AufrollungLStSZ_77_4a", "J"}},
-         [](I in) { return in.AufrollungLStSZ_77_4a; }, 0, ABRMODUS_STANDARDLOHNARTEN},
-        {"§ 77/4a with a line left out", {{"AufrollungLStSZ_77_4a", "J"}},
-         [](I in) { return in.AufrollungLStSZ_77_4a; }, 0, ABRMODUS_AUTOMATIK_DN, 4711},
-        {"older employee of kind 140", {{"Dienstverh", "140"}, {"Dienstnehmer.Geburtsdatum", "15.05.1960"}},
-         [](I in) { return in.AeltereDNCode; }, 0x10 + 14},
+        {"§ 77/4a with standard lines",
+         {{"AufrollungLStSZ_77_4a", "J"}},
+         [](I in) { return in.AufrollungLStSZ_77_4a; },
+         0,
+         ABRMODUS_STANDARDLOHNARTEN},
+        {"§ 77/4a with a line left out",
+         {{"AufrollungLStSZ_77_4a", "J"}},
+         [](I in) { return in.AufrollungLStSZ_77_4a; },
+         0,
+         ABRMODUS_AUTOMATIK_DN,
+         4711},
+        {"older employee of kind 140",
+         {{"Dienstverh", "140"}, {"Dienstnehmer.Geburtsdatum", "15.05.1960"}},
+         [](I in) { return in.AeltereDNCode; },
+         0x10 + 14},
     };
     ErstelleDatensatzobjekte();
     for (const TAbbildung& fall : faelle) {
@@ -254,10 +288,12 @@ TEST_F(AbrechnungEingabeTest, LinePassesFillTheRecordsTotalsAndCostCentreShares)
     const LONG abr = m_muster.Abrechnung;
     // The salary line of the pattern carries no cost centre; its wage type
     // gets one for salaried employees.
-    const LONG praemie = m_seed.Lohnart("200", {{"SV", "4"}, {"LSt", "1"}, {"MV", "1"}, {"Schnitt", "J"},
-                                                {"SZAliquot", "2"}, {"COV19KeineBasis", "J"}});
+    const LONG praemie = m_seed.Lohnart(
+        "200",
+        {{"SV", "4"}, {"LSt", "1"}, {"MV", "1"}, {"Schnitt", "J"}, {"SZAliquot", "2"}, {"COV19KeineBasis", "J"}});
     const LONG abzug = m_seed.AbrLohnart(abr, praemie, "-50,00", {{"AbrKoStNr", std::to_string(kst2)}});
-    const LONG aufrollung = m_seed.AbrLohnart(abr, praemie, "70,00", {{"Aufrollung", "J"}, {"AbrKoStNr", std::to_string(kst2)}});
+    const LONG aufrollung =
+        m_seed.AbrLohnart(abr, praemie, "70,00", {{"Aufrollung", "J"}, {"AbrKoStNr", std::to_string(kst2)}});
     const LONG weg = m_seed.AbrLohnart(abr, praemie, "999,00");
     const LONG garantie = m_seed.AbrLohnart(abr, m_muster.Gehalt, "100,00", {{"COV19InnerhalbBruttoGarantie", "J"}});
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Lohnart SET MV = 1, AngKoStNr = " + std::to_string(kst1) +
@@ -302,8 +338,10 @@ TEST_F(AbrechnungEingabeTest, LinePassesFillTheRecordsTotalsAndCostCentreShares)
     EXPECT_EQ(calc.AnzahlCOV19Garantie, 1);
     EXPECT_EQ(calc.SummeCOV19Garantie, Euro(100));
     EXPECT_EQ(calc.SVTage, 30);
-    const std::vector<TKoStAufruf> erwartet = {
-        {kst1, Euro(3000), Euro(3170)}, {kst2, 0, Euro(3170)}, {kst2, Euro(70), Euro(3170)}, {kst1, Euro(100), Euro(3170)}};
+    const std::vector<TKoStAufruf> erwartet = {{kst1, Euro(3000), Euro(3170)},
+                                               {kst2, 0, Euro(3170)},
+                                               {kst2, Euro(70), Euro(3170)},
+                                               {kst1, Euro(100), Euro(3170)}};
     EXPECT_EQ(anteile, erwartet);
     (void)abzug;
     (void)aufrollung;

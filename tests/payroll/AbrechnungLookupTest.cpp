@@ -35,12 +35,16 @@ TEST_F(AbrechnungLookupTest, OtherRecordsOfTheMonth)
 {
     const LONG e1 = m_muster.EinAustritt;
     const LONG e2 = m_seed.EinAustritt(m_muster.Dienstnehmer, "01.01.2026");
-    const LONG fremd = m_seed.EinAustritt(m_seed.Dienstnehmer(m_muster.Betrieb, m_muster.Gemeinde, {{"Nr", "2"}}),
-                                          "01.01.2026");
+    const LONG fremd =
+        m_seed.EinAustritt(m_seed.Dienstnehmer(m_muster.Betrieb, m_muster.Gemeinde, {{"Nr", "2"}}), "01.01.2026");
     const LONG basis = Abrechnung(e1, "01.03.2026", {{"FB68_1", "7,77"}, {"BMGLSVLfd", "7,00"}});
     const LONG aktuell = Abrechnung(e1, "01.03.2026", {{"AufrollungAbrechnungNr", N(basis)}, {"FB68_1", "9,99"}});
-    Abrechnung(e1, "01.03.2026", {{"FB68_1", "0,50"}, {"Ueberstunden", "2,00"}, {"FB68_6", "1,00"},
-                                  {"BMGLSVLfd", "2000,00"}, {"BMGLSVSZ", "10,00"}});
+    Abrechnung(e1, "01.03.2026",
+               {{"FB68_1", "0,50"},
+                {"Ueberstunden", "2,00"},
+                {"FB68_6", "1,00"},
+                {"BMGLSVLfd", "2000,00"},
+                {"BMGLSVSZ", "10,00"}});
     Abrechnung(e2, "01.03.2026", {{"FB68_1", "1,00"}, {"FB68_2", "3,00"}, {"BMGLSVLfd", "1000,00"}});
     Abrechnung(e1, "01.03.2026", {{"AufgerolltMonat", "01.05.2026"}, {"FB68_1", "9,99"}, {"BMGLSVLfd", "9,00"}});
     Abrechnung(fremd, "01.03.2026", {{"FB68_1", "5,55"}, {"BMGLSVLfd", "5,00"}});
@@ -95,8 +99,9 @@ TEST_F(AbrechnungLookupTest, TheAllowancesOfTheMonthAreReadThroughTheEmployeesEm
     while (sqlite3_step(stmt) == SQLITE_ROW)
         plan += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)) + std::string("\n");
     sqlite3_finalize(stmt);
-    EXPECT_NE(plan.find("SEARCH Abrechnung USING INDEX IDX_Abrechnung_EinAustrittNr_Monat (EinAustrittNr=? AND Monat=?)"),
-              std::string::npos)
+    EXPECT_NE(
+        plan.find("SEARCH Abrechnung USING INDEX IDX_Abrechnung_EinAustrittNr_Monat (EinAustrittNr=? AND Monat=?)"),
+        std::string::npos)
         << plan;
     EXPECT_EQ(plan.find("IDX_Abrechnung_Monat "), std::string::npos) << plan;
 }
@@ -196,9 +201,9 @@ TEST_F(AbrechnungLookupTest, EarlierLinesOfTheYearForTheSpecialPayments)
         CDateTime Monat;
         LONG Nr;
     } erwartet[] = {
-        {300000, 0, 30, CDateTime(2026, 1, 1), jan},       {0, 150000, 0, CDateTime(2026, 1, 1), jan},
-        {0, 0, 0, CDateTime(2026, 1, 1), jan},             {100000, 0, 15, CDateTime(2026, 2, 1), feb1},
-        {110000, 0, 15, CDateTime(2026, 2, 1), feb2},      {300000, 0, 30, CDateTime(2026, 3, 1), m_muster.Abrechnung},
+        {300000, 0, 30, CDateTime(2026, 1, 1), jan},  {0, 150000, 0, CDateTime(2026, 1, 1), jan},
+        {0, 0, 0, CDateTime(2026, 1, 1), jan},        {100000, 0, 15, CDateTime(2026, 2, 1), feb1},
+        {110000, 0, 15, CDateTime(2026, 2, 1), feb2}, {300000, 0, 30, CDateTime(2026, 3, 1), m_muster.Abrechnung},
     };
     ASSERT_EQ(zeilen.size(), std::size(erwartet));
     for (size_t i = 0; i < zeilen.size(); ++i) {

@@ -26,13 +26,17 @@ protected:
     void Aufrollungen()
     {
         // The first record of the list holds a stale value of its own.
-        const LONG maerz = Satz("01.03.2022", {{"BMGLMVLfd", "1000,00"}, {"MV", "15,30"}, {"AufrMV", "2,00"},
-                                               {"AufgerolltMonat", "01.06.2022"}});
-        Satz("01.03.2022", {{"BMGLMVLfd", "1100,00"}, {"BMGLMVSZ", "50,00"}, {"MV", "16,83"},
-                            {"AufrollungAbrechnungNr", N(maerz)}, {"AufrollungMonat", "01.06.2022"}});
-        const LONG april = Satz("01.04.2022", {{"BMGLMVLfd", "1000,00"}, {"AufgerolltMonat", "01.06.2022"}});
-        Satz("01.04.2022", {{"BMGLMVLfd", "1200,00"}, {"AufrollungAbrechnungNr", N(april)},
+        const LONG maerz =
+            Satz("01.03.2022",
+                 {{"BMGLMVLfd", "1000,00"}, {"MV", "15,30"}, {"AufrMV", "2,00"}, {"AufgerolltMonat", "01.06.2022"}});
+        Satz("01.03.2022", {{"BMGLMVLfd", "1100,00"},
+                            {"BMGLMVSZ", "50,00"},
+                            {"MV", "16,83"},
+                            {"AufrollungAbrechnungNr", N(maerz)},
                             {"AufrollungMonat", "01.06.2022"}});
+        const LONG april = Satz("01.04.2022", {{"BMGLMVLfd", "1000,00"}, {"AufgerolltMonat", "01.06.2022"}});
+        Satz("01.04.2022",
+             {{"BMGLMVLfd", "1200,00"}, {"AufrollungAbrechnungNr", N(april)}, {"AufrollungMonat", "01.06.2022"}});
         m_juni = Satz("01.06.2022", {{"AufrBMGLMVLfd", "1,00"}});
         m_juli = Satz("01.07.2022", {{"AufrMV", "5,00"}});
     }

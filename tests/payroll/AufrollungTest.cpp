@@ -43,7 +43,8 @@ TEST_F(AufrollungTest, AMonthRangeNeedsARecordInEveryMonthFromTheFirst)
         const char* pszMeldung;
     };
     const TFall faelle[] = {
-        {"April missing", {"01.03.2022", "01.05.2022"},
+        {"April missing",
+         {"01.03.2022", "01.05.2022"},
          "Es existiert keine Abrechnung für April 2022!\n\nEs kann daher keine Aufrollung ab März 2022 erstellt werden "
          "..."},
         {"no month of the range",
@@ -78,11 +79,12 @@ TEST_F(AufrollungTest, TheCopiesOfAMonthRangeAndWhatIsSkipped)
     FiltereDienstverhaeltnis();
     const CDateTime juni(2022, 6, 1);
     ASSERT_TRUE(CreateAufrollungen(CDateTime(2022, 3, 1), CDateTime(2022, 5, 1), nullptr, &juni)) << LastMessage();
-    EXPECT_EQ(Rows("SELECT Monat, AufrollungAbrechnungNr, IIF((NZ(AbrechnungFlags, 0) MOD 536870912) >= 268435456, 1, 0) "
-                   "FROM Abrechnung "
-                   "WHERE AufrollungMonat = #06/01/2022# ORDER BY Monat, AufrollungAbrechnungNr, AbrechnungNr"),
-              "2022-03-01 " + N(maerz) + " 1\n" + "2022-03-01 " + N(frueher) + " 1\n" + "2022-04-01 " + N(april) +
-                  " 1\n" + "2022-05-01 " + N(mai) + " 0\n" + "2022-05-01 " + N(mai) + " 1\n");
+    EXPECT_EQ(
+        Rows("SELECT Monat, AufrollungAbrechnungNr, IIF((NZ(AbrechnungFlags, 0) MOD 536870912) >= 268435456, 1, 0) "
+             "FROM Abrechnung "
+             "WHERE AufrollungMonat = #06/01/2022# ORDER BY Monat, AufrollungAbrechnungNr, AbrechnungNr"),
+        "2022-03-01 " + N(maerz) + " 1\n" + "2022-03-01 " + N(frueher) + " 1\n" + "2022-04-01 " + N(april) + " 1\n" +
+            "2022-05-01 " + N(mai) + " 0\n" + "2022-05-01 " + N(mai) + " 1\n");
     EXPECT_EQ(Count("FROM Abrechnung WHERE AufgerolltMonat = #06/01/2022#"), 4);
     EXPECT_EQ(Count("FROM AbrLohnart INNER JOIN Abrechnung ON AbrLohnart.AbrechnungNr = Abrechnung.AbrechnungNr WHERE "
                     "Abrechnung.AufrollungMonat = #06/01/2022#"),
@@ -94,8 +96,11 @@ TEST_F(AufrollungTest, TheDifferencesAndLinesOfTheRetroRecordsGoToTheCarryingRec
     // A rolled-up record of March 2019 and its retro record, calculated
     // before: SVLfd 80,00 -> 100,00 with KSGBar 10,00 carries 10,00.
     const LONG o = Satz("01.03.2019", {{"SVLfd", "80,00"}, {"AufgerolltMonat", "01.06.2019"}, {"Version", "37000"}});
-    const LONG r = Satz("01.03.2019", {{"SVLfd", "100,00"}, {"KSGBar", "10,00"}, {"Version", "37000"},
-                                       {"AufrollungAbrechnungNr", N(o)}, {"AufrollungMonat", "01.06.2019"}});
+    const LONG r = Satz("01.03.2019", {{"SVLfd", "100,00"},
+                                       {"KSGBar", "10,00"},
+                                       {"Version", "37000"},
+                                       {"AufrollungAbrechnungNr", N(o)},
+                                       {"AufrollungMonat", "01.06.2019"}});
     const LONG praemie = m_seed.Lohnart("200", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}});
     // Same wage type and rate on both sides cancel; another rate is a line
     // of its own; amounts that cancel give no line whatever the quantities.
@@ -109,9 +114,10 @@ TEST_F(AufrollungTest, TheDifferencesAndLinesOfTheRetroRecordsGoToTheCarryingRec
     ASSERT_TRUE(m_pAbr->CancelUpdate());
 
     ASSERT_TRUE(CalcAufrollung(CDateTime(2019, 3, 1), traeger, nullptr)) << Meldungen();
-    EXPECT_EQ(Rows("SELECT AufrSVLfd, AufrKSGBar, Aufrollungen <> 0, AbrMarkiert FROM Abrechnung WHERE AbrechnungNr = " +
-                   N(traeger)),
-              "1000 1000 1 11\n");
+    EXPECT_EQ(
+        Rows("SELECT AufrSVLfd, AufrKSGBar, Aufrollungen <> 0, AbrMarkiert FROM Abrechnung WHERE AbrechnungNr = " +
+             N(traeger)),
+        "1000 1000 1 11\n");
     EXPECT_EQ(Rows("SELECT Menge, Satz, Betrag FROM AbrLohnart WHERE Aufrollung <> 0 ORDER BY AbrLohnartNr"),
               "100 10000 1000\n200 15000 3000\n");
 

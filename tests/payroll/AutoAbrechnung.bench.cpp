@@ -77,7 +77,10 @@ long Dienstnehmerzahl()
     return n > 0 ? n : 10000;
 }
 
-std::string N(long long n) { return std::to_string(n); }
+std::string N(long long n)
+{
+    return std::to_string(n);
+}
 
 // 10000 as "10,000".
 std::string Tausender(long long n)
@@ -100,7 +103,10 @@ fs::path Ordner()
     return *ordner;
 }
 
-std::string Quote(const std::string& name) { return "\"" + name + "\""; }
+std::string Quote(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
 
 std::string Liste(const std::vector<std::string>& namen, const std::map<std::string, std::string>& ersetzt = {})
 {
@@ -143,7 +149,7 @@ std::vector<std::string> Spalten(CBareConnection& db, const std::string& tabelle
 
 struct TVorlage {
     std::string Pfad;
-    std::vector<LONG> Auswahl;  // the VAbrechnung keys of the employments
+    std::vector<LONG> Auswahl;                     // the VAbrechnung keys of the employments
     std::map<std::string, long long> LetzteZeile;  // the last rowid per table
 };
 
@@ -173,8 +179,8 @@ const TVorlage& Vorlage()
                          {"GeringfMVMonatlich", "J"}});
         const LONG kassa = seed.Zeile(DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
         TWerte auto_ = {{"DienstnehmerNr", N(m.Dienstnehmer)}, {"LohnartNr", N(m.Gehalt)}, {"Betrag", "3000,00"}};
-        for (const char* monat : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August",
-                                  "September", "Oktober", "November", "Dezember"})
+        for (const char* monat : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
+                                  "Oktober", "November", "Dezember"})
             auto_.push_back({monat, "J"});
         seed.Zeile(DBID_AUTOLOHNART, auto_);
         bool ok = db.ExecuteSQL("UPDATE KassaDGKonto SET KassaNr = " + N(kassa)) &&
@@ -203,12 +209,12 @@ const TVorlage& Vorlage()
     sqlite3_stmt* dn = roh.Prepare("INSERT INTO Dienstnehmer (" + Liste(dnZiel) + ") SELECT " +
                                    Liste(dnZiel, {{"Nr", "?2"}, {"Vorname", "'Max' || ?2"}}) +
                                    " FROM Dienstnehmer WHERE DienstnehmerNr = ?1");
-    sqlite3_stmt* ea = roh.Prepare("INSERT INTO EinAustritt (" + Liste(eaZiel) + ") SELECT " +
-                                   Liste(eaZiel, {{"DienstnehmerNr", "?2"}}) +
-                                   " FROM EinAustritt WHERE DienstnehmerNr = ?1");
-    sqlite3_stmt* al = roh.Prepare("INSERT INTO AutoLohnart (" + Liste(alZiel) + ") SELECT " +
-                                   Liste(alZiel, {{"DienstnehmerNr", "?2"}}) +
-                                   " FROM AutoLohnart WHERE DienstnehmerNr = ?1");
+    sqlite3_stmt* ea =
+        roh.Prepare("INSERT INTO EinAustritt (" + Liste(eaZiel) + ") SELECT " +
+                    Liste(eaZiel, {{"DienstnehmerNr", "?2"}}) + " FROM EinAustritt WHERE DienstnehmerNr = ?1");
+    sqlite3_stmt* al =
+        roh.Prepare("INSERT INTO AutoLohnart (" + Liste(alZiel) + ") SELECT " +
+                    Liste(alZiel, {{"DienstnehmerNr", "?2"}}) + " FROM AutoLohnart WHERE DienstnehmerNr = ?1");
     roh.Exec("BEGIN");
     const long n = Dienstnehmerzahl();
     for (long i = 2; i <= n; ++i) {
@@ -251,7 +257,8 @@ struct TLesen {
     bool operator<(const TLesen& o) const
     {
         return std::tie(Tabelle, Spalte) < std::tie(o.Tabelle, o.Spalte) ||
-               (std::tie(Tabelle, Spalte) == std::tie(o.Tabelle, o.Spalte) && Schluessel.AsText() < o.Schluessel.AsText());
+               (std::tie(Tabelle, Spalte) == std::tie(o.Tabelle, o.Spalte) &&
+                Schluessel.AsText() < o.Schluessel.AsText());
     }
 };
 
@@ -288,7 +295,8 @@ struct TBeziehung {
 std::vector<TBeziehung> Beziehungen(CBareConnection& db)
 {
     std::vector<TBeziehung> b;
-    sqlite3_stmt* stmt = db.Prepare("SELECT PrimaryTable, PrimaryField, ForeignTable, ForeignField FROM zirbo_Relations");
+    sqlite3_stmt* stmt =
+        db.Prepare("SELECT PrimaryTable, PrimaryField, ForeignTable, ForeignField FROM zirbo_Relations");
     while (sqlite3_step(stmt) == SQLITE_ROW)
         b.push_back({Text(stmt, 0), Text(stmt, 1), Text(stmt, 2), Text(stmt, 3)});
     sqlite3_finalize(stmt);
@@ -357,8 +365,8 @@ void MerkeArbeit(const std::string& laufPfad)
             geaendert[tabelle].emplace_back(rowid, std::move(z));
         }
         sqlite3_finalize(stmt);
-        if (lauf.Number("SELECT COUNT(*) FROM vorlage." + Quote(tabelle) + " WHERE rowid NOT IN (SELECT rowid FROM main." +
-                        Quote(tabelle) + ")") != 0)
+        if (lauf.Number("SELECT COUNT(*) FROM vorlage." + Quote(tabelle) +
+                        " WHERE rowid NOT IN (SELECT rowid FROM main." + Quote(tabelle) + ")") != 0)
             throw std::runtime_error("the run deleted rows of " + tabelle + ": the bare side does not delete");
         if (neu.count(tabelle) || geaendert.count(tabelle))
             geschrieben.push_back(tabelle);
@@ -384,7 +392,7 @@ void MerkeArbeit(const std::string& laufPfad)
         for (auto& [rowid, werte] : neu[tabelle]) {
             ++g_arbeit.Anzahl["insert_" + tabelle];
             const auto it = verweis >= 0 && !werte[verweis].IsNull() ? einheitVon.find(werte[verweis].AsInt64())
-                                                                      : einheitVon.end();
+                                                                     : einheitVon.end();
             if (abrechnung) {
                 einheitVon[werte[verweis].AsInt64()] = g_arbeit.Einheiten.size();
                 g_arbeit.Einheiten.emplace_back();
@@ -466,10 +474,10 @@ std::string Vergleiche(const std::string& rohPfad, const std::string& laufPfad)
     roh.Exec("ATTACH DATABASE '" + laufPfad + "' AS lauf");
     for (const std::string& t : g_arbeit.Tabellen) {
         const std::string q = Quote(t);
-        if (roh.Number("SELECT COUNT(*) FROM (SELECT rowid, * FROM main." + q + " EXCEPT SELECT rowid, * FROM lauf." + q +
-                       ")") != 0 ||
-            roh.Number("SELECT COUNT(*) FROM (SELECT rowid, * FROM lauf." + q + " EXCEPT SELECT rowid, * FROM main." + q +
-                       ")") != 0)
+        if (roh.Number("SELECT COUNT(*) FROM (SELECT rowid, * FROM main." + q + " EXCEPT SELECT rowid, * FROM lauf." +
+                       q + ")") != 0 ||
+            roh.Number("SELECT COUNT(*) FROM (SELECT rowid, * FROM lauf." + q + " EXCEPT SELECT rowid, * FROM main." +
+                       q + ")") != 0)
             return "the bare side's rows of " + t + " differ from the run's";
     }
     return "";
@@ -592,8 +600,7 @@ TBenchZeit Nachberechnung(const std::string& laufPfad)
         std::string setzen;
         for (const auto& s : spalten)
             setzen += (setzen.empty() ? "" : ", ") + Quote(s) + " = ?";
-        aendern.push_back(
-            roh.Prepare("UPDATE " + Quote(g_arbeit.Tabellen[t]) + " SET " + setzen + " WHERE rowid = ?"));
+        aendern.push_back(roh.Prepare("UPDATE " + Quote(g_arbeit.Tabellen[t]) + " SET " + setzen + " WHERE rowid = ?"));
     }
     // An insert gives every column, the key included; an update finds its
     // row by the row's number.
@@ -654,8 +661,8 @@ std::string Millisekunden(const std::vector<TBenchZeit>& zeiten)
 
 // The pairs of two sides' turns in one kind of time, each divided by a
 // count of records.
-CBenchTurns Paare(const std::vector<TBenchZeit>& programm, const std::vector<TBenchZeit>& roh,
-                  double TBenchZeit::*art, double jeRecords = 1)
+CBenchTurns Paare(const std::vector<TBenchZeit>& programm, const std::vector<TBenchZeit>& roh, double TBenchZeit::*art,
+                  double jeRecords = 1)
 {
     CBenchTurns paare;
     for (size_t i = 0; i < programm.size() && i < roh.size(); ++i)
@@ -706,8 +713,8 @@ void BM_AutomatischeAbrechnung(benchmark::State& state)
     state.counters["cpu_ms_per_employee"] = cpu.MedianProgram() * 1000 / anzahl;
     state.SetLabel("turns in ms CPU/wall, run: " + Millisekunden(laeufe) + "; bare: " + Millisekunden(rohe) +
                    "; recalculation: " + Millisekunden(nachberechnungen));
-    const std::string was = "automatic payroll of " + Tausender(static_cast<long long>(anzahl)) +
-                            " employees (bare: its storage work), ";
+    const std::string was =
+        "automatic payroll of " + Tausender(static_cast<long long>(anzahl)) + " employees (bare: its storage work), ";
     BenchTableRow(was + "CPU time", cpu, "<= 2x");
     BenchTableRow(was + "wall time", Paare(laeufe, rohe, &TBenchZeit::Wand), "<= 2x (quiet machine)");
     BenchTableRow("open with the recalculation of every record, per record, CPU time (bare: the automatic payroll)",

@@ -87,14 +87,21 @@ TEST_F(AutoAbrechnungTest, AnEmptySelectionStillAsksAndCommits)
 TEST_F(AutoAbrechnungTest, LinesWithoutAnAmountAreNamedBeforeTheSaveQuestion)
 {
     const std::vector<LONG> auswahl = DreiOhneAbrechnung();
-    const LONG stunden = m_seed.Lohnart("150", {{"Bezeichnung", "Stundenlohn"}, {"Eingabe", "1"}, {"Standard", "7"},
-                                                 {"StandardSatz", "100,00"}, {"SV", "1"}, {"LSt", "1"}});
+    const LONG stunden = m_seed.Lohnart("150", {{"Bezeichnung", "Stundenlohn"},
+                                                {"Eingabe", "1"},
+                                                {"Standard", "7"},
+                                                {"StandardSatz", "100,00"},
+                                                {"SV", "1"},
+                                                {"LSt", "1"}});
     const LONG ohneStandard = m_seed.Lohnart("160", {{"Bezeichnung", "Prämie"}, {"SV", "1"}, {"LSt", "1"}});
     const std::string zweiter =
         Rows("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(-1 - auswahl[1]));
     for (LONG lohnart : {stunden, ohneStandard}) {
-        TWerte zeile = {{"DienstnehmerNr", zweiter.substr(0, zweiter.size() - 1)}, {"LohnartNr", N(lohnart)},
-                        {"Menge", "173,00"}, {"Satz", "16,000"}, {"Maerz", "J"}};
+        TWerte zeile = {{"DienstnehmerNr", zweiter.substr(0, zweiter.size() - 1)},
+                        {"LohnartNr", N(lohnart)},
+                        {"Menge", "173,00"},
+                        {"Satz", "16,000"},
+                        {"Maerz", "J"}};
         m_seed.Zeile(DBID_AUTOLOHNART, zeile);
     }
     m_host.AnswerMessageBox(IDOK);
@@ -165,21 +172,24 @@ TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
     const std::string dnNr = dn.substr(0, dn.size() - 1);
     m_seed.Zeile(DBID_KSCHEINPRAKT, {{"DienstnehmerNr", dnNr}, {"Datum", "10.03.2026"}});
     m_seed.Zeile(DBID_KSCHEINFACH, {{"DienstnehmerNr", dnNr}, {"Datum", "02.03.2026"}, {"Gebuehr", "1"}});
-    m_seed.Zeile(DBID_URLAUB, {{"DienstnehmerNr", dnNr}, {"Von", "02.03.2026"}, {"Bis", "04.03.2026"},
-                               {"Arbeitstage", "3,00"}});
-    m_seed.Zeile(DBID_KRANKENSTAND, {{"DienstnehmerNr", dnNr}, {"Von", "16.03.2026"}, {"Bis", "17.03.2026"},
-                                     {"Arbeitstage", "2,00"}});
+    m_seed.Zeile(DBID_URLAUB,
+                 {{"DienstnehmerNr", dnNr}, {"Von", "02.03.2026"}, {"Bis", "04.03.2026"}, {"Arbeitstage", "3,00"}});
+    m_seed.Zeile(DBID_KRANKENSTAND,
+                 {{"DienstnehmerNr", dnNr}, {"Von", "16.03.2026"}, {"Bis", "17.03.2026"}, {"Arbeitstage", "2,00"}});
     m_seed.Pfaendung(std::stol(dnNr), {{"Betrag", "100,00"}});
     m_seed.Lohnart("538", {{"Schreibschutz", "J"}, {"SV", "1"}});
     m_seed.Lohnart("539", {{"Schreibschutz", "J"}, {"SV", "2"}});
-    const LONG ersatz = m_seed.Lohnart("610", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                               {"KommSt", "J"}, {"UEL", "J"}});
+    const LONG ersatz = m_seed.Lohnart(
+        "610", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"}, {"UEL", "J"}});
     const LONG ausgetreten = WeitererDienstnehmer("5");
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE EinAustritt SET Austritt = #3/20/2026#, Entgeltanspruch = #5/15/2026# "
-                                "WHERE EinAustrittNr = " + N(ausgetreten)));
+                                "WHERE EinAustrittNr = " +
+                                N(ausgetreten)));
     const std::string dn5 = Rows("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(ausgetreten));
-    TWerte ersatzAutomatisch = {{"DienstnehmerNr", dn5.substr(0, dn5.size() - 1)}, {"LohnartNr", N(ersatz)},
-                                {"Betrag", "4500,00"}, {"Maerz", "J"}};
+    TWerte ersatzAutomatisch = {{"DienstnehmerNr", dn5.substr(0, dn5.size() - 1)},
+                                {"LohnartNr", N(ersatz)},
+                                {"Betrag", "4500,00"},
+                                {"Maerz", "J"}};
     m_seed.Zeile(DBID_AUTOLOHNART, ersatzAutomatisch);
     for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
         ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
@@ -244,10 +254,13 @@ TEST_F(AutoAbrechnungTest, EachRecordOfARunIsWhatTheStepsGiveItOnItsOwn)
 TEST_F(AutoAbrechnungTest, TheSecondEmploymentOfAnEmployeeInARunSeesTheAllowancesOfTheFirst)
 {
     const LONG zulage = m_seed.Lohnart("300", {{"SV", "1"}, {"LSt", "9"}, {"Brutto", "J"}});
-    m_seed.Zeile(DBID_AUTOLOHNART, {{"DienstnehmerNr", N(m_muster.Dienstnehmer)}, {"LohnartNr", N(zulage)},
-                                    {"Betrag", "300,00"}, {"Maerz", "J"}});
+    m_seed.Zeile(DBID_AUTOLOHNART, {{"DienstnehmerNr", N(m_muster.Dienstnehmer)},
+                                    {"LohnartNr", N(zulage)},
+                                    {"Betrag", "300,00"},
+                                    {"Maerz", "J"}});
     const LONG zweite = m_seed.EinAustritt(m_muster.Dienstnehmer, "01.01.2026");
-    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET LStTyp = 0 WHERE DienstnehmerNr = " + N(m_muster.Dienstnehmer)));
+    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET LStTyp = 0 WHERE DienstnehmerNr = " +
+                                N(m_muster.Dienstnehmer)));
     for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
         ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
     ErstelleDatensatzobjekte();
@@ -294,7 +307,8 @@ TEST_F(CalcAndSaveTest, RecordsOfTheOldFormatAreConvertedFrom2019On)
         m_host.ClearRecords();
         // The stored record carries another contribution group than the
         // employee (35): only a new copy of the basis takes the employee's.
-        const LONG nr = MusterAbrechnung(m_seed, m_muster, f.pszMonat, {{"Version", "0"}, {"SVGruppe", "1"}, {"DienstnehmerSVGruppe", "1"}});
+        const LONG nr = MusterAbrechnung(m_seed, m_muster, f.pszMonat,
+                                         {{"Version", "0"}, {"SVGruppe", "1"}, {"DienstnehmerSVGruppe", "1"}});
         m_seed.AbrLohnart(nr, m_muster.Gehalt, "3000,00");
         ASSERT_TRUE(m_db.ExecuteSQL(std::string("UPDATE Dienstnehmer SET Beschaeftigungsgruppe = ") +
                                     (*f.pszGruppe ? f.pszGruppe : "NULL")));
@@ -360,8 +374,10 @@ protected:
                                                                   {"Beschaeftigungsgruppe", kGeringfuegigAng},
                                                                   {"SVGruppe", kGeringfuegigAng}});
         const LONG abr = MusterAbrechnung(m_seed, m_muster, "01.03.2026",
-                                          {{"Dienstverh", "128"}, {"BMGLSVLfd", basis},
-                                           {"SVGruppe", kGeringfuegigAng}, {"DienstnehmerSVGruppe", kGeringfuegigAng},
+                                          {{"Dienstverh", "128"},
+                                           {"BMGLSVLfd", basis},
+                                           {"SVGruppe", kGeringfuegigAng},
+                                           {"DienstnehmerSVGruppe", kGeringfuegigAng},
                                            {"DienstnehmerPauschalierteDGA", pauschal ? "J" : "N"}},
                                           ea);
         m_seed.AbrLohnart(abr, m_muster.Gehalt, "400,00");
@@ -390,12 +406,18 @@ TEST_F(GeringfuegigTest, TheQuestionFollowsTheSumAndTheNumberOfEmployees)
         const char* pszFrage;  // start of the question; null: none
     };
     const TFall faelle[] = {
-        {"sum equal to the threshold", {{"400,00", TRUE}, {"426,65", FALSE}}, FALSE,
+        {"sum equal to the threshold",
+         {{"400,00", TRUE}, {"426,65", FALSE}},
+         FALSE,
          "Die Summe der Beitragsgrundlagen der geringfügig Beschäftigten (826,65) ist geringer als das 1,5-fache der "
          "Geringfügigkeitsgrenze (826,65)!"},
-        {"above, one employee", {{"500,00", TRUE}, {"500,00", TRUE}}, TRUE,
+        {"above, one employee",
+         {{"500,00", TRUE}, {"500,00", TRUE}},
+         TRUE,
          "Die Summe der Beitragsgrundlagen des geringfügig Beschäftigten (1.000,00) übersteigt zwar das 1,5-fache"},
-        {"above, two employees", {{"500,00", FALSE}, {"500,00", TRUE}}, FALSE,
+        {"above, two employees",
+         {{"500,00", FALSE}, {"500,00", TRUE}},
+         FALSE,
          "Die Summe der Beitragsgrundlagen der geringfügig Beschäftigten (1.000,00) übersteigt das 1,5-fache der "
          "Geringfügigkeitsgrenze (826,65)!"},
         {"already right", {{"500,00", TRUE}, {"500,00", TRUE}}, FALSE, nullptr},

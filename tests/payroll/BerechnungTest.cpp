@@ -46,8 +46,9 @@ protected:
     {
         m_seed.Lohnart("538", {{"Schreibschutz", "J"}, {"SV", "1"}});
         m_seed.Lohnart("539", {{"Schreibschutz", "J"}, {"SV", "2"}});
-        return m_seed.Lohnart("610", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                      {"KommSt", "J"}, {"UEL", "J"}});
+        return m_seed.Lohnart(
+            "610",
+            {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"}, {"UEL", "J"}});
     }
 
     TMusterAngestellter m_muster;
@@ -155,8 +156,8 @@ TEST_F(BerechnungTest, AStaleMarkOfAnotherRecordIsLeftAlone)
 {
     const LONG ersatz = Urlaubsersatz();
     // A follow-up record some earlier run marked and never linked.
-    const LONG fremd = MusterAbrechnung(m_seed, m_muster, "01.04.2026",
-                                        {{"AbrechnungUELMarkiert", "J"}, {"SVTage", "11"}});
+    const LONG fremd =
+        MusterAbrechnung(m_seed, m_muster, "01.04.2026", {{"AbrechnungUELMarkiert", "J"}, {"SVTage", "11"}});
     m_seed.Zeile(DBID_ABRLOHNART, {{"AbrechnungNr", N(fremd)}, {"LohnartNr", N(ersatz)}, {"Betrag", "1,00"}});
     // A new record with holiday compensation for 45 days beyond its month;
     // its lines wait without a record number.
@@ -165,9 +166,13 @@ TEST_F(BerechnungTest, AStaleMarkOfAnotherRecordIsLeftAlone)
     Bearbeite(m_muster.Abrechnung);
     ASSERT_TRUE(m_pAbr->AddNew());
     FuelleFelder(m_pAbr, MusterAbrechnungWerte());
-    FuelleFelder(m_pAbr, {{"EinAustrittNr", N(m_muster.EinAustritt)}, {"BetriebNr", N(m_muster.Betrieb)},
-                          {"GemeindeArbeitsstaetteNr", N(m_muster.Gemeinde)}, {"KassaDGKontoNr", N(m_muster.Kassa)},
-                          {"Monat", "01.03.2026"}, {"Datum", "01.03.2026"}, {"SVTage", "75"},
+    FuelleFelder(m_pAbr, {{"EinAustrittNr", N(m_muster.EinAustritt)},
+                          {"BetriebNr", N(m_muster.Betrieb)},
+                          {"GemeindeArbeitsstaetteNr", N(m_muster.Gemeinde)},
+                          {"KassaDGKontoNr", N(m_muster.Kassa)},
+                          {"Monat", "01.03.2026"},
+                          {"Datum", "01.03.2026"},
+                          {"SVTage", "75"},
                           {"EntgeltanspruchTage", "45"}});
     ASSERT_TRUE(m_pAbr->FilterChildren());
     CAbrechnungCalc calc(ABRMODUS_AUTOMATIK);
@@ -193,8 +198,7 @@ TEST_F(BerechnungTest, AStaleMarkOfAnotherRecordIsLeftAlone)
     ASSERT_TRUE(SetOrigAbrechnungNrUEL(neu));
     EXPECT_EQ(Rows("SELECT SVTage FROM Abrechnung WHERE OrigAbrechnungNrUEL = " + N(neu) + " ORDER BY Monat"),
               "30\n15\n");
-    EXPECT_EQ(Rows("SELECT AbrechnungNr, SVTage FROM Abrechnung WHERE AbrechnungUELMarkiert <> 0"),
-              N(fremd) + " 11\n");
+    EXPECT_EQ(Rows("SELECT AbrechnungNr, SVTage FROM Abrechnung WHERE AbrechnungUELMarkiert <> 0"), N(fremd) + " 11\n");
 }
 
 // A partial-retirement difference of 1,000.00 on the salary of 3,000.00 in
@@ -225,8 +229,8 @@ TEST_F(BerechnungTest, APartialRetirementDifferenceIsTakenOverAsPayAndReportedIn
     EXPECT_EQ(CTypePtr<CMoney>(m_pAbr, "Netto").GetValue(), ohne->Res.Netto);
 
     EXPECT_EQ(Rows("SELECT Satzart, VerrechbTyp, VerrechbBetrag, VerrechPosTyp, VerrechPosProz, VerrechPosBetrag "
-                   "FROM AbrmBGMZeile WHERE AbrechnungNr = " + N(m_muster.Abrechnung) +
-                   " AND SortId > 2 AND SortId <= 4 ORDER BY SortId"),
+                   "FROM AbrmBGMZeile WHERE AbrechnungNr = " +
+                   N(m_muster.Abrechnung) + " AND SortId > 2 AND SortId <= 4 ORDER BY SortId"),
               "VB AB 400000 - - -\nVP - - T01 3905 156200\n");
     ASSERT_TRUE(m_pAbr->Update()) << LastMessage();
     EXPECT_EQ(Rows("SELECT Brutto, KSGBar, BMGLSVLfd FROM Abrechnung WHERE AbrechnungNr = " + N(m_muster.Abrechnung)),
@@ -272,8 +276,8 @@ struct TNettoBruttoFall {
     const char* pszWeitereZeile;  // a further salary line; nullptr for none
     const char* pszNetto;         // the net asked for, in cents
     UINT nIcon;
-    const char* pszMeldung;       // the beginning of the message
-    const char* pszBetrag;        // the line's amount afterwards, in cents
+    const char* pszMeldung;  // the beginning of the message
+    const char* pszBetrag;   // the line's amount afterwards, in cents
 };
 
 // The search that cannot be done is a notice and leaves the line at 0; a
@@ -282,8 +286,7 @@ TEST_F(BerechnungTest, ANetToGrossSearchThatIsRefusedOrCappedIsShownWithItsIcon)
 {
     const TNettoBruttoFall faelle[] = {
         {"the other lines pay more already", "3000,00", "10000", MB_ICONINFORMATION,
-         "Netto/Brutto-Rechnung kann nicht durchgeführt werden, da der Netto-Betrag der restlichen Lohnarten",
-         "0"},
+         "Netto/Brutto-Rechnung kann nicht durchgeführt werden, da der Netto-Betrag der restlichen Lohnarten", "0"},
         {"the gross needed is above the cap", nullptr, "90000000000000", MB_ICONERROR,
          "Notwendiger Brutto-Betrag der Lohnart übersteigt", "100000000000000"},
     };

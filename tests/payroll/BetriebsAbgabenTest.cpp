@@ -37,7 +37,8 @@ protected:
     {
         Satz("01.01.2026", "1000,00");
         const LONG februar = Satz("01.02.2026", "1000,00", {{"AufgerolltMonat", "01.03.2026"}});
-        Satz("01.02.2026", "1200,00", {{"AufrollungAbrechnungNr", std::to_string(februar)}, {"AufrollungMonat", "01.03.2026"}});
+        Satz("01.02.2026", "1200,00",
+             {{"AufrollungAbrechnungNr", std::to_string(februar)}, {"AufrollungMonat", "01.03.2026"}});
         Satz("01.02.2026", "200,00", {}, m_filiale);
     }
 

@@ -33,8 +33,8 @@ TEST(COV19Lohnarten, GroupsOfTheWageTypesOutOfTheBasis)
         int SV, MV, LSt, KeineBasis;
         int Gruppe;  // 0: none
     } faelle[] = {
-        {1, 1, 1, 1, 1}, {1, 1, 1, 0, 0}, {1, 1, 1, E, 0}, {9, 1, E, 1, 2}, {9, 1, 0, 1, 2}, {9, 1, 1, 1, 0},
-        {E, 1, 0, 1, 3}, {0, 1, E, 1, 3}, {E, E, 0, 1, 0}, {2, 1, 0, 1, 0},
+        {1, 1, 1, 1, 1}, {1, 1, 1, 0, 0}, {1, 1, 1, E, 0}, {9, 1, E, 1, 2}, {9, 1, 0, 1, 2},
+        {9, 1, 1, 1, 0}, {E, 1, 0, 1, 3}, {0, 1, E, 1, 3}, {E, E, 0, 1, 0}, {2, 1, 0, 1, 0},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.SV << "/" << f.MV << "/" << f.LSt << "/" << f.KeineBasis);

@@ -42,7 +42,9 @@ TEST_F(DienstverhaeltnisTest, BaseValuesOfTheStandardAmounts)
 {
     const TTeilerFall faelle[] = {
         {"1730,00 on 173 hours is 10,00 an hour",
-         {{"Monatsentgelt", "1730,00"}, {"UeStTeiler", "173,00"}, {"Tagesteiler", "30,00"},
+         {{"Monatsentgelt", "1730,00"},
+          {"UeStTeiler", "173,00"},
+          {"Tagesteiler", "30,00"},
           {"Stundenentgelt", "11,50"}},
          {0, 173000, 250, 500, 750, 1000, 5767, 1150, 310000, 320000, 330000, 150000, 4200}},
         {"2000,00 on 143 hours",
@@ -87,8 +89,12 @@ TEST_F(DienstverhaeltnisTest, LinesMarkedForProRatingFollowTheWageTaxDays)
 {
     const TAliquotFall faelle[] = {
         {"amount halves, rounded", {{"autoaliquot", "J"}, {"Betrag", "3000,01"}}, 15, 30, "", "1.500,01"},
-        {"quantity and rate", {{"autoaliquot", "J"}, {"Menge", "2,00"}, {"Satz", "12,345"}, {"Betrag", "24,69"}},
-         15, 30, "1,00", "12,35"},
+        {"quantity and rate",
+         {{"autoaliquot", "J"}, {"Menge", "2,00"}, {"Satz", "12,345"}, {"Betrag", "24,69"}},
+         15,
+         30,
+         "1,00",
+         "12,35"},
         {"not marked", {{"autoaliquot", "N"}, {"Betrag", "3000,00"}}, 15, 30, "", "3.000,00"},
         {"no days before", {{"autoaliquot", "J"}, {"Betrag", "3000,00"}}, 15, 0, "", "3.000,00"},
         {"same days", {{"autoaliquot", "J"}, {"Betrag", "3000,00"}}, 30, 30, "", "3.000,00"},
@@ -139,7 +145,8 @@ TEST_F(DienstverhaeltnisTest, ANewRecordMarksTheSlipsUpToTheReferenceDayAndCount
     FuelleFelder(m_pAbr, {{"EinAustrittNr", std::to_string(m_muster.EinAustritt)},
                           {"BetriebNr", std::to_string(m_muster.Betrieb)},
                           {"GemeindeArbeitsstaetteNr", std::to_string(m_muster.Gemeinde)},
-                          {"Monat", "01.03.2026"}, {"Datum", "01.03.2026"}});
+                          {"Monat", "01.03.2026"},
+                          {"Datum", "01.03.2026"}});
     CAbrechnungCalc calc(ABRMODUS_AUTOMATIK_DN);
     ASSERT_TRUE(AssignKScheine(&calc)) << LastMessage();
     EXPECT_EQ(calc.AnzahlKSG, 1);
@@ -161,9 +168,9 @@ TEST_F(DienstverhaeltnisTest, ANewRecordMarksTheSlipsUpToTheReferenceDayAndCount
 
     // A retro-calculation record counts the slips of the record it
     // recalculates and assigns none.
-    const LONG aufrollung = MusterAbrechnung(m_seed, m_muster, "01.03.2026",
-                                             {{"AufrollungAbrechnungNr", std::to_string(neu)},
-                                              {"AufrollungMonat", "01.04.2026"}});
+    const LONG aufrollung =
+        MusterAbrechnung(m_seed, m_muster, "01.03.2026",
+                         {{"AufrollungAbrechnungNr", std::to_string(neu)}, {"AufrollungMonat", "01.04.2026"}});
     schein(dn, "11.03.2026");
     Positioniere(aufrollung);
     CAbrechnungCalc retro(ABRMODUS_AUFROLLUNG);
@@ -176,8 +183,8 @@ TEST_F(DienstverhaeltnisTest, ANewRecordMarksTheSlipsUpToTheReferenceDayAndCount
 TEST_F(DienstverhaeltnisTest, TheReferenceDayOfAShortMonthIsItsLastDay)
 {
     Optionen({{"KScheinStichtag", "31"}});
-    m_seed.Zeile(DBID_KSCHEINZAHN, {{"DienstnehmerNr", std::to_string(m_muster.Dienstnehmer)},
-                                    {"Datum", "28.02.2026"}});
+    m_seed.Zeile(DBID_KSCHEINZAHN,
+                 {{"DienstnehmerNr", std::to_string(m_muster.Dienstnehmer)}, {"Datum", "28.02.2026"}});
     const LONG februar = MusterAbrechnung(m_seed, m_muster, "01.02.2026");
     Bearbeite(februar);
     CAbrechnungCalc calc(ABRMODUS_AUTOMATIK_DN);
@@ -211,7 +218,8 @@ TEST_F(DienstverhaeltnisTest, TheLastPayOfACasualEmploymentGoesToItsExitRegistra
         Bearbeite(m_muster.Abrechnung);
         CDBData* ea = FindLiveRecord(DBID_EINAUSTRITT);
         ASSERT_TRUE(ea->Edit());
-        FuelleFelder(ea, {{"Austritt", "31.03.2026"}, {"GeldbezuegeEnde", f.pszGeldbezuegeEnde},
+        FuelleFelder(ea, {{"Austritt", "31.03.2026"},
+                          {"GeldbezuegeEnde", f.pszGeldbezuegeEnde},
                           {"AbmeldungExportAm", f.pszExportiert}});
         ASSERT_TRUE(ea->Update());
         FuelleFelder(m_pAbr, {{"Dienstverh", f.pszDienstverh}, {"BMGLSVLfdBrutto", "1500,00"}});

@@ -32,7 +32,10 @@ protected:
         EXPECT_TRUE(m_pAbr->CancelUpdate());
         return calc.AnzahlECardGebuehr;
     }
-    long Zeilen(const std::string& where = "") { return Count("FROM ECard" + (where.empty() ? "" : " WHERE " + where)); }
+    long Zeilen(const std::string& where = "")
+    {
+        return Count("FROM ECard" + (where.empty() ? "" : " WHERE " + where));
+    }
     static std::string N(LONG n) { return std::to_string(n); }
 
     TMusterAngestellter m_muster;
@@ -67,10 +70,11 @@ TEST_F(ECardGebuehrTest, OnlyAnEmploymentWithPayOnTheFifteenthOfNovemberPays)
 {
     for (const TWerte& ea : {TWerte{{"Eintritt", "16.11.2026"}}, TWerte{{"Entgeltanspruch", "14.11.2026"}}}) {
         SCOPED_TRACE(ea.front().first);
-        EXPECT_EQ(Gebuehren(m_muster.Abrechnung, [&] {
-                      CDBData* e = FindLiveRecord(DBID_EINAUSTRITT);
-                      FuelleFelder(e, ea);
-                  }),
+        EXPECT_EQ(Gebuehren(m_muster.Abrechnung,
+                            [&] {
+                                CDBData* e = FindLiveRecord(DBID_EINAUSTRITT);
+                                FuelleFelder(e, ea);
+                            }),
                   0);
         EXPECT_EQ(Zeilen(), 0);
         ASSERT_TRUE(FindLiveRecord(DBID_EINAUSTRITT)->SeekKey(m_muster.EinAustritt));
@@ -99,13 +103,17 @@ TEST_F(ECardGebuehrTest, ANewRecordMarksItsRowAndOnlyItsOwnRowsGetItsNumber)
 {
     const LONG anderer = m_seed.Dienstnehmer(m_muster.Betrieb, m_muster.Gemeinde, {{"Nr", "2"}});
     // A row another record marked and never numbered.
-    const LONG fremd = m_seed.Zeile(DBID_ECARD, {{"DienstnehmerNr", N(anderer)}, {"Datum", "01.11.2026"},
-                                                 {"AngehoerigerNr", "0"}, {"Markiert", "J"}});
+    const LONG fremd = m_seed.Zeile(DBID_ECARD, {{"DienstnehmerNr", N(anderer)},
+                                                 {"Datum", "01.11.2026"},
+                                                 {"AngehoerigerNr", "0"},
+                                                 {"Markiert", "J"}});
     Bearbeite(m_muster.Abrechnung);
     ASSERT_TRUE(m_pAbr->AddNew());
     FuelleFelder(m_pAbr, MusterAbrechnungWerte());
-    FuelleFelder(m_pAbr, {{"EinAustrittNr", N(m_muster.EinAustritt)}, {"BetriebNr", N(m_muster.Betrieb)},
-                          {"GemeindeArbeitsstaetteNr", N(m_muster.Gemeinde)}, {"Monat", "01.11.2026"}});
+    FuelleFelder(m_pAbr, {{"EinAustrittNr", N(m_muster.EinAustritt)},
+                          {"BetriebNr", N(m_muster.Betrieb)},
+                          {"GemeindeArbeitsstaetteNr", N(m_muster.Gemeinde)},
+                          {"Monat", "01.11.2026"}});
     CAbrechnungCalc calc(ABRMODUS_AUTOMATIK_DN);
     ASSERT_TRUE(UpdateECardGebuehr(&calc)) << LastMessage();
     ASSERT_TRUE(UpdateECardGebuehr(&calc)) << LastMessage();

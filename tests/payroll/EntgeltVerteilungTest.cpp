@@ -136,8 +136,9 @@ TEST_F(EntgeltVerteilungTest, TheRecordsCarryExactlyTheEnteredLines)
         // Each run's exit registration carries the pay of its record.
         EXPECT_EQ(Count("FROM Abrechnung INNER JOIN EinAustritt ON Abrechnung.EinAustrittNr = "
                         "EinAustritt.EinAustrittNr WHERE EinAustritt.DienstnehmerNr = " +
-                        N(m_dn) + " AND EinAustritt.GeldbezuegeEnde = Abrechnung.BMGLSVLfdBrutto AND "
-                                  "Abrechnung.BMGLSVLfdBrutto > 0"),
+                        N(m_dn) +
+                        " AND EinAustritt.GeldbezuegeEnde = Abrechnung.BMGLSVLfdBrutto AND "
+                        "Abrechnung.BMGLSVLfdBrutto > 0"),
                   static_cast<long>(f.einsaetze.size()));
     }
 }
@@ -226,11 +227,10 @@ TEST_F(EntgeltVerteilungTest, TheEmploymentListHoldsTheRunsAndCancellationsOfThe
         ASSERT_TRUE(liste->MoveNext());
     }
     EXPECT_EQ(text, N(frueher) + " " + N(frueher) + " - 2026-02-10 2026-02-10 - 32 - 2026-03-01 - - " +
-                        N(maerzFuerFebruar) + " \n" +
-                        N(zweiter) + " " + N(zweiter) + " - 2026-03-02 2026-03-03 - 32 - - - - - \n" +
-                        "-" + N(storno) + " - " + N(storno) + " 2026-03-04 2026-03-04 - - 2026-03-06 - - - - \n" +
-                        N(erster) + " " + N(erster) + " - 2026-03-05 2026-03-05 " + N(neu) +
-                        " 32 - 2026-03-01 10000 8000 " + N(normal) + " \n");
+                        N(maerzFuerFebruar) + " \n" + N(zweiter) + " " + N(zweiter) +
+                        " - 2026-03-02 2026-03-03 - 32 - - - - - \n" + "-" + N(storno) + " - " + N(storno) +
+                        " 2026-03-04 2026-03-04 - - 2026-03-06 - - - - \n" + N(erster) + " " + N(erster) +
+                        " - 2026-03-05 2026-03-05 " + N(neu) + " 32 - 2026-03-01 10000 8000 " + N(normal) + " \n");
 }
 
 }  // namespace

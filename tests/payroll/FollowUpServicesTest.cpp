@@ -72,12 +72,12 @@ protected:
     static void Angestellter(CPayrollSeed& seed, TMusterAngestellter& m, const std::string& nr,
                              const std::string& eintritt)
     {
-        m.Dienstnehmer = seed.Dienstnehmer(
-            m.Betrieb, m.Gemeinde,
-            {{"Nr", nr},
-             {"KassaDGKontoNr", std::to_string(m.Kassa)},
-             {"Beschaeftigungsgruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)},
-             {"SVGruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)}});
+        m.Dienstnehmer =
+            seed.Dienstnehmer(m.Betrieb, m.Gemeinde,
+                              {{"Nr", nr},
+                               {"KassaDGKontoNr", std::to_string(m.Kassa)},
+                               {"Beschaeftigungsgruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)},
+                               {"SVGruppe", std::to_string(LohnCalcTest::GRUPPE_ANGESTELLTER)}});
         m.EinAustritt = seed.EinAustritt(m.Dienstnehmer, eintritt);
     }
     // A record of the month with its salary line, whose housing contribution
@@ -161,8 +161,7 @@ protected:
 
 TEST_F(FollowUpServicesTest, AnOpenRecalculatesTheRecordsThatNeedTheHousingCorrection)
 {
-    const std::string path =
-        DateiMitKorrektur({{"WFKorrekturErledigt", "FALSE"}, {"DNAdressumstellungErfolgt", "2"}});
+    const std::string path = DateiMitKorrektur({{"WFKorrekturErledigt", "FALSE"}, {"DNAdressumstellungErfolgt", "2"}});
     ASSERT_TRUE(Doc().OpenDatabase(path));
     CDBDatabase& db = *Doc().GetDatabase();
     EXPECT_NE(Wert(db, "SELECT WFKorrekturErledigt FROM Firma"), "0");

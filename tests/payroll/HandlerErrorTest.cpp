@@ -114,7 +114,11 @@ TEST_F(HandlerErrorTest, AMissingColumnEndsTheCommandAloneAndNothingOfItIsStored
 TEST_F(HandlerErrorTest, AFailureInADialogEndsTheDialogAndTheCommandThatOpenedIt)
 {
     const std::string before = StoredFANr();
-    static const DialogTemplate kTemplate{kDialogTemplate, "Fehler im Dialog", WS_POPUP | WS_CAPTION, 120, 40,
+    static const DialogTemplate kTemplate{kDialogTemplate,
+                                          "Fehler im Dialog",
+                                          WS_POPUP | WS_CAPTION,
+                                          120,
+                                          40,
                                           {{IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 10, 50, 14}}};
     RegisterDialogTemplate(kTemplate);
     CDialog dialog(kDialogTemplate);

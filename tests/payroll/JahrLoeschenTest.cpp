@@ -88,7 +88,8 @@ TEST_F(JahrLoeschenTest, NothingToDeleteIsSaidBeforeTheDialog)
         const char* pszMeldung;
     };
     const TFall faelle[] = {
-        {"no records", "DELETE FROM AbrLohnart; DELETE FROM AbrmBGMZeile; DELETE FROM AbrechnungEx; DELETE FROM Abrechnung",
+        {"no records",
+         "DELETE FROM AbrLohnart; DELETE FROM AbrmBGMZeile; DELETE FROM AbrechnungEx; DELETE FROM Abrechnung",
          "Es sind keine Abrechnungen vorhanden, die gelöscht werden könnten!"},
         {"only the boundary's year", "UPDATE Abrechnung SET Monat = #01/01/2026#",
          "Es können nur Abrechnungen aus abgeschlossenen Jahren gelöscht werden, aber in den abgeschlossenen Jahren "

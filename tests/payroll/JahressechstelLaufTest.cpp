@@ -63,8 +63,8 @@ protected:
         for (const BmfCases::TJson& f : faelle ? faelle->Liste : std::vector<BmfCases::TJson>{}) {
             const BmfCases::TJson* land = f.Feld("opt") ? f.Feld("opt")->Feld("land") : nullptr;
             if (f.Feld("fall")->Text == "basis" && f.Feld("brutto")->Zahl == 3200 && land && land->Text == "tirol")
-                jahre[320000] = std::llround((12 * f.Feld("lst")->Zahl + f.Feld("lstUZ")->Zahl +
-                                              f.Feld("lstWR")->Zahl) * 100);
+                jahre[320000] =
+                    std::llround((12 * f.Feld("lst")->Zahl + f.Feld("lstUZ")->Zahl + f.Feld("lstWR")->Zahl) * 100);
         }
         EXPECT_EQ(jahre.size(), 2u);
         return jahre;
@@ -75,20 +75,26 @@ protected:
     // ("Sonderzahlung" standard value) in June and in November.
     std::vector<LONG> Belegschaft()
     {
-        for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung", "AutoLohnart",
-                                    "EinAustritt"})
+        for (const char* tabelle :
+             {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung", "AutoLohnart", "EinAustritt"})
             EXPECT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
-        const LONG sonder = m_seed.Lohnart("300", {{"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}, {"DB", "J"},
-                                                   {"DZ", "J"}, {"KommSt", "J"}, {"SZAliquot", "2"},
-                                                   {"Standard", "13"}, {"StandardSatz", "100,00"}});
+        const LONG sonder = m_seed.Lohnart("300", {{"SV", "2"},
+                                                   {"LSt", "2"},
+                                                   {"Brutto", "J"},
+                                                   {"DB", "J"},
+                                                   {"DZ", "J"},
+                                                   {"KommSt", "J"},
+                                                   {"SZAliquot", "2"},
+                                                   {"Standard", "13"},
+                                                   {"StandardSatz", "100,00"}});
         std::vector<LONG> einAustritte;
         for (const TFall& f : kFaelle) {
             const std::string nr = N(static_cast<LONG>(einAustritte.size()) + 1);
-            const LONG dn = einAustritte.empty()
-                                ? m_muster.Dienstnehmer
-                                : m_seed.Dienstnehmer(m_muster.Betrieb, m_muster.Gemeinde,
-                                                      {{"Nr", nr}, {"Vorname", "Max" + nr},
-                                                       {"KassaDGKontoNr", N(m_muster.Kassa)}});
+            const LONG dn =
+                einAustritte.empty()
+                    ? m_muster.Dienstnehmer
+                    : m_seed.Dienstnehmer(m_muster.Betrieb, m_muster.Gemeinde,
+                                          {{"Nr", nr}, {"Vorname", "Max" + nr}, {"KassaDGKontoNr", N(m_muster.Kassa)}});
             char gehalt[32], eintritt[16];
             std::snprintf(gehalt, sizeof gehalt, "%lld,00", f.nGehalt / 100);
             std::snprintf(eintritt, sizeof eintritt, "01.%02d.2026", f.nErsterMonat);
@@ -102,7 +108,8 @@ protected:
         }
         EXPECT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET SZAnspruch = -1, Angestellter = 1, LStTyp = 0, "
                                     "KU = -1, WF = -1, IE = -1, DB = -1, DZ = 1, KommSt = -1, AutoAbrechnung = -1, "
-                                    "Beschaeftigungsgruppe = " + N(LohnCalcTest::GRUPPE_ANGESTELLTER) +
+                                    "Beschaeftigungsgruppe = " +
+                                    N(LohnCalcTest::GRUPPE_ANGESTELLTER) +
                                     ", SVGruppe = " + N(LohnCalcTest::GRUPPE_ANGESTELLTER)));
         ErstelleDatensatzobjekte();
         return einAustritte;
@@ -127,8 +134,10 @@ protected:
     // in their last version), in cents as the records keep their amounts.
     long long Summe(LONG einAustrittNr, const std::string& ausdruck, const std::string& bedingung = "TRUE")
     {
-        std::istringstream zeilen(Rows("SELECT SUM(" + ausdruck + ") FROM Abrechnung WHERE AufgerolltMonat IS NULL "
-                                       "AND EinAustrittNr = " + N(einAustrittNr) + " AND " + bedingung));
+        std::istringstream zeilen(Rows("SELECT SUM(" + ausdruck +
+                                       ") FROM Abrechnung WHERE AufgerolltMonat IS NULL "
+                                       "AND EinAustrittNr = " +
+                                       N(einAustrittNr) + " AND " + bedingung));
         long long wert = 0;
         zeilen >> wert;
         return wert;
@@ -140,8 +149,8 @@ protected:
     {
         std::vector<std::pair<long long, long long>> sz;
         std::istringstream zeilen(Rows("SELECT BruttoLStSZ, SVSZ FROM Abrechnung WHERE AufgerolltMonat IS NULL AND "
-                                       "BruttoLStSZ <> 0 AND EinAustrittNr = " + N(einAustrittNr) +
-                                       " ORDER BY Monat"));
+                                       "BruttoLStSZ <> 0 AND EinAustrittNr = " +
+                                       N(einAustrittNr) + " ORDER BY Monat"));
         for (long long brutto, sv; zeilen >> brutto >> sv;)
             sz.emplace_back(brutto, sv);
         return sz;

@@ -20,9 +20,14 @@ protected:
         m_muster = SeedMusterAngestellter(m_seed, "01.12.2025");
         ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET BMGLJ6 = 99900, BMGLSchnitt = 100000"));
         ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Schnitt1 = 3, Schnitt2 = 12, Schnitt4 = 6"));
-        Abrechnung("01.01.2026", {{"BMGLJ6", "1000,00"}, {"BruttoLStSZ", "500,00"}, {"J6Ueber", "100,00"},
-                                  {"BMGLSchnitt", "3000,00"}, {"AufloesungsAbgabeGruppe", "920"}});
-        Abrechnung("01.03.2026", {{"BruttoLStSZ", "200,00"}, {"J6Ueber", "250,00"}, {"BMGLSchnitt", "3300,00"},
+        Abrechnung("01.01.2026", {{"BMGLJ6", "1000,00"},
+                                  {"BruttoLStSZ", "500,00"},
+                                  {"J6Ueber", "100,00"},
+                                  {"BMGLSchnitt", "3000,00"},
+                                  {"AufloesungsAbgabeGruppe", "920"}});
+        Abrechnung("01.03.2026", {{"BruttoLStSZ", "200,00"},
+                                  {"J6Ueber", "250,00"},
+                                  {"BMGLSchnitt", "3300,00"},
                                   {"J6Korrektur", "10,00"}});
         Abrechnung("01.06.2026", {{"BMGLJ6", "100,00"}, {"BMGLSchnitt", "3600,00"}});
         m_r = Abrechnung("01.06.2026");

@@ -63,10 +63,13 @@ TEST_F(KostenstellenTest, EachLineMovesItsCostCentresShareByItsPartOfTheTotal)
 TEST_F(KostenstellenTest, TheSharesOfTheEmployeeOrNoneWhenTheyComeFromTheLines)
 {
     const std::string dn = std::to_string(m_muster.Dienstnehmer);
-    m_seed.Zeile(DBID_KOSTANTEIL, {{"DienstnehmerNr", dn}, {"KostenstelleNr", std::to_string(m_a)}, {"AnteilSatz", "70,00"}});
-    m_seed.Zeile(DBID_KOSTANTEIL, {{"DienstnehmerNr", dn}, {"KostenstelleNr", std::to_string(m_b)}, {"AnteilSatz", "30,00"}});
+    m_seed.Zeile(DBID_KOSTANTEIL,
+                 {{"DienstnehmerNr", dn}, {"KostenstelleNr", std::to_string(m_a)}, {"AnteilSatz", "70,00"}});
+    m_seed.Zeile(DBID_KOSTANTEIL,
+                 {{"DienstnehmerNr", dn}, {"KostenstelleNr", std::to_string(m_b)}, {"AnteilSatz", "30,00"}});
     Bearbeite(m_muster.Abrechnung);
-    ASSERT_TRUE(AddKoStAnteil(m_b, 100, 100, FindLiveRecord(DBID_ABRKOSTANTEIL), CTypePtr<CKey>(m_pAbr, "AbrechnungNr")));
+    ASSERT_TRUE(AddKoStAnteil(m_b, 100, 100, FindLiveRecord(DBID_ABRKOSTANTEIL),
+                              CTypePtr<CKey>(m_pAbr, "AbrechnungNr")));
     ASSERT_TRUE(GetKoStAnteile(FALSE)) << LastMessage();
     EXPECT_EQ(Anteil(m_a), 7000);
     EXPECT_EQ(Anteil(m_b), 3000);

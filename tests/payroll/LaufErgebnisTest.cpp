@@ -44,28 +44,35 @@ constexpr int kDienstnehmer = 300;
 class LaufErgebnisTest : public LaufTest {
 protected:
     struct TLohnarten {
-        LONG Zulage = 0;       // a fixed value (StandardFix)
-        LONG Prozent = 0;      // 10 % of the monthly pay
-        LONG Sonder = 0;       // the special payment of the year
-        LONG Werkstatt = 0;    // takes the cost centre's name into the remark
+        LONG Zulage = 0;     // a fixed value (StandardFix)
+        LONG Prozent = 0;    // 10 % of the monthly pay
+        LONG Sonder = 0;     // the special payment of the year
+        LONG Werkstatt = 0;  // takes the cost centre's name into the remark
         LONG Kostenstelle = 0;
     };
 
     TLohnarten Lohnarten()
     {
         TLohnarten l;
-        const TWerte laufend = {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                {"KommSt", "J"}, {"J6", "J"}, {"SZAliquot", "1"}};
+        const TWerte laufend = {{"SV", "1"}, {"LSt", "1"},    {"Brutto", "J"}, {"DB", "J"},
+                                {"DZ", "J"}, {"KommSt", "J"}, {"J6", "J"},     {"SZAliquot", "1"}};
         auto mit = [](TWerte werte, const TWerte& dazu) {
             werte.insert(werte.end(), dazu.begin(), dazu.end());
             return werte;
         };
-        l.Zulage = m_seed.Lohnart("210", mit(laufend, {{"Standard", "12"}, {"StandardFix", "150,00"},
-                                                       {"StandardSatz", "100,00"}}));
-        l.Prozent = m_seed.Lohnart("220", mit(laufend, {{"Standard", "1"}, {"StandardSatz", "10,00"},
-                                                        {"Eingabe", "1"}}));
-        l.Sonder = m_seed.Lohnart("300", {{"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                          {"KommSt", "J"}, {"Standard", "13"}, {"StandardSatz", "100,00"}});
+        l.Zulage =
+            m_seed.Lohnart("210",
+                           mit(laufend, {{"Standard", "12"}, {"StandardFix", "150,00"}, {"StandardSatz", "100,00"}}));
+        l.Prozent =
+            m_seed.Lohnart("220", mit(laufend, {{"Standard", "1"}, {"StandardSatz", "10,00"}, {"Eingabe", "1"}}));
+        l.Sonder = m_seed.Lohnart("300", {{"SV", "2"},
+                                          {"LSt", "2"},
+                                          {"Brutto", "J"},
+                                          {"DB", "J"},
+                                          {"DZ", "J"},
+                                          {"KommSt", "J"},
+                                          {"Standard", "13"},
+                                          {"StandardSatz", "100,00"}});
         l.Werkstatt = m_seed.Lohnart("400", mit(laufend, {{"KostenstelleUebernehmen", "J"}}));
         l.Kostenstelle = m_seed.Zeile(DBID_KOSTENSTELLE, {{"Nr", "7"}, {"Bezeichnung", "Werkstatt"}});
         return l;
@@ -74,8 +81,8 @@ protected:
     void Automatisch(LONG dn, LONG lohnart, const TWerte& werte)
     {
         TWerte alle = {{"DienstnehmerNr", N(dn)}, {"LohnartNr", N(lohnart)}};
-        for (const char* monat : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August",
-                                  "September", "Oktober", "November", "Dezember"})
+        for (const char* monat : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
+                                  "Oktober", "November", "Dezember"})
             alle.push_back({monat, "J"});
         alle.insert(alle.end(), werte.begin(), werte.end());
         m_seed.Zeile(DBID_AUTOLOHNART, alle);
@@ -130,8 +137,9 @@ protected:
             if (zweites)
                 maerz.push_back(Auswahl(m_seed.EinAustritt(d, "20.03.2026")));
 
-            Automatisch(d, m_muster.Gehalt, {{"Betrag", marginal ? "400,00" : gehalt},
-                                             {"autoaliquot", eintrittImMonat || austrittImMonat ? "J" : "N"}});
+            Automatisch(d, m_muster.Gehalt,
+                        {{"Betrag", marginal ? "400,00" : gehalt},
+                         {"autoaliquot", eintrittImMonat || austrittImMonat ? "J" : "N"}});
             if (i % 4 == 1 && !marginal)
                 Automatisch(d, i % 8 == 1 ? l.Zulage : l.Prozent, {});
             if (i % 31 == 12)  // a line of other months only
@@ -143,10 +151,14 @@ protected:
             if (i % 13 == 7)
                 m_seed.Pfaendung(d, {{"Betrag", N(500 + i) + ",00"}});
             if (i % 17 == 8) {
-                m_seed.Zeile(DBID_URLAUB, {{"DienstnehmerNr", N(d)}, {"Von", "02.03.2026"}, {"Bis", "04.03.2026"},
+                m_seed.Zeile(DBID_URLAUB, {{"DienstnehmerNr", N(d)},
+                                           {"Von", "02.03.2026"},
+                                           {"Bis", "04.03.2026"},
                                            {"Arbeitstage", "3,00"}});
-                m_seed.Zeile(DBID_KRANKENSTAND, {{"DienstnehmerNr", N(d)}, {"Von", "16.03.2026"},
-                                                 {"Bis", "17.03.2026"}, {"Arbeitstage", "2,00"}});
+                m_seed.Zeile(DBID_KRANKENSTAND, {{"DienstnehmerNr", N(d)},
+                                                 {"Von", "16.03.2026"},
+                                                 {"Bis", "17.03.2026"},
+                                                 {"Arbeitstage", "2,00"}});
                 m_seed.Zeile(DBID_KSCHEINPRAKT, {{"DienstnehmerNr", N(d)}, {"Datum", "10.03.2026"}});
             }
         }
@@ -159,8 +171,8 @@ protected:
         const std::string sv = "NZ(A.SVLfd, 0) + NZ(A.SVSZ, 0) + NZ(A.DGASV, 0) + NZ(A.ECardGebuehr, 0)";
         const std::string positionen = "NZ((SELECT SUM(Z.VerrechPosBetrag) FROM AbrmBGMZeile AS Z WHERE "
                                        "Z.AbrechnungNr = A.AbrechnungNr AND Z.Satzart = 'VP'), 0)";
-        return Rows("SELECT A.AbrechnungNr, " + sv + ", " + positionen + " FROM Abrechnung AS A WHERE " + sv +
-                    " <> " + positionen);
+        return Rows("SELECT A.AbrechnungNr, " + sv + ", " + positionen + " FROM Abrechnung AS A WHERE " + sv + " <> " +
+                    positionen);
     }
 
     // Per table and column: the number of rows and the digest of the
@@ -273,8 +285,8 @@ TEST_F(LaufErgebnisTest, ARunOf300EmployeesStoresColumnByColumnWhatItStoredBefor
 TEST_F(LaufErgebnisTest, TheChamberLevyOnSpecialPaymentsAndUnpaidLeaveIsOwedAsReported)
 {
     ASSERT_TRUE(m_db.BeginTrans());
-    const LONG sonder = m_seed.Lohnart("300", {{"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                              {"KommSt", "J"}});
+    const LONG sonder =
+        m_seed.Lohnart("300", {{"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"}});
     const LONG urlaub = m_seed.Lohnart("500", {{"SV", "3"}, {"LSt", "0"}});
     std::vector<LONG> maerz;
     for (const auto& [bundesland, nr] : {std::pair<LONG, const char*>{1, "2"}, {5, "3"}}) {

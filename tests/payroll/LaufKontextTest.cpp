@@ -21,8 +21,8 @@ protected:
     // Changes a row behind the record objects' back, as another object would.
     void Aendere(const char* tabelle, const char* spalte, LONG nr, const std::string& text)
     {
-        ASSERT_TRUE(m_db.ExecuteSQL(std::string("UPDATE ") + tabelle + " SET " + spalte + " = '" + text +
-                                    "' WHERE " + tabelle + "Nr = " + std::to_string(nr)));
+        ASSERT_TRUE(m_db.ExecuteSQL(std::string("UPDATE ") + tabelle + " SET " + spalte + " = '" + text + "' WHERE " +
+                                    tabelle + "Nr = " + std::to_string(nr)));
     }
 
     TMusterAngestellter m_muster;
@@ -84,8 +84,10 @@ TEST_F(LaufKontextTest, ATableIsReadOnceUnlessItIsFarLargerThanTheRun)
 {
     const LONG mit = m_muster.Dienstnehmer;
     const LONG ohne = m_seed.Dienstnehmer(m_muster.Betrieb, m_muster.Gemeinde, {{"Nr", "2"}});
-    m_seed.Zeile(DBID_URLAUB, {{"DienstnehmerNr", std::to_string(mit)}, {"Von", "02.03.2026"},
-                               {"Bis", "04.03.2026"}, {"Arbeitstage", "3,00"}});
+    m_seed.Zeile(DBID_URLAUB, {{"DienstnehmerNr", std::to_string(mit)},
+                               {"Von", "02.03.2026"},
+                               {"Bis", "04.03.2026"},
+                               {"Arbeitstage", "3,00"}});
     {
         CLaufKontext lauf(&m_db, 1);
         EXPECT_TRUE(lauf.HatZeilen(DBID_URLAUB, mit));

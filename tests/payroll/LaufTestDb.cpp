@@ -26,9 +26,8 @@ void LaufTest::SetUp()
     const LONG kassa = m_seed.Zeile(DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE KassaDGKonto SET KassaNr = " + N(kassa)));
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET KassaDGKontoNr = " + N(m_muster.Kassa) +
-                                ", Beschaeftigungsgruppe = " + N(LohnCalcTest::GRUPPE_ANGESTELLTER) + ", SVGruppe = " +
-                                N(LohnCalcTest::GRUPPE_ANGESTELLTER) +
-                                ", AutoAbrechnung = -1"));
+                                ", Beschaeftigungsgruppe = " + N(LohnCalcTest::GRUPPE_ANGESTELLTER) +
+                                ", SVGruppe = " + N(LohnCalcTest::GRUPPE_ANGESTELLTER) + ", AutoAbrechnung = -1"));
     GehaltAutomatisch(m_muster.Dienstnehmer);
     // The shared change counter, as every database of the program has it.
     ASSERT_TRUE(m_db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));

@@ -84,7 +84,8 @@ TEST_F(MBGMCheckTest, AChangeIsWrittenAndLoggedAnUnchangedRecordKeepsItsRows)
     ASSERT_TRUE(Rechne(abr, Ergebnis(300000)));
     const std::vector<std::string> erste = Zeilen(abr);
     ASSERT_EQ(erste.size(), 4u);
-    EXPECT_EQ(1, Count("FROM MBGMChangelog WHERE AbrechnungNr = " + std::to_string(abr) + " AND Alt IS NULL AND "
+    EXPECT_EQ(1, Count("FROM MBGMChangelog WHERE AbrechnungNr = " + std::to_string(abr) +
+                       " AND Alt IS NULL AND "
                        "Neu LIKE 'TA\tDN\t%' AND Monat = '2026-03-01' AND DienstnehmerNr = " +
                        std::to_string(m_muster.Dienstnehmer)));
     EXPECT_EQ(m_aenderung, "");
@@ -232,10 +233,9 @@ TEST_F(MBGMCheckTest, RowsWithTheSameSortIdAreDumpedInKeyOrder)
     EXPECT_EQ(builder.GetRowCounter(), 5);
     std::string text, typ;
     ASSERT_TRUE(DumpMBGMZeilen(builder, text, typ, FALSE, FALSE));
-    EXPECT_EQ(text,
-              "TF\tDN\t\t\t3\t\tJ\tN\t\t\t\t\t\t\r\n"
-              "TA\tVB\t\t\t\t\tN\tN\t\t\t\t\t\t\r\n"
-              "TA\tVP\t\t\t\t\tN\tN\t\t\t\t\t\t\r\n");
+    EXPECT_EQ(text, "TF\tDN\t\t\t3\t\tJ\tN\t\t\t\t\t\t\r\n"
+                    "TA\tVB\t\t\t\t\tN\tN\t\t\t\t\t\t\r\n"
+                    "TA\tVP\t\t\t\t\tN\tN\t\t\t\t\t\t\r\n");
     EXPECT_EQ(typ, "TF");  // the last row read
     m_pAbr->CancelUpdate();
 }
@@ -245,14 +245,20 @@ TEST_F(MBGMCheckTest, RowsWithTheSameSortIdAreDumpedInKeyOrder)
 TEST_F(MBGMCheckTest, ARowsTextJoinsTheDisplayTextsOfItsValues)
 {
     const LONG abr = Abrechnung("01.03.2026");
-    m_seed.MBGMZeile(abr, 1, {{"Satzart", "DN"}, {"Nachname", "Öztürk"}, {"Vorname", "Ana"},
-                              {"Verrechnungsgrundlage", "2"}});
-    m_seed.MBGMZeile(abr, 2, {{"Satzart", "TA"}, {"BeschaeftigtenGruppe", "B001"},
-                              {"BeschaeftigtenGruppeErg", "E01E02"}, {"Von", "1"}, {"Bis", "1234567"},
-                              {"KEoderUE", "J"}, {"LeererTarifblock", "N"}});
+    m_seed.MBGMZeile(abr, 1,
+                     {{"Satzart", "DN"}, {"Nachname", "Öztürk"}, {"Vorname", "Ana"}, {"Verrechnungsgrundlage", "2"}});
+    m_seed.MBGMZeile(abr, 2,
+                     {{"Satzart", "TA"},
+                      {"BeschaeftigtenGruppe", "B001"},
+                      {"BeschaeftigtenGruppeErg", "E01E02"},
+                      {"Von", "1"},
+                      {"Bis", "1234567"},
+                      {"KEoderUE", "J"},
+                      {"LeererTarifblock", "N"}});
     m_seed.MBGMZeile(abr, 3, {{"Satzart", "VB"}, {"VerrechbTyp", "AV"}, {"VerrechbBetrag", "1234567,89"}});
-    m_seed.MBGMZeile(abr, 4, {{"Satzart", "VP"}, {"VerrechPosTyp", "A01"}, {"VerrechPosProz", "-1,20"},
-                              {"VerrechPosBetrag", "-1000,05"}});
+    m_seed.MBGMZeile(
+        abr, 4,
+        {{"Satzart", "VP"}, {"VerrechPosTyp", "A01"}, {"VerrechPosProz", "-1,20"}, {"VerrechPosBetrag", "-1000,05"}});
     m_seed.MBGMZeile(abr, 5, {{"GroupInfo", "TF"}, {"Satzart", "VP"}, {"VerrechPosBetrag", "0,00"}});
     ErstelleDatensatzobjekte();
     Positioniere(abr);

@@ -141,16 +141,26 @@ TEST_F(MBGMZeilenTest, TariffBlocks)
         {"marginal, exit on the 10th", "01.02.2024", {{"SVGruppe", "64"}}, austritt("10.02.2024"), "TK|TK|1|10"},
         {"marginal, whole month", "01.02.2024", {{"SVGruppe", "64"}}, {}, "TK|TK|1|29"},
         {"casual", "01.03.2026", {{"Dienstverh", "32"}}, eintritt("12.03.2026"), "TF|TF|12|"},
-        {"change from the 5th to the 20th", "01.04.2026", {{"AenderungVon", "5"}, {"AenderungBis", "20"}}, {},
+        {"change from the 5th to the 20th",
+         "01.04.2026",
+         {{"AenderungVon", "5"}, {"AenderungBis", "20"}},
+         {},
          "TA|TA|5|20"},
-        {"change from the 31st of a 30-day month", "01.04.2026", {{"AenderungVon", "31"}}, eintritt("07.04.2026"),
+        {"change from the 31st of a 30-day month",
+         "01.04.2026",
+         {{"AenderungVon", "31"}},
+         eintritt("07.04.2026"),
          "TA|TA|7|"},
-        {"empty employment kind is no casual employment", "01.03.2026", {},
-         [] { CTypePtr<CKey>(FindLiveRecord(DBID_ABRECHNUNG), "Dienstverh").SetEmpty(); }, "TA|TA|1|"},
+        {"empty employment kind is no casual employment",
+         "01.03.2026",
+         {},
+         [] { CTypePtr<CKey>(FindLiveRecord(DBID_ABRECHNUNG), "Dienstverh").SetEmpty(); },
+         "TA|TA|1|"},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.pszName);
-        const std::vector<std::string> zeilen = Schreibe(Abrechnung(f.pszMonat, f.Werte), TLohnCalcResult{}, 0, f.Vorher);
+        const std::vector<std::string> zeilen =
+            Schreibe(Abrechnung(f.pszMonat, f.Werte), TLohnCalcResult{}, 0, f.Vorher);
         ASSERT_EQ(zeilen.size(), 2u);
         EXPECT_EQ(zeilen[1].substr(2, std::string(f.pszTarifblock).size()), f.pszTarifblock);
         ASSERT_TRUE(FindLiveRecord(DBID_EINAUSTRITT)->SeekKey(ea));
@@ -169,23 +179,46 @@ TEST_F(MBGMZeilenTest, GroupSupplementsAndTheBasisOfTheReport)
     };
     const TFall faelle[] = {
         {"nothing to report", [](TLohnCalcInput&) {}, {}, 0, "1|DN|TA|||||0|0||||||1", "2|TA|TA|1||B002||0|-1||||||"},
-        {"agreed basis", [](TLohnCalcInput&) {}, {{"mBGMVerrG", "4"}}, 0, "1|DN|TA|||||0|0||||||4",
+        {"agreed basis",
+         [](TLohnCalcInput&) {},
+         {{"mBGMVerrG", "4"}},
+         0,
+         "1|DN|TA|||||0|0||||||4",
          "2|TA|TA|1||B002||0|-1||||||"},
-        {"kind 140 (marginal by its kind)", [](TLohnCalcInput& in) { in.Dienstverh = 140; }, {}, 0,
-         "1|DN|TK|||||0|0||||||1", "2|TK|TK|1|31|B002|E13|0|-1||||||"},
+        {"kind 140 (marginal by its kind)",
+         [](TLohnCalcInput& in) { in.Dienstverh = 140; },
+         {},
+         0,
+         "1|DN|TK|||||0|0||||||1",
+         "2|TK|TK|1|31|B002|E13|0|-1||||||"},
         {"free service contract with special payments",
-         [](TLohnCalcInput& in) { in.Dienstverh = 0x40; in.SZAnspruch = 1; }, {}, 0, "1|DN|TA|||||0|0||||||1",
+         [](TLohnCalcInput& in) {
+             in.Dienstverh = 0x40;
+             in.SZAnspruch = 1;
+         },
+         {},
+         0,
+         "1|DN|TA|||||0|0||||||1",
          "2|TA|TA|1||B002|E06|0|-1||||||"},
-        {"night work and heavy labour", [](TLohnCalcInput& in) { in.DienstnehmerNB = in.DienstnehmerSW = 1; }, {}, 0,
-         "1|DN|TA|||||0|0||||||1", "2|TA|TA|1||B002|E01E02|0|-1||||||"},
-        {"following months of a split month", [](TLohnCalcInput&) {}, {}, 2, "1|DN|TA|||||0|0||||||1",
+        {"night work and heavy labour",
+         [](TLohnCalcInput& in) { in.DienstnehmerNB = in.DienstnehmerSW = 1; },
+         {},
+         0,
+         "1|DN|TA|||||0|0||||||1",
+         "2|TA|TA|1||B002|E01E02|0|-1||||||"},
+        {"following months of a split month",
+         [](TLohnCalcInput&) {},
+         {},
+         2,
+         "1|DN|TA|||||0|0||||||1",
          "2|TA|TA|1||B002||-1|-1||||||"},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.pszName);
         m_in = TLohnCalcInput();
         f.Eingabe(m_in);
-        const std::vector<std::string> zeilen = Schreibe(Abrechnung("01.03.2026", f.Werte), TLohnCalcResult{}, f.Folgemonate);
+        const std::vector<std::string> zeilen =
+            Schreibe(Abrechnung("01.03.2026", f.Werte), TLohnCalcResult{}, f.Folgemonate);
         ASSERT_EQ(zeilen.size(), 2u);
         EXPECT_EQ(zeilen[0], f.pszDN);
         EXPECT_EQ(zeilen[1], f.pszTarifblock);

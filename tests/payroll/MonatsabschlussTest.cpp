@@ -49,10 +49,9 @@ TEST_F(MonatsabschlussTest, UpToTheCurrentMonthFromNovemberToFebruary)
     m_host.AnswerMessageBox(IDYES);  // clear the allowances
     m_host.AnswerMessageBox(IDNO);   // keep the earlier payments
     Monatsabschluss(TRUE);
-    EXPECT_EQ(Meldungen(),
-              "Sind Sie sicher, dass Sie die Monate bis zum 'Februar 2026' abschließen wollen?\n"
-              "Sollen die Freibeträge der Dienstnehmer für zukünftige Abrechnungen gelöscht werden?\n"
-              "Sollen die Vorbezüge der Dienstnehmer für zukünftige Abrechnungen gelöscht werden?\n");
+    EXPECT_EQ(Meldungen(), "Sind Sie sicher, dass Sie die Monate bis zum 'Februar 2026' abschließen wollen?\n"
+                           "Sollen die Freibeträge der Dienstnehmer für zukünftige Abrechnungen gelöscht werden?\n"
+                           "Sollen die Vorbezüge der Dienstnehmer für zukünftige Abrechnungen gelöscht werden?\n");
     EXPECT_EQ(Grenze(), "2026-03-01\n");
     EXPECT_EQ(m_pApp->GetMonthCloseBoundary(), CDateTime(2026, 3, 1));
     EXPECT_EQ(m_pApp->GetPeriod(), CDateTime(2025, 11, 1));
@@ -113,12 +112,15 @@ TEST_F(MonatsabschlussTest, AFailureACancelOrANoLeavesTheMonthAsItWas)
     const TFall faelle[] = {
         {"a record that cannot be calculated", [this] { DezemberScheitert(); }},
         {"Escape during the recalculation", [this] { m_host.SetKeyDown(VK_ESCAPE, true); }},
-        {"Cancel in the change dialog", [this] { m_dlg.Antworten = {IDYES, IDYES, IDCANCEL}; }},
+        {"Cancel in the change dialog",
+         [this] {
+             m_dlg.Antworten = {IDYES, IDYES, IDCANCEL};
+         }},
         {"No to the employment without a record",
          [this] {
              for (const char* tabelle : {"AbrLohnart", "AbrechnungEx", "Abrechnung"})
-                 ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle + " WHERE AbrechnungNr = " +
-                                             N(m_monate[1])));
+                 ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle +
+                                             " WHERE AbrechnungNr = " + N(m_monate[1])));
              m_host.AnswerMessageBox(IDNO);
          }},
     };
@@ -143,8 +145,11 @@ TEST_F(MonatsabschlussTest, RetroResultsAreCarriedIntoTheRegularRecordOfTheirMon
                                 "WHERE AbrechnungNr = " +
                                 N(m_monate[0])));
     const LONG r = MusterAbrechnung(m_seed, m_muster, "01.11.2025",
-                                    {{"SVLfd", "90,00"}, {"Version", "37000"}, {"AufgerolltMonat", "01.01.2026"},
-                                     {"AufrollungAbrechnungNr", N(m_monate[0])}, {"AufrollungMonat", "01.01.2026"}});
+                                    {{"SVLfd", "90,00"},
+                                     {"Version", "37000"},
+                                     {"AufgerolltMonat", "01.01.2026"},
+                                     {"AufrollungAbrechnungNr", N(m_monate[0])},
+                                     {"AufrollungMonat", "01.01.2026"}});
     m_seed.AbrLohnart(r, m_muster.Gehalt, "3000,00");
     // The answers: keep the carried values of January, then all changes.
     Monatsabschluss(FALSE);  // No to the question: nothing happens
@@ -178,19 +183,39 @@ TEST_F(MonatsabschlussTest, TheMessagesThatRefuseAnUndoOrAClose)
         const char* pszMeldung;
     };
     const TFall faelle[] = {
-        {"undo to a month not closed", {2025, 11, 1}, {2025, 12, 1}, TRUE, TRUE,
+        {"undo to a month not closed",
+         {2025, 11, 1},
+         {2025, 12, 1},
+         TRUE,
+         TRUE,
          "Dezember 2025 liegt nicht in den abgeschlossenen Monaten!\n\n\"Monatsabschluss rückgängig (bis zum aktuell "
          "gewählten Monat)\" ist nicht möglich ..."},
-        {"undo at January 1997", {1997, 1, 1}, {2025, 12, 1}, TRUE, FALSE,
+        {"undo at January 1997",
+         {1997, 1, 1},
+         {2025, 12, 1},
+         TRUE,
+         FALSE,
          "Das Programm kann nur Daten ab Jänner 1997 verwalten!\n\n\"Monatsabschluss rückgängig (bis zum aktuell "
          "gewählten Monat)\" ist nicht möglich ..."},
-        {"undo before euros", {2001, 6, 1}, {2025, 12, 1}, TRUE, FALSE,
+        {"undo before euros",
+         {2001, 6, 1},
+         {2025, 12, 1},
+         TRUE,
+         FALSE,
          "Das Programm kann nur EUR-Abrechnungen ab Juni 2001 bearbeiten, d.h. Abrechnungen aus älteren Monaten können "
          "nur angezeigt, jedoch nicht bearbeitet werden!\n\n\"Monatsabschluss rückgängig (bis zum aktuell gewählten "
          "Monat)\" nicht möglich ..."},
-        {"close of a closed month", {2025, 11, 1}, {2025, 10, 1}, FALSE, TRUE,
+        {"close of a closed month",
+         {2025, 11, 1},
+         {2025, 10, 1},
+         FALSE,
+         TRUE,
          "Das Monat Oktober 2025 ist bereits abgeschlossen!\n\nMonatsabschluss ist nicht möglich ..."},
-        {"close at the end of the range", {2030, 12, 1}, {2030, 12, 1}, FALSE, FALSE,
+        {"close at the end of the range",
+         {2030, 12, 1},
+         {2030, 12, 1},
+         FALSE,
+         FALSE,
          "Das Programm kann nur Daten bis Dezember 2030 verwalten!\n\nMonatsabschluss ist nicht möglich ..."},
     };
     for (const TFall& f : faelle) {

@@ -39,7 +39,8 @@ TEST(Neugruendung, PeriodsOfABusinessFoundedOnTheFifteenthOfMarch2020)
     EXPECT_TRUE(p1s.IsEmpty() && p1e.IsEmpty() && p2s.IsEmpty() && p2e.IsEmpty() && w.IsEmpty());
     // So does an empty founding date or first hiring, and nothing is
     // computed from the empty date's parts.
-    for (const auto& [founding, hiring] : {std::pair{CDateTime(), CDateTime(2020, 6, 1)}, std::pair{gruendung, CDateTime()}}) {
+    for (const auto& [founding, hiring] :
+         {std::pair{CDateTime(), CDateTime(2020, 6, 1)}, std::pair{gruendung, CDateTime()}}) {
         CDateTime f0;
         GetNeugruendungZeitraeume(CDateTime(), founding, hiring, CDateTime(), pruef, p1s, p1e, p2s, p2e, &f0, &w);
         EXPECT_TRUE(p1s.IsEmpty() && p1e.IsEmpty() && p2s.IsEmpty() && p2e.IsEmpty() && w.IsEmpty() && f0.IsEmpty());

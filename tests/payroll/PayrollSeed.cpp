@@ -123,9 +123,9 @@ LONG CPayrollSeed::MBGMZeile(LONG abrechnungNr, LONG sortId, const TWerte& werte
 
 LONG CPayrollSeed::Pfaendung(LONG dienstnehmerNr, const TWerte& werte)
 {
-    TWerte alle = {{"DienstnehmerNr", N(dienstnehmerNr)}, {"Datum", "01.01.2026"}, {"Rang", "1"},
-                   {"Betrag", "1000,00"}, {"GlaeubigerName", "Gläubiger"}, {"Abgeschlossen", "N"},
-                   {"Inaktiv", "N"}, {"Art", "0"}};
+    TWerte alle = {
+        {"DienstnehmerNr", N(dienstnehmerNr)}, {"Datum", "01.01.2026"}, {"Rang", "1"},    {"Betrag", "1000,00"},
+        {"GlaeubigerName", "Gläubiger"},       {"Abgeschlossen", "N"},  {"Inaktiv", "N"}, {"Art", "0"}};
     alle.insert(alle.end(), werte.begin(), werte.end());
     return Zeile(275, alle);
 }
@@ -156,8 +156,14 @@ TMusterAngestellter SeedMusterAngestellter(CPayrollSeed& seed, const std::string
     m.Gemeinde = seed.Gemeinde(LohnCalcTest::BUNDESLAND_TIROL);
     m.Betrieb = seed.Betrieb(m.Gemeinde);
     m.Kassa = seed.KassaDGKonto();
-    m.Gehalt = seed.Lohnart("100", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"},
-                                    {"DZ", "J"}, {"KommSt", "J"}, {"J6", "J"}, {"SZAliquot", "1"}});
+    m.Gehalt = seed.Lohnart("100", {{"SV", "1"},
+                                    {"LSt", "1"},
+                                    {"Brutto", "J"},
+                                    {"DB", "J"},
+                                    {"DZ", "J"},
+                                    {"KommSt", "J"},
+                                    {"J6", "J"},
+                                    {"SZAliquot", "1"}});
     m.Dienstnehmer = seed.Dienstnehmer(m.Betrieb, m.Gemeinde);
     m.EinAustritt = seed.EinAustritt(m.Dienstnehmer, "01.03.2015");
     m.Abrechnung = MusterAbrechnung(seed, m, monat);

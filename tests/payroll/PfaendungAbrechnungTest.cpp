@@ -122,13 +122,15 @@ TEST_F(PfaendungAbrechnungTest, TheExpenseChargeIsTwoPercentFirstAndOnePercentLa
         const LONG p = Pfaendung({{"LfdSpesenVerrechnen", "J"}, {"Datum", "01.01.2016"}});
         if (f.bFrueher)
             m_seed.Zeile(DBID_PFAENDUNGABRECHNUNG, {{"PfaendungNr", std::to_string(p)},
-                                                     {"AbrechnungNr", std::to_string(frueher)},
-                                                     {"Betrag", "100,00"}, {"ErsteAbrechnung", "J"}});
+                                                    {"AbrechnungNr", std::to_string(frueher)},
+                                                    {"Betrag", "100,00"},
+                                                    {"ErsteAbrechnung", "J"}});
         const LONG abr = MusterAbrechnung(m_seed, m_muster, f.pszMonat);
         ASSERT_TRUE(Settle(abr, f.S1)) << LastMessage();
-        EXPECT_EQ(Rows("SELECT Betrag, SpesenLfd, NZ(ErsteAbrechnung, 0) FROM PfaendungAbrechnung WHERE AbrechnungNr = " +
-                       std::to_string(abr)),
-                  std::to_string(f.Betrag) + " " + std::to_string(f.Spesen) + (f.bFrueher ? " 0\n" : " -1\n"));
+        EXPECT_EQ(
+            Rows("SELECT Betrag, SpesenLfd, NZ(ErsteAbrechnung, 0) FROM PfaendungAbrechnung WHERE AbrechnungNr = " +
+                 std::to_string(abr)),
+            std::to_string(f.Betrag) + " " + std::to_string(f.Spesen) + (f.bFrueher ? " 0\n" : " -1\n"));
         EXPECT_EQ(m_r.SpesenLfd, f.Spesen);
     }
 }
@@ -142,7 +144,8 @@ TEST_F(PfaendungAbrechnungTest, TheCostRefundIsSettledOnce)
     EXPECT_EQ(Count("FROM Pfaendung WHERE KostenersatzGeleistet <> 0"), 1);
     const LONG april = MusterAbrechnung(m_seed, m_muster, "01.04.2026");
     ASSERT_TRUE(Settle(april, 10000)) << LastMessage();
-    EXPECT_EQ(Rows("SELECT Betrag, Kostenersatz FROM PfaendungAbrechnung WHERE AbrechnungNr = " + std::to_string(april)),
+    EXPECT_EQ(Rows("SELECT Betrag, Kostenersatz FROM PfaendungAbrechnung WHERE AbrechnungNr = " +
+                   std::to_string(april)),
               "10000 0\n");
 }
 
@@ -163,8 +166,9 @@ TEST_F(PfaendungAbrechnungTest, PaidRowsStayAndReduceWhatTheSettlementTakes)
 {
     const LONG p = Pfaendung({});
     m_seed.Zeile(DBID_PFAENDUNGABRECHNUNG, {{"PfaendungNr", std::to_string(p)},
-                                             {"AbrechnungNr", std::to_string(m_muster.Abrechnung)},
-                                             {"Betrag", "30,00"}, {"Bezahlt", "J"}});
+                                            {"AbrechnungNr", std::to_string(m_muster.Abrechnung)},
+                                            {"Betrag", "30,00"},
+                                            {"Bezahlt", "J"}});
     ASSERT_TRUE(Settle(m_muster.Abrechnung, 10000)) << LastMessage();
     ASSERT_TRUE(Settle(m_muster.Abrechnung, 10000)) << LastMessage();
     EXPECT_EQ(Zeilen(), Zeile(p, 7000));
@@ -176,7 +180,8 @@ TEST_F(PfaendungAbrechnungTest, PaidRowsStayAndReduceWhatTheSettlementTakes)
 TEST_F(PfaendungAbrechnungTest, ARetroCalculationRecordTakesTheSettlementOfTheRecordItRecalculates)
 {
     Pfaendung({});
-    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET GepfaendeterBetrag = 12300, Kostenersatz = 400, SpesenLfd = 500"));
+    ASSERT_TRUE(
+        m_db.ExecuteSQL("UPDATE Abrechnung SET GepfaendeterBetrag = 12300, Kostenersatz = 400, SpesenLfd = 500"));
     const LONG retro = MusterAbrechnung(m_seed, m_muster, "01.03.2026",
                                         {{"AufrollungAbrechnungNr", std::to_string(m_muster.Abrechnung)},
                                          {"AufrollungMonat", "01.05.2026"}});
@@ -192,7 +197,8 @@ TEST_F(PfaendungAbrechnungTest, WithoutExemptAmountsNothingIsTouched)
 {
     const LONG p = Pfaendung({});
     m_seed.Zeile(DBID_PFAENDUNGABRECHNUNG, {{"PfaendungNr", std::to_string(p)},
-                                             {"AbrechnungNr", std::to_string(m_muster.Abrechnung)}, {"Betrag", "5,00"}});
+                                            {"AbrechnungNr", std::to_string(m_muster.Abrechnung)},
+                                            {"Betrag", "5,00"}});
     Bearbeite(m_muster.Abrechnung);
     TLohnCalcInput in{};
     TLohnCalcResult r{};
@@ -213,7 +219,8 @@ TEST_F(PfaendungAbrechnungTest, ARecordWithoutNumberMarksItsRowsAndLeavesOtherMa
     FuelleFelder(m_pAbr, MusterAbrechnungWerte());
     FuelleFelder(m_pAbr, {{"EinAustrittNr", std::to_string(m_muster.EinAustritt)},
                           {"BetriebNr", std::to_string(m_muster.Betrieb)},
-                          {"GemeindeArbeitsstaetteNr", std::to_string(m_muster.Gemeinde)}, {"Monat", "01.03.2026"}});
+                          {"GemeindeArbeitsstaetteNr", std::to_string(m_muster.Gemeinde)},
+                          {"Monat", "01.03.2026"}});
     g_BerDaten.SetPeriod(CDateTime(2026, 3, 1));
     for (int i = 0; i < 2; ++i) {  // a recalculation replaces the record's rows
         TLohnCalcInput in{};
@@ -228,11 +235,13 @@ TEST_F(PfaendungAbrechnungTest, ARecordWithoutNumberMarksItsRowsAndLeavesOtherMa
     ASSERT_TRUE(m_pAbr->Update()) << LastMessage();
     const LONG neu = CTypePtr<CKey>(m_pAbr, "AbrechnungNr").GetValue();
     ASSERT_TRUE(SetPfaendungAbrechnungNr(neu));
-    EXPECT_EQ(Rows("SELECT Betrag FROM PfaendungAbrechnung WHERE Markiert = 0 AND AbrechnungNr = " + std::to_string(neu)),
+    EXPECT_EQ(Rows("SELECT Betrag FROM PfaendungAbrechnung WHERE Markiert = 0 AND AbrechnungNr = " +
+                   std::to_string(neu)),
               "10000\n");
-    EXPECT_EQ(Count("FROM PfaendungAbrechnung WHERE Markiert <> 0 AND AbrechnungNr IS NULL AND PfaendungAbrechnungNr = " +
-                    std::to_string(fremd)),
-              1);
+    EXPECT_EQ(
+        Count("FROM PfaendungAbrechnung WHERE Markiert <> 0 AND AbrechnungNr IS NULL AND PfaendungAbrechnungNr = " +
+              std::to_string(fremd)),
+        1);
 }
 
 TEST_F(PfaendungAbrechnungTest, TheProtocolListsEveryGarnishmentWithAnAmountInTheRecord)
@@ -240,8 +249,9 @@ TEST_F(PfaendungAbrechnungTest, TheProtocolListsEveryGarnishmentWithAnAmountInTh
     Pfaendung({{"AZGericht", "12 E 345/26"}, {"Kostenersatz", "20,00"}});
     const LONG zu = Pfaendung({{"Rang", "2"}, {"Datum", "15.01.2026"}, {"AZGericht", "7 C 1/25"}});
     m_seed.Zeile(DBID_PFAENDUNGABRECHNUNG, {{"PfaendungNr", std::to_string(zu)},
-                                             {"AbrechnungNr", std::to_string(m_muster.Abrechnung)},
-                                             {"Betrag", "30,00"}, {"Bezahlt", "J"}});
+                                            {"AbrechnungNr", std::to_string(m_muster.Abrechnung)},
+                                            {"Betrag", "30,00"},
+                                            {"Bezahlt", "J"}});
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Pfaendung SET Abgeschlossen = TRUE WHERE PfaendungNr = " + std::to_string(zu)));
     std::string protokoll;
     ASSERT_TRUE(Settle(m_muster.Abrechnung, 10000, 0, &protokoll)) << LastMessage();

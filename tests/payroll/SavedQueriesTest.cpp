@@ -69,14 +69,17 @@ TEST_F(SavedQueriesTest, EverySavedQueryGivesTheSameRowsWhetherItsSavedQueriesAr
     m_seed.Lohnart("538", {{"Schreibschutz", "J"}, {"SV", "1"}});
     m_seed.Lohnart("539", {{"Schreibschutz", "J"}, {"SV", "2"}});
     // One who left with pay for holidays not taken: follow-up records.
-    const LONG ersatz = m_seed.Lohnart("610", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                               {"KommSt", "J"}, {"UEL", "J"}});
+    const LONG ersatz = m_seed.Lohnart(
+        "610", {{"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"}, {"UEL", "J"}});
     const LONG ausgetreten = WeitererDienstnehmer("4");
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE EinAustritt SET Austritt = #3/20/2026#, Entgeltanspruch = #5/15/2026# "
-                                "WHERE EinAustrittNr = " + N(ausgetreten)));
+                                "WHERE EinAustrittNr = " +
+                                N(ausgetreten)));
     const std::string dn = Rows("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(ausgetreten));
-    m_seed.Zeile(DBID_AUTOLOHNART, {{"DienstnehmerNr", dn.substr(0, dn.size() - 1)}, {"LohnartNr", N(ersatz)},
-                                    {"Betrag", "4500,00"}, {"Maerz", "J"}});
+    m_seed.Zeile(DBID_AUTOLOHNART, {{"DienstnehmerNr", dn.substr(0, dn.size() - 1)},
+                                    {"LohnartNr", N(ersatz)},
+                                    {"Betrag", "4500,00"},
+                                    {"Maerz", "J"}});
     for (const char* tabelle : {"AbrLohnart", "AbrmBGMZeile", "AbrechnungEx", "Abrechnung"})
         ASSERT_TRUE(m_db.ExecuteSQL(std::string("DELETE FROM ") + tabelle));
     ErstelleDatensatzobjekte();
@@ -86,7 +89,8 @@ TEST_F(SavedQueriesTest, EverySavedQueryGivesTheSameRowsWhetherItsSavedQueriesAr
     ASSERT_GT(Count("FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NOT NULL"), 0);
 
     const std::string monat = Rows("SELECT Monat FROM Abrechnung WHERE OrigAbrechnungNrUEL IS NULL");
-    const CDaoValue parameter[] = {CDaoValue(monat.substr(0, monat.find('\n'))), CDaoValue(static_cast<long long>(inWien))};
+    const CDaoValue parameter[] = {CDaoValue(monat.substr(0, monat.find('\n'))),
+                                   CDaoValue(static_cast<long long>(inWien))};
     CDaoEngine& engine = m_db.Engine();
     int verglichen = 0, mitZeilen = 0;
     for (const auto& [name, sql] : engine.QueryDefs()) {

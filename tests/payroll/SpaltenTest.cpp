@@ -23,8 +23,8 @@ TEST_F(SpaltenTest, FlagsAreWrittenInEitherFormAndOtherColumnsAreRefused)
     CDBData* abr = FindLiveRecord(DBID_ABRECHNUNG);
 
     BOOL eigene = FALSE, geteilte = FALSE;
-    for (const char* spalte : {"Aufrollungen", "AutomKostenstellen", "SVBonus", "MVAnwartschaft", "AufrollungLStSZ_77_4a",
-                               "Neugruendung", "GWBFix", "BRUFix", "DienstnehmerKU"}) {
+    for (const char* spalte : {"Aufrollungen", "AutomKostenstellen", "SVBonus", "MVAnwartschaft",
+                               "AufrollungLStSZ_77_4a", "Neugruendung", "GWBFix", "BRUFix", "DienstnehmerKU"}) {
         CType* field = abr->FindField(spalte);
         ASSERT_NE(field, nullptr) << spalte;
         eigene = eigene || TypeFamily<CBool>(field) != nullptr;

@@ -23,9 +23,10 @@ protected:
     // An automatic wage type of the employee, in every month unless told.
     LONG Eintrag(LONG lohnartNr, const TWerte& werte = {})
     {
-        TWerte alle = {{"DienstnehmerNr", std::to_string(m_muster.Dienstnehmer)}, {"LohnartNr", std::to_string(lohnartNr)}};
-        for (const char* monat : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August",
-                                  "September", "Oktober", "November", "Dezember"})
+        TWerte alle = {{"DienstnehmerNr", std::to_string(m_muster.Dienstnehmer)},
+                       {"LohnartNr", std::to_string(lohnartNr)}};
+        for (const char* monat : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
+                                  "Oktober", "November", "Dezember"})
             alle.push_back({monat, "J"});
         alle.insert(alle.end(), werte.begin(), werte.end());
         return m_seed.Zeile(DBID_AUTOLOHNART, alle);
@@ -67,8 +68,12 @@ TEST_F(StandardLohnartenTest, FixedLinesFirstThenTheComputedOnesAndTheSpecialPay
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Dienstnehmer SET Monatsentgelt = 120000"));
     const LONG januar = MusterAbrechnung(m_seed, m_muster, "01.01.2026");
     Eintrag(m_seed.Lohnart("513", {{"Standard", "13"}, {"StandardSatz", "100,00"}, {"SV", "2"}, {"SZAliquot", "2"}}));
-    Eintrag(m_seed.Lohnart("501", {{"Standard", "1"}, {"StandardSatz", "100,00"}, {"SV", "1"}, {"LSt", "1"},
-                                   {"Brutto", "J"}, {"SZAliquot", "1"}}));
+    Eintrag(m_seed.Lohnart("501", {{"Standard", "1"},
+                                   {"StandardSatz", "100,00"},
+                                   {"SV", "1"},
+                                   {"LSt", "1"},
+                                   {"Brutto", "J"},
+                                   {"SZAliquot", "1"}}));
     Eintrag(m_seed.Lohnart("520", {{"SV", "1"}, {"LSt", "1"}}), {{"Betrag", "100,00"}});
     Eintrag(m_seed.Lohnart("530"), {{"Betrag", "5,00"}, {"Jaenner", "N"}});
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET AufrKSG = 1234"));

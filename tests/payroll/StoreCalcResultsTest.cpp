@@ -55,14 +55,13 @@ TEST_F(StoreCalcResultsTest, FirstCalculationListsEveryChangedColumnInOrder)
     const LONG abr = Abrechnung("01.03.2026");
     ErstelleDatensatzobjekte();
     Positioniere(abr);
-    EXPECT_EQ(Store(Ergebnis()),
-              "ZeitraumMonat\tFalsch\tWahr\t\n"
-              "Minderung AV rückverrechnet\t0,00\t5,00\t5,00\n"
-              "AufloesungsAbgabeGruppe\t0\t3\t\n"
-              "Brutto\t0,00\t3.000,00\t3.000,00\n"
-              "Ueberstunden\t0,00\t2,50\t2,50\n"
-              "BMGLBVLfd\t0,00\t3.000,00\t3.000,00\n"
-              "FamilienbonusPlus\t0,00\t125,00\t125,00");
+    EXPECT_EQ(Store(Ergebnis()), "ZeitraumMonat\tFalsch\tWahr\t\n"
+                                 "Minderung AV rückverrechnet\t0,00\t5,00\t5,00\n"
+                                 "AufloesungsAbgabeGruppe\t0\t3\t\n"
+                                 "Brutto\t0,00\t3.000,00\t3.000,00\n"
+                                 "Ueberstunden\t0,00\t2,50\t2,50\n"
+                                 "BMGLBVLfd\t0,00\t3.000,00\t3.000,00\n"
+                                 "FamilienbonusPlus\t0,00\t125,00\t125,00");
     // Stored without a line: the reduction of 2026, the gross bases, the version.
     EXPECT_EQ(Geld("AVKuerzungLfd"), 1000);
     EXPECT_EQ(Zahl("AVKuerzungLfdGruppe"), 904);
@@ -86,17 +85,15 @@ TEST_F(StoreCalcResultsTest, RecalculationListsTheDifferencesAgainstTheChosenSta
     neu.Brutto = 310000;
     Positioniere(abr);
     EXPECT_EQ(Store(Ergebnis()), "");  // nothing changed
-    EXPECT_EQ(Store(neu),
-              "Minderung AV rückverrechnet\t5,00\t0,00\t-5,00\n"
-              "Brutto\t3.000,00\t3.100,00\t100,00");
+    EXPECT_EQ(Store(neu), "Minderung AV rückverrechnet\t5,00\t0,00\t-5,00\n"
+                          "Brutto\t3.000,00\t3.100,00\t100,00");
     // A dialog calculating again compares with the stored record (second
     // object), not with what its first calculation wrote into the record.
     CDBData* gespeichert = FindLiveRecord(DBID_ABRECHNUNG, 1);
     ASSERT_TRUE(gespeichert->SeekKey(abr));
     EXPECT_EQ(Store(neu), "");
-    EXPECT_EQ(Store(neu, gespeichert),
-              "Minderung AV rückverrechnet\t5,00\t0,00\t-5,00\n"
-              "Brutto\t3.000,00\t3.100,00\t100,00");
+    EXPECT_EQ(Store(neu, gespeichert), "Minderung AV rückverrechnet\t5,00\t0,00\t-5,00\n"
+                                       "Brutto\t3.000,00\t3.100,00\t100,00");
     EXPECT_EQ(Geld("Brutto"), 310000);
 }
 

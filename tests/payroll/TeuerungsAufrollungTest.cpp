@@ -168,11 +168,12 @@ TEST_F(TeuerungsAufrollungTest, TheQueriesSelectTheEmploymentsThatQualify)
     // marked 14.
     for (LONG x : {ea, b, c})
         ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET FamilienbonusPlus = 125 WHERE Monat = #4/1/2022# AND "
-                                    "EinAustrittNr = " + N(x)));
+                                    "EinAustrittNr = " +
+                                    N(x)));
     ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET Dienstverh = 32 WHERE Monat = #4/1/2022# AND EinAustrittNr = " +
                                 N(b)));
-    ASSERT_TRUE(m_db.ExecuteSQL("UPDATE Abrechnung SET AbrMarkiert = 14 WHERE Monat = #12/1/2022# AND EinAustrittNr = " +
-                                N(c)));
+    ASSERT_TRUE(m_db.ExecuteSQL(
+        "UPDATE Abrechnung SET AbrMarkiert = 14 WHERE Monat = #12/1/2022# AND EinAustrittNr = " + N(c)));
     EXPECT_EQ(Auswahl(65149, CDateTime(2022, 12, 1)), N(ea) + "\n");
 }
 
@@ -247,7 +248,8 @@ TEST_F(TeuerungsAufrollungTest, AnEmployeeWhoseRetroCalculationFailsIsRolledBack
 
     EXPECT_EQ(Aufrollungen(), N(b) + " 2022-11-01\n");
     EXPECT_EQ(Rows("SELECT AufgerolltMonat, NZ(Aufrollungen, 0), AbrMarkiert FROM Abrechnung WHERE Monat < #1/1/2023# "
-                   "AND EinAustrittNr = " + N(ea) + " ORDER BY Monat"),
+                   "AND EinAustrittNr = " +
+                   N(ea) + " ORDER BY Monat"),
               "- 0 -\n- 0 -\n- 0 -\n");
     EXPECT_EQ(Rows("SELECT AbrMarkiert FROM Abrechnung WHERE AbrechnungNr = " + N(dezember)), "-\n");
     const std::string meldungen = Meldungen();
@@ -278,8 +280,8 @@ TEST_F(TeuerungsAufrollungTest, TheFamilyBonusRunListsManualRetroCalculationsAnd
     m_pApp->SetCurrentPeriod(CDateTime(2022, 3, 1));
     Lauf(&CreateTEPAufrollungenFaBo);
 
-    EXPECT_EQ(Aufrollungen(), N(ea) + " 2022-01-01\n" + N(ea) + " 2022-02-01\n" + N(c) + " 2022-01-01\n" + N(c) +
-                                  " 2022-02-01\n");
+    EXPECT_EQ(Aufrollungen(),
+              N(ea) + " 2022-01-01\n" + N(ea) + " 2022-02-01\n" + N(c) + " 2022-01-01\n" + N(c) + " 2022-02-01\n");
     EXPECT_EQ(Rows("SELECT EinAustrittNr, AbrMarkiert FROM Abrechnung WHERE AbrMarkiert IS NOT NULL ORDER BY "
                    "EinAustrittNr"),
               N(ea) + " 14\n" + N(c) + " 14\n");

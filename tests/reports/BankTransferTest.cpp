@@ -57,24 +57,36 @@ protected:
     {
         PrintedReportTest::SetUp();
         m_raika = InsertRecord(Db(), DBID_BANKKONTO,
-                               {{"Bezeichnung", "Raiffeisen-Landesbank Tirol"}, {"BLZ", "36000"},
-                                {"KontoNr", "520000"}, {"SEPAIBAN", "AT80 3600 0000 0052 0000"},
-                                {"SEPABIC", "RZTIAT22"}, {"EDIBank", "RZTIAT22"}, {"EDIAbsender", "HOLZBAU1"}});
+                               {{"Bezeichnung", "Raiffeisen-Landesbank Tirol"},
+                                {"BLZ", "36000"},
+                                {"KontoNr", "520000"},
+                                {"SEPAIBAN", "AT80 3600 0000 0052 0000"},
+                                {"SEPABIC", "RZTIAT22"},
+                                {"EDIBank", "RZTIAT22"},
+                                {"EDIAbsender", "HOLZBAU1"}});
         m_austria = InsertRecord(Db(), DBID_BANKKONTO,
-                                 {{"Bezeichnung", "Bank Austria"}, {"BLZ", "12000"}, {"KontoNr", "700001"},
-                                  {"SEPAIBAN", "AT501200000000700001"}, {"SEPABIC", "BKAUATWW"},
-                                  {"EDIBank", "BKAUATWW"}, {"EDIAbsender", "HOLZBAU2"}});
+                                 {{"Bezeichnung", "Bank Austria"},
+                                  {"BLZ", "12000"},
+                                  {"KontoNr", "700001"},
+                                  {"SEPAIBAN", "AT501200000000700001"},
+                                  {"SEPABIC", "BKAUATWW"},
+                                  {"EDIBank", "BKAUATWW"},
+                                  {"EDIAbsender", "HOLZBAU2"}});
         Sql("UPDATE Firma SET Bezeichnung = 'Holzbau Gruber & Söhne GmbH', Strasse = 'Lindenweg 5', PLZ = '6020', "
             "Ort = 'Innsbruck', FANr = '81', FASteuerNr = '123/4567', FABezeichnung = 'Finanzamt Österreich', "
             "FASEPAAktiv = 1, FASEPAIBAN = 'AT656000000001234567', FASEPABIC = 'BAWAATWW', FABank = 'BAWAG', "
-            "FABLZ = '60000', FAKontoNr = '1234567', FABankKontoNr = " + N(m_raika));
+            "FABLZ = '60000', FAKontoNr = '1234567', FABankKontoNr = " +
+            N(m_raika));
         ReloadCompany();
         const TRecordValues levies = {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}, {"BRU", "J"}};
-        const auto Sepa = [&](const char* nachname, const char* vorname, LONG bank, const char* iban,
-                              const char* bic) {
+        const auto Sepa = [&](const char* nachname, const char* vorname, LONG bank, const char* iban, const char* bic) {
             TRecordValues values = levies;
-            values.insert(values.end(), {{"Nachname", nachname}, {"Vorname", vorname}, {"BankKontoNr", N(bank)},
-                                         {"UeberweisungsTyp", "1"}, {"SEPAIBAN", iban}, {"SEPABIC", bic}});
+            values.insert(values.end(), {{"Nachname", nachname},
+                                         {"Vorname", vorname},
+                                         {"BankKontoNr", N(bank)},
+                                         {"UeberweisungsTyp", "1"},
+                                         {"SEPAIBAN", iban},
+                                         {"SEPABIC", bic}});
             return values;
         };
         std::vector<LONG> employments = {
@@ -94,15 +106,22 @@ protected:
 
         m_innsbruck = std::stol(Value("SELECT GemeindeNr FROM Gemeinde"));
         Sql("UPDATE Gemeinde SET GemeindeNummer = '70101', SEPAAktiv = 1, SEPAIBAN = 'AT785700000000000555', "
-            "SEPABIC = 'HYPTAT22', BankKontoNr = " + N(m_raika) + " WHERE GemeindeNr = " + N(m_innsbruck));
+            "SEPABIC = 'HYPTAT22', BankKontoNr = " +
+            N(m_raika) + " WHERE GemeindeNr = " + N(m_innsbruck));
         m_wien = InsertRecord(Db(), DBID_GEMEINDE,
-                              {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}, {"GemeindeNummer", "900001"},
-                               {"GemeindeNummerUBahnSt", "123456789"}, {"SEPAAktiv", "1"},
-                               {"SEPAIBAN", "AT841100000000123456"}, {"SEPABIC", "BKAUATWW"},
+                              {{"Bezeichnung", "Wien"},
+                               {"Bundesland", "8"},
+                               {"GemeindeNummer", "900001"},
+                               {"GemeindeNummerUBahnSt", "123456789"},
+                               {"SEPAAktiv", "1"},
+                               {"SEPAIBAN", "AT841100000000123456"},
+                               {"SEPABIC", "BKAUATWW"},
                                {"BankKontoNr", N(m_raika)}});
         const LONG gpa = InsertRecord(Db(), DBID_GEWERKSCHAFT,
-                                      {{"Bezeichnung", "GPA"}, {"SEPAIBAN", "AT772050300000098765"},
-                                       {"SEPABIC", "SPIHAT22"}, {"BankKontoNr", N(m_raika)},
+                                      {{"Bezeichnung", "GPA"},
+                                       {"SEPAIBAN", "AT772050300000098765"},
+                                       {"SEPABIC", "SPIHAT22"},
+                                       {"BankKontoNr", N(m_raika)},
                                        {"Zahlungsreferenz", "GPA-4711"}});
         Sql("UPDATE Gewerkschaft SET GWB = 100");
         Sql("UPDATE Dienstnehmer SET GewerkschaftNr = " + N(gpa) + " WHERE Nr IN ('1', '3')");
@@ -114,11 +133,17 @@ protected:
         Sql("UPDATE Lohnart SET GWB = -1, BRU = -1, Pfaendung = 1 WHERE Nr = '9100'");
         const std::string berger = Value("SELECT DienstnehmerNr FROM Dienstnehmer WHERE Nr = '2'");
         m_garnishment = InsertRecord(Db(), DBID_PFAENDUNG,
-                                     {{"DienstnehmerNr", berger}, {"Datum", "01.03.2021"}, {"Rang", "1"},
-                                      {"Betrag", "1234,56"}, {"GlaeubigerName", "Inkasso Müller & Co"},
-                                      {"InterneAZ", "4 E 123/21"}, {"Kundendaten", "AB-7"},
-                                      {"GlaeubigerBank", "Sparkasse Hall"}, {"GlaeubigerBLZ", "20503"},
-                                      {"GlaeubigerKontoNr", "98765"}, {"GlaeubigerSEPABIC", "SPHBAT21"},
+                                     {{"DienstnehmerNr", berger},
+                                      {"Datum", "01.03.2021"},
+                                      {"Rang", "1"},
+                                      {"Betrag", "1234,56"},
+                                      {"GlaeubigerName", "Inkasso Müller & Co"},
+                                      {"InterneAZ", "4 E 123/21"},
+                                      {"Kundendaten", "AB-7"},
+                                      {"GlaeubigerBank", "Sparkasse Hall"},
+                                      {"GlaeubigerBLZ", "20503"},
+                                      {"GlaeubigerKontoNr", "98765"},
+                                      {"GlaeubigerSEPABIC", "SPHBAT21"},
                                       {"GlaeubigerSEPAIBAN", "AT77 2050 3000 0009 8765"},
                                       {"BankKontoNr", N(m_austria)}});
         PayMonths(employments, 3, 3);
@@ -141,8 +166,7 @@ protected:
         App().LoadOptions();
     }
 
-    std::string Export(const std::vector<std::string>& item, const std::string& path, UINT selection = 0,
-                       int rows = -1)
+    std::string Export(const std::vector<std::string>& item, const std::string& path, UINT selection = 0, int rows = -1)
     {
         return ExportFromMenu(item, path, selection, rows);
     }
@@ -150,15 +174,17 @@ protected:
     // A column of an employee's March record, in cents.
     long long Of(const char* nr, const std::string& column)
     {
-        const std::string v = Value("SELECT A." + column + " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON "
+        const std::string v = Value("SELECT A." + column +
+                                    " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON "
                                     "A.EinAustrittNr = E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON "
-                                    "E.DienstnehmerNr = D.DienstnehmerNr WHERE D.Nr = '" + nr +
-                                    "' AND A.Monat = '2026-03-01'");
+                                    "E.DienstnehmerNr = D.DienstnehmerNr WHERE D.Nr = '" +
+                                    nr + "' AND A.Monat = '2026-03-01'");
         return v.empty() ? 0 : std::stoll(v);
     }
     long long Sum(const std::string& column, const std::string& where = "1 = 1")
     {
-        const std::string v = Value("SELECT SUM(" + column + ") FROM Abrechnung WHERE Monat = '2026-03-01' AND " + where);
+        const std::string v =
+            Value("SELECT SUM(" + column + ") FROM Abrechnung WHERE Monat = '2026-03-01' AND " + where);
         return v.empty() ? 0 : std::stoll(v);
     }
 
@@ -265,8 +291,8 @@ TEST_F(BankTransferTest, AnOrderingAccountWithoutBicNamesItsAgentAsNotProvided)
 // file stays valid; what is cut is the end of the text.
 TEST_F(BankTransferTest, LongTextsAreCutToTheLimitsOfTheSchema)
 {
-    const std::string reference = "RA Dr. Obermayr & Partner, Akt 2026/0815-Unterhalt";   // 50 characters
-    const std::string customer = "Zahlungsreferenz 4711-0815-2026 Kind Lena Berger X";    // 50 characters
+    const std::string reference = "RA Dr. Obermayr & Partner, Akt 2026/0815-Unterhalt";  // 50 characters
+    const std::string customer = "Zahlungsreferenz 4711-0815-2026 Kind Lena Berger X";   // 50 characters
     ASSERT_EQ(reference.size(), 50u);
     ASSERT_EQ(customer.size(), 50u);
     Sql("UPDATE Pfaendung SET Art = 2, InterneAZ = '" + reference + "', Kundendaten = '" + customer + "'");
@@ -282,7 +308,8 @@ TEST_F(BankTransferTest, LongTextsAreCutToTheLimitsOfTheSchema)
     // The reference's part ends at 50 bytes with its "&amp;"; the customer
     // data take the 32 bytes left of 140.
     const std::string remittance = "Kennzahl: RA Dr. Obermayr & Partner, Akt 2026/, Pfaendung vom 01.03.2021, "
-                                   "Gesamtbetrag: 1.234,56, Lfd., " + customer.substr(0, 32);
+                                   "Gesamtbetrag: 1.234,56, Lfd., " +
+                                   customer.substr(0, 32);
     for (const char* version : {"02", "03", "09"}) {
         SCOPED_TRACE(version);
         SetVersion(version);
@@ -310,8 +337,8 @@ TEST_F(BankTransferTest, AFileWithNothingToTransferIsNotWritten)
 {
     SetRulebook(false);
     const CDateTime march(2026, 3, 1);
-    const long long levies = CalcDB(Sum("BMGLDB"), march, FALSE) +
-                             CalcDZ(Sum("BMGLDZ"), LohnCalcTest::BUNDESLAND_TIROL, march, FALSE);
+    const long long levies =
+        CalcDB(Sum("BMGLDB"), march, FALSE) + CalcDZ(Sum("BMGLDZ"), LohnCalcTest::BUNDESLAND_TIROL, march, FALSE);
     ASSERT_GT(levies, 0);
     std::filesystem::create_directories(std::filesystem::path(Xml()).parent_path());
     std::ofstream(Xml()) << "previous";
@@ -398,35 +425,45 @@ TEST_F(BankTransferTest, ThePayeesSepaFilesCarryTheStoredSumsOfTheMonth)
     const long long lst = -Sum("LStGesamt");  // stored as a deduction
     const long long db = CalcDB(Sum("BMGLDB"), march, FALSE);
     const long long dz = CalcDZ(Sum("BMGLDZ"), LohnCalcTest::BUNDESLAND_TIROL, march, FALSE);
-    const long long kommStInnsbruck = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)),
-                                                 m_innsbruck, march, FALSE);
-    const long long kommStWien = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_wien)), m_wien,
-                                            march, FALSE);
+    const long long kommStInnsbruck =
+        CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)), m_innsbruck, march, FALSE);
+    const long long kommStWien =
+        CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_wien)), m_wien, march, FALSE);
     const long long gwb = Of("1", "GWB") + Of("3", "GWB");
     const long long bruAng = Sum("BRU", "Angestellter <> 0"), bruArb = Sum("BRU", "Angestellter = 0");
     const long long garnished = std::stoll(Value("SELECT Betrag FROM PfaendungAbrechnung"));
     ASSERT_GT(garnished, 0);
     ASSERT_GT(bruArb, 0);
     const Expected files[] = {
-        {"Überweisungen (&Finanzamt) SEPA...", 0, -1,
+        {"Überweisungen (&Finanzamt) SEPA...",
+         0,
+         -1,
          {{"81-123456-7", Decimal(lst + db + dz), "BAWAATWW", "Finanzamt Oesterreich", "AT656000000001234567",
            FormatSafe("2603%+lldDB%+lldDZ%+lldL", db, dz, lst)}}},
-        {"Überweisungen (&Gemeinde) SEPA...", kExportSelection, 2,
+        {"Überweisungen (&Gemeinde) SEPA...",
+         kExportSelection,
+         2,
          {{"70101", Decimal(kommStInnsbruck), "HYPTAT22", "Innsbruck", "AT785700000000000555",
            "KommSt 03/2026, KontoNr: 70101"},
           {"900001032026", Decimal(kommStWien), "BKAUATWW", "Wien", "AT841100000000123456",
            "KommSt 03/2026, KontoNr: 900001"}}},
-        {"Überweisungen (&U-Bahnsteuer) SEPA...", 0, -1,
+        {"Überweisungen (&U-Bahnsteuer) SEPA...",
+         0,
+         -1,
          {{"123456789032026", Decimal(4 * 200), "BKAUATWW", "Wien", "AT841100000000123456",
            "U-Bahnsteuer 03/2026, KontoNr: 123456789"}}},
-        {"Überweisungen (Ge&werkschaftsabrechnung) SEPA...", 0, -1,
+        {"Überweisungen (Ge&werkschaftsabrechnung) SEPA...",
+         0,
+         -1,
          {{"GPA-4711", Decimal(gwb), "SPIHAT22", "GPA", "AT772050300000098765",
            "Gewerkschaftsbeitrag 03/2026, Referenz: GPA-4711"}}},
-        {"Überweisungen (Betriebs&ratabrechnung) SEPA...", kExportSelection, 2,
+        {"Überweisungen (Betriebs&ratabrechnung) SEPA...",
+         kExportSelection,
+         2,
          {{"BR-ARB", Decimal(bruArb), "SPIHAT22", "Arbeiterbetriebsrat", "AT822010000000112233",
            "Betriebsratsumlage Arb. 03/2026, Referenz: BR-ARB"},
-          {"Betriebsratsumlage 2026-03", Decimal(bruAng), "RZSTAT2G", "Angestelltenbetriebsrat",
-           "AT303900000000445566", "Betriebsratsumlage Ang. 03/2026, Referenz: "}}},
+          {"Betriebsratsumlage 2026-03", Decimal(bruAng), "RZSTAT2G", "Angestelltenbetriebsrat", "AT303900000000445566",
+           "Betriebsratsumlage Ang. 03/2026, Referenz: "}}},
     };
     for (const Expected& file : files) {
         SCOPED_TRACE(file.entry);
@@ -450,8 +487,8 @@ TEST_F(BankTransferTest, ThePayeesSepaFilesCarryTheStoredSumsOfTheMonth)
         EXPECT_EQ(Elements(xml, "CtrlSum"), std::vector<std::string>{Decimal(sum)});
     }
     // The tax office's transfer has its purpose code.
-    EXPECT_NE(Export(BankItem("Überweisungen (&Finanzamt) SEPA..."), Xml()).find(
-                  "</CdtrAcct><Purp><Cd>TAXS</Cd></Purp><RmtInf>"),
+    EXPECT_NE(Export(BankItem("Überweisungen (&Finanzamt) SEPA..."), Xml())
+                  .find("</CdtrAcct><Purp><Cd>TAXS</Cd></Purp><RmtInf>"),
               std::string::npos);
 
     // The garnishment creditor: the withheld amount with the garnishment's
@@ -521,7 +558,8 @@ TEST_F(BankTransferTest, ABicIsEscapedInTheSepaFile)
     Sql("UPDATE Gewerkschaft SET SEPABIC = 'SPIH<&>\"T22'");
     const std::string xml = Export(BankItem("Überweisungen (Ge&werkschaftsabrechnung) SEPA..."), Xml());
     EXPECT_NE(xml.find("<CdtrAgt><FinInstnId><BIC>SPIH&lt;&amp;&gt;&quot;T22</BIC></FinInstnId></CdtrAgt>"),
-              std::string::npos) << xml;
+              std::string::npos)
+        << xml;
     EXPECT_EQ(std::system(("xmllint --noout '" + Xml() + "' 2>/dev/null").c_str()), 0);
 }
 
@@ -538,8 +576,7 @@ TEST_F(BankTransferTest, ThePaymulFilesReadBackWithTheirCountsAndAccounts)
         "'AT141600000000987654'");
     Sql("UPDATE Abrechnung SET UeberweisungsTyp = 0, BLZ = '32000', KontoNr = '12345864' WHERE IBAN = "
         "'AT483200000012345864'");
-    const std::string txt =
-        Export(BankItem("Überweisungen Dienstnehmer...", true), Txt(), kExportSelection, 2);
+    const std::string txt = Export(BankItem("Überweisungen Dienstnehmer...", true), Txt(), kExportSelection, 2);
     const std::vector<Interchange> interchanges = ReadPaymul(txt);
     ASSERT_EQ(interchanges.size(), 2u) << txt;
     EXPECT_EQ(interchanges[0].reference.substr(12), "01");
@@ -569,8 +606,7 @@ TEST_F(BankTransferTest, ThePaymulFilesReadBackWithTheirCountsAndAccounts)
     // from the component separators).
     Sql("UPDATE Firma SET FASEPAAktiv = 0");
     ReloadCompany();
-    const std::vector<Interchange> office =
-        ReadPaymul(Export(BankItem("Überweisungen Finanzamt...", true), Txt()));
+    const std::vector<Interchange> office = ReadPaymul(Export(BankItem("Überweisungen Finanzamt...", true), Txt()));
     ASSERT_EQ(office.size(), 1u);
     ASSERT_EQ(office[0].transfers.size(), 1u);
     const CDateTime march(2026, 3, 1);
@@ -593,12 +629,13 @@ TEST_F(BankTransferTest, TheMunicipalitiesTheUBahnTaxAndTheGarnishmentArePaidByP
     Sql("UPDATE Gemeinde SET SEPAAktiv = 0, Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '555' WHERE GemeindeNr = " +
         N(m_innsbruck));
     Sql("UPDATE Gemeinde SET SEPAAktiv = 0, Bank = 'Bank Austria', BLZ = '12000', KontoNr = '123456' WHERE "
-        "GemeindeNr = " + N(m_wien));
+        "GemeindeNr = " +
+        N(m_wien));
     const CDateTime march(2026, 3, 1);
-    const long long innsbruck = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)),
-                                           m_innsbruck, march, FALSE);
-    const long long wien = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_wien)), m_wien, march,
-                                      FALSE);
+    const long long innsbruck =
+        CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)), m_innsbruck, march, FALSE);
+    const long long wien =
+        CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_wien)), m_wien, march, FALSE);
     const long long garnished = std::stoll(Value("SELECT Betrag FROM PfaendungAbrechnung"));
     struct Expected {
         long long amount;
@@ -650,8 +687,8 @@ TEST_F(BankTransferTest, AnEmployeesAccountAbroadIsPaidByThePaymulFileAbroad)
             germany = key;
     ASSERT_NE(germany, 0);
     Sql("UPDATE Abrechnung SET UeberweisungsTyp = 2, IBAN = 'DE89 3704 0044 0532 0130 00', SwiftCode = "
-        "'COBADEFFXXX', Bank = 'Commerzbank Köln', ISOCode = " + N(germany) +
-        " WHERE IBAN = 'AT81 2011 1000 0055 5777'");
+        "'COBADEFFXXX', Bank = 'Commerzbank Köln', ISOCode = " +
+        N(germany) + " WHERE IBAN = 'AT81 2011 1000 0055 5777'");
     const std::string txt = Export(BankItem("Überweisungen Dienstnehmer Ausland..."), Txt());
     const std::vector<Interchange> file = ReadPaymul(txt);
     ASSERT_EQ(file.size(), 1u) << txt;
@@ -699,7 +736,10 @@ struct SlipCase {
 // The right edges of the boxes: the amount of the order, the amount line
 // for the reader, the amount of the receipt (layout units of 0.1 mm from
 // the left margin of 15 mm).
-constexpr double PointsOf(int units) { return (150 + units) * 72.0 / 254.0; }
+constexpr double PointsOf(int units)
+{
+    return (150 + units) * 72.0 / 254.0;
+}
 constexpr double kAmount = PointsOf(2745), kAmountLine = PointsOf(2700), kReceipt = PointsOf(640);
 
 std::string SlipAmount(long long cents)
@@ -724,8 +764,8 @@ TEST_F(BankTransferTest, EveryPaymentSlipPrintsItsAmountsAndAccountsWhereTheLayo
     const long long huber = Of("1", "Netto");
     const long long office = -Sum("LStGesamt") + CalcDB(Sum("BMGLDB"), march, FALSE) +
                              CalcDZ(Sum("BMGLDZ"), LohnCalcTest::BUNDESLAND_TIROL, march, FALSE);
-    const long long innsbruck = CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)),
-                                           m_innsbruck, march, FALSE);
+    const long long innsbruck =
+        CalcKommSt(Sum("BMGLKommSt", "GemeindeArbeitsstaetteNr = " + N(m_innsbruck)), m_innsbruck, march, FALSE);
     const long long gwb = Of("1", "GWB") + Of("3", "GWB");
     const long long bruArb = Sum("BRU", "Angestellter = 0");
     const long long garnished = std::stoll(Value("SELECT Betrag FROM PfaendungAbrechnung"));

@@ -77,7 +77,8 @@ const std::string& Template()
     CBareConnection db(path);
     db.Exec("BEGIN");
     db.Exec("DELETE FROM Firma");
-    Insert(db, "Firma", "Bezeichnung, Strasse, PLZ, Ort", "'Holzbau Gruber & Söhne GmbH', 'Lindenweg 5', '6020', 'Innsbruck'");
+    Insert(db, "Firma", "Bezeichnung, Strasse, PLZ, Ort",
+           "'Holzbau Gruber & Söhne GmbH', 'Lindenweg 5', '6020', 'Innsbruck'");
     Insert(db, "Gemeinde", "GemeindeNr, Bezeichnung, Bundesland", "1, 'Innsbruck', 7");
     Insert(db, "Betrieb", "BetriebNr, Bezeichnung, GemeindeNr", "1, 'Werkstatt', 1");
     Insert(db, "BankKonto", "BankKontoNr, Bezeichnung, SEPAIBAN, SEPABIC",
@@ -109,8 +110,8 @@ public:
         AddSvAndPaymentFamilies(*this);
     }
     CDBDatabase* GetReportDatabase(WORD) override { return m_pDb; }
-    BOOL GetExportTarget(int, std::string& path, std::string& protocol, BOOL& bAppend, BOOL& bConfirm,
-                         BOOL& bProtocol, BOOL& bAllowEmpty) override
+    BOOL GetExportTarget(int, std::string& path, std::string& protocol, BOOL& bAppend, BOOL& bConfirm, BOOL& bProtocol,
+                         BOOL& bAllowEmpty) override
     {
         path = m_target;
         protocol.clear();
@@ -184,7 +185,8 @@ std::string Escaped(const char* text)
                  "%lld.%02lld</CtrlSum><Grpg>MIXD</Grpg><InitgPty><Nm>%s</Nm></InitgPty></GrpHdr>",
                  count, sum / 100, sum % 100, company.c_str());
     sqlite3_stmt* rows = db.Prepare("SELECT A.BankKontoNr, K.SEPAIBAN, K.SEPABIC, D.Nachname, D.Vorname, A.Netto, "
-                                    "A.SwiftCode, A.IBAN" + from + " ORDER BY A.BankKontoNr, D.Nachname, D.Vorname");
+                                    "A.SwiftCode, A.IBAN" +
+                                    from + " ORDER BY A.BankKontoNr, D.Nachname, D.Vorname");
     long long account = -1;
     while (sqlite3_step(rows) == SQLITE_ROW) {
         const long long key = sqlite3_column_int64(rows, 0);
@@ -198,20 +200,22 @@ std::string Escaped(const char* text)
                          "<PmtInf><PmtInfId>LOHN</PmtInfId><PmtMtd>TRF</PmtMtd><PmtTpInf><SvcLvl><Cd>SEPA</Cd></SvcLvl>"
                          "</PmtTpInf><ReqdExctnDt>2026-03-16</ReqdExctnDt><Dbtr><Nm>%s</Nm></Dbtr><DbtrAcct><Id><IBAN>"
                          "%s</IBAN></Id></DbtrAcct><DbtrAgt><FinInstnId><BIC>%s</BIC></FinInstnId></DbtrAgt>",
-                         company.c_str(), iban.c_str(), Escaped(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2))).c_str());
+                         company.c_str(), iban.c_str(),
+                         Escaped(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2))).c_str());
         }
         const std::string name = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 3))) + " " +
                                  reinterpret_cast<const char*>(sqlite3_column_text(rows, 4));
         const long long amount = sqlite3_column_int64(rows, 5);
         std::string iban = reinterpret_cast<const char*>(sqlite3_column_text(rows, 7));
         std::erase(iban, ' ');
-        std::fprintf(out,
-                     "<CdtTrfTxInf><PmtId><EndToEndId>Lohn/Gehalt 03/2026</EndToEndId></PmtId><Amt><InstdAmt Ccy=\"EUR\">"
-                     "%lld.%02lld</InstdAmt></Amt><CdtrAgt><FinInstnId><BIC>%s</BIC></FinInstnId></CdtrAgt><Cdtr><Nm>%s"
-                     "</Nm></Cdtr><CdtrAcct><Id><IBAN>%s</IBAN></Id></CdtrAcct><RmtInf><Ustrd>Lohn/Gehalt 03/2026"
-                     "</Ustrd></RmtInf></CdtTrfTxInf>",
-                     amount / 100, amount % 100, Escaped(reinterpret_cast<const char*>(sqlite3_column_text(rows, 6))).c_str(),
-                     Escaped(name.c_str()).c_str(), iban.c_str());
+        std::fprintf(
+            out,
+            "<CdtTrfTxInf><PmtId><EndToEndId>Lohn/Gehalt 03/2026</EndToEndId></PmtId><Amt><InstdAmt Ccy=\"EUR\">"
+            "%lld.%02lld</InstdAmt></Amt><CdtrAgt><FinInstnId><BIC>%s</BIC></FinInstnId></CdtrAgt><Cdtr><Nm>%s"
+            "</Nm></Cdtr><CdtrAcct><Id><IBAN>%s</IBAN></Id></CdtrAcct><RmtInf><Ustrd>Lohn/Gehalt 03/2026"
+            "</Ustrd></RmtInf></CdtTrfTxInf>",
+            amount / 100, amount % 100, Escaped(reinterpret_cast<const char*>(sqlite3_column_text(rows, 6))).c_str(),
+            Escaped(name.c_str()).c_str(), iban.c_str());
     }
     sqlite3_finalize(rows);
     std::fputs("</PmtInf></pain.001.001.02></Document>", out);

@@ -127,10 +127,13 @@ protected:
     // where a value is required).
     std::string Record(const std::map<std::string, std::string>& values)
     {
-        std::map<std::string, std::string> all = {
-            {"EinAustrittNr", N(m_ea)}, {"Monat", "'2018-11-01'"}, {"KassaDGKontoNr", m_konto}, {"SVGruppe", N(kD1)},
-            {"BetriebNr", Value("SELECT MIN(BetriebNr) FROM Betrieb")},
-            {"GemeindeArbeitsstaetteNr", Value("SELECT MIN(GemeindeNr) FROM Gemeinde")}};
+        std::map<std::string, std::string> all = {{"EinAustrittNr", N(m_ea)},
+                                                  {"Monat", "'2018-11-01'"},
+                                                  {"KassaDGKontoNr", m_konto},
+                                                  {"SVGruppe", N(kD1)},
+                                                  {"BetriebNr", Value("SELECT MIN(BetriebNr) FROM Betrieb")},
+                                                  {"GemeindeArbeitsstaetteNr",
+                                                   Value("SELECT MIN(GemeindeNr) FROM Gemeinde")}};
         for (const auto& [k, v] : values)
             all[k] = v;
         std::string columns, list;
@@ -163,14 +166,16 @@ TEST_F(BeitragsnachweisTest, EveryRecordOfTheMonthGetsItsListAndOneRowFlags)
 {
     SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
     const std::string plain = Record({{"BMGLSVLfd", "300000"}, {"BMGLSVSZ", "0"}});
-    const std::string retro = Record({{"BMGLSVLfd", "100000"}, {"BMGLSVSZ", "-50000"}, {"NeugruendungSVGruppe1", "77"},
-                                      {"SVGruppe", N(kD2)}});
-    const std::string marginal = Record({{"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"SVGruppe", N(kD2)},
-                                         {"BMGLSVLfd", "40000"}});
-    const std::string reduced = Record({{"BMGLSVLfd", "150000"}, {"BMGLSVSZ", "30000"}, {"AVKuerzungLfdGruppe", "902"},
+    const std::string retro = Record(
+        {{"BMGLSVLfd", "100000"}, {"BMGLSVSZ", "-50000"}, {"NeugruendungSVGruppe1", "77"}, {"SVGruppe", N(kD2)}});
+    const std::string marginal =
+        Record({{"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"SVGruppe", N(kD2)}, {"BMGLSVLfd", "40000"}});
+    const std::string reduced = Record({{"BMGLSVLfd", "150000"},
+                                        {"BMGLSVSZ", "30000"},
+                                        {"AVKuerzungLfdGruppe", "902"},
                                         {"AVKuerzungSZGruppe", "902"}});
-    Record({{"Monat", "'2018-10-01'"}, {"BMGLSVLfd", "1"}});     // another month
-    Record({{"Dienstverh", "128"}, {"BMGLSVLfd", "2"}});         // marginal, settled yearly
+    Record({{"Monat", "'2018-10-01'"}, {"BMGLSVLfd", "1"}});  // another month
+    Record({{"Dienstverh", "128"}, {"BMGLSVLfd", "2"}});      // marginal, settled yearly
     ASSERT_TRUE(Db().BeginTrans());
     ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
@@ -183,10 +188,8 @@ TEST_F(BeitragsnachweisTest, EveryRecordOfTheMonthGetsItsListAndOneRowFlags)
     // Columns: record, list, SV group and flag, AV groups and flags,
     // new-foundation group 1 and flag.
     // Group 0 is no group.
-    const std::string expected = reduced + "|1|200|-1|902|-1|902|-1|0|-1 " +
-                                 retro + "|1|229|0|0|-1|0|-1|77|0 " +
-                                 plain + "|1|200|-1|0|-1|0|-1|0|-1 " +
-                                 marginal + "|1|229|-1|0|-1|0|-1|0|-1 ";
+    const std::string expected = reduced + "|1|200|-1|902|-1|902|-1|0|-1 " + retro + "|1|229|0|0|-1|0|-1|77|0 " +
+                                 plain + "|1|200|-1|0|-1|0|-1|0|-1 " + marginal + "|1|229|-1|0|-1|0|-1|0|-1 ";
     EXPECT_EQ(Rows("SELECT AbrechnungNr, TmpListeNr, BGN_SVGruppe, BGN_SVGruppe_GPBY, BGN_AVKuerzungLfdGruppe, "
                    "BGN_AVKuerzungLfdGruppe_GPBY, BGN_AVKuerzungSZGruppe, BGN_AVKuerzungSZGruppe_GPBY, "
                    "BGN_NeugruendungSVGruppe1, BGN_NeugruendungSVGruppe1_GPBY FROM BeitragsnachweisGruppenTmp "
@@ -214,16 +217,17 @@ TEST_F(BeitragsnachweisTest, SeveralAccountsKeepTheirListsAndFlags)
     std::vector<std::string> konten = {m_konto};
     for (const char* name : {"Kassa B", "Kassa C"}) {
         const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", name}, {"KassaTyp", "0"}});
-        konten.push_back(N(InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", name}, {"DGKontoNr", "4711"},
-                                                                  {"KassaNr", N(kassa)}})));
+        konten.push_back(N(InsertRecord(Db(), DBID_KASSADGKONTO,
+                                        {{"Bezeichnung", name}, {"DGKontoNr", "4711"}, {"KassaNr", N(kassa)}})));
     }
     LONG first = 0;
     for (int i = 0; i < 36; ++i) {
-        std::map<std::string, std::string> values = {
-            {"KassaDGKontoNr", konten[static_cast<size_t>(i % 3)]},
-            {"SVGruppe", N(200 + (i * 7) % (i % 3 == 0 ? 16 : 4))},
-            {"BMGLSVLfd", N(100000 + i * 1000)},
-            {"BMGLSVSZ", i % 5 == 0 ? "-20000" : i % 3 == 1 ? "30000" : "0"}};
+        std::map<std::string, std::string> values = {{"KassaDGKontoNr", konten[static_cast<size_t>(i % 3)]},
+                                                     {"SVGruppe", N(200 + (i * 7) % (i % 3 == 0 ? 16 : 4))},
+                                                     {"BMGLSVLfd", N(100000 + i * 1000)},
+                                                     {"BMGLSVSZ", i % 5 == 0   ? "-20000"
+                                                                  : i % 3 == 1 ? "30000"
+                                                                               : "0"}};
         if (i % 7 == 0)
             values["AVKuerzungLfdGruppe"] = "902";
         if (i % 11 == 0)
@@ -293,9 +297,9 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
 {
     SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
     const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "Kassa B"}, {"KassaTyp", "0"}});
-    const std::string zweites = N(InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "Kassa B"},
-                                                                         {"DGKontoNr", "4711"},
-                                                                         {"KassaNr", N(kassa)}}));
+    const std::string zweites =
+        N(InsertRecord(Db(), DBID_KASSADGKONTO,
+                       {{"Bezeichnung", "Kassa B"}, {"DGKontoNr", "4711"}, {"KassaNr", N(kassa)}}));
     const std::vector<std::map<std::string, std::string>> records = {
         {{"BMGLSVLfd", "300000"}, {"Angestellter", "1"}},
         {{"BMGLSVLfd", "100000"}, {"Angestellter", "1"}, {"Lehrling", "1"}},
@@ -304,15 +308,28 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         {{"SVGruppe", "0"}, {"BMGLSVLfd", "20000"}},
         {{"SVGruppe", "201"}, {"BMGLSVLfd", "0"}, {"BMGLSVSZ", "0"}},
         {{"SVGruppe", "202"}, {"BMGLSVLfd", "80000"}, {"AufgerolltMonat", "'2018-11-01'"}},
-        {{"SVGruppe", "203"}, {"BMGLSVLfd", "90000"}, {"AufrollungMonat", "'2018-11-01'"},
-         {"AufrollungAbrechnungNr", "1"}, {"Monat", "'2018-09-01'"}},
+        {{"SVGruppe", "203"},
+         {"BMGLSVLfd", "90000"},
+         {"AufrollungMonat", "'2018-11-01'"},
+         {"AufrollungAbrechnungNr", "1"},
+         {"Monat", "'2018-09-01'"}},
         {{"SVGruppe", "204"}, {"BMGLSVLfd", "40000"}, {"Dienstverh", "128"}, {"GeringfMonatlich", "-1"}},
         {{"SVGruppe", "205"}, {"BMGLSVLfd", "40000"}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}},
-        {{"SVGruppe", "206"}, {"BMGLSVLfd", "40000"}, {"KassaTyp", "1"}, {"AVKuerzungLfdGruppe", "68"},
+        {{"SVGruppe", "206"},
+         {"BMGLSVLfd", "40000"},
+         {"KassaTyp", "1"},
+         {"AVKuerzungLfdGruppe", "68"},
          {"BMGLSVLfdBrutto", "41000"}},
-        {{"SVGruppe", "207"}, {"BMGLSVLfd", "60000"}, {"BMGLSVSZ", "-10000"}, {"AVKuerzungLfdGruppe", "902"},
-         {"AVKuerzungSZGruppe", "68"}, {"BMGLSVSZBrutto", "-9000"}, {"NeugruendungSVGruppe1", "77"},
-         {"NeugruendungBMGLSVLfd1", "60000"}, {"NeugruendungSVGruppe2", "78"}, {"ArbeitsUeberlassungGruppe", "95"}},
+        {{"SVGruppe", "207"},
+         {"BMGLSVLfd", "60000"},
+         {"BMGLSVSZ", "-10000"},
+         {"AVKuerzungLfdGruppe", "902"},
+         {"AVKuerzungSZGruppe", "68"},
+         {"BMGLSVSZBrutto", "-9000"},
+         {"NeugruendungSVGruppe1", "77"},
+         {"NeugruendungBMGLSVLfd1", "60000"},
+         {"NeugruendungSVGruppe2", "78"},
+         {"ArbeitsUeberlassungGruppe", "95"}},
     };
     for (const char* jahr : {"2018", "2017", "2019"}) {
         // Every month named in a record moved into the year.
@@ -326,8 +343,10 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         for (const auto& values : records)
             Record(InYear(values));
         for (int i = 0; i < 14; ++i)
-            Record(InYear({{"KassaDGKontoNr", zweites}, {"SVGruppe", N(200 + i)},
-                           {"BMGLSVLfd", N(i % 4 == 0 ? 0 : 1000 * i)}, {"BMGLSVSZ", N(i % 3 == 0 ? -500 : 0)},
+            Record(InYear({{"KassaDGKontoNr", zweites},
+                           {"SVGruppe", N(200 + i)},
+                           {"BMGLSVLfd", N(i % 4 == 0 ? 0 : 1000 * i)},
+                           {"BMGLSVSZ", N(i % 3 == 0 ? -500 : 0)},
                            {"Lehrling", N(i % 2)}}));
     }
 
@@ -361,8 +380,8 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
                 for (const char* column :
                      {"KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "SVGruppe",
                       "AVKuerzungLfdGruppe", "AVKuerzungSZGruppe", "NeugruendungSVGruppe1", "NeugruendungSVGruppe2",
-                      "ArbeitsUeberlassungGruppe", "GeringfMonatlich", "GeringfMVMonatlich", "Dienstverh",
-                      "BMGLSVLfd", "BMGLSVSZ"})
+                      "ArbeitsUeberlassungGruppe", "GeringfMonatlich", "GeringfMVMonatlich", "Dienstverh", "BMGLSVLfd",
+                      "BMGLSVSZ"})
                     text += (IsColumnEmpty(&row, column) ? std::string("-") : ReadText(&row, column)) + "|";
                 rows.emplace_back(ReadKey(&row, "AbrechnungNr"), text);
                 return std::string();
@@ -395,8 +414,8 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
                 text += "|" + (IsColumnEmpty(&rows, column) ? std::string("-") : N(ReadLong(&rows, column)));
             for (const char* column : {"SummeBMGLSVLfd", "SummeBMGLSVSZ", "SummeSVComplete", "SummeBMGLMV"})
                 text += "|" + N(ReadMoney(&rows, column));
-            for (const char* column : {"CountRow", "AnzahlArbeiter", "AnzahlAngestellter", "AnzahlArbLehrling",
-                                       "AnzahlAngLehrling"})
+            for (const char* column :
+                 {"CountRow", "AnzahlArbeiter", "AnzahlAngestellter", "AnzahlArbLehrling", "AnzahlAngLehrling"})
                 text += "|" + N(ReadLong(&rows, column));
             return text;
         });
@@ -431,8 +450,7 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
                   QueryRows(kSortiert, kassaTyp, [](CDBData& row) { return N(ReadKey(&row, "AbrechnungNr")); }))
             << "insurer type " << int{kassaTyp};
         const std::string stored = StoredCounts(kassaTyp);
-        EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"),
-                  stored)
+        EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"), stored)
             << "insurer type " << int{kassaTyp};
         // Both insurers paid by SEPA transfer, then the second only.
         for (const char* sepa : {"-1", "0"}) {
@@ -450,20 +468,20 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
             // The rows the statement showed before the counts were filled in
             // one statement.
             EXPECT_EQ(StatementRows(),
-                "0/1|0|-1|0|0|20000|0|0|0|11|1|1|1|1 0/1|42|-1|0|0|70000|-5000|0|0|11|1|1|1|1 "
-                "0/1|68|-1|-|0|0|-9000|0|0|11|1|1|1|1 0/1|77|0|-|0|60000|0|0|0|11|1|1|1|1 "
-                "0/1|95|0|-|0|60000|-10000|0|0|11|1|1|1|1 0/1|200|-1|0|-1|50000|0|0|0|11|1|1|1|1 "
-                "0/1|200|-1|-1|0|300000|0|0|0|11|1|1|1|1 0/1|200|-1|-1|-1|100000|0|0|0|11|1|1|1|1 "
-                "0/1|207|-1|0|0|0|-10000|0|0|11|1|1|1|1 0/1|207|0|0|0|60000|0|0|0|11|1|1|1|1 "
-                "0/1|902|-1|-|0|-60000|0|0|0|11|1|1|1|1 0/2|203|-1|0|0|90000|0|0|0|2|1|0|0|0 "
-                "0/2|204|-1|0|0|40000|0|0|0|2|1|0|0|0 1/101|200|-1|0|0|0|-500|0|0|9|1|0|1|0 "
-                "1/101|201|-1|0|-1|1000|0|0|0|9|1|0|1|0 1/101|202|-1|0|0|2000|0|0|0|9|1|0|1|0 "
-                "1/101|203|-1|0|-1|0|-500|0|0|9|1|0|1|0 1/101|203|0|0|-1|3000|0|0|0|9|1|0|1|0 "
-                "1/101|205|-1|0|-1|5000|0|0|0|9|1|0|1|0 1/101|206|-1|0|0|0|-500|0|0|9|1|0|1|0 "
-                "1/101|206|0|0|0|6000|0|0|0|9|1|0|1|0 1/101|207|-1|0|-1|7000|0|0|0|9|1|0|1|0 "
-                "1/102|209|-1|0|-1|0|-500|0|0|6|1|0|1|0 1/102|209|0|0|-1|9000|0|0|0|6|1|0|1|0 "
-                "1/102|210|-1|0|0|10000|0|0|0|6|1|0|1|0 1/102|211|-1|0|-1|11000|0|0|0|6|1|0|1|0 "
-                "1/102|212|-1|0|0|0|-500|0|0|6|1|0|1|0 1/102|213|-1|0|-1|13000|0|0|0|6|1|0|1|0 ");
+                      "0/1|0|-1|0|0|20000|0|0|0|11|1|1|1|1 0/1|42|-1|0|0|70000|-5000|0|0|11|1|1|1|1 "
+                      "0/1|68|-1|-|0|0|-9000|0|0|11|1|1|1|1 0/1|77|0|-|0|60000|0|0|0|11|1|1|1|1 "
+                      "0/1|95|0|-|0|60000|-10000|0|0|11|1|1|1|1 0/1|200|-1|0|-1|50000|0|0|0|11|1|1|1|1 "
+                      "0/1|200|-1|-1|0|300000|0|0|0|11|1|1|1|1 0/1|200|-1|-1|-1|100000|0|0|0|11|1|1|1|1 "
+                      "0/1|207|-1|0|0|0|-10000|0|0|11|1|1|1|1 0/1|207|0|0|0|60000|0|0|0|11|1|1|1|1 "
+                      "0/1|902|-1|-|0|-60000|0|0|0|11|1|1|1|1 0/2|203|-1|0|0|90000|0|0|0|2|1|0|0|0 "
+                      "0/2|204|-1|0|0|40000|0|0|0|2|1|0|0|0 1/101|200|-1|0|0|0|-500|0|0|9|1|0|1|0 "
+                      "1/101|201|-1|0|-1|1000|0|0|0|9|1|0|1|0 1/101|202|-1|0|0|2000|0|0|0|9|1|0|1|0 "
+                      "1/101|203|-1|0|-1|0|-500|0|0|9|1|0|1|0 1/101|203|0|0|-1|3000|0|0|0|9|1|0|1|0 "
+                      "1/101|205|-1|0|-1|5000|0|0|0|9|1|0|1|0 1/101|206|-1|0|0|0|-500|0|0|9|1|0|1|0 "
+                      "1/101|206|0|0|0|6000|0|0|0|9|1|0|1|0 1/101|207|-1|0|-1|7000|0|0|0|9|1|0|1|0 "
+                      "1/102|209|-1|0|-1|0|-500|0|0|6|1|0|1|0 1/102|209|0|0|-1|9000|0|0|0|6|1|0|1|0 "
+                      "1/102|210|-1|0|0|10000|0|0|0|6|1|0|1|0 1/102|211|-1|0|-1|11000|0|0|0|6|1|0|1|0 "
+                      "1/102|212|-1|0|0|0|-500|0|0|6|1|0|1|0 1/102|213|-1|0|-1|13000|0|0|0|6|1|0|1|0 ");
         }
     }
 
@@ -475,24 +493,37 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     const LONG kassaC = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "Kassa C"}, {"KassaTyp", "0"}});
     Sql("UPDATE Kassa SET SEPAAktiv = -1");
     const auto KontoC = [&]() {
-        return N(InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "Kassa C"}, {"DGKontoNr", "4712"},
-                                                        {"KassaNr", N(kassaC)}}));
+        return N(InsertRecord(Db(), DBID_KASSADGKONTO,
+                              {{"Bezeichnung", "Kassa C"}, {"DGKontoNr", "4712"}, {"KassaNr", N(kassaC)}}));
     };
     const LONG leaving = InsertRecord(Db(), DBID_EINAUSTRITT,
                                       {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM EinAustritt WHERE "
-                                                                "EinAustrittNr = " + N(m_ea))},
-                                       {"Eintritt", "01.09.2018"}, {"Austritt", "15.11.2018"}, {"SVMalus", "J"},
+                                                                "EinAustrittNr = " +
+                                                                N(m_ea))},
+                                       {"Eintritt", "01.09.2018"},
+                                       {"Austritt", "15.11.2018"},
+                                       {"SVMalus", "J"},
                                        {"BMGLMalus", "250000"}});
     Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "33000"}, {"AufgerolltMonat", "'2018-12-01'"}, {"MV", "700"}});
-    Record({{"SVGruppe", "208"}, {"BMGLSVLfd", "35000"}, {"Monat", "'2018-10-01'"},
-            {"AufgerolltMonat", "'2018-11-01'"}, {"MV", "300"}});
+    Record({{"SVGruppe", "208"},
+            {"BMGLSVLfd", "35000"},
+            {"Monat", "'2018-10-01'"},
+            {"AufgerolltMonat", "'2018-11-01'"},
+            {"MV", "300"}});
     // The leaver's records of an earlier month of the year are in the work
     // table (in the list of the month's record), that of the year before not.
     const std::string kontoLeaving = KontoC();
     for (const char* monat : {"'2018-11-01'", "'2018-09-01'", "'2017-11-01'"})
-        Record({{"KassaDGKontoNr", kontoLeaving}, {"EinAustrittNr", N(leaving)}, {"Dienstverh", "128"},
-                {"BMGLSVLfd", "30000"}, {"MV", "459"}, {"Monat", monat}});
-    Record({{"KassaDGKontoNr", KontoC()}, {"Dienstverh", "128"}, {"GeringfMVMonatlich", "-1"}, {"BMGLMVLfd", "30000"},
+        Record({{"KassaDGKontoNr", kontoLeaving},
+                {"EinAustrittNr", N(leaving)},
+                {"Dienstverh", "128"},
+                {"BMGLSVLfd", "30000"},
+                {"MV", "459"},
+                {"Monat", monat}});
+    Record({{"KassaDGKontoNr", KontoC()},
+            {"Dienstverh", "128"},
+            {"GeringfMVMonatlich", "-1"},
+            {"BMGLMVLfd", "30000"},
             {"MV", "460"}});
     ASSERT_TRUE(Db().BeginTrans());
     ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
@@ -516,16 +547,16 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         }
         return text;
     };
-    const std::vector<const char*> malusColumns = {"TmpListeNr", "ListeNr", "BetriebNr", "KassaNr",
-                                                   "AbrechnungNr", "Eintritt", "Austritt", "Geburtsdatum",
-                                                   "Geschlecht", "BMGLMalus", "Angestellter"};
+    const std::vector<const char*> malusColumns = {"TmpListeNr",   "ListeNr",   "BetriebNr",   "KassaNr",
+                                                   "AbrechnungNr", "Eintritt",  "Austritt",    "Geburtsdatum",
+                                                   "Geschlecht",   "BMGLMalus", "Angestellter"};
     const std::string malus = MonthRows(kMalus, malusColumns, "");
     EXPECT_EQ(MonthRows(kMalus, malusColumns, BeitragsnachweisQuelle(kMalus)), malus);
     EXPECT_EQ(std::count(malus.begin(), malus.end(), ' '), 1) << malus;
     // The employee provision of the marginal leaver: the records of the
     // month and of September.
-    const std::vector<const char*> gfColumns = {"TmpListeNr", "KassaDGKontoNr", "ListeNr", "BetriebNr", "KassaNr",
-                                                "AbrechnungNr", "Angestellter", "MV"};
+    const std::vector<const char*> gfColumns = {"TmpListeNr", "KassaDGKontoNr", "ListeNr",      "BetriebNr",
+                                                "KassaNr",    "AbrechnungNr",   "Angestellter", "MV"};
     const std::string gf = MonthRows(kGFUnterjaehrig, gfColumns, "");
     EXPECT_EQ(MonthRows(kGFUnterjaehrig, gfColumns, BeitragsnachweisQuelle(kGFUnterjaehrig)), gf);
     EXPECT_EQ(std::count(gf.begin(), gf.end(), ' '), 2) << gf;
@@ -564,7 +595,6 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     for (size_t at = sepaRows.find("|Kassa C|"); at != std::string::npos; at = sepaRows.find("|Kassa C|", at + 1))
         ++nKassaC;
     EXPECT_EQ(nKassaC, 2u);
-
 }
 
 // A month paid by the automatic payroll before 2019: the employee-provision
@@ -579,7 +609,8 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
     Sql("UPDATE Kassa SET KassaTyp = 0");
     Sql("UPDATE Dienstnehmer SET SVGruppe = " + N(kD1));
     Sql("UPDATE AutoLohnart SET Betrag = 245057 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE "
-        "EinAustrittNr = " + N(zwei) + ")");
+        "EinAustrittNr = " +
+        N(zwei) + ")");
     SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
     ui.AnswerNextMessageBox(IDYES);
     ASSERT_TRUE(AbrechnenAlle({-(m_ea + 1), -(zwei + 1)})) << Messages();
@@ -588,18 +619,23 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
     // Two marginal employees leaving in November, in two establishments.
     const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(m_ea));
     const std::string betrieb = Value("SELECT MIN(BetriebNr) FROM Betrieb");
-    const std::string filiale = N(InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale"},
-                                                                    {"GemeindeNr", Value("SELECT MIN(GemeindeNr) FROM Gemeinde")}}));
+    const std::string filiale =
+        N(InsertRecord(Db(), DBID_BETRIEB,
+                       {{"Bezeichnung", "Filiale"}, {"GemeindeNr", Value("SELECT MIN(GemeindeNr) FROM Gemeinde")}}));
     std::vector<std::string> leavers;
     for (const auto& [b, months] :
          {std::pair<std::string, std::vector<std::pair<const char*, const char*>>>{
               betrieb, {{"'2018-09-01'", "1000"}, {"'2018-10-01'", "1000"}, {"'2018-11-01'", "1001"}}},
           {filiale, {{"'2018-11-01'", "20"}}}}) {
-        const LONG ea = InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", dn}, {"Eintritt", "01.09.2018"},
-                                                             {"Austritt", "15.11.2018"}});
+        const LONG ea = InsertRecord(Db(), DBID_EINAUSTRITT,
+                                     {{"DienstnehmerNr", dn}, {"Eintritt", "01.09.2018"}, {"Austritt", "15.11.2018"}});
         for (const auto& [monat, mv] : months)
-            leavers.push_back(Record({{"EinAustrittNr", N(ea)}, {"Monat", monat}, {"BetriebNr", b},
-                                      {"Dienstverh", "128"}, {"MV", mv}, {"Angestellter", "1"}}));
+            leavers.push_back(Record({{"EinAustrittNr", N(ea)},
+                                      {"Monat", monat},
+                                      {"BetriebNr", b},
+                                      {"Dienstverh", "128"},
+                                      {"MV", mv},
+                                      {"Angestellter", "1"}}));
     }
     Sql("INSERT INTO BuchungsbelegTmp2 (BetriebNr, KassaNr, AbrechnungNr, Angestellter, Typ, Betrag) VALUES (NULL, " +
         Value("SELECT MIN(KassaNr) FROM Kassa") + ", 0, 0, 0, 12345)");
@@ -617,7 +653,8 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
     // last record of the first establishment and of 0,20 (0,005 up to 0,01)
     // on that of the second.
     EXPECT_EQ(Rows("SELECT BetriebNr, AbrechnungNr, Betrag FROM BuchungsbelegTmp2 WHERE Typ = 1 AND AbrechnungNr "
-                   "NOT IN (SELECT AbrechnungNr" + paid + ") ORDER BY ListeNr"),
+                   "NOT IN (SELECT AbrechnungNr" +
+                   paid + ") ORDER BY ListeNr"),
               betrieb + "|" + leavers[0] + "|1000 " + betrieb + "|" + leavers[1] + "|1000 " + betrieb + "|" +
                   leavers[2] + "|1001 " + betrieb + "|" + leavers[2] + "|75 " + filiale + "|" + leavers[3] + "|20 " +
                   filiale + "|" + leavers[3] + "|1 ");
@@ -632,7 +669,7 @@ TEST_F(BeitragsnachweisTest, ThePaidMonthsSumsEqualTheStoredRecords)
     const struct {
         const char* name;
         std::int32_t rate;
-    } umlagen[] = {{"KU", GetRateKUAt(nov)}, {"WF", GetRateWFAt(nov)}, {"LK", GetRateLKAt(nov)},
+    } umlagen[] = {{"KU", GetRateKUAt(nov)}, {"WF", GetRateWFAt(nov)},    {"LK", GetRateLKAt(nov)},
                    {"SW", GetRateSWAt(nov)}, {"IE", GetRateIEAt(nov, 0)}, {"NB", GetRateNBAt(nov)}};
     for (const auto& u : umlagen) {
         statement += Percent64(Sum(std::string("SELECT SUM(BMGL") + u.name + ")" + paid), u.rate);

@@ -50,8 +50,8 @@ protected:
     void SetUp() override
     {
         MainViewTest::SetUp();
-        const LONG einAustritt = SeedEmployee("1", {{"Dienstverh", "32"}, {"Angestellter", "0"},
-                                                    {"SVNr", "1234150585"}});
+        const LONG einAustritt =
+            SeedEmployee("1", {{"Dienstverh", "32"}, {"Angestellter", "0"}, {"SVNr", "1234150585"}});
         worker = std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
                                  std::to_string(einAustritt)));
         Sql("DELETE FROM EinAustritt");
@@ -72,8 +72,11 @@ protected:
     void Runs(const std::vector<std::pair<std::string, std::string>>& runs)
     {
         for (const auto& [von, bis] : runs)
-            InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", von},
-                                                  {"Austritt", bis}, {"Entgeltanspruch", bis}});
+            InsertRecord(Db(), DBID_EINAUSTRITT,
+                         {{"DienstnehmerNr", std::to_string(worker)},
+                          {"Eintritt", von},
+                          {"Austritt", bis},
+                          {"Entgeltanspruch", bis}});
     }
     // The next selection list: every row ticked, confirmed.
     void TickAll(UINT nDialog = kCasualSelection)
@@ -187,8 +190,8 @@ TEST_F(CasualExportTest, InDecember2018TheButtonSendsTheMinimumDataRegistration)
 
     ExportFromMonth(kExportAnmeldung);
     EXPECT_EQ(buttonText, "&Mindestang. exportieren");
-    EXPECT_EQ(selections, std::vector<std::string>{
-                              "Mindestangaben-Anmeldung für fallweise (tageweise) Beschäftigte exportieren"});
+    EXPECT_EQ(selections,
+              std::vector<std::string>{"Mindestangaben-Anmeldung für fallweise (tageweise) Beschäftigte exportieren"});
     const std::vector<std::string> lines = FileLines(file);
     ASSERT_EQ(lines.size(), 4u) << Messages();
     ExpectFrame(lines, "05", 450);
@@ -232,9 +235,9 @@ TEST_F(CasualExportTest, BeforeTheirLaterFormsTheRecordsCarryTheDaysOfTheMonth)
     // Its header is dated by the export's creation.
     CDateTime today;
     today.SetNow();
-    EXPECT_EQ(lines[0].substr(30, 8), FormatSafe("%02u%02u%04u", static_cast<unsigned>(today.m_nDay),
-                                                 static_cast<unsigned>(today.m_nMonth),
-                                                 static_cast<unsigned>(today.m_nYear)));
+    EXPECT_EQ(lines[0].substr(30, 8),
+              FormatSafe("%02u%02u%04u", static_cast<unsigned>(today.m_nDay), static_cast<unsigned>(today.m_nMonth),
+                         static_cast<unsigned>(today.m_nYear)));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM EinAustritt WHERE AnmeldungExportAm IS NOT NULL"), "2");
 
     // Its cancellation clears the stamps again.

@@ -17,8 +17,10 @@ protected:
     // condition on the employee, in cents.
     long long Stored(const std::string& expression, const std::string& where)
     {
-        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung AS A JOIN EinAustritt AS E ON "
-                                    "A.EinAustrittNr = E.EinAustrittNr WHERE A.Monat = '2026-03-01' AND " + where);
+        const std::string v = Value("SELECT SUM(" + expression +
+                                    ") FROM Abrechnung AS A JOIN EinAustritt AS E ON "
+                                    "A.EinAustrittNr = E.EinAustrittNr WHERE A.Monat = '2026-03-01' AND " +
+                                    where);
         return v.empty() ? 0 : std::stoll(v);
     }
 };
@@ -34,15 +36,19 @@ TEST_F(ChamberAndCasualTest, TheChamberSettlementListsEveryLevyOfTheMonthPerEsta
     TRecordValues berger = levy;
     berger.insert(berger.end(), {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"TitelVorne", "Dr."}});
     const LONG bergerEa = SeedEmployee("2", berger);
-    const LONG maier = SeedEmployee("3", {{"Nachname", "Maier"}, {"Vorname", "Clara"}, {"AKU", "J"},
-                                          {"AKUProzent", "0,75"}, {"AKUMinimum", "30,00"}});
+    const LONG maier = SeedEmployee(
+        "3",
+        {{"Nachname", "Maier"}, {"Vorname", "Clara"}, {"AKU", "J"}, {"AKUProzent", "0,75"}, {"AKUMinimum", "30,00"}});
     const LONG moser = SeedEmployee("4", {{"Nachname", "Moser"}, {"Vorname", "Max"}});
     Sql("UPDATE Lohnart SET AKU = -1 WHERE Nr = '9100'");
     Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(EmployeeOf(bergerEa)));
     const std::string gemeinde = Value("SELECT GemeindeNr FROM Betrieb");
-    const LONG buero = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Büro"}, {"Strasse", "Anichstraße 5"},
-                                                         {"PLZ", "6020"}, {"Ort", "Innsbruck"},
-                                                         {"GemeindeNr", gemeinde}});
+    const LONG buero = InsertRecord(Db(), DBID_BETRIEB,
+                                    {{"Bezeichnung", "Büro"},
+                                     {"Strasse", "Anichstraße 5"},
+                                     {"PLZ", "6020"},
+                                     {"Ort", "Innsbruck"},
+                                     {"GemeindeNr", gemeinde}});
     Sql("UPDATE Betrieb SET Strasse = 'Gewerbestraße 3', PLZ = '6060', Ort = 'Hall' WHERE BetriebNr <> " + N(buero));
     Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(buero) + " WHERE DienstnehmerNr = " + N(EmployeeOf(maier)));
     PayMonths({huber, bergerEa, maier, moser}, 3, 3);
@@ -80,8 +86,12 @@ TEST_F(ChamberAndCasualTest, TheChamberSettlementListsEveryLevyOfTheMonthPerEsta
         EXPECT_NE(office.find(p), std::string::npos) << p << "\n" << office;
 
     const std::string workshop = PageText(file, 2);
-    present = {"Werkstatt\n", "Gewerbestraße 3\n", "6060 Hall\n", Line("Huber Anna", huber),
-               Line("Berger Bernd Dr.", bergerEa), "Seite: 2"};
+    present = {"Werkstatt\n",
+               "Gewerbestraße 3\n",
+               "6060 Hall\n",
+               Line("Huber Anna", huber),
+               Line("Berger Bernd Dr.", bergerEa),
+               "Seite: 2"};
     for (const std::string& sum :
          Sums("E.DienstnehmerNr IN (" + N(EmployeeOf(huber)) + ", " + N(EmployeeOf(bergerEa)) + ")"))
         present.push_back(sum);
@@ -99,36 +109,49 @@ TEST_F(ChamberAndCasualTest, TheNetPayConfirmationListsTheRunsOfACasualWorker)
 {
     Sql("UPDATE Firma SET Bezeichnung = 'Alpenhof GmbH', Strasse = 'Marktplatz 1', PLZ = '6020', Ort = 'Innsbruck'");
     const LONG monthly = SeedEmployee("1");
-    const LONG seeded = SeedEmployee("5", {{"Nachname", "Gruber"}, {"Vorname", "Sepp"}, {"Dienstverh", "32"},
-                                           {"Angestellter", "0"}, {"SVNr", "1234150585"},
-                                           {"Strasse", "Bahnhofstraße"}, {"Hausnummer", "7"}, {"StockTuer", "2"},
-                                           {"PLZ", "6020"}, {"Ort", "Innsbruck"}});
+    const LONG seeded = SeedEmployee("5", {{"Nachname", "Gruber"},
+                                           {"Vorname", "Sepp"},
+                                           {"Dienstverh", "32"},
+                                           {"Angestellter", "0"},
+                                           {"SVNr", "1234150585"},
+                                           {"Strasse", "Bahnhofstraße"},
+                                           {"Hausnummer", "7"},
+                                           {"StockTuer", "2"},
+                                           {"PLZ", "6020"},
+                                           {"Ort", "Innsbruck"}});
     const LONG worker = EmployeeOf(seeded);
     Sql("DELETE FROM EinAustritt WHERE EinAustrittNr = " + N(seeded));
     std::vector<LONG> runs;
     for (const auto& [von, bis] : std::vector<std::pair<std::string, std::string>>{
              {"03.03.2026", "04.03.2026"}, {"10.03.2026", "10.03.2026"}, {"23.03.2026", "25.03.2026"}})
-        runs.push_back(InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", N(worker)}, {"Eintritt", von},
-                                                             {"Austritt", bis}, {"Entgeltanspruch", bis}}));
+        runs.push_back(InsertRecord(
+            Db(), DBID_EINAUSTRITT,
+            {{"DienstnehmerNr", N(worker)}, {"Eintritt", von}, {"Austritt", bis}, {"Entgeltanspruch", bis}}));
     std::vector<LONG> all = runs;
     all.push_back(monthly);
     PayMonths(all, 3, 3);
     const std::string casual = "E.DienstnehmerNr = " + N(worker) + " AND (A.Dienstverh % 64) >= 32";
     ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung AS A JOIN EinAustritt AS E ON A.EinAustrittNr = "
-                    "E.EinAustrittNr WHERE " + casual),
-              "3") << Messages();
+                    "E.EinAustrittNr WHERE " +
+                    casual),
+              "3")
+        << Messages();
 
     // The one worker listed is printed without a selection.
-    const std::string file = PrintFromMenu(
-        {"D&ruck", "&Monatsauswertungen", "Nettolohnbestätigung AMS für tageweise Beschäftigte"}, "ams.pdf");
+    const std::string file =
+        PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Nettolohnbestätigung AMS für tageweise Beschäftigte"},
+                      "ams.pdf");
     ASSERT_FALSE(file.empty()) << Messages();
     EXPECT_EQ(PdfInfo(file, "Pages"), "1");
     Screenshot(file, "print-nettolohnbestaetigung-ams", 100);
 
     const std::string text = PageText(file, 1);
     std::vector<std::string> present = {"Nettolohnbestätigung AMS für tageweise Beschäftigte für März 2026",
-                                        "Dienstgeber: Alpenhof GmbH\n", "Marktplatz 1\n",
-                                        "Dienstnehmer: Sepp Gruber\n", "Bahnhofstraße 7/2\n", "6020 Innsbruck\n",
+                                        "Dienstgeber: Alpenhof GmbH\n",
+                                        "Marktplatz 1\n",
+                                        "Dienstnehmer: Sepp Gruber\n",
+                                        "Bahnhofstraße 7/2\n",
+                                        "6020 Innsbruck\n",
                                         "SV-Nummer: 1234150585 Geburtsdatum: 15.05.1985\n",
                                         "Wir bestätigen, dass die oben genannte Person im Monat März 2026"};
     // Each run as stored, then the sums of the month.

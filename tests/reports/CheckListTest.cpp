@@ -108,8 +108,8 @@ TEST_F(CheckListTest, TheMBGMCheckListPrintsWhatTheDialogShowed)
         const std::vector<std::string> c = Cells(row);
         ASSERT_EQ(c.size(), 8u) << row;
         EXPECT_FALSE(c[7].empty()) << row;
-        EXPECT_NE(text.find(Line({c[0], c[2] + " " + c[1], c[3], c[5], c[6], c[7]})), std::string::npos)
-            << row << "\n" << text;
+        EXPECT_NE(text.find(Line({c[0], c[2] + " " + c[1], c[3], c[5], c[6], c[7]})), std::string::npos) << row << "\n"
+                                                                                                         << text;
     }
     EXPECT_TRUE(reopened);
     EXPECT_EQ(Messages(), "");
@@ -188,7 +188,9 @@ TEST_F(CheckListTest, TheQuickPrintRunsTheChosenPrintouts)
     const std::string text = Text(file, "print-quick-print");
     EXPECT_NE(text.find("Betriebe - Liste"), std::string::npos) << text;
     EXPECT_NE(text.find("Werkstatt"), std::string::npos) << text;
-    EXPECT_EQ(Messages(), "Dieser Ausdruck ist in dieser Version noch nicht verfügbar:\r\n9300 Arbeits- und Entgeltbestätigung für Wochengeld\n");
+    EXPECT_EQ(
+        Messages(),
+        "Dieser Ausdruck ist in dieser Version noch nicht verfügbar:\r\n9300 Arbeits- und Entgeltbestätigung für Wochengeld\n");
 }
 
 // With the preview on, the quick print starts each printout only when the

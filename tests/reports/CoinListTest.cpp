@@ -64,10 +64,12 @@ TEST_F(CoinListTest, TheCoinListCountsTheNotesAndCoinsOfEveryCashPaidNetPay)
 TEST_F(CoinListTest, TheCostCentreEvaluationShowsEveryShareOfAWageType)
 {
     const LONG eins = SeedEmployee("1");
-    const LONG praemie = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9300"}, {"Bezeichnung", "Prämie"}, {"SV", "1"},
-                                                           {"LSt", "1"}, {"Brutto", "J"}});
-    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(Employee(eins))}, {"LohnartNr", N(praemie)},
-                                          {"Betrag", "100,01"}, {"Maerz", "J"}});
+    const LONG praemie =
+        InsertRecord(Db(), DBID_LOHNART,
+                     {{"Nr", "9300"}, {"Bezeichnung", "Prämie"}, {"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}});
+    InsertRecord(
+        Db(), DBID_AUTOLOHNART,
+        {{"DienstnehmerNr", N(Employee(eins))}, {"LohnartNr", N(praemie)}, {"Betrag", "100,01"}, {"Maerz", "J"}});
     PayMarch({eins});
     const std::string abrechnung = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
     std::vector<LONG> kostenstellen;
@@ -98,8 +100,8 @@ TEST_F(CoinListTest, TheCostCentreEvaluationShowsEveryShareOfAWageType)
     EXPECT_NE(text.find("Kostenstellenauswertung nach Lohnarten"), std::string::npos) << text;
     EXPECT_NE(text.find("März 2026"), std::string::npos) << text;
     // Share rows: the first carries the wage type's total, then the share.
-    EXPECT_NE(text.find("Kostenstellenauswertung nach Lohnarten von Jänner 2026 bis Dezember 2026"),
-              std::string::npos) << text;
+    EXPECT_NE(text.find("Kostenstellenauswertung nach Lohnarten von Jänner 2026 bis Dezember 2026"), std::string::npos)
+        << text;
     // Each share is rounded on its own, half a cent up: 50,01 twice.
     for (const char* line : {"9100 Gehalt 100 Abteilung 100 1.500,00\n", "Summe Gehalt 3.000,00\n",
                              "9300 Prämie 100 Abteilung 100 50,01\n", "200 Abteilung 200 50,01\n",

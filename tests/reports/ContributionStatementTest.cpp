@@ -22,10 +22,12 @@ namespace {
 constexpr LONG kAngestellter = 200;  // the contribution group of salaried employees, 2018
 const CDateTime kNovember(2018, 11, 1);
 
-const std::vector<std::string> kContributionExportMenu = {"&Export", "&Krankenkasse", "Frühere Exporte", "Beitragsnachweisung..."};
+const std::vector<std::string> kContributionExportMenu = {"&Export", "&Krankenkasse", "Frühere Exporte",
+                                                          "Beitragsnachweisung..."};
 const std::vector<std::string> kStorno = {"&Export", "&Krankenkasse", "Frühere Exporte",
                                           "Storno-Beitragsnachweisung..."};
-const std::vector<std::string> kPrint = {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Beitragsnachweisung..."};
+const std::vector<std::string> kPrint = {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke",
+                                         "Beitragsnachweisung..."};
 
 // ---- the records of the data carrier, by their positions ---------------------------------------
 
@@ -68,9 +70,9 @@ struct Tail {
 };
 Tail TailOf(const std::string& record)
 {
-    return {Digits(record, 1042, 5), Digits(record, 1052, 5), Digits(record, 1062, 9), Digits(record, 1119, 11),
-            Digits(record, 1135, 11), Digits(record, 1146, 11), Digits(record, 1157, 11), Digits(record, 1168, 11),
-            Digits(record, 1179, 11)};
+    return {Digits(record, 1042, 5),  Digits(record, 1052, 5),  Digits(record, 1062, 9),
+            Digits(record, 1119, 11), Digits(record, 1135, 11), Digits(record, 1146, 11),
+            Digits(record, 1157, 11), Digits(record, 1168, 11), Digits(record, 1179, 11)};
 }
 
 class ContributionStatementTest : public SVExportTest {
@@ -87,22 +89,26 @@ protected:
         // Gruber is marginally employed, pays her provision yearly and
         // leaves in November.
         Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = 0, GeringfMVMonatlich = 0, MV = 1001 WHERE "
-            "EinAustrittNr = " + N(m_gruber));
+            "EinAustrittNr = " +
+            N(m_gruber));
         Sql("UPDATE EinAustritt SET Austritt = '2018-11-15' WHERE EinAustrittNr = " + N(m_gruber));
         // The insolvency levy and the housing contribution on the pay, the
         // latter a cent off for the balancing to settle.
         Sql("UPDATE Abrechnung SET BMGLIE = BMGLSVLfd, IE = (BMGLSVLfd * " + N(GetRateIEAt(kNovember, 0)) +
             " + 5000) / 10000, BMGLWF = BMGLSVLfd, WF = (BMGLSVLfd * " + N(GetRateWFAt(kNovember)) +
             " + 5000) / 10000 + 1, MV = (BMGLSVLfd * 153 + 5000) / 10000 WHERE Monat = '2018-11-01' AND "
-            "EinAustrittNr <> " + N(m_gruber));
+            "EinAustrittNr <> " +
+            N(m_gruber));
         ui.ClearMessages();
     }
 
     // The month's records of the salaried employees paid monthly.
     long long Stored(const std::string& expression)
     {
-        return std::stoll(Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE Monat = '2018-11-01' AND "
-                                "EinAustrittNr IN (" + N(m_huber) + ", " + N(m_maier) + ")"));
+        return std::stoll(Value("SELECT SUM(" + expression +
+                                ") FROM Abrechnung WHERE Monat = '2018-11-01' AND "
+                                "EinAustrittNr IN (" +
+                                N(m_huber) + ", " + N(m_maier) + ")"));
     }
 
     LONG m_huber = 0, m_maier = 0, m_gruber = 0;
@@ -157,7 +163,7 @@ TEST_F(ContributionStatementTest, TheStatementsRecordsCarryTheStoredContribution
     const struct {
         const char* code;
         std::int32_t rate;
-    } rates[] = {{"KU", GetRateKUAt(kNovember)}, {"WF", GetRateWFAt(kNovember)}, {"LK", GetRateLKAt(kNovember)},
+    } rates[] = {{"KU", GetRateKUAt(kNovember)}, {"WF", GetRateWFAt(kNovember)},    {"LK", GetRateLKAt(kNovember)},
                  {"SW", GetRateSWAt(kNovember)}, {"IE", GetRateIEAt(kNovember, 0)}, {"NB", GetRateNBAt(kNovember)}};
     long long levies = 0, storedLevies = 0;
     int slot = 0;
@@ -184,7 +190,8 @@ TEST_F(ContributionStatementTest, TheStatementsRecordsCarryTheStoredContribution
         std::stoll(Value("SELECT SUM(Betrag) FROM BuchungsbelegTmp2 WHERE AbrechnungNr = 0 AND BetriebNr IS NULL"));
     Db().Rollback();
     const long long stored = Stored("IFNULL(DNASVLfd, 0) + IFNULL(DGASVLfd, 0) + IFNULL(DNASVSZ, 0) + "
-                                    "IFNULL(DGASVSZ, 0)") + storedLevies;
+                                    "IFNULL(DGASVSZ, 0)") +
+                             storedLevies;
     ASSERT_NE(stored, 0);
     EXPECT_EQ(contributions + levies - balancing, stored);
 
@@ -233,7 +240,8 @@ TEST_F(ContributionStatementTest, TheStatementPrintsItsFormAndIsRefusedFrom2019)
     const std::string before = Messages();
     std::filesystem::remove(App().GetGkkdfuTxtPath());
     EXPECT_TRUE(Driver().ChooseMenuItem(kContributionExportMenu));
-    EXPECT_NE(Messages().find("Die Meldung einer Beitragsnachweisung ist nur bis Dezember 2018 möglich.", before.size()),
+    EXPECT_NE(Messages().find("Die Meldung einer Beitragsnachweisung ist nur bis Dezember 2018 möglich.",
+                              before.size()),
               std::string::npos)
         << Messages();
     EXPECT_FALSE(std::filesystem::exists(App().GetGkkdfuTxtPath()));
@@ -243,9 +251,9 @@ TEST_F(ContributionStatementTest, TheStatementPrintsItsFormAndIsRefusedFrom2019)
 // reports to the insurers is offered on a file that holds their data.
 TEST_F(ContributionStatementTest, EveryCommandOfTheInsurersReportsIsOffered)
 {
-    for (UINT command : {40417u, 40418u, 40419u, 40479u, 40481u, 40486u, 40488u, 40498u, 40514u, 40524u, 40532u,
-                         40538u, 41552u, 41553u, 41554u, 41577u, 41578u, 41589u, 41591u, 41593u, 41594u, 41608u,
-                         41615u, 41633u, 41634u, 41645u, 41646u, 41651u})
+    for (UINT command : {40417u, 40418u, 40419u, 40479u, 40481u, 40486u, 40488u, 40498u, 40514u, 40524u,
+                         40532u, 40538u, 41552u, 41553u, 41554u, 41577u, 41578u, 41589u, 41591u, 41593u,
+                         41594u, 41608u, 41615u, 41633u, 41634u, 41645u, 41646u, 41651u})
         EXPECT_TRUE(View().IsCommandEnabled(command)) << command;
 }
 
@@ -254,8 +262,8 @@ TEST_F(ContributionStatementTest, EveryCommandOfTheInsurersReportsIsOffered)
 // the year at the group's rate.
 TEST_F(ContributionStatementTest, TheMarginalEmployeesYearlyStatementCarriesTheirYear)
 {
-    const std::vector<std::string> records =
-        ExportRecords({"&Export", "&Krankenkasse", "Frühere Exporte", "Beitragsnachweisung (geringfügig Beschäftigte)..."});
+    const std::vector<std::string> records = ExportRecords({"&Export", "&Krankenkasse", "Frühere Exporte",
+                                                            "Beitragsnachweisung (geringfügig Beschäftigte)..."});
     ASSERT_EQ(records.size(), 3u) << Messages();
     const std::string& r = records[1];
     EXPECT_EQ(r.substr(0, 2), "20");
@@ -264,7 +272,8 @@ TEST_F(ContributionStatementTest, TheMarginalEmployeesYearlyStatementCarriesThei
     const std::string text = GetBeitragsgruppeText(kAngestellter, kNovember, &rate);
     const GroupSlot slot = Slot(r, 0);
     const long long bases = std::stoll(Value("SELECT SUM(IFNULL(BMGLSVLfd, 0) + IFNULL(BMGLSVSZ, 0)) FROM Abrechnung "
-                                             "WHERE EinAustrittNr = " + N(m_gruber)));
+                                             "WHERE EinAustrittNr = " +
+                                             N(m_gruber)));
     ASSERT_GT(bases, 0);
     EXPECT_EQ(slot.code, text);
     EXPECT_EQ(slot.current + slot.special, bases);

@@ -52,11 +52,12 @@ protected:
     {
         const LONG verwaltung = Insert("INSERT INTO Kostenstelle (Nr, Bezeichnung) VALUES ('10', 'Verwaltung')",
                                        "Kostenstelle", "KostenstelleNr");
-        const LONG lager = Insert("INSERT INTO Kostenstelle (Nr, Bezeichnung) VALUES ('20', 'Lager')",
-                                  "Kostenstelle", "KostenstelleNr");
+        const LONG lager = Insert("INSERT INTO Kostenstelle (Nr, Bezeichnung) VALUES ('20', 'Lager')", "Kostenstelle",
+                                  "KostenstelleNr");
         const LONG huber = SeedEmployee("7", {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
-        const LONG berger = SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"},
-                                               {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
+        const LONG berger = SeedEmployee(
+            "8",
+            {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
         const std::string huberDn = Employee(huber), bergerDn = Employee(berger);
         Sql("UPDATE AutoLohnart SET Betrag = 300001 WHERE DienstnehmerNr = " + huberDn);
         const std::tuple<std::string, LONG, int> shares[] = {
@@ -83,8 +84,8 @@ protected:
         Sums sums{};
         const char* columns[] = {"Brutto", "-SVGesamt", "-LStGesamt", "-SonstAbzuege", "Netto", "DGASV + AufrDGASV"};
         for (size_t i = 0; i < std::size(columns); ++i) {
-            const std::string v = Value(std::string("SELECT SUM(") + columns[i] + ") FROM Abrechnung WHERE " +
-                                        months + " AND AufrollungAbrechnungNr IS NULL");
+            const std::string v = Value(std::string("SELECT SUM(") + columns[i] + ") FROM Abrechnung WHERE " + months +
+                                        " AND AufrollungAbrechnungNr IS NULL");
             sums[i] = v.empty() ? 0 : std::stoll(v);
         }
         return sums;
@@ -136,8 +137,7 @@ TEST_F(CostCentreJournalTest, TheYearlyJournalByCostCentreSumsTheYearsRecords)
     ASSERT_FALSE(file.empty()) << Messages();
     const std::string text = PdfText(file);
     for (const char* p : {"Lohnjournal Kostenstellen", "für 2026", "10 Verwaltung", "20 Lager",
-                          "7 Anna Huber 4.500,03 ", "7 Anna Huber 4.500,00 ", "8 Bernd Berger 9.000,00 ",
-                          "90/90"})
+                          "7 Anna Huber 4.500,03 ", "7 Anna Huber 4.500,00 ", "8 Bernd Berger 9.000,00 ", "90/90"})
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
     ExpectTotals(text, Stored("YEAR(Monat) = 2026"), 2);
     Screenshot(file, "print-payroll-journal-cost-centres-year");
@@ -158,12 +158,13 @@ TEST_F(CostCentreJournalTest, TheYearlyJournalOfTheEstablishmentsSumsTheYearWith
     for (int month = 1; month <= 3; ++month)
         kommSt += (std::stoll(Value("SELECT SUM(BMGLKommSt) FROM Abrechnung WHERE Monat = '2026-0" + N(month) +
                                     "-01' AND EinAustrittNr = (SELECT MIN(EinAustrittNr) FROM EinAustritt)")) *
-                       3 + 50) /
+                       3 +
+                   50) /
                   100;
-    for (const std::string& p : {std::string("Lohnjournal Betrieb"), std::string("von Jänner 2026 bis Dezember 2026"),
-                                 std::string("Werkstatt"), std::string("7 Anna Huber 9.000,03 "),
-                                 std::string("8 Bernd Berger 9.000,00 "), std::string(" " + Euro(kommSt) + " "),
-                                 std::string("90/90")})
+    for (const std::string& p :
+         {std::string("Lohnjournal Betrieb"), std::string("von Jänner 2026 bis Dezember 2026"),
+          std::string("Werkstatt"), std::string("7 Anna Huber 9.000,03 "), std::string("8 Bernd Berger 9.000,00 "),
+          std::string(" " + Euro(kommSt) + " "), std::string("90/90")})
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
     EXPECT_EQ(text.find("Die tatsächlichen Beträge von DB und DZ"), std::string::npos);
     ExpectTotals(text, Stored("YEAR(Monat) = 2026"), 1);
@@ -187,8 +188,7 @@ TEST_F(CostCentreJournalTest, TheMonthlyQueryHasALinePerRecordAndShare)
     ASSERT_TRUE(query.Open()) << Messages();
     std::string lines;
     for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
-        lines += ReadText(&query, "KoStNr") + "|" + ReadText(&query, "Nr") + "|" +
-                 N(ReadMoney(&query, "Brutto")) + " ";
+        lines += ReadText(&query, "KoStNr") + "|" + ReadText(&query, "Nr") + "|" + N(ReadMoney(&query, "Brutto")) + " ";
     EXPECT_EQ(lines, "10|7|150001 20|7|150000 20|8|300000 ");
 }
 
@@ -205,12 +205,13 @@ TEST_F(CostCentreJournalTest, TheYearsShareOfAMarginalEmployeeIsSplitInDecember)
     for (int month = 4; month <= 12; ++month) {
         CopyRecordToMonth(march, month);
         Sql("INSERT INTO AbrKoStAnteil (AbrechnungNr, KostenstelleNr, AnteilSatz) SELECT (SELECT MAX(AbrechnungNr) "
-            "FROM Abrechnung), KostenstelleNr, AnteilSatz FROM AbrKoStAnteil WHERE AbrechnungNr = " + march +
-            " ORDER BY AbrKostAnteilNr");
+            "FROM Abrechnung), KostenstelleNr, AnteilSatz FROM AbrKoStAnteil WHERE AbrechnungNr = " +
+            march + " ORDER BY AbrKostAnteilNr");
     }
     // Employer share 100,01 with a contribution of 10,00 each month.
     Sql("UPDATE Abrechnung SET Dienstverh = 128, DGASV = 10001, AufrDGASV = 0, MV = 1000, GeringfMonatlich = 0, "
-        "GeringfMVMonatlich = 0 WHERE EinAustrittNr = " + huber);
+        "GeringfMVMonatlich = 0 WHERE EinAustrittNr = " +
+        huber);
     CDBData query(kMonthByCostCentre, &Db());
     CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 12, 1);
     CTypePtr<CByte>(&query, 1) = 2;

@@ -23,7 +23,10 @@ namespace {
 
 enum class Route { Menu, Accelerator, Toolbar };
 
-CListCtrl& ListOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
+CListCtrl& ListOf(CDialog& d)
+{
+    return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
+}
 
 class EmployeeMenuEndToEndTest : public MainViewTest {
 protected:

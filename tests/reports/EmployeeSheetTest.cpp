@@ -20,21 +20,30 @@ protected:
     // and a second, later entry; Bernd Berger (8) retired.
     void SeedEmployees()
     {
-        const LONG huber = SeedEmployee("7", {{"Beruf", "Buchhalterin"}, {"Strasse", "Museumstraße"},
-                                              {"Hausnummer", "12"}, {"Land", "A"}, {"PLZ", "6020"},
-                                              {"Ort", "Innsbruck"}, {"SVNr", "1234150585"}, {"Geschlecht", "1"},
-                                              {"Telefon1", "0512 123456"}, {"EMail", "anna.huber@example.at"},
-                                              {"KU", "J"}, {"UeberweisungsTyp", "1"},
-                                              {"SEPAIBAN", "AT611904300234573201"}, {"SEPABIC", "BKAUATWW"},
-                                              {"Bank", "Bank Austria"}, {"Bemerkung", "Schlüssel Lager"}});
+        const LONG huber = SeedEmployee("7", {{"Beruf", "Buchhalterin"},
+                                              {"Strasse", "Museumstraße"},
+                                              {"Hausnummer", "12"},
+                                              {"Land", "A"},
+                                              {"PLZ", "6020"},
+                                              {"Ort", "Innsbruck"},
+                                              {"SVNr", "1234150585"},
+                                              {"Geschlecht", "1"},
+                                              {"Telefon1", "0512 123456"},
+                                              {"EMail", "anna.huber@example.at"},
+                                              {"KU", "J"},
+                                              {"UeberweisungsTyp", "1"},
+                                              {"SEPAIBAN", "AT611904300234573201"},
+                                              {"SEPABIC", "BKAUATWW"},
+                                              {"Bank", "Bank Austria"},
+                                              {"Bemerkung", "Schlüssel Lager"}});
         const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(huber));
         Sql("UPDATE EinAustritt SET Austritt = '2024-06-30' WHERE EinAustrittNr = " + N(huber));
         InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", dn}, {"Eintritt", "01.02.2025"}});
         const LONG zulage = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9200"}, {"Bezeichnung", "Zulage"}});
         InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", dn}, {"LohnartNr", N(zulage)}, {"Betrag", "123,45"}});
-        const LONG bank = InsertRecord(Db(), DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"},
-                                                              {"SEPAIBAN", "AT483800000012345678"},
-                                                              {"SEPABIC", "RZSTAT2G"}});
+        const LONG bank =
+            InsertRecord(Db(), DBID_BANKKONTO,
+                         {{"Bezeichnung", "Hausbank"}, {"SEPAIBAN", "AT483800000012345678"}, {"SEPABIC", "RZSTAT2G"}});
         Sql("UPDATE Dienstnehmer SET BankKontoNr = " + N(bank) + " WHERE DienstnehmerNr = " + dn);
         SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"ausgereiht", "J"}});
     }
@@ -50,15 +59,38 @@ TEST_F(EmployeeSheetTest, TheSheetPrintsTheEmployeesDataFromTheMenu)
         PrintFromMenu({"D&ruck", "&Stammdaten", "&Dienstnehmer - Stammblatt"}, "stammblatt.pdf", false);
     ASSERT_FALSE(file.empty()) << Messages();
     const std::string text = PdfText(file);
-    for (const char* p :
-         {"Dienstnehmer - Stammblatt", "Persönliche Daten", "Nr: 7", "Beruf: Buchhalterin", "Name: Anna Huber",
-          "Betrieb: Werkstatt", "Geb.-Datum: 15.05.1985", "Straße: Museumstraße 12", "Telefon 1: 0512 123456",
-          "Anschrift: A-6020 Innsbruck", "Geschlecht: weiblich", "E-Mail: anna.huber@example.at",
-          "Eintritt: 01.02.2025", "Sozialversicherung", "Krankenkasse: 123456 ÖGK Tirol", "SVNr: 1234150585",
-          "Arb.-Ang.: Angestellter", "KU: Ja", "Abgaben", "Löhne", "Automatische Lohnarten:", "9100 Gehalt 3.000,00",
-          "9200 Zulage 123,45", "Bankverbindung", "IBAN: AT611904300234573201", "BIC/Swift: BKAUATWW",
-          "Auszahlungskonto: AT483800000012345678, RZSTAT2G, Hausbank", "Urlaub", "Vorbezüge", "Bemerkungen",
-          "Schlüssel Lager", "Seite: 1"})
+    for (const char* p : {"Dienstnehmer - Stammblatt",
+                          "Persönliche Daten",
+                          "Nr: 7",
+                          "Beruf: Buchhalterin",
+                          "Name: Anna Huber",
+                          "Betrieb: Werkstatt",
+                          "Geb.-Datum: 15.05.1985",
+                          "Straße: Museumstraße 12",
+                          "Telefon 1: 0512 123456",
+                          "Anschrift: A-6020 Innsbruck",
+                          "Geschlecht: weiblich",
+                          "E-Mail: anna.huber@example.at",
+                          "Eintritt: 01.02.2025",
+                          "Sozialversicherung",
+                          "Krankenkasse: 123456 ÖGK Tirol",
+                          "SVNr: 1234150585",
+                          "Arb.-Ang.: Angestellter",
+                          "KU: Ja",
+                          "Abgaben",
+                          "Löhne",
+                          "Automatische Lohnarten:",
+                          "9100 Gehalt 3.000,00",
+                          "9200 Zulage 123,45",
+                          "Bankverbindung",
+                          "IBAN: AT611904300234573201",
+                          "BIC/Swift: BKAUATWW",
+                          "Auszahlungskonto: AT483800000012345678, RZSTAT2G, Hausbank",
+                          "Urlaub",
+                          "Vorbezüge",
+                          "Bemerkungen",
+                          "Schlüssel Lager",
+                          "Seite: 1"})
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
     for (const char* p : {"Berger", "30.06.2024", "Seite: 2"})
         EXPECT_EQ(text.find(p), std::string::npos) << p << "\n" << text;
@@ -73,13 +105,14 @@ TEST_F(EmployeeSheetTest, TheQueryHasARowPerAutomaticWageTypeOfTheLatestEntry)
     SeedEmployees();
     const LONG ohne = SeedEmployee("9", {{"Nachname", "Ohne"}, {"Vorname", "Otto"}});
     Sql("DELETE FROM AutoLohnart WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE "
-        "EinAustrittNr = " + N(ohne) + ")");
+        "EinAustrittNr = " +
+        N(ohne) + ")");
     CDBData query(kSheetQuery, &Db());
     ASSERT_TRUE(query.Open()) << Messages();
     std::string rows;
     for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
-        rows += ReadText(&query, "Nr") + "|" + ReadText(&query, "Eintritt") + "|" +
-                ReadText(&query, "LohnartNr") + "|" + ReadText(&query, "KassaBezeichnung") + " ";
+        rows += ReadText(&query, "Nr") + "|" + ReadText(&query, "Eintritt") + "|" + ReadText(&query, "LohnartNr") +
+                "|" + ReadText(&query, "KassaBezeichnung") + " ";
     EXPECT_EQ(rows, "7|01.02.2025|9100|ÖGK Tirol 7|01.02.2025|9200|ÖGK Tirol 9|01.03.2015||ÖGK Tirol ");
 }
 
@@ -96,9 +129,9 @@ TEST_F(EmployeeSheetTest, TheGenderFieldsFollowTheStoredValue)
         const char* diversExp;
     };
     const Case cases[] = {
-        {"0", "männlich", "1", "N", ""},    {"1", "weiblich", "2", "J", ""},
-        {"2", "divers", "3", "N", "J"},     {"3", "offen", "4", "N", "J"},   {"4", "inter", "6", "N", "J"},
-        {"5", "k.A.", "7", "N", "J"},       {"9", "", "7", "N", "J"},
+        {"0", "männlich", "1", "N", ""}, {"1", "weiblich", "2", "J", ""}, {"2", "divers", "3", "N", "J"},
+        {"3", "offen", "4", "N", "J"},   {"4", "inter", "6", "N", "J"},   {"5", "k.A.", "7", "N", "J"},
+        {"9", "", "7", "N", "J"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

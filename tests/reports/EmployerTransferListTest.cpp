@@ -53,18 +53,24 @@ protected:
         m_huber = SeedEmployee("7", liable);
         const LONG wien = InsertRecord(Db(), DBID_GEMEINDE,
                                        {{"Bezeichnung", "Wien"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)}});
-        const LONG filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", N(wien)}});
+        const LONG filiale =
+            InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", N(wien)}});
         TRecordValues berger = liable;
-        berger.insert(berger.end(), {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"UBahnSt", "J"},
-                                     {"BetriebNr", N(filiale)}, {"GemeindeArbeitsstaetteNr", N(wien)}});
+        berger.insert(berger.end(), {{"Nachname", "Berger"},
+                                     {"Vorname", "Bernd"},
+                                     {"UBahnSt", "J"},
+                                     {"BetriebNr", N(filiale)},
+                                     {"GemeindeArbeitsstaetteNr", N(wien)}});
         m_berger = SeedEmployee("8", berger);
         Sql("UPDATE Gemeinde SET Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '210045', GemeindeNummer = '789', "
-            "BankKontoNr = " + m_hausbank + " WHERE Bezeichnung = 'Innsbruck'");
+            "BankKontoNr = " +
+            m_hausbank + " WHERE Bezeichnung = 'Innsbruck'");
         Sql("UPDATE Gemeinde SET Bank = 'Bank Austria', SEPABIC = 'BKAUATWW', SEPAIBAN = 'AT611200000696212729', "
-            "SEPAAktiv = -1, GemeindeNummer = '123', GemeindeNummerUBahnSt = '456', BankKontoNr = " + m_hausbank +
-            " WHERE Bezeichnung = 'Wien'");
+            "SEPAAktiv = -1, GemeindeNummer = '123', GemeindeNummerUBahnSt = '456', BankKontoNr = " +
+            m_hausbank + " WHERE Bezeichnung = 'Wien'");
         Sql("UPDATE Firma SET FABezeichnung = 'Finanzamt Österreich', FANr = '12', FASteuerNr = '345/6789', "
-            "FABank = 'BAWAG', FABLZ = '01000', FAKontoNr = '5504000', FASEPAAktiv = 0, FABankKontoNr = " + m_hausbank);
+            "FABank = 'BAWAG', FABLZ = '01000', FAKontoNr = '5504000', FASEPAAktiv = 0, FABankKontoNr = " +
+            m_hausbank);
         App().LoadCompanyCache();
         Sql("UPDATE Optionen SET PrintGKK = 0");
         App().LoadOptions();
@@ -72,19 +78,22 @@ protected:
     // A sum over December's records of an establishment.
     long long Stored(const std::string& expression, const std::string& betrieb)
     {
-        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung AS A INNER JOIN Betrieb AS B ON "
+        const std::string v = Value("SELECT SUM(" + expression +
+                                    ") FROM Abrechnung AS A INNER JOIN Betrieb AS B ON "
                                     "A.BetriebNr = B.BetriebNr WHERE A.Monat = '2026-12-01' AND B.Bezeichnung = '" +
                                     betrieb + "'");
         return v.empty() ? 0 : std::stoll(v);
     }
     std::string Rows(const std::string& where = "1 = 1")
     {
-        return Value("SELECT GROUP_CONCAT(Bezeichnung || '|' || Bank || '|' || BLZ || '|' || KontoNr || '|' || "
-                     "UeberweisungsTyp || '|' || AuftraggeberBank || '|' || AuftraggeberBLZ || '|' || "
-                     "AuftraggeberKontoNr || '|' || BetragText || '=' || Betrag || '|' || IFNULL(BetragText2, '') || '=' || "
-                     "Betrag2 || '|' || IFNULL(BetragText3, '') || '=' || Betrag3 || '|' || SummeText || '=' || Summe || "
-                     "'|' || Kundendaten || '|' || Verwendungszweck, '; ') FROM (SELECT * FROM "
-                     "UeberweisungslisteDGTmp WHERE " + where + " ORDER BY ListeNr)");
+        return Value(
+            "SELECT GROUP_CONCAT(Bezeichnung || '|' || Bank || '|' || BLZ || '|' || KontoNr || '|' || "
+            "UeberweisungsTyp || '|' || AuftraggeberBank || '|' || AuftraggeberBLZ || '|' || "
+            "AuftraggeberKontoNr || '|' || BetragText || '=' || Betrag || '|' || IFNULL(BetragText2, '') || '=' || "
+            "Betrag2 || '|' || IFNULL(BetragText3, '') || '=' || Betrag3 || '|' || SummeText || '=' || Summe || "
+            "'|' || Kundendaten || '|' || Verwendungszweck, '; ') FROM (SELECT * FROM "
+            "UeberweisungslisteDGTmp WHERE " +
+            where + " ORDER BY ListeNr)");
     }
 
     // Both insurers assessed by the employer: Huber's account at the ÖGK
@@ -96,19 +105,26 @@ protected:
     {
         Seed();
         Sql("UPDATE Kassa SET KassaTyp = 0, KassaNrExp = '11', Bank = 'Raiffeisen', BLZ = '36000', KontoNr = "
-            "'1234567', SEPAAktiv = 0, BankKontoNr = " + m_hausbank);
+            "'1234567', SEPAAktiv = 0, BankKontoNr = " +
+            m_hausbank);
         const LONG bvaeb = InsertRecord(Db(), DBID_KASSA,
-                                        {{"Bezeichnung", "BVAEB"}, {"KassaTyp", "0"}, {"KassaNrExp", "07"},
-                                         {"Bank", "BAWAG"}, {"SEPABIC", "BAWAATWW"},
-                                         {"SEPAIBAN", "AT466000000098765432"}, {"BankKontoNr", m_hausbank}});
+                                        {{"Bezeichnung", "BVAEB"},
+                                         {"KassaTyp", "0"},
+                                         {"KassaNrExp", "07"},
+                                         {"Bank", "BAWAG"},
+                                         {"SEPABIC", "BAWAATWW"},
+                                         {"SEPAIBAN", "AT466000000098765432"},
+                                         {"BankKontoNr", m_hausbank}});
         Sql("UPDATE Kassa SET SEPAAktiv = -1 WHERE KassaNr = " + N(bvaeb));
-        const LONG bvaebKonto = InsertRecord(
-            Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "BVAEB Wien"}, {"DGKontoNr", "98-7654"}, {"KassaNr", N(bvaeb)}});
+        const LONG bvaebKonto =
+            InsertRecord(Db(), DBID_KASSADGKONTO,
+                         {{"Bezeichnung", "BVAEB Wien"}, {"DGKontoNr", "98-7654"}, {"KassaNr", N(bvaeb)}});
         Sql("UPDATE Dienstnehmer SET KassaDGKontoNr = " + N(bvaebKonto) + " WHERE Nachname = 'Berger'");
         m_gruber = SeedEmployee("9", {{"Nachname", "Gruber"}, {"LStTyp", "0"}});
         PayMonths({m_huber, m_berger, m_gruber}, 11, 12);
         Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE "
-            "EinAustrittNr = " + N(m_gruber));
+            "EinAustrittNr = " +
+            N(m_gruber));
         // The employee provision (1,53 %) on the pay, paid with the
         // employer's contributions; Gruber's November carries the e-card fee.
         Sql("UPDATE Abrechnung SET BMGLMVLfd = BMGLSVLfd, MV = (BMGLSVLfd * 153 + 5000) / 10000");
@@ -152,7 +168,8 @@ protected:
     long long Complete(const std::string& record)
     {
         return std::stoll(Value("SELECT IFNULL(SVLfd, 0) + IFNULL(SVSZ, 0) + IFNULL(DGASV, 0) + IFNULL(ECardGebuehr, "
-                                "0) FROM Abrechnung WHERE AbrechnungNr = " + record));
+                                "0) FROM Abrechnung WHERE AbrechnungNr = " +
+                                record));
     }
 
     std::string m_hausbank;
@@ -174,7 +191,8 @@ TEST_F(EmployerTransferListTest, TheListPaysTheStoredLeviesOfTheMonthToTheCent)
         CalcDZ(Stored("A.BMGLDZ", "Filiale Wien"), static_cast<int>(LohnCalcTest::BUNDESLAND_WIEN), december, FALSE);
     const long long kommStTirol = (Stored("A.BMGLKommSt", "Werkstatt") * 3 + 50) / 100;
     const long long kommStWien = (Stored("A.BMGLKommSt", "Filiale Wien") * 3 + 50) / 100;
-    const long long uBahnSt = CalcUBahnSt(static_cast<LONG>(Stored("A.WochenUBahnSt", "Filiale Wien")), december, FALSE);
+    const long long uBahnSt =
+        CalcUBahnSt(static_cast<LONG>(Stored("A.WochenUBahnSt", "Filiale Wien")), december, FALSE);
     ASSERT_GT(lst, 0);
     ASSERT_GT(kommStTirol, 0);
     ASSERT_GT(uBahnSt, 0);
@@ -186,11 +204,14 @@ TEST_F(EmployerTransferListTest, TheListPaysTheStoredLeviesOfTheMonthToTheCent)
         return first + "=" + N(a) + "|" + (b ? "DB=" + N(b) + "|DZ=" + N(c) : "=0|=0") + "|Summe=" + N(a + b + c);
     };
     EXPECT_EQ(Rows(), "Finanzamt Österreich|BAWAG|01000|5504000|0|Hausbank|20503|9988776|" +
-                          Amounts("LSt", lst, db, dz) + "|123456789|FA-Nr.: 12, FA-Steuer-Nr.: 345/6789; "
+                          Amounts("LSt", lst, db, dz) +
+                          "|123456789|FA-Nr.: 12, FA-Steuer-Nr.: 345/6789; "
                           "Innsbruck|Hypo Tirol|57000|210045|0|Hausbank|20503|9988776|" +
-                          Amounts("KommSt", kommStTirol, 0, 0) + "|789|Konto-Nr. KommSt.: 789; "
+                          Amounts("KommSt", kommStTirol, 0, 0) +
+                          "|789|Konto-Nr. KommSt.: 789; "
                           "Wien|Bank Austria|BKAUATWW|AT611200000696212729|1|Hausbank|SPIHAT22|AT112050300009988776|" +
-                          Amounts("KommSt", kommStWien, 0, 0) + "|123122026|Konto-Nr. KommSt.: 123; "
+                          Amounts("KommSt", kommStWien, 0, 0) +
+                          "|123122026|Konto-Nr. KommSt.: 123; "
                           "Wien|Bank Austria|BKAUATWW|AT611200000696212729|1|Hausbank|SPIHAT22|AT112050300009988776|" +
                           Amounts("UBahnSt", uBahnSt, 0, 0) + "|456122026|Konto-Nr. UBahnSt.: 456");
 
@@ -198,14 +219,13 @@ TEST_F(EmployerTransferListTest, TheListPaysTheStoredLeviesOfTheMonthToTheCent)
     for (const std::string& line :
          {std::string("Überweisungsliste Dienstgeber für Dezember 2026"),
           std::string("Finanzamt Österreich fällig: 15.01.2027"),
-          std::string("Bankverbindung: BAWAG Bank Auftraggeber: Hausbank"),
-          std::string("BLZ: 01000 BLZ: 20503"), std::string("Konto-Nr.: 5504000 Konto-Nr.: 9988776"),
-          std::string("Kundendaten: 123456789"), std::string("Verwendungszweck: FA-Nr.: 12, FA-Steuer-Nr.: 345/6789"),
-          std::string("LSt DB DZ Summe"), Euro(lst) + " " + Euro(db) + " " + Euro(dz) + " " + Euro(lst + db + dz),
+          std::string("Bankverbindung: BAWAG Bank Auftraggeber: Hausbank"), std::string("BLZ: 01000 BLZ: 20503"),
+          std::string("Konto-Nr.: 5504000 Konto-Nr.: 9988776"), std::string("Kundendaten: 123456789"),
+          std::string("Verwendungszweck: FA-Nr.: 12, FA-Steuer-Nr.: 345/6789"), std::string("LSt DB DZ Summe"),
+          Euro(lst) + " " + Euro(db) + " " + Euro(dz) + " " + Euro(lst + db + dz),
           std::string("BIC: BKAUATWW BIC: SPIHAT22"),
-          std::string("IBAN: AT611200000696212729 IBAN: AT112050300009988776"),
-          std::string("KommSt Summe"), Euro(kommStWien) + " " + Euro(kommStWien), std::string("UBahnSt Summe"),
-          Euro(uBahnSt) + " " + Euro(uBahnSt)})
+          std::string("IBAN: AT611200000696212729 IBAN: AT112050300009988776"), std::string("KommSt Summe"),
+          Euro(kommStWien) + " " + Euro(kommStWien), std::string("UBahnSt Summe"), Euro(uBahnSt) + " " + Euro(uBahnSt)})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
@@ -276,7 +296,8 @@ TEST_F(EmployerTransferListTest, TheInsurersAreEachListedWithTheTransferTheirPay
     const PaymulTransfer oegk = Paymul("Überweisungen Krankenkasse...");
     const PaymulTransfer year = Paymul("Überweisungen Krankenkasse geringfügig Beschäftigte...");
     const std::vector<Transfer> sepa =
-        Transfers(ExportFromMenu({"&Export", "&Bank", "Überweisungen (&Krankenkasse) SEPA..."}, App().GetBankXmlPath()));
+        Transfers(ExportFromMenu({"&Export", "&Bank", "Überweisungen (&Krankenkasse) SEPA..."},
+                                 App().GetBankXmlPath()));
     ASSERT_EQ(sepa.size(), 1u);
     for (const PaymulTransfer* t : {&oegk, &year}) {
         EXPECT_EQ(t->account, "1234567");
@@ -291,11 +312,13 @@ TEST_F(EmployerTransferListTest, TheInsurersAreEachListedWithTheTransferTheirPay
     const std::string insurers = "BetragText LIKE 'SV und Umlagen%'";
     EXPECT_EQ(Rows(insurers),
               "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen=" + N(oegkAmount) +
-                  "|=0|=0|Summe=" + N(oegkAmount) + "|010000123456|Beitragskonto-Nr: 123456; "
+                  "|=0|=0|Summe=" + N(oegkAmount) +
+                  "|010000123456|Beitragskonto-Nr: 123456; "
                   "BVAEB|BAWAG|BAWAATWW|AT466000000098765432|1|Hausbank|SPIHAT22|AT112050300009988776|SV und Umlagen=" +
-                  N(bvaebAmount) + "|=0|=0|Summe=" + N(bvaebAmount) + "|000000987654|Beitragskonto-Nr: 98-7654; "
-                  "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen GF=" + N(yearAmount) +
-                  "|=0|=0|Summe=" + N(yearAmount) + "|010000123456|Beitragskonto-Nr: 123456");
+                  N(bvaebAmount) + "|=0|=0|Summe=" + N(bvaebAmount) +
+                  "|000000987654|Beitragskonto-Nr: 98-7654; "
+                  "ÖGK|Raiffeisen|36000|1234567|0|Hausbank|20503|9988776|SV und Umlagen GF=" +
+                  N(yearAmount) + "|=0|=0|Summe=" + N(yearAmount) + "|010000123456|Beitragskonto-Nr: 123456");
     EXPECT_EQ(Value("SELECT MIN(ListeNr) FROM UeberweisungslisteDGTmp WHERE " + insurers),
               Value("SELECT MAX(ListeNr) - 2 FROM UeberweisungslisteDGTmp"));
 
@@ -333,12 +356,14 @@ TEST_F(EmployerTransferListTest, Before2019TheInsurerIsListedWithTheTransferOfTh
     m_gruber = SeedEmployee("9", {{"Nachname", "Gruber"}, {"Vorname", "Gerda"}, {"LStTyp", "0"}});
     Sql("UPDATE Dienstnehmer SET SVGruppe = 200, Beschaeftigungsgruppe = NULL");
     Sql("UPDATE Kassa SET KassaTyp = 0, KassaNrExp = '11', SEPABIC = 'RZTIAT22', SEPAIBAN = "
-        "'AT483600000001234567', SEPAAktiv = -1, BankKontoNr = " + m_hausbank);
+        "'AT483600000001234567', SEPAAktiv = -1, BankKontoNr = " +
+        m_hausbank);
     SetPeriod(CDateTime(2018, 11, 1), CDateTime(2018, 11, 1));
     ui.AnswerNextMessageBox(IDYES);
     ASSERT_TRUE(AbrechnenAlle({-(m_huber + 1), -(m_gruber + 1)})) << Messages();
     Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = -1, GeringfMVMonatlich = 0, MV = 765 WHERE "
-        "EinAustrittNr = " + N(m_gruber));
+        "EinAustrittNr = " +
+        N(m_gruber));
     Sql("UPDATE EinAustritt SET Austritt = '2018-11-20' WHERE EinAustrittNr = " + N(m_gruber));
     Sql("UPDATE Optionen SET PrintGKK = -1");
     App().LoadOptions();

@@ -44,16 +44,19 @@ protected:
         const std::string gemeinde = Value("SELECT GemeindeNr FROM Betrieb WHERE BetriebNr = " + N(m_werkstatt));
         Sql("UPDATE Betrieb SET Strasse = 'Gewerbestraße 3', PLZ = '6060', Ort = 'Hall' WHERE BetriebNr = " +
             N(m_werkstatt));
-        m_buero = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Büro"}, {"Strasse", "Anichstraße 5"},
-                                                    {"PLZ", "6020"}, {"Ort", "Innsbruck"},
-                                                    {"GemeindeNr", gemeinde}});
+        m_buero = InsertRecord(Db(), DBID_BETRIEB,
+                               {{"Bezeichnung", "Büro"},
+                                {"Strasse", "Anichstraße 5"},
+                                {"PLZ", "6020"},
+                                {"Ort", "Innsbruck"},
+                                {"GemeindeNr", gemeinde}});
         Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(m_buero) + " WHERE DienstnehmerNr = " + Employee(m_maier));
         Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + Employee(m_berger));
         PayMonths({m_huber, m_berger, m_maier}, 1, 3);
         ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "9");
         ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE BetriebNr = " + N(m_buero)), "3");
-        Sql("UPDATE Abrechnung SET BetriebNr = " + N(m_buero) + " WHERE Monat = '2026-03-01' AND EinAustrittNr = " +
-            N(m_berger));
+        Sql("UPDATE Abrechnung SET BetriebNr = " + N(m_buero) +
+            " WHERE Monat = '2026-03-01' AND EinAustrittNr = " + N(m_berger));
     }
     std::string Employee(LONG einAustritt)
     {
@@ -70,22 +73,23 @@ protected:
             columns += (columns.empty() ? "" : ", ") + column.strName;
             values += (values.empty() ? "" : ", ") + (column.strName == "BetriebNr" ? N(betrieb) : column.strName);
         }
-        Sql("INSERT INTO Abrechnung (" + columns + ") SELECT " + values + " FROM Abrechnung WHERE EinAustrittNr = " +
-            N(employment) + " AND Monat = '" + monat + "'");
+        Sql("INSERT INTO Abrechnung (" + columns + ") SELECT " + values +
+            " FROM Abrechnung WHERE EinAustrittNr = " + N(employment) + " AND Monat = '" + monat + "'");
     }
     // A sum over the establishment's records of the month, in cents.
     long long Stored(LONG betrieb, int month, const std::string& expression)
     {
         char date[32];
         std::snprintf(date, sizeof date, "2026-%02d-01", month);
-        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE BetriebNr = " +
-                                    N(betrieb) + " AND Monat = '" + date + "'");
+        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE BetriebNr = " + N(betrieb) +
+                                    " AND Monat = '" + date + "'");
         return v.empty() ? 0 : std::stoll(v);
     }
     // The row of the account: the label, the twelve months (0,00 after
     // March) and the year, each month's amount made from the month's sum.
-    std::string Row(const std::string& label, LONG betrieb, const std::string& expression,
-                    const std::function<long long(long long)>& amount = [](long long sum) { return sum; })
+    std::string Row(
+        const std::string& label, LONG betrieb, const std::string& expression,
+        const std::function<long long(long long)>& amount = [](long long sum) { return sum; })
     {
         std::string row = label;
         long long year = 0;
@@ -168,12 +172,10 @@ TEST_F(EstablishmentAccountTest, TheAccountsOfBothEstablishmentsPrintTheirStored
     const Page pages[] = {
         {m_werkstatt,
          {"Betrieb: Werkstatt, Gewerbestraße 3, 6060 Hall", "ø Anzahl Dienstnehmer: 1,67",
-          "9100 Gehalt 5.450,50 5.450,50 3.000,00 13.901,00",
-          "Max Anzahl Dienstnehmer: 2 2 1 0 0 0 0 0 0 0 0 0 2"}},
+          "9100 Gehalt 5.450,50 5.450,50 3.000,00 13.901,00", "Max Anzahl Dienstnehmer: 2 2 1 0 0 0 0 0 0 0 0 0 2"}},
         {m_buero,
          {"Betrieb: Büro, Anichstraße 5, 6020 Innsbruck", "ø Anzahl Dienstnehmer: 1,33",
-          "9100 Gehalt 3.000,00 3.000,00 5.450,50 11.450,50",
-          "Max Anzahl Dienstnehmer: 1 1 2 0 0 0 0 0 0 0 0 0 2"}},
+          "9100 Gehalt 3.000,00 3.000,00 5.450,50 11.450,50", "Max Anzahl Dienstnehmer: 1 1 2 0 0 0 0 0 0 0 0 0 2"}},
     };
     ASSERT_GE(texts.size(), std::size(pages));
     for (size_t page = 0; page < std::size(pages); ++page) {
@@ -181,16 +183,24 @@ TEST_F(EstablishmentAccountTest, TheAccountsOfBothEstablishmentsPrintTheirStored
         SCOPED_TRACE(page + 1);
         const std::string& text = texts[page];
         std::vector<std::string> present = pages[page].present;
-        const std::string rows[] = {
-            "Lohnkonto Betrieb 2026", "Jänner", "Dezember", "Gesamt",
-            Row("Brutto:", b, "Brutto"), Row("SV lfd.:", b, "SVLfd"), Row("SV SZ:", b, "SVSZ"),
-            Row("LSt lfd.:", b, "LStLfd"), Row("Netto:", b, "Brutto + SVGesamt + LStGesamt - NZ(EinbehalteneSV, 0)"),
-            Row("Auszahlungsbetrag:", b, "Netto"), Row("SV-DGA:", b, "NZ(DGASV, 0) - NZ(MV, 0)"),
-            Row("DB:", b, "BMGLDB", [](long long base) { return Levy(base, 370); }),
-            Row("DZ:", b, "BMGLDZ", [](long long base) { return Levy(base, 39); }),
-            Row("KommSt:", b, "BMGLKommSt", [](long long base) { return Levy(base, 300); }),
-            Row("BMGL DB:", b, "BMGLDB"), Row("BV Beitrag:", b, "MV"),
-            "Die Berechnung der KommSt. erfolgt pro Gemeinde", "Seite: " + N(page + 1)};
+        const std::string rows[] = {"Lohnkonto Betrieb 2026",
+                                    "Jänner",
+                                    "Dezember",
+                                    "Gesamt",
+                                    Row("Brutto:", b, "Brutto"),
+                                    Row("SV lfd.:", b, "SVLfd"),
+                                    Row("SV SZ:", b, "SVSZ"),
+                                    Row("LSt lfd.:", b, "LStLfd"),
+                                    Row("Netto:", b, "Brutto + SVGesamt + LStGesamt - NZ(EinbehalteneSV, 0)"),
+                                    Row("Auszahlungsbetrag:", b, "Netto"),
+                                    Row("SV-DGA:", b, "NZ(DGASV, 0) - NZ(MV, 0)"),
+                                    Row("DB:", b, "BMGLDB", [](long long base) { return Levy(base, 370); }),
+                                    Row("DZ:", b, "BMGLDZ", [](long long base) { return Levy(base, 39); }),
+                                    Row("KommSt:", b, "BMGLKommSt", [](long long base) { return Levy(base, 300); }),
+                                    Row("BMGL DB:", b, "BMGLDB"),
+                                    Row("BV Beitrag:", b, "MV"),
+                                    "Die Berechnung der KommSt. erfolgt pro Gemeinde",
+                                    "Seite: " + N(page + 1)};
         present.insert(present.end(), std::begin(rows), std::end(rows));
         // The cost of a month: gross pay, the employer's share with the
         // severance fund, and the three levies.
@@ -270,16 +280,14 @@ TEST_F(EstablishmentAccountTest, TheProviderDerivesTheAverageTheUBahnTaxAndTheCo
     EXPECT_EQ(Row(request, "SummeUBahnSt"), "16,00 16,00 10,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00 42,00");
     const long long brutto = Stored(m_werkstatt, 1, "Brutto");
     const long long shares = Stored(m_werkstatt, 1, "DGASV");
-    const long long levies = Levy(Stored(m_werkstatt, 1, "BMGLDB"), 370) +
-                             Levy(Stored(m_werkstatt, 1, "BMGLDZ"), 39) +
+    const long long levies = Levy(Stored(m_werkstatt, 1, "BMGLDB"), 370) + Levy(Stored(m_werkstatt, 1, "BMGLDZ"), 39) +
                              Levy(Stored(m_werkstatt, 1, "BMGLKommSt"), 300);
     EXPECT_EQ(Ask(request, "SummeKosten1"), Euro(brutto + shares + levies + 1600));
     const std::string year = Ask(request, "SummeKosten");
     long long yearCost = 0;
     for (int month = 1; month <= 3; ++month)
         yearCost += Stored(m_werkstatt, month, "Brutto + NZ(DGASV, 0)") +
-                    Levy(Stored(m_werkstatt, month, "BMGLDB"), 370) +
-                    Levy(Stored(m_werkstatt, month, "BMGLDZ"), 39) +
+                    Levy(Stored(m_werkstatt, month, "BMGLDB"), 370) + Levy(Stored(m_werkstatt, month, "BMGLDZ"), 39) +
                     Levy(Stored(m_werkstatt, month, "BMGLKommSt"), 300);
     EXPECT_EQ(year, Euro(yearCost + 4200));
     // The cost's year field takes the U-Bahn tax total once.
@@ -312,7 +320,8 @@ TEST_F(EstablishmentAccountTest, TheDBAllowanceIsSharedAndTheRetroColumnsAdded)
     Base(m_berger, "20000");
     Base(m_maier, "40000");
     Sql("UPDATE Abrechnung SET MV = 1530, AufrMV = 100, AufrDGASV = 200, AufrSVLfd = 1000 "
-        "WHERE Monat = '2026-02-01' AND EinAustrittNr = " + N(m_maier));
+        "WHERE Monat = '2026-02-01' AND EinAustrittNr = " +
+        N(m_maier));
     CDBData query(kEstablishmentAccountQuery, &Db());
     REPORTFIELDREQUEST request;
     OpenAccount(query, request);
@@ -325,8 +334,8 @@ TEST_F(EstablishmentAccountTest, TheDBAllowanceIsSharedAndTheRetroColumnsAdded)
     StartPage(request, "Büro");
     EXPECT_EQ(Ask(request, "SummeDB2"), "1,30");
     EXPECT_EQ(Ask(request, "SummeDZ2"), "0,14");
-    EXPECT_EQ(Ask(request, "SummeDB"), Euro(Levy(Stored(m_buero, 1, "BMGLDB"), 370) + 130 +
-                                            Levy(Stored(m_buero, 3, "BMGLDB"), 370)));
+    EXPECT_EQ(Ask(request, "SummeDB"),
+              Euro(Levy(Stored(m_buero, 1, "BMGLDB"), 370) + 130 + Levy(Stored(m_buero, 3, "BMGLDB"), 370)));
     EXPECT_EQ(Ask(request, "SummeSVLfd2"), Euro(Stored(m_buero, 2, "SVLfd") + 1000));
     EXPECT_EQ(Ask(request, "SummeMV2"), "16,30");
     EXPECT_EQ(Ask(request, "SummeSVDGA2"), Euro(Stored(m_buero, 2, "DGASV") + 200 - 1630));

@@ -91,8 +91,8 @@ TEST_F(ExportFollowUpTest, EachGroupHasItsDefaultAndRemembersTheChoiceThatWasKep
     Host().AnswerTaskDialog({IDCANCEL, 0, false});
     Finish(7);
     EXPECT_EQ(LastDialog().defaultRadio, IDC_EXPORT_ACTION_COPY_PATH);
-    EXPECT_EQ(Radios(), (std::vector<int>{IDC_EXPORT_ACTION_COPY_PATH, IDC_EXPORT_ACTION_SHOW_FILE,
-                                          IDC_EXPORT_ACTION_NONE}));
+    EXPECT_EQ(Radios(),
+              (std::vector<int>{IDC_EXPORT_ACTION_COPY_PATH, IDC_EXPORT_ACTION_SHOW_FILE, IDC_EXPORT_ACTION_NONE}));
 
     // The payroll journal's months before December have no follow-up, and a
     // failed export none either.
@@ -144,7 +144,8 @@ TEST_F(ExportFollowUpTest, ASocialInsuranceFileOffersTheTransferOnlyWhereTheProg
     EXPECT_EQ(Radios(), (std::vector<int>{IDC_EXPORT_ACTION_TRANSFER, IDC_EXPORT_ACTION_COPY_PATH,
                                           IDC_EXPORT_ACTION_SHOW_FILE, IDC_EXPORT_ACTION_NONE}));
     EXPECT_EQ(LastDialog().defaultRadio, IDC_EXPORT_ACTION_TRANSFER);
-    EXPECT_EQ(LastDialog().verificationText, "Diese Einstellung speichern und für weitere Krankenkassa-Exporte verwenden");
+    EXPECT_EQ(LastDialog().verificationText,
+              "Diese Einstellung speichern und für weitere Krankenkassa-Exporte verwenden");
     EXPECT_EQ(m_followUp.GetLastExportPath(TRUE), m_file);
 
     // Not installed (as on every Linux desktop): the dialog says that the
@@ -154,8 +155,8 @@ TEST_F(ExportFollowUpTest, ASocialInsuranceFileOffersTheTransferOnlyWhereTheProg
     m_app.App().WriteProfileStringRoot("Settings", "ExportActionSV", "E");
     Host().AnswerTaskDialog({IDCANCEL, 0, false});
     Finish(4);
-    EXPECT_EQ(Radios(), (std::vector<int>{IDC_EXPORT_ACTION_COPY_PATH, IDC_EXPORT_ACTION_SHOW_FILE,
-                                          IDC_EXPORT_ACTION_NONE}));
+    EXPECT_EQ(Radios(),
+              (std::vector<int>{IDC_EXPORT_ACTION_COPY_PATH, IDC_EXPORT_ACTION_SHOW_FILE, IDC_EXPORT_ACTION_NONE}));
     EXPECT_EQ(LastDialog().defaultRadio, IDC_EXPORT_ACTION_SHOW_FILE);
     const std::string& content = LastDialog().content;
     EXPECT_NE(content.find(" protokolliert!\r\n\r\nDie Datei ist bereit zur Übertragung an die SV.\r\n\r\nBitte "
@@ -169,9 +170,11 @@ TEST_F(ExportFollowUpTest, ASocialInsuranceFileOffersTheTransferOnlyWhereTheProg
     m_followUp.StartSVTransfer(m_settings);
     ASSERT_FALSE(Host().Messages().empty());
     EXPECT_EQ(Host().Messages().back().text,
-              "Die Datei '" + m_settings.strFolder + "/ELDAWIN.EXE' existiert nicht! Bitte überprüfen Sie in den "
-              "Optionen die Einstellungen für das Datenübertragungsprogramm der SV.\n\nMöchten Sie stattdessen das "
-              "Verzeichnis der Datei '" + m_file + "' öffnen?");
+              "Die Datei '" + m_settings.strFolder +
+                  "/ELDAWIN.EXE' existiert nicht! Bitte überprüfen Sie in den "
+                  "Optionen die Einstellungen für das Datenübertragungsprogramm der SV.\n\nMöchten Sie stattdessen das "
+                  "Verzeichnis der Datei '" +
+                  m_file + "' öffnen?");
 }
 
 TEST_F(ExportFollowUpTest, CommandsOnTheLastExportSayWhatIsMissing)
@@ -182,8 +185,8 @@ TEST_F(ExportFollowUpTest, CommandsOnTheLastExportSayWhatIsMissing)
               "Bitte exportieren Sie zuerst eine Datei, bevor Sie diese Funktion aufrufen!");
     fresh.SetLastExport(FALSE, m_app.Home().File("weg.txt"));
     fresh.OnShowExportFile();
-    EXPECT_EQ(Host().Messages().back().text, "Die letzte exportierte Datei '" + m_app.Home().File("weg.txt") +
-                                                 "' wurde bereits gelöscht!");
+    EXPECT_EQ(Host().Messages().back().text,
+              "Die letzte exportierte Datei '" + m_app.Home().File("weg.txt") + "' wurde bereits gelöscht!");
     // No social-insurance file yet.
     fresh.OnSVTransfer(m_settings);
     EXPECT_EQ(Host().Messages().back().text,

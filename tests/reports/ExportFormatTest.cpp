@@ -225,14 +225,8 @@ TEST(ExportFormat, XmlTextPrefixFitsTheWrittenLength)
         unsigned nWidth;
         const char* expected;
     } cases[] = {
-        {"AB&C", 6, "AB"},
-        {"AB&C", 7, "AB&"},
-        {"Müller", 2, "M"},
-        {"Müller", 3, "Mü"},
-        {"José", 3, "José"},
-        {"Josée", 3, "José"},
-        {"abc", 0, ""},
-        {"abc", 50, "abc"},
+        {"AB&C", 6, "AB"},   {"AB&C", 7, "AB&"},   {"Müller", 2, "M"}, {"Müller", 3, "Mü"},
+        {"José", 3, "José"}, {"Josée", 3, "José"}, {"abc", 0, ""},     {"abc", 50, "abc"},
     };
     for (const auto& c : cases) {
         const std::string prefix = XmlTextPrefix(c.text, c.nWidth);

@@ -220,10 +220,12 @@ TEST_F(ExportRun, HooksComeInTheirOrderAndTheFileAndItsCopyAreWritten)
     CRecordingExportView view(db, &document, target, protocol);
     ASSERT_TRUE(Run(view));
     const std::vector<std::string> expected = {
-        "GetExportTarget 3", "GetReportDatabase", "GetDataId", "GetExportLayoutId", "GetSecondaryDataId",
-        "GetNoDataMessage", "GetExportSelectionId", "CustomizeLayout", "PrepareReportData",
-        "GetReportFieldValue first", "OnReportRecordStart", "GetCommonFieldValue", "OnReportRecordEnd",
-        "GetReportFieldValue", "OnReportPrinted 1", "OnExportFinished TRUE", "ReleaseReportData",
+        "GetExportTarget 3",         "GetReportDatabase",   "GetDataId",
+        "GetExportLayoutId",         "GetSecondaryDataId",  "GetNoDataMessage",
+        "GetExportSelectionId",      "CustomizeLayout",     "PrepareReportData",
+        "GetReportFieldValue first", "OnReportRecordStart", "GetCommonFieldValue",
+        "OnReportRecordEnd",         "GetReportFieldValue", "OnReportPrinted 1",
+        "OnExportFinished TRUE",     "ReleaseReportData",
     };
     EXPECT_EQ(view.Distinct(), expected);
     const long long accounts = Scalar("SELECT COUNT(*) FROM FIBUKonto");
@@ -275,24 +277,21 @@ TEST_F(ExportRun, ARunThatFailsWritesNothingAndSaysSo)
     struct Case {
         const char* name;
         std::function<void(CRecordingExportView&)> arrange;
-        const char* noData;           // the caller's no-data text
-        const char* message;          // what the user is told, null for nothing
-        bool followUp;                // OnExportFinished(FALSE) was called
+        const char* noData;   // the caller's no-data text
+        const char* message;  // what the user is told, null for nothing
+        bool followUp;        // OnExportFinished(FALSE) was called
     };
     const std::vector<Case> cases = {
-        {"target refused", [](CRecordingExportView& v) { v.targetGiven = FALSE; }, nullptr, nullptr,
-         false},
+        {"target refused", [](CRecordingExportView& v) { v.targetGiven = FALSE; }, nullptr, nullptr, false},
         {"no rows", [this](CRecordingExportView&) { Sql("DELETE FROM FIBUKonto"); }, nullptr,
          "Es sind keine Daten für diesen Bericht vorhanden!", true},
-        {"no rows, the caller's text", [this](CRecordingExportView&) { Sql("DELETE FROM FIBUKonto"); },
-         "Keine Konten!", "Keine Konten!", true},
-        {"preparation refused", [](CRecordingExportView& v) { v.prepared = FALSE; }, nullptr, nullptr,
-         true},
+        {"no rows, the caller's text", [this](CRecordingExportView&) { Sql("DELETE FROM FIBUKonto"); }, "Keine Konten!",
+         "Keine Konten!", true},
+        {"preparation refused", [](CRecordingExportView& v) { v.prepared = FALSE; }, nullptr, nullptr, true},
         {"no such layout", [](CRecordingExportView& v) { v.layoutId = 12345; }, nullptr,
          "Für den Export 65394 ist kein Layout vorhanden!", true},
-        {"folder not there",
-         [this](CRecordingExportView& v) { v.target = app.Home().File("fehlt/Belege.txt"); }, nullptr,
-         "Fehler beim Erstellen der Datei '%s'!", true},
+        {"folder not there", [this](CRecordingExportView& v) { v.target = app.Home().File("fehlt/Belege.txt"); },
+         nullptr, "Fehler beim Erstellen der Datei '%s'!", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

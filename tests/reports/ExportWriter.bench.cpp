@@ -42,8 +42,8 @@ namespace {
 const long kRows = BenchSize("ZIRBO_BENCH_ZEILEN", 100000);
 
 const char* const kTextColumns[] = {"BetriebBezeichnung", "Nr", "TitelVorne", "Nachname", "Vorname", "TitelHinten"};
-const char* const kMoneyColumns[] = {"Brutto", "SVGesamt", "LStGesamt", "SonstAbzuege", "Netto", "DGASV",
-                                     "DB",     "DZ",       "KommSt",    "UBahnSt"};
+const char* const kMoneyColumns[] = {"Brutto", "SVGesamt", "LStGesamt", "SonstAbzuege", "Netto",
+                                     "DGASV",  "DB",       "DZ",        "KommSt",       "UBahnSt"};
 const char* const kDayColumns[] = {"SVTage", "LStTage"};
 const char* const kCostColumns[] = {"LNK", "Kosten"};
 
@@ -90,10 +90,26 @@ public:
     const std::vector<Row>& Rows() const { return m_rows; }
     size_t Index(const char* name) const { return m_index.at(name); }
 
-    BOOL MoveFirst() override { m_nRow = 0; return TRUE; }
-    BOOL MoveNext() override { ++m_nRow; return TRUE; }
-    BOOL MovePrev() override { --m_nRow; return TRUE; }
-    BOOL MoveLast() override { m_nRow = m_rows.size() - 1; return TRUE; }
+    BOOL MoveFirst() override
+    {
+        m_nRow = 0;
+        return TRUE;
+    }
+    BOOL MoveNext() override
+    {
+        ++m_nRow;
+        return TRUE;
+    }
+    BOOL MovePrev() override
+    {
+        --m_nRow;
+        return TRUE;
+    }
+    BOOL MoveLast() override
+    {
+        m_nRow = m_rows.size() - 1;
+        return TRUE;
+    }
     BOOL IsEOF() override { return m_nRow >= m_rows.size(); }
     CType* GetKeyField() override { return m_rows[m_nRow][0].get(); }
     // As a record object finds a field: by the address of the name the
@@ -141,9 +157,26 @@ void WriteBare(const std::string& path)
     const std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
-    const char* const headings[] = {"BetriebBezeichnung", "MonatExport", "DienstnehmerNr", "TitelVorne", "Nachname",
-                                    "Vorname", "TitelHinten", "Brutto", "SVGesamt", "LStGesamt", "SonstAbzuege",
-                                    "Netto", "DGASV", "DB", "DZ", "KommSt", "UBahnSt", "SVTage", "LStTage", "LNK",
+    const char* const headings[] = {"BetriebBezeichnung",
+                                    "MonatExport",
+                                    "DienstnehmerNr",
+                                    "TitelVorne",
+                                    "Nachname",
+                                    "Vorname",
+                                    "TitelHinten",
+                                    "Brutto",
+                                    "SVGesamt",
+                                    "LStGesamt",
+                                    "SonstAbzuege",
+                                    "Netto",
+                                    "DGASV",
+                                    "DB",
+                                    "DZ",
+                                    "KommSt",
+                                    "UBahnSt",
+                                    "SVTage",
+                                    "LStTage",
+                                    "LNK",
                                     "Kosten"};
     std::string line;
     for (size_t i = 0; i < std::size(headings); ++i) {
@@ -156,8 +189,8 @@ void WriteBare(const std::string& path)
     line.append(44, ' ');
     line += "\r\n";
     std::fwrite(line.data(), 1, line.size(), file);
-    const size_t text[] = {run.Index("BetriebBezeichnung"), run.Index("Nr"), run.Index("TitelVorne"),
-                           run.Index("Nachname"), run.Index("Vorname"), run.Index("TitelHinten")};
+    const size_t text[] = {run.Index("BetriebBezeichnung"), run.Index("Nr"),      run.Index("TitelVorne"),
+                           run.Index("Nachname"),           run.Index("Vorname"), run.Index("TitelHinten")};
     const size_t month = run.Index("MonatExport");
     size_t money[std::size(kMoneyColumns)], days[std::size(kDayColumns)], cost[std::size(kCostColumns)];
     for (size_t c = 0; c < std::size(kMoneyColumns); ++c)

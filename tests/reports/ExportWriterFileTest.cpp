@@ -107,8 +107,8 @@ TEST_F(ExportWriterFile, TheTargetChangesOnlyWhenTheNewFileIsCompleteAndIsItsOwn
         const char* name;
         const char* previous;  // null: none
         BOOL bAppend;
-        int nStopAtRow;        // 0: the run goes through
-        bool bThroughLink;     // the target is a link to a file in a sub-folder
+        int nStopAtRow;     // 0: the run goes through
+        bool bThroughLink;  // the target is a link to a file in a sub-folder
     };
     // clang-format off
     const Case cases[] = {
@@ -171,8 +171,8 @@ TEST_F(ExportWriterFile, AKilledExportLeavesThePreviousFileOrTheCompleteNewOne)
     ASSERT_TRUE(write(first, FALSE));
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(write(first, FALSE));
-    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                              start).count();
+    const auto window =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(ReadAll(target), original);
 
     const unsigned seed = std::random_device{}();

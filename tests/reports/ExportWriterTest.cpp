@@ -71,11 +71,11 @@ TEST(ExportWriter, GroupsRowsByKeyAndWritesEveryKindAtItsPoint)
               "E009\r\n");
     // The view hears of each row group, the pass's first with TRUE, and of
     // each data row; the heading and group records ask whether to skip.
-    const std::vector<std::string> expected{
-        "pass 1", "skip", "skip", "start", "end", "start", "end", "skip",  // key 1
-        "pass 0", "skip", "skip", "start", "end", "skip",                  // key 2
-        "pass 1", "skip", "pass 0", "skip",                                // the closing pass
-        "closed"};
+    const std::vector<std::string> expected{"pass 1", "skip", "skip",   "start", "end", "start",
+                                            "end",    "skip",                                    // key 1
+                                            "pass 0", "skip", "skip",   "start", "end", "skip",  // key 2
+                                            "pass 1", "skip", "pass 0", "skip",                  // the closing pass
+                                            "closed"};
     EXPECT_EQ(run.calls, expected);
 }
 
@@ -139,7 +139,9 @@ TEST(ExportWriter, ASeparatorWithFieldsSetsThePaddingAndMayLeaveOutARowGroup)
         pSeen = pSeparator;
         return run.GetCurrentRow() == 0;
     };
-    EXPECT_EQ(WriteExportFile(run, layout), "G01G02" "G02       " "D1 Bernd ");
+    EXPECT_EQ(WriteExportFile(run, layout), "G01G02"
+                                            "G02       "
+                                            "D1 Bernd ");
     EXPECT_EQ(pSeen, &records[1]);
 }
 
@@ -213,7 +215,9 @@ TEST(ExportWriter, LineEndsByFormatFlags)
     const EXPORTFIELD data[] = {{1, 0, "x"}};
     const EXPORTRECORD records[] = {{4, data, 1}};
     const std::pair<WORD, const char*> cases[] = {
-        {0, "x\r\nx\r\n"}, {EXPORT_FLAG_CR_ONLY, "x\rx\r"}, {EXPORT_FLAG_NO_LINE_END, "xx"},
+        {0, "x\r\nx\r\n"},
+        {EXPORT_FLAG_CR_ONLY, "x\rx\r"},
+        {EXPORT_FLAG_NO_LINE_END, "xx"},
     };
     for (const auto& [flags, expected] : cases) {
         const EXPORTLAYOUT layout{7, records, 1, nullptr, 0, flags};
@@ -283,7 +287,7 @@ TEST(ExportWriter, PackagesWriteTheirSubRecordsByRecordTypeAndTrailersAtEachChan
 TEST(ExportWriter, NumbersOfMoneyAndWholeNumberValues)
 {
     const EXPORTFIELD data[] = {{10, 9, "Betrag"}, {1, 0, "|"}, {15, 22, "Betrag"}, {1, 0, "|"},
-                                {5, 4, "Anzahl"}, {1, 0, "|"}, {4, 4, "Leer"}};
+                                {5, 4, "Anzahl"},  {1, 0, "|"}, {4, 4, "Leer"}};
     const EXPORTRECORD records[] = {{4, data, 7}};
     const EXPORTLAYOUT layout{11, records, 1, nullptr, 0, EXPORT_FLAG_NO_LINE_END};
     CExportTestRun run({"Nr", "Betrag", "Anzahl", "Leer"});
@@ -301,11 +305,16 @@ TEST(ExportWriter, NumbersOfMoneyAndWholeNumberValues)
 TEST(ExportWriter, AnEmptyValueOfEveryFamilyWritesWhatItsTypeGivesForNothing)
 {
     const std::vector<std::pair<const char*, std::shared_ptr<CType>>> families = {
-        {"byte", std::make_shared<CByte>(0)},           {"short", std::make_shared<CUShort>(0)},
-        {"long", std::make_shared<CLong>(0)},           {"key", std::make_shared<CKey>(0)},
-        {"decimal", std::make_shared<CUDec>(0)},        {"money", std::make_shared<CMoney>(0)},
-        {"date", std::make_shared<CSDate>(CDateTime(2024, 1, 31))}, {"bool", std::make_shared<CBool>(0)},
-        {"text", std::make_shared<CText>("x")},         {"text2", std::make_shared<CText2>(std::string("x"))},
+        {"byte", std::make_shared<CByte>(0)},
+        {"short", std::make_shared<CUShort>(0)},
+        {"long", std::make_shared<CLong>(0)},
+        {"key", std::make_shared<CKey>(0)},
+        {"decimal", std::make_shared<CUDec>(0)},
+        {"money", std::make_shared<CMoney>(0)},
+        {"date", std::make_shared<CSDate>(CDateTime(2024, 1, 31))},
+        {"bool", std::make_shared<CBool>(0)},
+        {"text", std::make_shared<CText>("x")},
+        {"text2", std::make_shared<CText2>(std::string("x"))},
     };
     struct Case {
         DWORD nType;
@@ -313,21 +322,43 @@ TEST(ExportWriter, AnEmptyValueOfEveryFamilyWritesWhatItsTypeGivesForNothing)
         const char* expected;
     };
     const Case cases[] = {
-        {1, 6, "[      ]"},  {2, 6, "[\"\"]"},     {3, 6, "[      ]"},  {4, 6, "[000000]"},  {5, 2, "[00]"},
-        {6, 2, "[00]"},      {7, 6, "[ 00000]"},  {8, 6, "[000000]"},  {9, 6, "[ 00000]"},  {10, 6, "[+00000]"},
-        {11, 6, "[ 00000]"}, {12, 6, "[000000]"}, {13, 8, "[00000000]"}, {14, 6, "[000000]"}, {15, 10, "[]"},
-        {16, 6, "[      ]"}, {17, 6, "[]"},       {18, 6, "[]"},       {19, 6, "[]"},       {20, 6, "[0]"},
-        {21, 6, "[]"},       {22, 15, "[0.00]"},  {23, 15, "[0,00]"},  {24, 19, "[                   ]"},
-        {25, 10, "[          ]"}, {26, 50, "[]"}, {1, EXPORT_WIDTH_VARIABLE, "[]"},
+        {1, 6, "[      ]"},
+        {2, 6, "[\"\"]"},
+        {3, 6, "[      ]"},
+        {4, 6, "[000000]"},
+        {5, 2, "[00]"},
+        {6, 2, "[00]"},
+        {7, 6, "[ 00000]"},
+        {8, 6, "[000000]"},
+        {9, 6, "[ 00000]"},
+        {10, 6, "[+00000]"},
+        {11, 6, "[ 00000]"},
+        {12, 6, "[000000]"},
+        {13, 8, "[00000000]"},
+        {14, 6, "[000000]"},
+        {15, 10, "[]"},
+        {16, 6, "[      ]"},
+        {17, 6, "[]"},
+        {18, 6, "[]"},
+        {19, 6, "[]"},
+        {20, 6, "[0]"},
+        {21, 6, "[]"},
+        {22, 15, "[0.00]"},
+        {23, 15, "[0,00]"},
+        {24, 19, "[                   ]"},
+        {25, 10, "[          ]"},
+        {26, 50, "[]"},
+        {1, EXPORT_WIDTH_VARIABLE, "[]"},
     };
     for (const auto& [family, value] : families) {
         value->SetEmpty();
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(family) + " type " + std::to_string(c.nType) + " width " + std::to_string(c.nWidth));
+            SCOPED_TRACE(std::string(family) + " type " + std::to_string(c.nType) + " width " +
+                         std::to_string(c.nWidth));
             const EXPORTFIELD data[] = {{1, 0, "["}, {c.nWidth, c.nType, "Wert"}, {1, 0, "]"}};
             const EXPORTRECORD records[] = {{4, data, 3}};
-            const EXPORTLAYOUT layout{12, records, 1, nullptr, 0,
-                                      EXPORT_FLAG_ANSI | EXPORT_FLAG_NO_LINE_END | EXPORT_FLAG_NO_PADDING};
+            const EXPORTLAYOUT layout{
+                12, records, 1, nullptr, 0, EXPORT_FLAG_ANSI | EXPORT_FLAG_NO_LINE_END | EXPORT_FLAG_NO_PADDING};
             CExportTestRun run({"Nr", "Wert"});
             run.AddRow({Key(1), value});
             EXPECT_EQ(WriteExportFile(run, layout), c.expected);
@@ -342,12 +373,9 @@ TEST(ExportWriter, EveryLayoutWritesAnEmptyValueOfEveryFamilyAsTheEmptyText)
 {
     using Make = std::function<CType*()>;
     const std::vector<std::pair<const char*, Make>> families = {
-        {"byte", [] { return new CByte(EMPTY_BYTE); }},
-        {"short", [] { return new CUShort(EMPTY_SHORT); }},
-        {"long", [] { return new CLong(EMPTY_LONG); }},
-        {"key", [] { return new CKey(EMPTY_LONG); }},
-        {"money", [] { return new CMoney(EMPTY_MONEY); }},
-        {"date", [] { return new CSDate(CDateTime()); }},
+        {"byte", [] { return new CByte(EMPTY_BYTE); }},    {"short", [] { return new CUShort(EMPTY_SHORT); }},
+        {"long", [] { return new CLong(EMPTY_LONG); }},    {"key", [] { return new CKey(EMPTY_LONG); }},
+        {"money", [] { return new CMoney(EMPTY_MONEY); }}, {"date", [] { return new CSDate(CDateTime()); }},
         {"bool", [] { return new CBool(EMPTY_BOOL); }},
     };
     const auto WriteEmpty = [](const EXPORTLAYOUT& layout, const Make& make) {

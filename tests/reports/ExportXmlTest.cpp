@@ -66,8 +66,8 @@ void AddTransfers(CExportTestRun& run, LONGLONG& total)
         total += cents;
         run.AddRow({std::make_shared<CLong>(1), std::make_shared<CText>(names[i % 5]),
                     std::make_shared<CText>(FormatSafe("AT%02d1200000%011d", 10 + i % 90, i)),
-                    std::make_shared<CText>(FormatSafe("Gehalt 01/2024 DN %d", i)),
-                    std::make_shared<CMoney>(cents), std::make_shared<CText>("BKAUATWWXXX")});
+                    std::make_shared<CText>(FormatSafe("Gehalt 01/2024 DN %d", i)), std::make_shared<CMoney>(cents),
+                    std::make_shared<CText>("BKAUATWWXXX")});
     }
 }
 
@@ -119,8 +119,7 @@ TEST(ExportXml, ASepaCreditTransferOf1000TransfersIsValidAndItsSumsAreTheTransfe
             if (name == "SEPAIBAN")
                 return new CText("AT611904300234573201");
             if (name == "SEPABIC")
-                return new CText("<DbtrAgt><FinInstnId><" + bic + ">GIBAATWWXXX</" + bic +
-                                 "></FinInstnId></DbtrAgt>");
+                return new CText("<DbtrAgt><FinInstnId><" + bic + ">GIBAATWWXXX</" + bic + "></FinInstnId></DbtrAgt>");
             if (name == "DienstnehmerSWIFTCode")
                 return new CText("<CdtrAgt><FinInstnId><" + bic + ">" +
                                  self.GetColumn(self.GetCurrentRow(), "BIC")->FormatDisplay() + "</" + bic +

@@ -43,26 +43,48 @@ protected:
         Sql("UPDATE Lohnart SET Pfaendung = 1 WHERE Nr = '9100'");
         const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(employment));
         const LONG bank = InsertRecord(Db(), DBID_BANKKONTO,
-                                       {{"Bezeichnung", "Landesbank Tirol"}, {"BLZ", "36000"}, {"KontoNr", "4711"},
-                                        {"SEPABIC", "RZTIAT22"}, {"SEPAIBAN", "AT61 3600 0000 0000 4711"}});
+                                       {{"Bezeichnung", "Landesbank Tirol"},
+                                        {"BLZ", "36000"},
+                                        {"KontoNr", "4711"},
+                                        {"SEPABIC", "RZTIAT22"},
+                                        {"SEPAIBAN", "AT61 3600 0000 0000 4711"}});
         m_inkasso = InsertRecord(Db(), DBID_PFAENDUNG,
-                                 {{"DienstnehmerNr", dn}, {"Datum", "01.12.2025"}, {"Rang", "1"},
-                                  {"AZGericht", "12 E 345/25"}, {"Betrag", "600,00"}, {"Kostenersatz", "35,00"},
-                                  {"GlaeubigerName", "Inkasso GmbH"}, {"InterneAZ", "IK-77"},
-                                  {"GlaeubigerBank", "Sparkasse Hall"}, {"GlaeubigerBLZ", "20503"},
-                                  {"GlaeubigerKontoNr", "98765"}, {"GlaeubigerSEPABIC", "SPHATWW"},
-                                  {"GlaeubigerSEPAIBAN", "AT48 2050 3000 0009 8765"}, {"BankKontoNr", N(bank)}});
+                                 {{"DienstnehmerNr", dn},
+                                  {"Datum", "01.12.2025"},
+                                  {"Rang", "1"},
+                                  {"AZGericht", "12 E 345/25"},
+                                  {"Betrag", "600,00"},
+                                  {"Kostenersatz", "35,00"},
+                                  {"GlaeubigerName", "Inkasso GmbH"},
+                                  {"InterneAZ", "IK-77"},
+                                  {"GlaeubigerBank", "Sparkasse Hall"},
+                                  {"GlaeubigerBLZ", "20503"},
+                                  {"GlaeubigerKontoNr", "98765"},
+                                  {"GlaeubigerSEPABIC", "SPHATWW"},
+                                  {"GlaeubigerSEPAIBAN", "AT48 2050 3000 0009 8765"},
+                                  {"BankKontoNr", N(bank)}});
         m_kredit = InsertRecord(Db(), DBID_PFAENDUNG,
-                                {{"DienstnehmerNr", dn}, {"Datum", "15.12.2025"}, {"Rang", "2"},
-                                 {"AZGericht", "7 E 9/25"}, {"Betrag", "8000,00"},
-                                 {"GlaeubigerName", "Kreditbank AG"}, {"InterneAZ", "KB-1"},
-                                 {"GlaeubigerBank", "Kreditbank"}, {"GlaeubigerKontoNr", "1"},
-                                 {"VertreterName", "Dr. Berger"}, {"VertreterStrasse", "Ring 1"},
-                                 {"VertreterPLZ", "6020"}, {"VertreterOrt", "Innsbruck"},
-                                 {"VertreterInterneAZ", "RA-2"}, {"VertreterBank", "Hypo Tirol"},
-                                 {"VertreterBLZ", "57000"}, {"VertreterKontoNr", "555"},
-                                 {"VertreterSEPABIC", "HYPTAT22"}, {"VertreterSEPAIBAN", "AT22 5700 0000 0000 0555"},
-                                 {"VertreterUeberweisung", "J"}, {"BankKontoNr", N(bank)}});
+                                {{"DienstnehmerNr", dn},
+                                 {"Datum", "15.12.2025"},
+                                 {"Rang", "2"},
+                                 {"AZGericht", "7 E 9/25"},
+                                 {"Betrag", "8000,00"},
+                                 {"GlaeubigerName", "Kreditbank AG"},
+                                 {"InterneAZ", "KB-1"},
+                                 {"GlaeubigerBank", "Kreditbank"},
+                                 {"GlaeubigerKontoNr", "1"},
+                                 {"VertreterName", "Dr. Berger"},
+                                 {"VertreterStrasse", "Ring 1"},
+                                 {"VertreterPLZ", "6020"},
+                                 {"VertreterOrt", "Innsbruck"},
+                                 {"VertreterInterneAZ", "RA-2"},
+                                 {"VertreterBank", "Hypo Tirol"},
+                                 {"VertreterBLZ", "57000"},
+                                 {"VertreterKontoNr", "555"},
+                                 {"VertreterSEPABIC", "HYPTAT22"},
+                                 {"VertreterSEPAIBAN", "AT22 5700 0000 0000 0555"},
+                                 {"VertreterUeberweisung", "J"},
+                                 {"BankKontoNr", N(bank)}});
         PayMonths({employment}, 1, 2);
         ui.ClearMessages();
         ASSERT_EQ(Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE PfaendungNr = " + N(m_inkasso)), "1");
@@ -86,9 +108,10 @@ protected:
     // the cost refund when asked) as printed.
     std::string Row(LONG garnishment, const char* month, const char* expression = "PA.Betrag")
     {
-        return Stored(std::string("SELECT ") + expression + " FROM PfaendungAbrechnung AS PA INNER JOIN Abrechnung AS "
-                      "A ON PA.AbrechnungNr = A.AbrechnungNr WHERE PA.PfaendungNr = " + N(garnishment) +
-                      " AND A.Monat = '" + month + "'");
+        return Stored(std::string("SELECT ") + expression +
+                      " FROM PfaendungAbrechnung AS PA INNER JOIN Abrechnung AS "
+                      "A ON PA.AbrechnungNr = A.AbrechnungNr WHERE PA.PfaendungNr = " +
+                      N(garnishment) + " AND A.Monat = '" + month + "'");
     }
     // A run of more than one group offers the groups for selection: all.
     void ChooseAll() { AnswerSelectionWithAll(-1, kGarnishmentSelection); }
@@ -103,7 +126,8 @@ protected:
     LONG m_kredit = 0;
 };
 
-void ExpectAll(const std::string& text, const std::vector<std::string>& present, const std::vector<std::string>& absent = {})
+void ExpectAll(const std::string& text, const std::vector<std::string>& present,
+               const std::vector<std::string>& absent = {})
 {
     for (const std::string& p : present)
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
@@ -141,7 +165,8 @@ TEST_F(GarnishmentReportsTest, TheOverviewPerEmployeeShowsTheGarnishedAndPaidAmo
     };
     const auto Paid = [this](LONG g) {
         return Stored("SELECT SUM(Betrag + NZ(Kostenersatz, 0)) FROM PfaendungAbrechnung WHERE Bezahlt <> 0 AND "
-                      "PfaendungNr = " + N(g));
+                      "PfaendungNr = " +
+                      N(g));
     };
     // The stored totals of the garnishments agree with their rows.
     for (LONG g : {m_inkasso, m_kredit}) {
@@ -150,13 +175,14 @@ TEST_F(GarnishmentReportsTest, TheOverviewPerEmployeeShowsTheGarnishedAndPaidAmo
     }
     EXPECT_EQ(Paid(m_inkasso), "0,00");
 
-    const std::string text = Print({kPfaendungMenu[0], kPfaendungMenu[1], "&Dienstnehmer Pfändung..."},
-                                   "print-garnishment-overview", true);
+    const std::string text =
+        Print({kPfaendungMenu[0], kPfaendungMenu[1], "&Dienstnehmer Pfändung..."}, "print-garnishment-overview", true);
     const std::string sum = [&] {
         const auto Cents = [this](const std::string& sql) { return std::stoll(Value(sql)); };
         const std::string of = " FROM Pfaendung";
         return "Summe: " + Euro(Cents("SELECT SUM(Betrag + NZ(SummeSpesen, 0) + NZ(Kostenersatz, 0))" + of)) + " " +
-               Euro(Cents("SELECT SUM(GepfaendeterBetrag)" + of)) + " " + Euro(Cents("SELECT SUM(BezahlterBetrag)" + of));
+               Euro(Cents("SELECT SUM(GepfaendeterBetrag)" + of)) + " " +
+               Euro(Cents("SELECT SUM(BezahlterBetrag)" + of));
     }();
     ExpectAll(text, {"Pfändungsübersicht - Anna Huber",
                      "Datum Rang AZ Gericht Gläubiger Vertreter Betrag Gepfändet Bezahlt Art",
@@ -185,25 +211,29 @@ TEST_F(GarnishmentReportsTest, TheSettlementOverviewListsTheRowsOfEachGarnishmen
         std::vector<std::string> present;
     };
     const Page pages[] = {
-        {m_inkasso, {"Gläubiger: Inkasso GmbH Vertreter: Kein Vertreter angegeben",
-                     "Pfändungsbetrag: 600,00 Kostenersatz: 35,00"}},
-        {m_kredit, {"Gläubiger: Kreditbank AG Vertreter: Dr. Berger", "Ring 1", "6020 Innsbruck",
-                    "Pfändungsbetrag: 8.000,00 Kostenersatz:"}},
+        {m_inkasso,
+         {"Gläubiger: Inkasso GmbH Vertreter: Kein Vertreter angegeben",
+          "Pfändungsbetrag: 600,00 Kostenersatz: 35,00"}},
+        {m_kredit,
+         {"Gläubiger: Kreditbank AG Vertreter: Dr. Berger", "Ring 1", "6020 Innsbruck",
+          "Pfändungsbetrag: 8.000,00 Kostenersatz:"}},
     };
     for (size_t page = 0; page < std::size(pages); ++page) {
         SCOPED_TRACE(page + 1);
         const LONG g = pages[page].garnishment;
-        const std::string text = OneBlank(
-            CommandOutput("pdftotext -layout -f " + N(page + 1) + " -l " + N(page + 1) + " '" + file + "' -"));
+        const std::string text =
+            OneBlank(CommandOutput("pdftotext -layout -f " + N(page + 1) + " -l " + N(page + 1) + " '" + file + "' -"));
         const std::string open = Stored("SELECT NZ(Betrag, 0) + NZ(Kostenersatz, 0) + NZ(SummeSpesen, 0) + "
                                         "NZ(SummeAbzug, 0) - NZ(GepfaendeterBetrag, 0) FROM Pfaendung WHERE "
-                                        "PfaendungNr = " + N(g));
+                                        "PfaendungNr = " +
+                                        N(g));
         const std::string of = " FROM PfaendungAbrechnung WHERE PfaendungNr = " + N(g);
         std::vector<std::string> present = pages[page].present;
         present.insert(present.end(),
                        {"Offener Betrag: " + open,
                         "Abrechnung Gepfändet Kostenersatz Laufende Spesen Sonstige Spesen Aus UH-Teil Bezahlt",
-                        "Summen: " + Stored("SELECT SUM(Betrag)" + of) + " " + Stored("SELECT SUM(NZ(Kostenersatz, 0))" + of)});
+                        "Summen: " + Stored("SELECT SUM(Betrag)" + of) + " " +
+                            Stored("SELECT SUM(NZ(Kostenersatz, 0))" + of)});
         ExpectAll(text, present);
         // Each row of the garnishment, the latest month first; "Ja" only on
         // the paid one.
@@ -211,8 +241,8 @@ TEST_F(GarnishmentReportsTest, TheSettlementOverviewListsTheRowsOfEachGarnishmen
         for (const auto& [month, name] : {std::pair{"2026-02-01", "Februar 2026 "}, {"2026-01-01", "Jänner 2026 "}}) {
             const std::string paidFlag =
                 Value("SELECT NZ(PA.Bezahlt, 0) FROM PfaendungAbrechnung AS PA INNER JOIN Abrechnung AS A ON "
-                      "PA.AbrechnungNr = A.AbrechnungNr WHERE PA.PfaendungNr = " + N(g) + " AND A.Monat = '" +
-                      month + "'");
+                      "PA.AbrechnungNr = A.AbrechnungNr WHERE PA.PfaendungNr = " +
+                      N(g) + " AND A.Monat = '" + month + "'");
             if (paidFlag.empty())
                 continue;
             const std::string line = name + Row(g, month) + " " + Row(g, month, "NZ(PA.Kostenersatz, 0)");
@@ -285,13 +315,17 @@ public:
 LONG SeedDependant(CDBDatabase& db, const std::string& dn, const char* vorname, const char* svNr, const char* born,
                    const char* unterhalt, const char* ab = "01.01.2026", const char* bis = "")
 {
-    TRecordValues values = {{"DienstnehmerNr", dn}, {"Nachname", "Huber"}, {"Vorname", vorname},
-                            {"Geburtsdatum", born}, {"Grad", "1"}};
+    TRecordValues values = {
+        {"DienstnehmerNr", dn}, {"Nachname", "Huber"}, {"Vorname", vorname}, {"Geburtsdatum", born}, {"Grad", "1"}};
     if (*svNr)
         values.push_back({"SVNr", svNr});
     const LONG dependant = InsertRecord(db, DBID_ANGEHOERIGER, values);
-    TRecordValues bonus = {{"AngehoerigerNr", N(dependant)}, {"AenderungAb", ab}, {"Bonustyp", "1"},
-                           {"Wohnsitzstaat", "1"}, {"FamilienbeihilfeBezieher", "J"}, {"Unterhaltspflicht", unterhalt}};
+    TRecordValues bonus = {{"AngehoerigerNr", N(dependant)},
+                           {"AenderungAb", ab},
+                           {"Bonustyp", "1"},
+                           {"Wohnsitzstaat", "1"},
+                           {"FamilienbeihilfeBezieher", "J"},
+                           {"Unterhaltspflicht", unterhalt}};
     if (*bis)
         bonus.push_back({"AenderungBis", bis});
     InsertRecord(db, DBID_FAMILIENBONUS, bonus);
@@ -325,42 +359,91 @@ protected:
         SeedDependant(Db(), dn, "Max", "", "12.07.2015", "J");
         SeedDependant(Db(), dn, "Eva", "4321120796", "12.07.1996", "N");
         const LONG bank = InsertRecord(Db(), DBID_BANKKONTO,
-                                       {{"Bezeichnung", "Landesbank Tirol"}, {"BLZ", "36000"}, {"KontoNr", "4711"},
-                                        {"SEPABIC", "RZTIAT22"}, {"SEPAIBAN", "AT61 3600 0000 0000 4711"}});
+                                       {{"Bezeichnung", "Landesbank Tirol"},
+                                        {"BLZ", "36000"},
+                                        {"KontoNr", "4711"},
+                                        {"SEPABIC", "RZTIAT22"},
+                                        {"SEPAIBAN", "AT61 3600 0000 0000 4711"}});
         const auto Garnishment = [&](TRecordValues values) {
-            values.insert(values.end(), {{"DienstnehmerNr", dn}, {"GlaeubigerBank", "Sparkasse Hall"},
-                                         {"GlaeubigerBLZ", "20503"}, {"GlaeubigerKontoNr", "98765"},
+            values.insert(values.end(), {{"DienstnehmerNr", dn},
+                                         {"GlaeubigerBank", "Sparkasse Hall"},
+                                         {"GlaeubigerBLZ", "20503"},
+                                         {"GlaeubigerKontoNr", "98765"},
                                          {"BankKontoNr", N(bank)}});
             return InsertRecord(Db(), DBID_PFAENDUNG, values);
         };
-        m_inkasso = Garnishment({{"Datum", "01.12.2025"}, {"Rang", "1"}, {"AZGericht", "Z-17/25"},
-                                 {"Zustaendigkeit", "2"}, {"TextZustaendiger", "Inkassobüro"}, {"Betrag", "8000,00"},
-                                 {"Kostenersatz", "35,00"}, {"GlaeubigerName", "Inkasso GmbH"}});
-        m_kredit = Garnishment(
-            {{"Datum", "15.01.2026"}, {"Rang", "2"}, {"AZGericht", "7 E 9/26"}, {"Zustaendigkeit", "0"},
-             {"TextZustaendiger", "Bezirksgericht Innsbruck"}, {"Betrag", "5000,00"}, {"GlaeubigerName", "Kreditbank AG"},
-             {"GlaeubigerStrasse", "Bahnhofstraße 3"}, {"GlaeubigerPLZ", "1010"}, {"GlaeubigerOrt", "Wien"},
-             {"VertreterName", "Dr. Berger"}, {"VertreterStrasse", "Ring 1"}, {"VertreterPLZ", "6020"},
-             {"VertreterOrt", "Innsbruck"}, {"Anerkennung", "J"}, {"ArtForderung", "J"}, {"ZeitraumForderung", "0"},
-             {"HoeheForderung", "1850,00"}, {"WeitereForderungen", "J"}, {"Forderung1", "Sonderzahlungen"},
-             {"Forderung1Hoehe", "3700,00"}, {"VorschussGewaehrt", "N"}, {"Klage", "J"},
-             {"KlageGericht", "Arbeits- und Sozialgericht Wien"}, {"KlageAZ", "9 Cga 1/26"},
-             {"GruendeKeineZahlung", "N"}, {"GruendeKeineZahlungText", "Vergessener Grund"}, {"Kosten", "3"},
-             {"KostenInklUSt", "J"}, {"KostenersatzBezieher", "Huber Lohnbüro"}, {"KostenersatzBank", "Hypo Tirol"},
-             {"KostenersatzKontoNr", "777"}, {"KostenersatzBLZ", "57000"},
-             {"KostenersatzSEPAIBAN", "AT22 5700 0000 0000 0777"}, {"KostenersatzSEPABIC", "HYPTAT22"},
-             {"KostenersatzSEPAAktiv", "1"}, {"FirmenDaten", "J"}, {"BezirksGericht", "Bezirksgericht Innsbruck"},
-             {"BezirksGerichtStrasse", "Maximilianstraße 4"}, {"BezirksGerichtPLZ", "6020"},
-             {"BezirksGerichtOrt", "Innsbruck"}});
-        m_unterhalt = Garnishment(
-            {{"Datum", "01.02.2026"}, {"Rang", "3"}, {"AZGericht", "3 E 5/26"}, {"Zustaendigkeit", "0"},
-             {"TextZustaendiger", "Bezirksgericht Hall"}, {"Betrag", "2400,00"}, {"Art", "1"},
-             {"AngehoerigerNr", N(m_lena)}, {"GlaeubigerName", "Lena Huber"}, {"Anerkennung", "N"},
-             {"Klage", "N"}, {"KlageGericht", "Landesgericht Innsbruck"}, {"GruendeKeineZahlung", "J"},
-             {"GruendeKeineZahlungText", "Die verpflichtete Partei ist in Karenz."}, {"Kosten", "0"},
-             {"KostenersatzBezieher", "Huber Lohnbüro"}, {"KostenersatzBank", "Hypo Tirol"},
-             {"KostenersatzKontoNr", "777"}, {"FirmenDaten", "N"}});
-        Garnishment({{"Datum", "10.01.2026"}, {"Rang", "4"}, {"Betrag", "100,00"}, {"GlaeubigerName", "Altgläubiger KG"},
+        m_inkasso = Garnishment({{"Datum", "01.12.2025"},
+                                 {"Rang", "1"},
+                                 {"AZGericht", "Z-17/25"},
+                                 {"Zustaendigkeit", "2"},
+                                 {"TextZustaendiger", "Inkassobüro"},
+                                 {"Betrag", "8000,00"},
+                                 {"Kostenersatz", "35,00"},
+                                 {"GlaeubigerName", "Inkasso GmbH"}});
+        m_kredit = Garnishment({{"Datum", "15.01.2026"},
+                                {"Rang", "2"},
+                                {"AZGericht", "7 E 9/26"},
+                                {"Zustaendigkeit", "0"},
+                                {"TextZustaendiger", "Bezirksgericht Innsbruck"},
+                                {"Betrag", "5000,00"},
+                                {"GlaeubigerName", "Kreditbank AG"},
+                                {"GlaeubigerStrasse", "Bahnhofstraße 3"},
+                                {"GlaeubigerPLZ", "1010"},
+                                {"GlaeubigerOrt", "Wien"},
+                                {"VertreterName", "Dr. Berger"},
+                                {"VertreterStrasse", "Ring 1"},
+                                {"VertreterPLZ", "6020"},
+                                {"VertreterOrt", "Innsbruck"},
+                                {"Anerkennung", "J"},
+                                {"ArtForderung", "J"},
+                                {"ZeitraumForderung", "0"},
+                                {"HoeheForderung", "1850,00"},
+                                {"WeitereForderungen", "J"},
+                                {"Forderung1", "Sonderzahlungen"},
+                                {"Forderung1Hoehe", "3700,00"},
+                                {"VorschussGewaehrt", "N"},
+                                {"Klage", "J"},
+                                {"KlageGericht", "Arbeits- und Sozialgericht Wien"},
+                                {"KlageAZ", "9 Cga 1/26"},
+                                {"GruendeKeineZahlung", "N"},
+                                {"GruendeKeineZahlungText", "Vergessener Grund"},
+                                {"Kosten", "3"},
+                                {"KostenInklUSt", "J"},
+                                {"KostenersatzBezieher", "Huber Lohnbüro"},
+                                {"KostenersatzBank", "Hypo Tirol"},
+                                {"KostenersatzKontoNr", "777"},
+                                {"KostenersatzBLZ", "57000"},
+                                {"KostenersatzSEPAIBAN", "AT22 5700 0000 0000 0777"},
+                                {"KostenersatzSEPABIC", "HYPTAT22"},
+                                {"KostenersatzSEPAAktiv", "1"},
+                                {"FirmenDaten", "J"},
+                                {"BezirksGericht", "Bezirksgericht Innsbruck"},
+                                {"BezirksGerichtStrasse", "Maximilianstraße 4"},
+                                {"BezirksGerichtPLZ", "6020"},
+                                {"BezirksGerichtOrt", "Innsbruck"}});
+        m_unterhalt = Garnishment({{"Datum", "01.02.2026"},
+                                   {"Rang", "3"},
+                                   {"AZGericht", "3 E 5/26"},
+                                   {"Zustaendigkeit", "0"},
+                                   {"TextZustaendiger", "Bezirksgericht Hall"},
+                                   {"Betrag", "2400,00"},
+                                   {"Art", "1"},
+                                   {"AngehoerigerNr", N(m_lena)},
+                                   {"GlaeubigerName", "Lena Huber"},
+                                   {"Anerkennung", "N"},
+                                   {"Klage", "N"},
+                                   {"KlageGericht", "Landesgericht Innsbruck"},
+                                   {"GruendeKeineZahlung", "J"},
+                                   {"GruendeKeineZahlungText", "Die verpflichtete Partei ist in Karenz."},
+                                   {"Kosten", "0"},
+                                   {"KostenersatzBezieher", "Huber Lohnbüro"},
+                                   {"KostenersatzBank", "Hypo Tirol"},
+                                   {"KostenersatzKontoNr", "777"},
+                                   {"FirmenDaten", "N"}});
+        Garnishment({{"Datum", "10.01.2026"},
+                     {"Rang", "4"},
+                     {"Betrag", "100,00"},
+                     {"GlaeubigerName", "Altgläubiger KG"},
                      {"Abgeschlossen", "J"}});
         Sql("UPDATE Firma SET Strasse = 'Museumstraße 5', PLZ = '6060', Ort = 'Hall in Tirol'");
         PayMonths({employment}, 1, 2);
@@ -371,7 +454,8 @@ protected:
     std::string Open(LONG garnishment)
     {
         return Stored("SELECT NZ(Betrag, 0) + NZ(Kostenersatz, 0) + NZ(SummeSpesen, 0) - NZ(GepfaendeterBetrag, 0) "
-                      "FROM Pfaendung WHERE PfaendungNr = " + N(garnishment));
+                      "FROM Pfaendung WHERE PfaendungNr = " +
+                      N(garnishment));
     }
 
     CFixedToday m_today;
@@ -404,15 +488,27 @@ TEST_F(GarnishmentDeclarationTest, TheDeclarationsAnswerTheCourtsQuestions)
     };
     const Page pages[] = {
         {1,
-         {"Exekutionssache", "Betreibende Partei (Vor- und Zuname) AZ des Gerichts", "Kreditbank AG", "7 E 9/26",
-          "Bahnhofstraße 3", "1010 Wien", "Vertreten durch", "Dr. Berger", "Ring 1", "6020 Innsbruck",
-          "Verpflichtete Partei (Vor- und Zuname)", "Anna Huber", "An das Bezirksgericht", "Bezirksgericht Innsbruck",
-          "Maximilianstraße 4", "Drittschuldnererklärung",
+         {"Exekutionssache",
+          "Betreibende Partei (Vor- und Zuname) AZ des Gerichts",
+          "Kreditbank AG",
+          "7 E 9/26",
+          "Bahnhofstraße 3",
+          "1010 Wien",
+          "Vertreten durch",
+          "Dr. Berger",
+          "Ring 1",
+          "6020 Innsbruck",
+          "Verpflichtete Partei (Vor- und Zuname)",
+          "Anna Huber",
+          "An das Bezirksgericht",
+          "Bezirksgericht Innsbruck",
+          "Maximilianstraße 4",
+          "Drittschuldnererklärung",
           "(Einkünfte aus Arbeitsverhältnis/sonstige wiederkehrende Bezüge)",
           "Erkennen Sie die gepfändete Forderung als begründet an? " + t + "ja " + e + "nein",
           "Die Forderung besteht aus " + t + "Arbeitsverhältnis " + e + "sonstigem Rechtsverhältnis",
-          "durchschnittlich netto " + Stored("SELECT HoeheForderung FROM Pfaendung WHERE PfaendungNr = " +
-                                              N(m_kredit)) + " Euro\n",
+          "durchschnittlich netto " +
+              Stored("SELECT HoeheForderung FROM Pfaendung WHERE PfaendungNr = " + N(m_kredit)) + " Euro\n",
           t + "monatlich " + e + "wöchentlich " + e + "täglich",
           "Sonderzahlungen " + Stored("SELECT Forderung1Hoehe FROM Pfaendung WHERE PfaendungNr = " + N(m_kredit)) +
               " Euro",
@@ -420,8 +516,11 @@ TEST_F(GarnishmentDeclarationTest, TheDeclarationsAnswerTheCourtsQuestions)
           "Lena Huber (SV-Nr.:1234050310 05.03.2010), Max Huber",
           "einen Vorschuss gewährt? " + e + "ja " + t + "nein",
           "Inkasso GmbH " + Open(m_inkasso) + " Euro " + e + "Unterhalt " + e + "ja " + t + "nein",
-          t + "sonstige", "der hier gepfändeten " + e + "gleichrangig " + t + "vorrangig",
-          "eingeklagt? " + t + "ja " + e + "nein", "Arbeits- und Sozialgericht Wien", "9 Cga 1/26"},
+          t + "sonstige",
+          "der hier gepfändeten " + e + "gleichrangig " + t + "vorrangig",
+          "eingeklagt? " + t + "ja " + e + "nein",
+          "Arbeits- und Sozialgericht Wien",
+          "9 Cga 1/26"},
          {"Eva", "Kreditbank AG " + Open(m_kredit), "Altgläubiger", "Inkassobüro"}},
         {2,
          {"AZ des Gerichts: 7 E 9/26", "entgegenstehen? " + e + "ja " + t + "nein",
@@ -436,7 +535,8 @@ TEST_F(GarnishmentDeclarationTest, TheDeclarationsAnswerTheCourtsQuestions)
          {"Lena Huber", "3 E 5/26", "Anna Huber", "begründet an? " + e + "ja " + t + "nein",
           "gesetzlich zum Unterhalt verpflichtet? " + t + "ja " + e + "nein", "Max Huber",
           "Inkasso GmbH " + Open(m_inkasso) + " Euro " + e + "Unterhalt " + e + "ja " + t + "nein",
-          "Kreditbank AG " + Open(m_kredit) + " Euro " + e + "Unterhalt " + t + "ja " + e + "nein Bezirksgericht Innsbruck",
+          "Kreditbank AG " + Open(m_kredit) + " Euro " + e + "Unterhalt " + t + "ja " + e +
+              "nein Bezirksgericht Innsbruck",
           "7 E 9/26", "der hier gepfändeten " + e + "gleichrangig " + t + "vorrangig",
           "eingeklagt? " + e + "ja " + t + "nein"},
          {"Lena Huber (SV-Nr.", "Landesgericht"}},
@@ -472,9 +572,9 @@ TEST_F(GarnishmentDeclarationTest, TheNoticesOfTheEndOfPayGoToEveryOpenGarnishme
     for (size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE(p + 1);
         std::vector<std::string> present = pages[p];
-        present.insert(present.end(), {"Exekutionssache", "Betreibende Partei Vertreten durch",
-                                       "Verständigung vom Bezugsende", "verpflichteten Partei Anna Huber",
-                                       "Unterschrift / firmenmäßige Zeichnung"});
+        present.insert(present.end(),
+                       {"Exekutionssache", "Betreibende Partei Vertreten durch", "Verständigung vom Bezugsende",
+                        "verpflichteten Partei Anna Huber", "Unterschrift / firmenmäßige Zeichnung"});
         ExpectAll(PageText(file, static_cast<int>(p + 1)), present, {"Altgläubiger"});
     }
 }
@@ -496,8 +596,8 @@ protected:
                 if (!desc->pFields[f].pszName)
                     continue;
                 const auto it = rows[r].find(desc->pFields[f].pszName);
-                select += std::string(", ") + (it == rows[r].end() ? "NULL" : it->second) + " AS " +
-                          desc->pFields[f].pszName;
+                select +=
+                    std::string(", ") + (it == rows[r].end() ? "NULL" : it->second) + " AS " + desc->pFields[f].pszName;
             }
             sql += (sql.empty() ? "" : " UNION ALL ") + select;
         }
@@ -538,11 +638,20 @@ TEST_F(GarnishmentFieldsTest, TheOverviewsTurnKindsAndFlagsIntoTexts)
     kinds->MoveFirst();
     EXPECT_EQ(Ask(Liste, *kinds, "Betrag"), "-");
 
-    auto rows = Rows(65350, {{{"Art", "2"}, {"Pfaendungsbetrag", "25000"}, {"OffenerBetrag", "70000"},
-                              {"MonatAbrechnung", "'2026-03-01'"}, {"Bezahlt", "-1"}, {"AusUHBetrag", "-1"}},
-                             {{"Art", "0"}, {"Pfaendungsbetrag", "25000"}, {"OffenerBetrag", "70000"},
-                              {"MonatAbrechnung", "'2025-12-01'"}, {"AusUHBetrag", "0"}}});
-    const auto Abrechnung = [this](REPORTFIELDREQUEST* r) { return AnswerPfaendungAbrechnung(View().FieldContext(), r); };
+    auto rows = Rows(65350, {{{"Art", "2"},
+                              {"Pfaendungsbetrag", "25000"},
+                              {"OffenerBetrag", "70000"},
+                              {"MonatAbrechnung", "'2026-03-01'"},
+                              {"Bezahlt", "-1"},
+                              {"AusUHBetrag", "-1"}},
+                             {{"Art", "0"},
+                              {"Pfaendungsbetrag", "25000"},
+                              {"OffenerBetrag", "70000"},
+                              {"MonatAbrechnung", "'2025-12-01'"},
+                              {"AusUHBetrag", "0"}}});
+    const auto Abrechnung = [this](REPORTFIELDREQUEST* r) {
+        return AnswerPfaendungAbrechnung(View().FieldContext(), r);
+    };
     const std::vector<std::string> fields = {"OffenerBetrag", "MonatAbrechnung", "Bezahlt", "AusUHBetrag", "Betrag"};
     const std::vector<std::vector<std::string>> expected = {{"250,00 Lfd.", "März 2026", "Ja", "Ja", "-"},
                                                             {"-", "Dezember 2025", "", "", "-"}};
@@ -561,31 +670,53 @@ TEST_F(GarnishmentFieldsTest, TheOverviewsTurnKindsAndFlagsIntoTexts)
 // transfer for the marking, and a new run forgets what was listed.
 TEST_F(GarnishmentFieldsTest, TheTransferFieldsFollowThePayeeAndTheGarnishment)
 {
-    const TRow common = {{"PfaendungDatum", "'2021-03-01'"}, {"PfaendungBetrag", "123456"},
+    const TRow common = {{"PfaendungDatum", "'2021-03-01'"},   {"PfaendungBetrag", "123456"},
                          {"GlaeubigerName", "'Inkasso GmbH'"}, {"GlaeubigerBank", "'Sparkasse'"},
-                         {"GlaeubigerBLZ", "'20503'"}, {"GlaeubigerKontoNr", "'98765'"}, {"InterneAZ", "'4 E 123/21'"},
-                         {"VertreterName", "'Dr. Berger'"}, {"VertreterBank", "'Hypo'"}, {"VertreterBLZ", "'57000'"},
-                         {"VertreterKontoNr", "'555'"}, {"VertreterInterneAZ", "'RA-2'"},
+                         {"GlaeubigerBLZ", "'20503'"},         {"GlaeubigerKontoNr", "'98765'"},
+                         {"InterneAZ", "'4 E 123/21'"},        {"VertreterName", "'Dr. Berger'"},
+                         {"VertreterBank", "'Hypo'"},          {"VertreterBLZ", "'57000'"},
+                         {"VertreterKontoNr", "'555'"},        {"VertreterInterneAZ", "'RA-2'"},
                          {"AuftraggeberBLZ", "'36000'"}};
     // Settlement row, running claim, customer data, to the representative,
     // payroll month, pay day, paid on the last day, amount.
     const auto Row = [&common](const char* nr, const char* laufend, const char* kunde, const char* vertreter,
                                const char* monat, const char* tag, const char* letzter, const char* betrag) {
         TRow row = common;
-        row.insert({{"PfaendungAbrechnungNr", nr}, {"Laufend", laufend}, {"Kundendaten", kunde},
-                    {"VertreterUeberweisung", vertreter}, {"MonatAbrechnung", monat}, {"Auszahlungstag", tag},
-                    {"MonatsLetzter", letzter}, {"Betrag", betrag}});
+        row.insert({{"PfaendungAbrechnungNr", nr},
+                    {"Laufend", laufend},
+                    {"Kundendaten", kunde},
+                    {"VertreterUeberweisung", vertreter},
+                    {"MonatAbrechnung", monat},
+                    {"Auszahlungstag", tag},
+                    {"MonatsLetzter", letzter},
+                    {"Betrag", betrag}});
         return row;
     };
     auto rows = Rows(65374, {Row("11", "-1", "NULL", "0", "'2023-02-01'", "31", "0", "5"),
                              Row("12", "0", "'AB-7'", "-1", "'2024-02-01'", "31", "0", "123456"),
                              Row("13", "-1", "'AB-7'", "NULL", "'2026-03-01'", "5", "-1", "100"),
                              Row("14", "0", "''", "0", "'2026-03-01'", "NULL", "0", "100")});
-    const auto Transfer = [this](REPORTFIELDREQUEST* r) { return AnswerPfaendungUeberweisung(View().FieldContext(), r, FALSE); };
-    const std::vector<std::string> fields = {
-        "KontaktName",   "KontaktInterneAZ", "KontaktBank",    "KontaktBLZ",         "KontaktKontoNr", "BLZ",
-        "Text1",         "Text2",            "Text3",          "DelimiterText3",     "Text4",          "DelimiterText4",
-        "DelimiterText4SEPA", "MonatAbrechnung", "Auszahlungstag", "Betrag00",     "SummeBetrag",    "KontaktSEPAIBAN"};
+    const auto Transfer = [this](REPORTFIELDREQUEST* r) {
+        return AnswerPfaendungUeberweisung(View().FieldContext(), r, FALSE);
+    };
+    const std::vector<std::string> fields = {"KontaktName",
+                                             "KontaktInterneAZ",
+                                             "KontaktBank",
+                                             "KontaktBLZ",
+                                             "KontaktKontoNr",
+                                             "BLZ",
+                                             "Text1",
+                                             "Text2",
+                                             "Text3",
+                                             "DelimiterText3",
+                                             "Text4",
+                                             "DelimiterText4",
+                                             "DelimiterText4SEPA",
+                                             "MonatAbrechnung",
+                                             "Auszahlungstag",
+                                             "Betrag00",
+                                             "SummeBetrag",
+                                             "KontaktSEPAIBAN"};
     const std::vector<std::vector<std::string>> expected = {
         {"Inkasso GmbH", "4 E 123/21", "Sparkasse", "20503", "98765", "36000", "Kennzahl: 4 E 123/21",
          "Pfändung vom 01.03.2021", "Gesamtbetrag: 1.234,56", ":", "Lfd.", "", "", "Februar 2023", "28.02.2023",
@@ -635,39 +766,118 @@ TEST_F(GarnishmentFieldsTest, TheTransferFieldsFollowThePayeeAndTheGarnishment)
 // an other creditor's line (none without one).
 TEST_F(GarnishmentFieldsTest, TheDeclarationsCostAccountAndCreditorFields)
 {
-    const TRow account = {{"KontoNr", "'4711'"}, {"BLZ", "'12000'"}, {"SEPAIBAN", "'AT61 1904 3002 3457 3201'"},
-                          {"SEPABIC", "'BKAUATWW'"}, {"KostenersatzBezieher", "'Muster GmbH'"}};
+    const TRow account = {{"KontoNr", "'4711'"},
+                          {"BLZ", "'12000'"},
+                          {"SEPAIBAN", "'AT61 1904 3002 3457 3201'"},
+                          {"SEPABIC", "'BKAUATWW'"},
+                          {"KostenersatzBezieher", "'Muster GmbH'"}};
     // Date, costs include VAT, cost option, SEPA, other garnishment, its
     // maintenance claim, by a court.
     const auto Row = [&account](const char* datum, const char* inkl, const char* kosten, const char* sepa,
                                 const char* andere, const char* uhf, const char* gericht) {
         TRow row = account;
-        row.insert({{"Datum", datum}, {"KostenInklUSt", inkl}, {"Kosten", kosten}, {"SEPAAktiv", sepa},
-                    {"AnderePfaendungNr", andere}, {"AndereUHF", uhf}, {"AndereForderungGericht", gericht}});
+        row.insert({{"Datum", datum},
+                    {"KostenInklUSt", inkl},
+                    {"Kosten", kosten},
+                    {"SEPAAktiv", sepa},
+                    {"AnderePfaendungNr", andere},
+                    {"AndereUHF", uhf},
+                    {"AndereForderungGericht", gericht}});
         return row;
     };
     auto rows = Rows(65362, {Row("'2016-12-31'", "-1", "3", "1", "5", "-1", "0"),
                              Row("'2016-12-31'", "0", "NULL", "NULL", "7", "0", "-1"),
                              Row("'2017-01-01'", "-1", "4", "0", "NULL", "-1", "-1"),
                              Row("'2020-06-30'", "0", "2", "0", "9", "NULL", "NULL")});
-    const auto Field = [this](REPORTFIELDREQUEST* r) { return AnswerDrittschuldnererklaerung(View().FieldContext(), r); };
+    const auto Field = [this](REPORTFIELDREQUEST* r) {
+        return AnswerDrittschuldnererklaerung(View().FieldContext(), r);
+    };
     const std::vector<std::string> fields = {
-        "KostenText1", "KostenText2", "KostenText3", "KostenText4", "KostenText5", "UStText1", "UStText2",
-        "UStText3",    "UStText4",    "UStText0",    "KostenersatzBezieher", "KontoNrText", "KontoNrFeld", "BLZText",
-        "BLZFeld",     "AndereUHF1",  "AndereUHF2",  "ForderungGericht1", "ForderungGericht2", "Anerkennung"};
+        "KostenText1",       "KostenText2", "KostenText3", "KostenText4", "KostenText5",          "UStText1",
+        "UStText2",          "UStText3",    "UStText4",    "UStText0",    "KostenersatzBezieher", "KontoNrText",
+        "KontoNrFeld",       "BLZText",     "BLZFeld",     "AndereUHF1",  "AndereUHF2",           "ForderungGericht1",
+        "ForderungGericht2", "Anerkennung"};
     const std::vector<std::vector<std::string>> expected = {
-        {"werde ich Kosten von 25 Euro", "werde ich Kosten von 15 Euro", "begehre ich Kosten von 25 Euro",
-         "begehre ich Kosten von 15 Euro", "", "", "", "", "inkl. USt.", "", "Muster GmbH, ", "IBAN",
-         "AT61 1904 3002 3457 3201", "BIC", "BKAUATWW", "J", "N", "N", "J", "-"},
-        {"werde ich Kosten von 25 Euro", "werde ich Kosten von 15 Euro", "begehre ich Kosten von 25 Euro",
-         "begehre ich Kosten von 15 Euro", "", "exkl. USt.", "", "", "", "", "", "Kontonummer", "4711", "BLZ",
-         "12000", "N", "J", "J", "N", "-"},
-        {"werde ich Kosten von 35 Euro", "werde ich Kosten von 25 Euro", "begehre ich Kosten von 35 Euro",
-         "begehre ich Kosten von 25 Euro", "", "", "", "", "", "", "", "Kontonummer", "4711", "BLZ", "12000", "N",
-         "N", "N", "N", "-"},
-        {"werde ich Kosten von 35 Euro", "werde ich Kosten von 25 Euro", "begehre ich Kosten von 35 Euro",
-         "begehre ich Kosten von 25 Euro", "", "", "", "ohne USt.", "", "", "Muster GmbH, ", "Kontonummer", "4711",
-         "BLZ", "12000", "N", "J", "N", "J", "-"},
+        {"werde ich Kosten von 25 Euro",
+         "werde ich Kosten von 15 Euro",
+         "begehre ich Kosten von 25 Euro",
+         "begehre ich Kosten von 15 Euro",
+         "",
+         "",
+         "",
+         "",
+         "inkl. USt.",
+         "",
+         "Muster GmbH, ",
+         "IBAN",
+         "AT61 1904 3002 3457 3201",
+         "BIC",
+         "BKAUATWW",
+         "J",
+         "N",
+         "N",
+         "J",
+         "-"},
+        {"werde ich Kosten von 25 Euro",
+         "werde ich Kosten von 15 Euro",
+         "begehre ich Kosten von 25 Euro",
+         "begehre ich Kosten von 15 Euro",
+         "",
+         "exkl. USt.",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "Kontonummer",
+         "4711",
+         "BLZ",
+         "12000",
+         "N",
+         "J",
+         "J",
+         "N",
+         "-"},
+        {"werde ich Kosten von 35 Euro",
+         "werde ich Kosten von 25 Euro",
+         "begehre ich Kosten von 35 Euro",
+         "begehre ich Kosten von 25 Euro",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "Kontonummer",
+         "4711",
+         "BLZ",
+         "12000",
+         "N",
+         "N",
+         "N",
+         "N",
+         "-"},
+        {"werde ich Kosten von 35 Euro",
+         "werde ich Kosten von 25 Euro",
+         "begehre ich Kosten von 35 Euro",
+         "begehre ich Kosten von 25 Euro",
+         "",
+         "",
+         "",
+         "ohne USt.",
+         "",
+         "",
+         "Muster GmbH, ",
+         "Kontonummer",
+         "4711",
+         "BLZ",
+         "12000",
+         "N",
+         "J",
+         "N",
+         "J",
+         "-"},
     };
     for (size_t r = 0; r < expected.size(); ++r) {
         SCOPED_TRACE(r + 1);
@@ -704,7 +914,9 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationListsTheDependantsOwedMaintenance)
     auto rows = Rows(65362, {{{"DienstnehmerNr", huber}, {"AngehoerigerNr", N(creditor)}},
                              {{"DienstnehmerNr", huber}},
                              {{"DienstnehmerNr", huber + "000"}}});
-    const auto Field = [this](REPORTFIELDREQUEST* r) { return AnswerDrittschuldnererklaerung(View().FieldContext(), r); };
+    const auto Field = [this](REPORTFIELDREQUEST* r) {
+        return AnswerDrittschuldnererklaerung(View().FieldContext(), r);
+    };
     const std::string four = "Lena Huber (SV-Nr.:1234050310 05.03.2010), Eva Huber (SV-Nr.:3456120712 12.07.2012), "
                              "\r\n\r\nPaul Huber, Ida Huber (SV-Nr.:4567020219 02.02.2019)";
     const std::string five = "Lena Huber (SV-Nr.:1234050310 05.03.2010), Max Huber (SV-Nr.:2345120715 12.07.2015), "
@@ -738,8 +950,13 @@ TEST_F(GarnishmentFieldsTest, TheDeclarationsPairEachGarnishmentWithTheOthersOfE
     const std::string berger = Employee("8");
     const auto Garnishment = [this](const std::string& dn, const char* name, const char* datum, const char* rang,
                                     const char* closed) {
-        InsertRecord(Db(), DBID_PFAENDUNG, {{"DienstnehmerNr", dn}, {"GlaeubigerName", name}, {"Datum", datum},
-                                            {"Rang", rang}, {"Betrag", "100,00"}, {"Abgeschlossen", closed}});
+        InsertRecord(Db(), DBID_PFAENDUNG,
+                     {{"DienstnehmerNr", dn},
+                      {"GlaeubigerName", name},
+                      {"Datum", datum},
+                      {"Rang", rang},
+                      {"Betrag", "100,00"},
+                      {"Abgeschlossen", closed}});
     };
     Garnishment(huber, "A", "10.01.2026", "1", "N");
     Garnishment(huber, "B", "20.01.2026", "1", "N");

@@ -37,15 +37,16 @@ protected:
         m_huber = SeedEmployee("1");
         m_berger = SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}});
         m_gruber = SeedEmployee("3", {{"Nachname", "Gruber"}, {"Vorname", "Gerda"}});
-        m_frei = SeedEmployee("4", {{"Nachname", "Frei"}, {"Vorname", "Franz"},
-                                    {"SVNr", "1234150585"}});
+        m_frei = SeedEmployee("4", {{"Nachname", "Frei"}, {"Vorname", "Franz"}, {"SVNr", "1234150585"}});
         PayAutumn2018({m_huber, m_berger, m_gruber, m_frei}, 1);
         Sql("UPDATE Abrechnung SET MV = (BMGLSVLfd * 153 + 5000) / 10000, ECardGebuehr = 1065 WHERE EinAustrittNr = " +
             N(m_huber));
         Sql("UPDATE Abrechnung SET AVKuerzungLfdGruppe = 902, AVKuerzungLfd = 1234, AVKuerzungSZGruppe = 904, "
-            "AVKuerzungSZ = 567 WHERE Monat = '2018-11-01' AND EinAustrittNr = " + N(m_berger));
+            "AVKuerzungSZ = 567 WHERE Monat = '2018-11-01' AND EinAustrittNr = " +
+            N(m_berger));
         Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = 0, GeringfMVMonatlich = 0, MV = 1001 WHERE "
-            "EinAustrittNr = " + N(m_gruber));
+            "EinAustrittNr = " +
+            N(m_gruber));
         Sql("UPDATE EinAustritt SET Austritt = '2018-11-15' WHERE EinAustrittNr = " + N(m_gruber));
         Sql("UPDATE Abrechnung SET Dienstverh = 64, ECardGebuehr = 1065 WHERE EinAustrittNr = " + N(m_frei));
         Sql("UPDATE EinAustritt SET LeistungFreieDN = 2 WHERE EinAustrittNr = " + N(m_frei));
@@ -77,8 +78,8 @@ protected:
 // latter; the printed report shows the same.
 TEST_F(InsurerReportsTest, TheEmployeeProvisionReportCarriesTheMonthsAndTheLeaversContributions)
 {
-    const long long month = Stored("IFNULL(MV, 0) + IFNULL(AufrMV, 0)",
-                                   "Monat = '2018-11-01' AND IFNULL(Dienstverh, 0) < 128");
+    const long long month =
+        Stored("IFNULL(MV, 0) + IFNULL(AufrMV, 0)", "Monat = '2018-11-01' AND IFNULL(Dienstverh, 0) < 128");
     const long long leaver = Stored("MV", "EinAustrittNr = " + N(m_gruber));
     ASSERT_GT(month, 0);
     ASSERT_EQ(leaver, 3003);
@@ -104,7 +105,8 @@ TEST_F(InsurerReportsTest, TheEmployeeProvisionReportCarriesTheMonthsAndTheLeave
     // A second account of the insurer without records: the null report
     // names it alone, with no contributions.
     const LONG leer = InsertRecord(Db(), DBID_KASSADGKONTO,
-                                   {{"Bezeichnung", "Filiale"}, {"DGKontoNr", "55555"},
+                                   {{"Bezeichnung", "Filiale"},
+                                    {"DGKontoNr", "55555"},
                                     {"KassaNr", Value("SELECT KassaNr FROM KassaDGKonto WHERE KassaDGKontoNr <> 0 "
                                                       "ORDER BY KassaDGKontoNr LIMIT 1")}});
     ASSERT_GT(leer, 0);
@@ -132,9 +134,9 @@ TEST_F(InsurerReportsTest, TheReductionReportPutsEachGroupIntoItsSlot)
         EXPECT_EQ(Digits(r, slots[i] + 8, 10), expected[i]) << i;
     }
 
-    const std::string text = PrintToText(
-        {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Übersicht über den verminderten AV-Beitrag..."},
-        "reduction-overview", false);
+    const std::string text = PrintToText({"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke",
+                                          "Übersicht über den verminderten AV-Beitrag..."},
+                                         "reduction-overview", false);
     for (const std::string& line : {Euro(1234), Euro(567), Euro(1801)})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 
@@ -142,7 +144,8 @@ TEST_F(InsurerReportsTest, TheReductionReportPutsEachGroupIntoItsSlot)
     SetPeriod(CDateTime(2019, 1, 1), CDateTime(2019, 1, 1));
     const std::string before = Messages();
     EXPECT_TRUE(Driver().ChooseMenuItem(ExportItem("Meldung zum verminderten AV-Beitrag...")));
-    EXPECT_NE(Messages().find("Die Meldung zum verminderten AV-Beitrag wurde ab 2019", before.size()), std::string::npos);
+    EXPECT_NE(Messages().find("Die Meldung zum verminderten AV-Beitrag wurde ab 2019", before.size()),
+              std::string::npos);
 }
 
 // Record "95": the next year and the year's e-card fees of the insurer's
@@ -172,15 +175,17 @@ TEST_F(InsurerReportsTest, TheServiceChargeReportSumsTheYearsFees)
 TEST_F(InsurerReportsTest, TheFreeContractReportHasTheFreeEmployeesYear)
 {
     const std::string frei = "EinAustrittNr = " + N(m_frei);
-    const long long brutto = std::stoll(Value(
-        "SELECT SUM(L.Betrag) FROM AbrLohnart AS L INNER JOIN Lohnart AS LA ON L.LohnartNr = LA.LohnartNr WHERE "
-        "(LA.Brutto <> 0 OR LA.Sachbezug <> 0) AND LA.USt = 0 AND L.AbrechnungNr IN (SELECT AbrechnungNr FROM "
-        "Abrechnung WHERE " + frei + ")"));
+    const long long brutto = std::stoll(
+        Value("SELECT SUM(L.Betrag) FROM AbrLohnart AS L INNER JOIN Lohnart AS LA ON L.LohnartNr = LA.LohnartNr WHERE "
+              "(LA.Brutto <> 0 OR LA.Sachbezug <> 0) AND LA.USt = 0 AND L.AbrechnungNr IN (SELECT AbrechnungNr FROM "
+              "Abrechnung WHERE " +
+              frei + ")"));
     const long long sv = Stored("IFNULL(SVLfd, 0) + IFNULL(SVSZ, 0) + IFNULL(ECardGebuehr, 0)", frei);
     ASSERT_GT(brutto, 0);
     ASSERT_GT(sv, 0);
 
-    const std::vector<std::string> records = ExportRecords(ExportItem("Werkvertragsmeldung (freie Dienstnehmer, E18)...", false));
+    const std::vector<std::string> records =
+        ExportRecords(ExportItem("Werkvertragsmeldung (freie Dienstnehmer, E18)...", false));
     ExpectFrame(records, "28", 1100);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].substr(18, 2), "94");
@@ -192,7 +197,9 @@ TEST_F(InsurerReportsTest, TheFreeContractReportHasTheFreeEmployeesYear)
     const std::string& w1 = records[2];
     EXPECT_EQ(w1.substr(0, 2), "W1");
     EXPECT_EQ(Digits(w1, 65, 30), std::stoll(Value("SELECT MIN(EinAustrittNr) FROM EinAustritt WHERE " + frei)));
-    EXPECT_EQ(w1.substr(119, 14), "2018" "1234" "150585");
+    EXPECT_EQ(w1.substr(119, 14), "2018"
+                                  "1234"
+                                  "150585");
     EXPECT_EQ(w1.substr(142, 37), FormatSafe("%-37s", "Frei Franz"));
     EXPECT_EQ(w1.substr(279, 2), "03");
     EXPECT_EQ(w1.substr(281, 11), FormatSafe("+%010lld", brutto));
@@ -211,8 +218,9 @@ TEST_F(InsurerReportsTest, TheFreeContractReportHasTheFreeEmployeesYear)
     EXPECT_EQ(storno[2].substr(292, 11), std::string(11, ' '));
     EXPECT_EQ(storno[2].substr(387, 22), std::string(22, ' '));
 
-    const std::string text = PrintToText({"D&ruck", "&Jahresauswertungen", "Werkvertragsmeldung (freie Dienstnehmer, E18)..."},
-                                         "free-contract-report", false);
+    const std::string text =
+        PrintToText({"D&ruck", "&Jahresauswertungen", "Werkvertragsmeldung (freie Dienstnehmer, E18)..."},
+                    "free-contract-report", false);
     for (const std::string& line : {std::string("Frei Franz"), Euro(brutto), Euro(sv)})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }

@@ -32,13 +32,22 @@ protected:
     {
         PrintedReportTest::SetUp();
         const LONG hausbank = InsertRecord(Db(), DBID_BANKKONTO,
-                                           {{"Bezeichnung", "Hausbank"}, {"BLZ", "20503"}, {"KontoNr", "9988776"},
-                                            {"SEPABIC", "SPIHAT22"}, {"SEPAIBAN", "AT11 2050 3000 0998 8776"},
-                                            {"EDIBank", "SPIHAT22"}, {"EDIAbsender", "HOLZBAU1"}});
+                                           {{"Bezeichnung", "Hausbank"},
+                                            {"BLZ", "20503"},
+                                            {"KontoNr", "9988776"},
+                                            {"SEPABIC", "SPIHAT22"},
+                                            {"SEPAIBAN", "AT11 2050 3000 0998 8776"},
+                                            {"EDIBank", "SPIHAT22"},
+                                            {"EDIAbsender", "HOLZBAU1"}});
         const LONG bvaeb = InsertRecord(Db(), DBID_KASSA,
-                                        {{"Bezeichnung", "BVAEB"}, {"KassaTyp", "0"}, {"KassaNrExp", "07"},
-                                         {"Bank", "BAWAG"}, {"BLZ", "60000"}, {"KontoNr", "98765432"},
-                                         {"SEPABIC", "BAWAATWW"}, {"SEPAIBAN", "AT466000000098765432"},
+                                        {{"Bezeichnung", "BVAEB"},
+                                         {"KassaTyp", "0"},
+                                         {"KassaNrExp", "07"},
+                                         {"Bank", "BAWAG"},
+                                         {"BLZ", "60000"},
+                                         {"KontoNr", "98765432"},
+                                         {"SEPABIC", "BAWAATWW"},
+                                         {"SEPAIBAN", "AT466000000098765432"},
                                          {"BankKontoNr", N(hausbank)}});
         Sql("UPDATE Kassa SET SEPAAktiv = -1 WHERE KassaNr = " + N(bvaeb));
         m_bvaebKonto = InsertRecord(Db(), DBID_KASSADGKONTO,
@@ -52,7 +61,8 @@ protected:
             N(hausbank) + " WHERE Bezeichnung = 'ÖGK'");
         PayMonths({m_huber, m_berger, m_gruber}, 1, 3);
         Sql("UPDATE Abrechnung SET Dienstverh = 128, GeringfMonatlich = 0, GeringfMVMonatlich = 0, MV = 1234 WHERE "
-            "EinAustrittNr = " + N(m_gruber));
+            "EinAustrittNr = " +
+            N(m_gruber));
         Sql("UPDATE EinAustritt SET Austritt = '2026-03-20' WHERE EinAustrittNr = " + N(m_gruber));
         ui.ClearMessages();
     }
@@ -64,7 +74,8 @@ protected:
         for (LONG ea : employments)
             sum += std::stoll(Value("SELECT SUM(IFNULL(SVLfd, 0) + IFNULL(SVSZ, 0) + IFNULL(DGASV, 0) + "
                                     "IFNULL(ECardGebuehr, 0)) FROM Abrechnung WHERE Monat = '2026-03-01' AND "
-                                    "EinAustrittNr = " + N(ea)));
+                                    "EinAustrittNr = " +
+                                    N(ea)));
         return sum;
     }
     // The surcharge on the employee provision of the year of the leaver.
@@ -84,8 +95,7 @@ protected:
 
     // A PAYMUL file of one interchange from the Hausbank with one transfer of
     // the amount to the ÖGK's account, with its payment reference and text.
-    static void ExpectOneTransferToTheOegk(const std::vector<Interchange>& paymul, long long amount,
-                                           const char* text)
+    static void ExpectOneTransferToTheOegk(const std::vector<Interchange>& paymul, long long amount, const char* text)
     {
         ASSERT_EQ(paymul.size(), 1u);
         EXPECT_EQ(paymul[0].account, "9988776");
@@ -167,14 +177,15 @@ TEST_F(KassaPaymentTest, EachFileAndSlipPaysTheInsurersOfItsKindOnly)
                                "SV-Beitraege:Beitragskonto-Nr: 123456:Maerz 2026");
 
     const std::string text = PrintToText(kSepaSlipItem, "kassa-sepa-slip");
-    for (const std::string& line : {std::string("BVAEB"), std::string("AT466000000098765432"),
-                                    std::string("Beitragskonto-Nr: 98-7654"), Euro(bvaeb),
-                                    FormatAmountLine(bvaeb), std::string("März 2026")})
+    for (const std::string& line :
+         {std::string("BVAEB"), std::string("AT466000000098765432"), std::string("Beitragskonto-Nr: 98-7654"),
+          Euro(bvaeb), FormatAmountLine(bvaeb), std::string("März 2026")})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("Raiffeisen"), std::string::npos);
 
-    const std::string slip = PrintToText({"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Zahlschein (Krankenkasse)..."},
-                                         "kassa-slip");
+    const std::string slip =
+        PrintToText({"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Zahlschein (Krankenkasse)..."},
+                    "kassa-slip");
     for (const std::string& line : {std::string("ÖGK"), std::string("1234567"), std::string("36000"),
                                     std::string("9988776"), Euro(oegk), std::string("Beitragskonto-Nr: 123456")})
         EXPECT_NE(slip.find(line), std::string::npos) << line << "\n" << slip;

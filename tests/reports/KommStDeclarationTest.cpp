@@ -52,8 +52,11 @@ protected:
     LONG Gemeinde(const std::string& name)
     {
         return InsertRecord(Db(), DBID_GEMEINDE,
-                            {{"Bezeichnung", name}, {"PLZ", "6060"}, {"GemeindeKennziffer", "70107"},
-                             {"GemeindeNummer", "4711"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
+                            {{"Bezeichnung", name},
+                             {"PLZ", "6060"},
+                             {"GemeindeKennziffer", "70107"},
+                             {"GemeindeNummer", "4711"},
+                             {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
     }
 
     // One employee paid for March 2026, the municipal-tax base of the
@@ -74,8 +77,8 @@ protected:
     {
         const std::string columns = Value("SELECT GROUP_CONCAT(name, ', ') FROM pragma_table_info('Abrechnung') WHERE "
                                           "name NOT IN ('AbrechnungNr', 'GemeindeArbeitsstaetteNr', 'BMGLKommSt')");
-        Sql("INSERT INTO Abrechnung (" + columns + ", GemeindeArbeitsstaetteNr, BMGLKommSt) SELECT " + columns +
-            ", " + N(gemeinde) + ", " + N(basis) + " FROM Abrechnung WHERE AbrechnungNr = " + record);
+        Sql("INSERT INTO Abrechnung (" + columns + ", GemeindeArbeitsstaetteNr, BMGLKommSt) SELECT " + columns + ", " +
+            N(gemeinde) + ", " + N(basis) + " FROM Abrechnung WHERE AbrechnungNr = " + record);
     }
     // Copies of the record (base 1.000,00), each for a new municipality
     // "Gemeinde <n>", until `total` municipalities have one.
@@ -114,7 +117,8 @@ protected:
         Sql("UPDATE Dienstnehmer SET GemeindeArbeitsstaetteNr = " + N(hallGemeinde) +
             " WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(hall) + ")");
         Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt "
-            "WHERE EinAustrittNr = " + N(hall) + ")");
+            "WHERE EinAustrittNr = " +
+            N(hall) + ")");
         Sql("UPDATE EinAustritt SET Eintritt = '2026-04-01' WHERE EinAustrittNr = " + N(hall));
         for (int month = 1; month <= 12; ++month) {
             SetPeriod(CDateTime(2026, month, 1), CDateTime(2026, month, 1));
@@ -132,8 +136,8 @@ protected:
     // pages are kept as screenshots.
     std::vector<std::string> PrintForm(const std::string& name)
     {
-        const std::string file = PrintFromMenu(
-            {"D&ruck", "&Jahresauswertungen", "Kommunalsteuer - Jahreserklärung..."}, name + ".pdf", false);
+        const std::string file = PrintFromMenu({"D&ruck", "&Jahresauswertungen", "Kommunalsteuer - Jahreserklärung..."},
+                                               name + ".pdf", false);
         EXPECT_FALSE(file.empty()) << Messages();
         if (file.empty())
             return {};
@@ -171,13 +175,13 @@ TEST_F(KommStDeclarationTest, TheYearOfEveryMunicipalityEqualsTheStoredRecords)
     ASSERT_EQ(stored.size(), 2u);
     ASSERT_EQ(stored.at(hallGemeinde).size(), 9u);
 
-    const std::string text = Print({"D&ruck", "&Jahresauswertungen", "Frühere Ausdrucke",
-                                    "Kommunalsteuer - Jahreserklärung (bis 2005)..."},
-                                   "print-municipal-tax-list");
+    const std::string text =
+        Print({"D&ruck", "&Jahresauswertungen", "Frühere Ausdrucke", "Kommunalsteuer - Jahreserklärung (bis 2005)..."},
+              "print-municipal-tax-list");
     EXPECT_NE(text.find("Kommunalsteuer - Erklärung 2026"), std::string::npos) << text;
     EXPECT_NE(text.find("Hall in Tirol"), std::string::npos) << text;
-    static const char* const kMonths[] = {"Jänner", "Februar", "März", "April", "Mai", "Juni", "Juli",
-                                          "August", "September", "Oktober", "November", "Dezember"};
+    static const char* const kMonths[] = {"Jänner", "Februar", "März",      "April",   "Mai",      "Juni",
+                                          "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     for (const auto& [gemeinde, months] : stored) {
         LONGLONG basis = 0, steuer = 0;
         for (const auto& [month, amount] : months) {
@@ -260,8 +264,8 @@ TEST_F(KommStDeclarationTest, TheContinuationSheetsCarryTheSumsOfTheSheetsBefore
         View().ReleaseReportData(&request);
     }
 
-    for (const auto& [rate, text] : std::vector<std::pair<LONG, std::string>>{
-             {300, "x 3%"}, {250, "x 2,5%"}, {125, "x 1,25%"}, {1000, "x 10%"}})
+    for (const auto& [rate, text] :
+         std::vector<std::pair<LONG, std::string>>{{300, "x 3%"}, {250, "x 2,5%"}, {125, "x 1,25%"}, {1000, "x 10%"}})
         EXPECT_EQ(FormatKommStRate(rate), text) << rate;
 }
 
@@ -275,7 +279,8 @@ TEST_F(KommStDeclarationTest, TheFormPrintsEveryMunicipalitysYearFromTheMenu)
 {
     const LONG hallGemeinde = PayTwoMunicipalities();
     Sql("UPDATE Gemeinde SET GemeindeKommSt = -1, Strasse = 'Oberer Stadtplatz 1', Ort = 'Hall in Tirol' "
-        "WHERE GemeindeNr = " + N(hallGemeinde));
+        "WHERE GemeindeNr = " +
+        N(hallGemeinde));
     Sql("UPDATE Gemeinde SET GemeindeKennziffer = '70101', PLZ = '6020' WHERE Bezeichnung = 'Innsbruck'");
     Sql("UPDATE Firma SET FANr = '81', FASteuerNr = '1234567', BeraterBezeichnung = 'Steuerberatung Berger', "
         "BeraterStrasse = 'Museumstraße 5', BeraterPLZ = '6020', BeraterOrt = 'Innsbruck', "
@@ -286,9 +291,9 @@ TEST_F(KommStDeclarationTest, TheFormPrintsEveryMunicipalitysYearFromTheMenu)
     const std::vector<std::string> pages = PrintForm("print-municipal-tax-form");
     ASSERT_EQ(pages.size(), 1u);
     const std::string& page = pages[0];
-    for (const char* text : {"für das Kalenderjahr 2026", "KommSt 1", "Oberer Stadtplatz 1", "Finanzamtsnummer: 81",
-                             "Steuernummer: 1234567", "Steuerberatung Berger", "Telefon: 0512 581234",
-                             "Anzahl der Beilagen KommSt 1a 0"})
+    for (const char* text :
+         {"für das Kalenderjahr 2026", "KommSt 1", "Oberer Stadtplatz 1", "Finanzamtsnummer: 81",
+          "Steuernummer: 1234567", "Steuerberatung Berger", "Telefon: 0512 581234", "Anzahl der Beilagen KommSt 1a 0"})
         EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
     EXPECT_NE(page.find(Value("SELECT Bezeichnung FROM Firma")), std::string::npos) << page;
 
@@ -301,7 +306,8 @@ TEST_F(KommStDeclarationTest, TheFormPrintsEveryMunicipalitysYearFromTheMenu)
             steuer += DreiProzent(amount);
         }
         const std::string line = Value("SELECT GemeindeKennziffer || ' ' || PLZ || ' ' || Bezeichnung FROM Gemeinde "
-                                       "WHERE GemeindeNr = " + N(gemeinde)) +
+                                       "WHERE GemeindeNr = " +
+                                       N(gemeinde)) +
                                  " " + Euro(basis) + " x 3% " + Euro(steuer) + "\n";
         lines[gemeinde] = page.find(line);
         EXPECT_NE(lines[gemeinde], std::string::npos) << line << page;
@@ -313,8 +319,8 @@ TEST_F(KommStDeclarationTest, TheFormPrintsEveryMunicipalitysYearFromTheMenu)
             EXPECT_LT(lines[hallGemeinde], at) << "the seat municipality comes first";
         }
     }
-    const std::string sum = "Summe Blatt 1 (mit Beilagen: Übertrag) " + Euro(basisGesamt) + " x 3% " +
-                            Euro(steuerGesamt) + "\n";
+    const std::string sum =
+        "Summe Blatt 1 (mit Beilagen: Übertrag) " + Euro(basisGesamt) + " x 3% " + Euro(steuerGesamt) + "\n";
     EXPECT_NE(page.find(sum), std::string::npos) << sum << page;
 }
 
@@ -402,12 +408,13 @@ TEST_F(KommStDeclarationTest, TheDeclarationFileNeedsTheTaxNumbersAndHoldsEveryM
     ASSERT_TRUE(std::filesystem::exists(file)) << Messages();
     std::ostringstream xml;
     xml << std::ifstream(file, std::ios::binary).rdbuf();
-    for (const char* element :
-         {"<JAHR>2026</JAHR>", "<FASTNR>811234567</FASTNR>", "<GESAMT_BMG type='kz'>3450.50</GESAMT_BMG>",
-          "<GESAMT_STEUER type='kz'>103.52</GESAMT_STEUER>",
-          "<GD>70101</GD><PLZ>6020</PLZ><GEM>Innsbruck</GEM><BMG type='kz'>1000.00</BMG><STEUER type='kz'>30.00</STEUER>",
-          "<GD>70107</GD><PLZ>6060</PLZ><GEM>Hall in Tirol</GEM><BMG type='kz'>2450.50</BMG>"
-          "<STEUER type='kz'>73.52</STEUER>"})
+    for (
+        const char* element :
+        {"<JAHR>2026</JAHR>", "<FASTNR>811234567</FASTNR>", "<GESAMT_BMG type='kz'>3450.50</GESAMT_BMG>",
+         "<GESAMT_STEUER type='kz'>103.52</GESAMT_STEUER>",
+         "<GD>70101</GD><PLZ>6020</PLZ><GEM>Innsbruck</GEM><BMG type='kz'>1000.00</BMG><STEUER type='kz'>30.00</STEUER>",
+         "<GD>70107</GD><PLZ>6060</PLZ><GEM>Hall in Tirol</GEM><BMG type='kz'>2450.50</BMG>"
+         "<STEUER type='kz'>73.52</STEUER>"})
         EXPECT_NE(xml.str().find(element), std::string::npos) << element << "\n" << xml.str();
 }
 

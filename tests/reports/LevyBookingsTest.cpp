@@ -78,7 +78,8 @@ TEST_F(LevyBookingsTest, APaidMonthBooksTheLeviesOfTheStoredRecordsToTheCent)
     Sql("UPDATE Abrechnung SET BetriebNr = " + N(filiale) + ", GemeindeArbeitsstaetteNr = " + N(wien) +
         ", UBahnSt = -1, WochenUBahnSt = 4 WHERE AbrechnungNr = " + m_records[2]);
     Sql("UPDATE Abrechnung SET BMGLDB = BMGLDB + 1, BMGLDZ = BMGLDZ + 7, BMGLKommSt = BMGLKommSt + 17 WHERE "
-        "AbrechnungNr = " + m_records[1]);
+        "AbrechnungNr = " +
+        m_records[1]);
     Fill(CDateTime(2026, 3, 1));
 
     const CDateTime march(2026, 3, 1);
@@ -134,10 +135,10 @@ TEST_F(LevyBookingsTest, TheRoundingRemainderGoesToTheLargestShareAndTheMunicipa
     PayMarch();
     const LONG hall = Gemeinde("Hall in Tirol");
     const std::string betrieb = Value("SELECT BetriebNr FROM Abrechnung WHERE AbrechnungNr = " + m_records[0]);
-    const LONG zweiter = InsertRecord(Db(), DBID_BETRIEB,
-                                      {{"Bezeichnung", "Zweigstelle"},
-                                       {"GemeindeNr", Value("SELECT GemeindeNr FROM Betrieb WHERE BetriebNr = " +
-                                                            betrieb)}});
+    const LONG zweiter =
+        InsertRecord(Db(), DBID_BETRIEB,
+                     {{"Bezeichnung", "Zweigstelle"},
+                      {"GemeindeNr", Value("SELECT GemeindeNr FROM Betrieb WHERE BetriebNr = " + betrieb)}});
     const CDateTime march(2026, 3, 1);
     const auto Bases = [this](const std::vector<std::string>& db, const std::vector<std::string>& kommSt) {
         for (size_t i = 0; i < 3; ++i)
@@ -208,8 +209,8 @@ TEST_F(LevyBookingsTest, ARetroCalculationBooksTheDifferenceOfTheEarlierMonth)
     const CDateTime april(2026, 4, 1);
     const CDateTime february(2026, 2, 1);
     const LONGLONG base = std::stoll(Value("SELECT BMGLDB FROM Abrechnung WHERE AbrechnungNr = " + alt));
-    const LONGLONG retroDB =
-        CalcDBMitFreibetrag(base + 100000, base + 100000, february, FALSE) - CalcDBMitFreibetrag(base, base, february, FALSE);
+    const LONGLONG retroDB = CalcDBMitFreibetrag(base + 100000, base + 100000, february, FALSE) -
+                             CalcDBMitFreibetrag(base, base, february, FALSE);
     const LONGLONG retroK = ((base + 100000) * 3 + 50) / 100 - (base * 3 + 50) / 100;
     const LONG gemeinde =
         std::stol(Value("SELECT GemeindeArbeitsstaetteNr FROM Abrechnung WHERE AbrechnungNr = " + alt));

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr WORD kTaxSlips = 65171;       // tax wage slips from 2019
+constexpr WORD kTaxSlips = 65171;  // tax wage slips from 2019
 constexpr WORD kStornoTaxSlips = 65309;
 
 class LohnzettelMarkingTest : public MainViewTest {
@@ -50,8 +50,9 @@ protected:
         const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + m_employment);
         Sql("INSERT INTO LohnzettelGruppenTmp (DienstnehmerNr, FirstEinAustrittNr, FirstEintritt, EinAustrittNr, "
             "AbrechnungNr, GroupKeySV, MaxAbrechnungNr, BVMaxMonat, Fallweise, Geringfuegig, GeringfuegigKuerzer) "
-            "VALUES (" + dn + ", " + m_employment + ", '2015-03-01', " + m_employment + ", " + record + ", 1, " +
-            record + ", 302, 0, 0, 0)");
+            "VALUES (" +
+            dn + ", " + m_employment + ", '2015-03-01', " + m_employment + ", " + record + ", 1, " + record +
+            ", 302, 0, 0, 0)");
     }
     // The run's rows marked; the answer to the question, 0 for none.
     void Mark(WORD id, BOOL bExport, int answer)

@@ -175,8 +175,8 @@ TEST_F(MainViewCommandsTest, AcceleratorsAndToolbarButtonsRunTheMenusHandlers)
 {
     SeedEmployee("1");
     struct Case {
-        char key;         // with Ctrl, 0 for none
-        UINT button;      // the toolbar's command, 0 for none
+        char key;     // with Ctrl, 0 for none
+        UINT button;  // the toolbar's command, 0 for none
         UINT dialog;
         bool selection;
     };

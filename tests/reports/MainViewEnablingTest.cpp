@@ -17,11 +17,20 @@ using MainViewEnablingTest = MainViewTest;
 // (the print of the work and earnings confirmation, 40405, among them), the
 // last one (a print run, 40448) it does not, so it stays greyed whatever the
 // rules permit. The print commands are rows of the print table, by number.
-const UINT kCommands[] = {ID_NEW_DATABASE, ID_CALCULATOR,      ID_FILTER_WORKERS,
-                          ID_BENUTZER,     ID_DIENSTNEHMER,    ID_VERWALTUNG,
-                          ID_LOHNARTEN,    ID_AUTOMATISCHE_ABRECHNUNG, ID_MONATSABSCHLUSS,
-                          ID_EXPORT_ACCESS97, ID_PFAENDUNG,    ID_CHECK_FOR_UPDATES,
-                          40405,           40448};
+const UINT kCommands[] = {ID_NEW_DATABASE,
+                          ID_CALCULATOR,
+                          ID_FILTER_WORKERS,
+                          ID_BENUTZER,
+                          ID_DIENSTNEHMER,
+                          ID_VERWALTUNG,
+                          ID_LOHNARTEN,
+                          ID_AUTOMATISCHE_ABRECHNUNG,
+                          ID_MONATSABSCHLUSS,
+                          ID_EXPORT_ACCESS97,
+                          ID_PFAENDUNG,
+                          ID_CHECK_FOR_UPDATES,
+                          40405,
+                          40448};
 constexpr size_t kCarriedOut = 13;
 
 TEST_F(MainViewEnablingTest, CommandsAreEnabledByDatabaseStateAndRights)

@@ -83,7 +83,8 @@ TEST_F(MainViewEndToEndTest, NewDatabaseAutomaticPayrollMonthCloseAndUndoFromThe
                     " AND Monat = '" + month + "'"),
               "1");
     EXPECT_EQ(Value("SELECT SUM(l.Betrag) FROM AbrLohnart l, Abrechnung a WHERE l.AbrechnungNr = a.AbrechnungNr "
-                    "AND a.Monat = '" + month + "'"),
+                    "AND a.Monat = '" +
+                    month + "'"),
               "300000");
     // Calculated: the gross pay of the salary, less deductions.
     EXPECT_EQ(Value("SELECT Brutto FROM Abrechnung"), "300000");

@@ -124,7 +124,8 @@ TEST_F(MainViewExportRunTest, TheJournalOfTheYearIsOneFileWithOneCopyAndOneFollo
     ASSERT_EQ(ui.Host().TaskDialogs().size(), 1u);
     const TaskDialogDesc& followUp = ui.Host().TaskDialogs()[0].request;
     EXPECT_EQ(followUp.content, "Die Datei '" + file + "' wurde erfolgreich erstellt und im Verzeichnis '" +
-                                    Protocol() + "' protokolliert!\r\n\r\nBitte wählen Sie eine der folgenden Optionen:");
+                                    Protocol() +
+                                    "' protokolliert!\r\n\r\nBitte wählen Sie eine der folgenden Optionen:");
     EXPECT_EQ(followUp.verificationText, "Diese Einstellung speichern und für weitere sonstige Exporte verwenden");
     EXPECT_EQ(ui.Host().GetClipboard("text"), file);
     EXPECT_EQ(View().GetLastExportPath(FALSE), file);
@@ -173,7 +174,8 @@ TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
     UseQuery("VLohnkonto", "SELECT Dienstnehmer.DienstnehmerNr, Dienstnehmer.DienstnehmerNr AS ListeNr, NULL AS SVNr, "
                            "NULL AS Dienstverh, NULL AS SVGruppe, NULL AS LStTyp FROM Dienstnehmer WHERE "
                            "YEAR(Param0) = 2026 AND "
-                           "MONTH(Param0) = 3 AND Param1 = " + Group() + " AND Param2 = " + Kind() +
+                           "MONTH(Param0) = 3 AND Param1 = " +
+                               Group() + " AND Param2 = " + Kind() +
                                " AND Param3 = 0 ORDER BY Dienstnehmer.DienstnehmerNr");
     ASSERT_TRUE(Driver().IsMenuItemEnabled(kAccount));
     const std::string file = Driver().DataFolder() + "/Lohnkonto.txt";

@@ -31,7 +31,8 @@ protected:
         m_first = SeedEmployee("1");
         m_dn = std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + Num(m_first)));
         m_second = InsertRecord(Db(), DBID_EINAUSTRITT,
-                                {{"DienstnehmerNr", Num(m_dn)}, {"Eintritt", "02.03.2026"},
+                                {{"DienstnehmerNr", Num(m_dn)},
+                                 {"Eintritt", "02.03.2026"},
                                  {"AnmeldungExportAm", "10.02.2026"}});
     }
     // The employee's employment list of March 2026 as a run's data: one row
@@ -87,7 +88,8 @@ TEST_F(MainViewExportTest, ARegistrationRunMarksItsPeriodsOnlyWhenAskedAndKeepsE
     EXPECT_EQ(question.buttons[0].text, "Ja, die exportierten Anmeldungen als gemeldet markieren");
     EXPECT_EQ(question.buttons[1].text, "Nein, die exportierten Anmeldungen nicht als gemeldet markieren");
     EXPECT_EQ(question.footer.rfind("Es wird empfohlen, dass Anmeldungen sofort nach der erfolgreichen Meldung an die "
-                                    "Krankenkasse als gemeldet gekennzeichnet werden.", 0),
+                                    "Krankenkasse als gemeldet gekennzeichnet werden.",
+                                    0),
               0u);
     EXPECT_TRUE(Stamp(m_first, "AnmeldungExportAm").empty());
 
@@ -148,8 +150,9 @@ TEST_F(MainViewExportTest, TheDatabaseCopyFromTheExportMenuBecomesTheLastExport)
     // The follow-up of the copies: no protocol copy, the file shown by default.
     ASSERT_EQ(ui.Host().TaskDialogs().size(), 1u) << Messages();
     const TaskDialogDesc& followUp = ui.Host().TaskDialogs()[0].request;
-    EXPECT_EQ(followUp.content, "Die Datei '" + written +
-                                    "' wurde erfolgreich erstellt!\r\n\r\nBitte wählen Sie eine der folgenden Optionen:");
+    EXPECT_EQ(followUp.content,
+              "Die Datei '" + written +
+                  "' wurde erfolgreich erstellt!\r\n\r\nBitte wählen Sie eine der folgenden Optionen:");
     EXPECT_EQ(followUp.defaultRadio, IDC_EXPORT_ACTION_SHOW_FILE);
     EXPECT_EQ(followUp.verificationText, "Diese Einstellung speichern und für weitere Datenbank-Exporte verwenden");
     EXPECT_EQ(ui.Host().GetClipboard("text"), written);

@@ -122,15 +122,23 @@ void MainViewTest::SetPeriod(const CDateTime& period, const CDateTime& boundary)
 LONG MainViewTest::SeedEmployee(const std::string& nr, const TRecordValues& values)
 {
     if (!m_gemeinde) {
-        m_gemeinde = InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"},
-                                              {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
+        m_gemeinde = InsertRecord(Db(), DBID_GEMEINDE,
+                                  {{"Bezeichnung", "Innsbruck"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
         m_betrieb = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(m_gemeinde)}});
         const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
-        m_kassaKonto = InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
-                                                {"KassaNr", N(kassa)}});
-        m_gehalt = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"}, {"LSt", "1"},
-                                            {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"},
-                                            {"J6", "J"}, {"SZAliquot", "1"}});
+        m_kassaKonto = InsertRecord(Db(), DBID_KASSADGKONTO,
+                                    {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", N(kassa)}});
+        m_gehalt = InsertRecord(Db(), DBID_LOHNART,
+                                {{"Nr", "9100"},
+                                 {"Bezeichnung", "Gehalt"},
+                                 {"SV", "1"},
+                                 {"LSt", "1"},
+                                 {"Brutto", "J"},
+                                 {"DB", "J"},
+                                 {"DZ", "J"},
+                                 {"KommSt", "J"},
+                                 {"J6", "J"},
+                                 {"SZAliquot", "1"}});
     }
     TRecordValues employee = {{"Nr", nr},
                               {"Nachname", "Huber"},

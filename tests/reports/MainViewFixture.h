@@ -51,7 +51,7 @@ protected:
 
     struct DialogCall {
         UINT nDialogId;
-        WORD nRecordId;     // the table id of the request's record, 0 for none
+        WORD nRecordId;  // the table id of the request's record, 0 for none
         bool bSelection;
         std::vector<LONG> selection;
         int nMode;

@@ -76,7 +76,8 @@ TEST_F(MainViewHooksTest, IdsMapToTheirDataLayoutsAndSelectionLists)
         EXPECT_NE(CTableRegistry::Find(View().GetDataId(id)), nullptr);
         const WORD secondary = View().GetSecondaryDataId(id, 0);
         EXPECT_TRUE(secondary == 0 || CTableRegistry::Find(secondary)) << secondary;
-        EXPECT_TRUE(withoutLayout.count(id) || layoutExists(View().GetReportLayoutId(id), View().GetExportLayoutId(id)));
+        EXPECT_TRUE(withoutLayout.count(id) ||
+                    layoutExists(View().GetReportLayoutId(id), View().GetExportLayoutId(id)));
         EXPECT_NE(FindDialogTemplate(View().GetReportSelectionId(id)), nullptr);
         EXPECT_NE(FindDialogTemplate(View().GetExportSelectionId(id)), nullptr);
     }
@@ -93,11 +94,11 @@ TEST_F(MainViewHooksTest, TheWageSlipLeavesOutTheContributionPassesWithoutEmploy
 {
     Db().DropQueryDef("VLohnzettelGesamt");
     ASSERT_TRUE(Db().CreateQueryDef(
-        "VLohnzettelGesamt",
-        WithRegisteredColumns(DBID_VLOHNZETTELGESAMT, "SELECT 1 AS Nr, NULL AS KassaDGKontoNr, Param0 AS P0, Param1 AS P1 "
-                                                      "FROM Firma UNION ALL SELECT 2, 4711, Param0, Param1 FROM Firma "
-                                                      "ORDER BY 1")
-            .c_str()));
+        "VLohnzettelGesamt", WithRegisteredColumns(DBID_VLOHNZETTELGESAMT,
+                                                   "SELECT 1 AS Nr, NULL AS KassaDGKontoNr, Param0 AS P0, Param1 AS P1 "
+                                                   "FROM Firma UNION ALL SELECT 2, 4711, Param0, Param1 FROM Firma "
+                                                   "ORDER BY 1")
+                                 .c_str()));
     CDBData slips(DBID_VLOHNZETTELGESAMT, &Db());
     ASSERT_TRUE(slips.Open());
     REPORTFIELDREQUEST request;

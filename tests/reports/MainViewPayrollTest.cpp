@@ -40,7 +40,11 @@ TEST_F(MainViewPayrollTest, PayrollPreconditionsAskAboutTheLawYearAndOpenMonths)
         {"April still open, no", {2026, 5, 1}, {2026, 4, 1}, {IDNO}, false, {OpenMonthsQuestion("Mai 2026")}},
         {"April still open, yes", {2026, 5, 1}, {2026, 4, 1}, {IDYES}, true, {OpenMonthsQuestion("Mai 2026")}},
         {"after the law year, no", {2027, 3, 1}, {2027, 1, 1}, {IDNO}, false, {kLawYearQuestion}},
-        {"after the law year, yes, open months, no", {2027, 3, 1}, {2027, 1, 1}, {IDYES, IDNO}, false,
+        {"after the law year, yes, open months, no",
+         {2027, 3, 1},
+         {2027, 1, 1},
+         {IDYES, IDNO},
+         false,
          {kLawYearQuestion, OpenMonthsQuestion("März 2027")}},
         {"after the law year, yes, yes", {2027, 3, 1}, {2027, 3, 1}, {IDYES}, true, {kLawYearQuestion}},
     };
@@ -89,7 +93,7 @@ TEST_F(MainViewPayrollTest, TheReducedContributionQuestionIsAskedUntilItsAnswerI
     struct Case {
         const char* name;
         int year;
-        int button;     // the answer, 0 when the question must not come
+        int button;  // the answer, 0 when the question must not come
         bool verified;
         const char* flags;  // DBVerringert2023_2024, ..._Bestaetigt afterwards
         bool askedAgain;
@@ -120,8 +124,7 @@ TEST_F(MainViewPayrollTest, TheReducedContributionQuestionIsAskedUntilItsAnswerI
             EXPECT_TRUE(asked.allowCancel);
             EXPECT_EQ(asked.verificationText, "Diese Abfrage nicht mehr anzeigen");
         }
-        EXPECT_EQ(Value("SELECT DBVerringert2023_2024 & '|' & DBVerringert2023_2024_Bestaetigt FROM Firma"),
-                  c.flags);
+        EXPECT_EQ(Value("SELECT DBVerringert2023_2024 & '|' & DBVerringert2023_2024_Bestaetigt FROM Firma"), c.flags);
         EXPECT_EQ(m_calls.size(), 1u);
         Driver().SendCommand(ID_MANUELLE_ABRECHNUNG);
         EXPECT_EQ(ui.Host().TaskDialogs().size(), (c.button ? 1u : 0u) + (c.askedAgain ? 1u : 0u));

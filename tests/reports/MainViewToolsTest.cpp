@@ -113,7 +113,8 @@ TEST_F(MainViewToolsTest, TheDatabaseFolderOpensInTheFileManagerAndItsPathGoesTo
     SetInstallationValue(kFileManagerValue, manager.Folder() + "/fehlt");
     Driver().SendCommand(ID_OPEN_DATABASE_FOLDER);
     EXPECT_EQ(Messages().rfind("Beim Öffnen des Datenbank-Verzeichnisses im Dateimanager ist ein Fehler "
-                               "aufgetreten!\n\nDas Programm '" + manager.Folder() + "/fehlt' ",
+                               "aufgetreten!\n\nDas Programm '" +
+                                   manager.Folder() + "/fehlt' ",
                                0),
               0u)
         << Messages();
@@ -271,8 +272,9 @@ TEST_F(MainViewToolsTest, ARunningLauncherIsAskedToComeToTheFront)
         listener.Stop();
         EXPECT_EQ(asked, 1);
         EXPECT_TRUE(ui.Host().TaskDialogs().empty());
-        EXPECT_EQ(Messages(), shown ? "" : "Es läuft bereits eine Fernwartungs-Instanz, aber diese konnte nicht "
-                                           "aktiviert werden! Bitte versuchen Sie es in ein paar Sekunden erneut.\n");
+        EXPECT_EQ(Messages(), shown ? ""
+                                    : "Es läuft bereits eine Fernwartungs-Instanz, aber diese konnte nicht "
+                                      "aktiviert werden! Bitte versuchen Sie es in ein paar Sekunden erneut.\n");
     }
 }
 

@@ -23,7 +23,9 @@ protected:
     // A payroll record of the employment; returns its key.
     LONG Record(LONG ea, const std::string& monat, const TRecordValues& more = {})
     {
-        TRecordValues values = {{"EinAustrittNr", N(ea)}, {"Monat", monat}, {"KassaDGKontoNr", m_konto},
+        TRecordValues values = {{"EinAustrittNr", N(ea)},
+                                {"Monat", monat},
+                                {"KassaDGKontoNr", m_konto},
                                 {"GemeindeArbeitsstaetteNr", Value("SELECT MIN(GemeindeNr) FROM Gemeinde")},
                                 {"BetriebNr", Value("SELECT MIN(BetriebNr) FROM Betrieb")}};
         values.insert(values.end(), more.begin(), more.end());
@@ -39,8 +41,8 @@ protected:
     {
         int sort = 0;
         for (const auto& [kind, group, base] : lines) {
-            TRecordValues values = {{"AbrechnungNr", N(record)}, {"Satzart", kind}, {"GroupInfo", group},
-                                    {"SortId", N(++sort)}, {"Nachname", "Huber"}, {"Vorname", "Anna"}};
+            TRecordValues values = {{"AbrechnungNr", N(record)}, {"Satzart", kind},     {"GroupInfo", group},
+                                    {"SortId", N(++sort)},       {"Nachname", "Huber"}, {"Vorname", "Anna"}};
             if (*base)
                 values.push_back({"Verrechnungsgrundlage", base});
             if (!meldung.empty())
@@ -74,9 +76,9 @@ TEST(MbgmRetroChainTest, ReplacedRecordsTakeTheLargestLineCountOfTheirRetroCalcu
     // lines); 6 in no chain; 7 <-> 8 a loop of damaged data; 9 points to a
     // record of another year.
     std::vector<Entry> entries = {
-        {1, 1, 1, {}, mar, none, EMPTY_LONG, 3, 0}, {1, 1, 2, {}, apr, mar, 1, 5, 0}, {1, 1, 3, {}, none, apr, 2, 2, 0},
-        {2, 2, 4, {}, mar, none, EMPTY_LONG, 4, 0}, {2, 2, 5, {}, none, mar, 4, 0, 0},
-        {3, 3, 6, {}, none, none, EMPTY_LONG, 7, 0},
+        {1, 1, 1, {}, mar, none, EMPTY_LONG, 3, 0}, {1, 1, 2, {}, apr, mar, 1, 5, 0},
+        {1, 1, 3, {}, none, apr, 2, 2, 0},          {2, 2, 4, {}, mar, none, EMPTY_LONG, 4, 0},
+        {2, 2, 5, {}, none, mar, 4, 0, 0},          {3, 3, 6, {}, none, none, EMPTY_LONG, 7, 0},
         {4, 4, 7, {}, mar, mar, 8, 1, 0},           {4, 4, 8, {}, none, mar, 7, 6, 0},
         {5, 5, 9, {}, none, mar, 99, 2, 0},
     };
@@ -92,8 +94,8 @@ TEST(MbgmRetroChainTest, TheBasesOfAMessagesEmployeeRowsMerge)
         std::vector<std::string> collected;
         const char* merged;
     } cases[] = {
-        {{"2", "3"}, "1"}, {{"2", "2"}, "2"}, {{"3"}, "3"}, {{"1", "2"}, "1"}, {{"4", "5"}, "6"},
-        {{"4"}, "4"},      {{"5", "5"}, "5"}, {{"2", "4"}, "4"}, {{"x"}, ""}, {{}, ""},
+        {{"2", "3"}, "1"}, {{"2", "2"}, "2"}, {{"3"}, "3"},      {{"1", "2"}, "1"}, {{"4", "5"}, "6"},
+        {{"4"}, "4"},      {{"5", "5"}, "5"}, {{"2", "4"}, "4"}, {{"x"}, ""},       {{}, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MergeVerrechnungsgrundlage(c.collected), c.merged) << testing::PrintToString(c.collected);
@@ -135,23 +137,24 @@ TEST_F(MbgmDataTest, TheWorkTablesHoldThePeriodsUnreportedLinesInPackagesAndMess
     ASSERT_TRUE(Collect()) << Messages();
 
     EXPECT_EQ(Rows("SELECT AbrechnungNr, Anz, AnzNachfolger FROM MBGMAbrechnungRollungTmp ORDER BY AbrechnungNr"),
-              N(jan) + "|3|0\n" + N(feb) + "|2|4\n" + N(febRetro) + "|4|4\n" + N(mar) + "|2|0\n" + N(mar2) +
-                  "|3|0\n" + N(gf) + "|2|0\n");
+              N(jan) + "|3|0\n" + N(feb) + "|2|4\n" + N(febRetro) + "|4|4\n" + N(mar) + "|2|0\n" + N(mar2) + "|3|0\n" +
+                  N(gf) + "|2|0\n");
 
     // February's retro-calculation in the package of February; then March,
     // the annual-settlement package first; the second employee row of the
     // March message is merged into the first ("2" and "3" give "1").
-    const std::string lines = Rows(
-        "SELECT mBGMPaketNr, AbrechnungNr, Satzart, Verrechnungsgrundlage, Monat, GeringfJaehrlich, KassaNrExp, "
-        "Paketreferenzwert, mBGMReferenz FROM mBGMZeilenTmp ORDER BY mBGMZeilenTmpNr");
+    const std::string lines =
+        Rows("SELECT mBGMPaketNr, AbrechnungNr, Satzart, Verrechnungsgrundlage, Monat, GeringfJaehrlich, KassaNrExp, "
+             "Paketreferenzwert, mBGMReferenz FROM mBGMZeilenTmp ORDER BY mBGMZeilenTmpNr");
     const std::string stamp = "\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d";
     const std::string expected =
-        "-2\\|" + N(febRetro) + "\\|DN\\|2\\|2026-02-01\\|0\\|19\\|Paket_" + stamp + "_0_19\\|mBGM_TA_" + stamp + "_1\n" +
-        "-2\\|" + N(febRetro) + "\\|TA\\|NULL\\|2026-02-01\\|0\\|19\\|Paket_" + stamp + "_0_19\\|mBGM_TA_" + stamp + "_1\n" +
-        "-2\\|" + N(febRetro) + "\\|VB\\|NULL\\|2026-02-01\\|0\\|19\\|Paket_" + stamp + "_0_19\\|mBGM_TA_" + stamp + "_1\n" +
-        "-2\\|" + N(febRetro) + "\\|VP\\|NULL\\|2026-02-01\\|0\\|19\\|Paket_" + stamp + "_0_19\\|mBGM_TA_" + stamp + "_1\n" +
-        "-3\\|" + N(gf) + "\\|DN\\|4\\|2026-03-01\\|-1\\|19\\|Paket-GfJ_" + stamp + "_1_19\\|mBGM_TA_" + stamp + "_2\n" +
-        "-3\\|" + N(gf) + "\\|TA\\|NULL\\|2026-03-01\\|-1\\|19\\|Paket-GfJ_" + stamp + "_1_19\\|mBGM_TA_" + stamp + "_2\n" +
+        "-2\\|" + N(febRetro) + "\\|DN\\|2\\|2026-02-01\\|0\\|19\\|Paket_" + stamp + "_0_19\\|mBGM_TA_" + stamp +
+        "_1\n" + "-2\\|" + N(febRetro) + "\\|TA\\|NULL\\|2026-02-01\\|0\\|19\\|Paket_" + stamp + "_0_19\\|mBGM_TA_" +
+        stamp + "_1\n" + "-2\\|" + N(febRetro) + "\\|VB\\|NULL\\|2026-02-01\\|0\\|19\\|Paket_" + stamp +
+        "_0_19\\|mBGM_TA_" + stamp + "_1\n" + "-2\\|" + N(febRetro) + "\\|VP\\|NULL\\|2026-02-01\\|0\\|19\\|Paket_" +
+        stamp + "_0_19\\|mBGM_TA_" + stamp + "_1\n" + "-3\\|" + N(gf) +
+        "\\|DN\\|4\\|2026-03-01\\|-1\\|19\\|Paket-GfJ_" + stamp + "_1_19\\|mBGM_TA_" + stamp + "_2\n" + "-3\\|" +
+        N(gf) + "\\|TA\\|NULL\\|2026-03-01\\|-1\\|19\\|Paket-GfJ_" + stamp + "_1_19\\|mBGM_TA_" + stamp + "_2\n" +
         "-4\\|" + N(mar) + "\\|DN\\|1\\|2026-03-01\\|0\\|19\\|Paket_" + stamp + "_2_19\\|mBGM_TA_" + stamp + "_3\n" +
         "-4\\|" + N(mar) + "\\|TA\\|NULL\\|2026-03-01\\|0\\|19\\|Paket_" + stamp + "_2_19\\|mBGM_TA_" + stamp + "_3\n" +
         "-4\\|" + N(mar2) + "\\|VP\\|NULL\\|2026-03-01\\|0\\|19\\|Paket_" + stamp + "_2_19\\|mBGM_TA_" + stamp + "_3\n";

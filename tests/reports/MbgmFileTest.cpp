@@ -123,7 +123,8 @@ protected:
         // Huber: February replaced by a retro-calculation made in March,
         // and March with two tariff blocks.
         const LONG feb = Record(huber, "01.02.2026", m_kontoA, {{"AufgerolltMonat", "01.03.2026"}});
-        Lines(feb, "TA", "2", {Block("TA", "B001", "", 1, 28), Base("AB", "3000,00"), Position("A01", "18,12", "543,60")});
+        Lines(feb, "TA", "2",
+              {Block("TA", "B001", "", 1, 28), Base("AB", "3000,00"), Position("A01", "18,12", "543,60")});
         const LONG febRetro = Record(huber, "01.02.2026", m_kontoA,
                                      {{"AufrollungMonat", "01.03.2026"}, {"AufrollungAbrechnungNr", N(feb)}});
         Lines(febRetro, "TA", "2",
@@ -136,7 +137,8 @@ protected:
         // Moser: a month with foreign-work block, two records of one group
         // (their bases merge).
         const LONG moserMar = Record(moser, "01.03.2026", m_kontoA);
-        Lines(moserMar, "TF", "2", {Block("TF", "B003", "", 1, 31), Base("AB", "2500,50"), Position("A01", "18,12", "453,09")});
+        Lines(moserMar, "TF", "2",
+              {Block("TF", "B003", "", 1, 31), Base("AB", "2500,50"), Position("A01", "18,12", "453,09")});
         const LONG moserMar2 = Record(moser, "01.03.2026", m_kontoA);
         Lines(moserMar2, "TF", "3", {Base("SZ", "1250,25"), Position("A05", "17,12", "214,04")});
         // Berger at the other insurer.
@@ -146,14 +148,17 @@ protected:
                Position("A03", "1,00", "42,00")});
         // Gruber: marginal with annual settlement, an empty tariff block.
         const LONG gruberMar = Record(gruber, "01.03.2026", m_kontoA, {{"Dienstverh", "128"}});
-        Lines(gruberMar, "TA", "4", {Block("TA", "B004", "LEER", 1, 31), Base("AB", "450,00"), Position("A10", "1,53", "6,89")});
+        Lines(gruberMar, "TA", "4",
+              {Block("TA", "B004", "LEER", 1, 31), Base("AB", "450,00"), Position("A10", "1,53", "6,89")});
         m_moser = moser;
         ui.ClearMessages();
     }
 
     LONG Record(LONG employment, const std::string& monat, const std::string& konto, const TRecordValues& more = {})
     {
-        TRecordValues values = {{"EinAustrittNr", N(employment)}, {"Monat", monat}, {"KassaDGKontoNr", konto},
+        TRecordValues values = {{"EinAustrittNr", N(employment)},
+                                {"Monat", monat},
+                                {"KassaDGKontoNr", konto},
                                 {"GemeindeArbeitsstaetteNr", Value("SELECT MIN(GemeindeNr) FROM Gemeinde")},
                                 {"BetriebNr", Value("SELECT MIN(BetriebNr) FROM Betrieb")}};
         values.insert(values.end(), more.begin(), more.end());
@@ -180,11 +185,15 @@ protected:
     void Lines(LONG record, const char* group, const char* base, const std::vector<TRecordValues>& lines)
     {
         const std::string name = Value("SELECT Nachname FROM Dienstnehmer JOIN EinAustritt USING (DienstnehmerNr) "
-                                       "JOIN Abrechnung USING (EinAustrittNr) WHERE AbrechnungNr = " + N(record));
+                                       "JOIN Abrechnung USING (EinAustrittNr) WHERE AbrechnungNr = " +
+                                       N(record));
         int sort = 0;
         auto add = [&](TRecordValues values) {
-            values.insert(values.end(), {{"AbrechnungNr", N(record)}, {"GroupInfo", group}, {"SortId", N(++sort)},
-                                         {"Nachname", name}, {"Vorname", "X"}});
+            values.insert(values.end(), {{"AbrechnungNr", N(record)},
+                                         {"GroupInfo", group},
+                                         {"SortId", N(++sort)},
+                                         {"Nachname", name},
+                                         {"Vorname", "X"}});
             InsertRecord(Db(), DBID_ABRMBGMZEILE, values);
         };
         add({{"Satzart", "DN"}, {"Verrechnungsgrundlage", base}});
@@ -249,8 +258,14 @@ protected:
     std::string StoredRows()
     {
         static const char* const kTables[] = {
-            "MBGMAbrechnungRollungTmp", "mBGMZeilenTmp", "mBGMUngemeldeteTmp", "mBGMExpandTmp",
-            "mBGMPaket",                "mBGMMeldung",   "mBGMDetail",         "AbrmBGMZeile",
+            "MBGMAbrechnungRollungTmp",
+            "mBGMZeilenTmp",
+            "mBGMUngemeldeteTmp",
+            "mBGMExpandTmp",
+            "mBGMPaket",
+            "mBGMMeldung",
+            "mBGMDetail",
+            "AbrmBGMZeile",
         };
         std::string text;
         for (const char* table : kTables) {
@@ -260,15 +275,14 @@ protected:
             for (; !rows.IsEOF(); rows.MoveNext()) {
                 for (int i = 0; i < rows.GetFieldCount(); ++i) {
                     const CDaoValue v = rows.GetFieldValue(i);
-                    text += (i ? "|" : "") + (v.IsNull() ? std::string("NULL")
+                    text += (i ? "|" : "") + (v.IsNull()   ? std::string("NULL")
                                               : v.IsText() ? "'" + v.AsText() + "'"
                                                            : v.AsText());
                 }
                 text += "\n";
             }
         }
-        return std::regex_replace(text, std::regex("\\d{4}-\\d\\d-\\d\\d[T ]\\d\\d:\\d\\d:\\d\\d"),
-                                  "<Uhr>");
+        return std::regex_replace(text, std::regex("\\d{4}-\\d\\d-\\d\\d[T ]\\d\\d:\\d\\d:\\d\\d"), "<Uhr>");
     }
 
     std::string m_kontoA, m_kontoB;

@@ -36,13 +36,16 @@ protected:
         Sql("INSERT INTO mBGMMeldung (mBGMMeldungNr, mBGMPaketNr, mBGMReferenz, ExportAm) "
             "VALUES (1, 1, 'R1', '2026-04-05')");
         Sql("INSERT INTO mBGMDetail (mBGMDetailNr, mBGMMeldungNr, AbrmBGMZeileNr, SortId, DienstnehmerNr, GroupInfo, "
-            "Satzart, Nachname, Vorname) VALUES (1, 1, 10, 1, " + dn + ", 'DN', 'DN', 'Huber', 'Anna')");
+            "Satzart, Nachname, Vorname) VALUES (1, 1, 10, 1, " +
+            dn + ", 'DN', 'DN', 'Huber', 'Anna')");
         Sql("INSERT INTO mBGMExpandTmp (AbrmBGMZeileNr, GroupInfo, Satzart, Storno, DienstnehmerNr, Monat) "
-            "VALUES (10, 'DN', 'DN', -1, " + dn + ", '2026-03-01')");
+            "VALUES (10, 'DN', 'DN', -1, " +
+            dn + ", '2026-03-01')");
         Sql("INSERT INTO mBGMUngemeldeteTmp (DienstnehmerNr, Monat, Anzahl) VALUES (" + dn + ", '2026-03-01', 1)");
         Sql("INSERT INTO mBGMZeilenTmp (mBGMZeilenTmpNr, SortId, mBGMPaketNr, AbrmBGMZeileNr, AbrechnungNr, DienstnehmerNr, "
             "Monat, GroupInfo, Satzart, Nachname, Vorname, Paketreferenzwert, mBGMReferenz, GeringfJaehrlich) "
-            "VALUES (1, 1, -2, 11, " + m_record + ", " + dn + ", '2026-03-01', 'DN', 'DN', 'Huber', 'Anna', 'P2', 'R2', 0)");
+            "VALUES (1, 1, -2, 11, " +
+            m_record + ", " + dn + ", '2026-03-01', 'DN', 'DN', 'Huber', 'Anna', 'P2', 'R2', 0)");
         ui.ClearMessages();
     }
 
@@ -85,7 +88,8 @@ TEST_F(MbgmMarkingTest, AnExportStoresItsMessagesAndTheCancellationsOfItsStornoR
     ASSERT_FALSE(storno.empty());
     EXPECT_EQ(Value("SELECT mBGMReferenzUrspr FROM mBGMMeldung WHERE mBGMMeldungNr = " + storno), "R1");
     EXPECT_EQ(Value("SELECT Storno FROM mBGMPaket WHERE mBGMPaketNr = (SELECT mBGMPaketNr FROM mBGMMeldung WHERE "
-                    "mBGMMeldungNr = " + storno + ")"),
+                    "mBGMMeldungNr = " +
+                    storno + ")"),
               "-1");
     EXPECT_NE(Value("SELECT StorniertAm FROM mBGMMeldung WHERE mBGMMeldungNr = 1"), "");
     // The new message with its line; the payroll record's lines point to it.
@@ -93,7 +97,8 @@ TEST_F(MbgmMarkingTest, AnExportStoresItsMessagesAndTheCancellationsOfItsStornoR
     ASSERT_FALSE(sentAgain.empty());
     EXPECT_NE(Value("SELECT ExportAm FROM mBGMMeldung WHERE mBGMMeldungNr = " + sentAgain), "");
     EXPECT_EQ(Value("SELECT Paketreferenzwert FROM mBGMPaket WHERE mBGMPaketNr = (SELECT mBGMPaketNr FROM "
-                    "mBGMMeldung WHERE mBGMMeldungNr = " + sentAgain + ")"),
+                    "mBGMMeldung WHERE mBGMMeldungNr = " +
+                    sentAgain + ")"),
               "P2");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM mBGMDetail WHERE mBGMMeldungNr IN (" + storno + ", " + sentAgain + ")"), "2");
     EXPECT_EQ(Value("SELECT AbrmBGMZeileNr FROM mBGMDetail WHERE mBGMMeldungNr = " + sentAgain), "11");

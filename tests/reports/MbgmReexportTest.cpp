@@ -66,10 +66,11 @@ protected:
         Sql("INSERT INTO mBGMMeldung (mBGMMeldungNr, mBGMPaketNr, mBGMReferenz, ExportAm) "
             "VALUES (1, 1, 'R1', '2026-04-05')");
         Sql("INSERT INTO mBGMDetail (mBGMDetailNr, mBGMMeldungNr, AbrmBGMZeileNr, SortId, DienstnehmerNr, GroupInfo, "
-            "Satzart, Nachname, Vorname) VALUES (1, 1, 10, 1, " + dn + ", 'DN', 'DN', 'Huber', 'Anna')");
+            "Satzart, Nachname, Vorname) VALUES (1, 1, 10, 1, " +
+            dn + ", 'DN', 'DN', 'Huber', 'Anna')");
         Sql("INSERT INTO mBGMZeilenTmp (mBGMZeilenTmpNr, SortId, mBGMPaketNr, AbrmBGMZeileNr, DienstnehmerNr, Monat, GroupInfo, "
-            "Satzart, Nachname, Vorname, Paketreferenzwert, GeringfJaehrlich) VALUES (1, 1, -2, 11, " + dn +
-            ", '2026-03-01', 'DN', 'DN', 'Huber', 'Anna', 'P2', 0)");
+            "Satzart, Nachname, Vorname, Paketreferenzwert, GeringfJaehrlich) VALUES (1, 1, -2, 11, " +
+            dn + ", '2026-03-01', 'DN', 'DN', 'Huber', 'Anna', 'P2', 0)");
     }
 
     // The earlier message as the run's preparation leaves it: cancelled in
@@ -78,7 +79,8 @@ protected:
     {
         const std::string dn = std::to_string(employee);
         Sql("INSERT INTO mBGMExpandTmp (AbrmBGMZeileNr, GroupInfo, Satzart, Storno, DienstnehmerNr, Monat) VALUES (10, "
-            "'DN', 'DN', " + std::string(storno ? "-1" : "0") + ", " + dn + ", '2026-03-01')");
+            "'DN', 'DN', " +
+            std::string(storno ? "-1" : "0") + ", " + dn + ", '2026-03-01')");
         Sql("INSERT INTO mBGMUngemeldeteTmp (DienstnehmerNr, Monat, Anzahl) VALUES (" + dn + ", '2026-03-01', " +
             std::to_string(unreported) + ")");
     }

@@ -49,8 +49,10 @@ protected:
             const LONG berger = SeedEmployee("2", values);
             keys.push_back(-(berger + 1));
             if (secondSalary)
-                Sql("UPDATE AutoLohnart SET Betrag = " + std::to_string(secondSalary) + " WHERE DienstnehmerNr = "
-                    "(SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + std::to_string(berger) + ")");
+                Sql("UPDATE AutoLohnart SET Betrag = " + std::to_string(secondSalary) +
+                    " WHERE DienstnehmerNr = "
+                    "(SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
+                    std::to_string(berger) + ")");
         }
         Sql("UPDATE Kassa SET KassaNrExp = '19', KassaTyp = 0");
         Sql("UPDATE Firma SET DVRNr = '0123456'");
@@ -297,10 +299,12 @@ TEST_F(MbgmRunTest, ThePrintedListShowsTheMessagesAndStoresNothing)
 // gives the no-data message and no file.
 TEST_F(MbgmRunTest, TheTransferListGivesEachInsurerTheContributionsOfItsMbgmLines)
 {
-    const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "BKK Metall"}, {"Strasse", "Hafenstraße 4"},
-                                                       {"PLZ", "4020"}, {"Ort", "Linz"}});
-    const LONG konto = InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "BKK Metall"}, {"DGKontoNr", "654321"},
-                                                              {"KassaNr", std::to_string(kassa)}});
+    const LONG kassa =
+        InsertRecord(Db(), DBID_KASSA,
+                     {{"Bezeichnung", "BKK Metall"}, {"Strasse", "Hafenstraße 4"}, {"PLZ", "4020"}, {"Ort", "Linz"}});
+    const LONG konto =
+        InsertRecord(Db(), DBID_KASSADGKONTO,
+                     {{"Bezeichnung", "BKK Metall"}, {"DGKontoNr", "654321"}, {"KassaNr", std::to_string(kassa)}});
     PayJanuary(true, {{"KassaDGKontoNr", std::to_string(konto)}}, 245057);
     const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Überweisungsliste mBGM..."};
     ConfirmSelection(kListSelection);
@@ -326,8 +330,9 @@ TEST_F(MbgmRunTest, TheTransferListGivesEachInsurerTheContributionsOfItsMbgmLine
     for (const auto& a : accounts) {
         SCOPED_TRACE(a.account);
         const std::string heading = "Beitragskontonummer: " + std::string(a.account);
-        const auto page = std::find_if(pages.begin(), pages.end(),
-                                       [&heading](const std::string& p) { return p.find(heading) != std::string::npos; });
+        const auto page = std::find_if(pages.begin(), pages.end(), [&heading](const std::string& p) {
+            return p.find(heading) != std::string::npos;
+        });
         ASSERT_NE(page, pages.end());
         // The account's mBGM lines of the month: the base (VB) and the
         // contributions (VP) that the list must show.

@@ -25,10 +25,17 @@ protected:
     {
         PrintedReportTest::SetUp();
         // Anna Huber's vacation year runs from 01.07.2025 to 30.06.2026.
-        huber = Employee("7", {{"Stichtag", "30.06.2026"}, {"Anspruch", "25,00"}, {"RestVJ", "3,00"},
-                               {"UrlaubVerbraucht", "9,00"}, {"RestUrlaub", "19,00"}, {"KSTage", "3,00"}});
-        berger = Employee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"TitelVorne", "Ing."},
-                                {"Anspruch", "30,00"}, {"KSTage", "8,00"}});
+        huber = Employee("7", {{"Stichtag", "30.06.2026"},
+                               {"Anspruch", "25,00"},
+                               {"RestVJ", "3,00"},
+                               {"UrlaubVerbraucht", "9,00"},
+                               {"RestUrlaub", "19,00"},
+                               {"KSTage", "3,00"}});
+        berger = Employee("8", {{"Nachname", "Berger"},
+                                {"Vorname", "Bernd"},
+                                {"TitelVorne", "Ing."},
+                                {"Anspruch", "30,00"},
+                                {"KSTage", "8,00"}});
         Employee("9", {{"Nachname", "Alt"}, {"Vorname", "Christa"}});
         const std::string weg = Employee("10", {{"Nachname", "Weg"}, {"Vorname", "Dora"}});
         Sql("UPDATE EinAustritt SET Austritt = '2025-12-31' WHERE DienstnehmerNr = " + weg);
@@ -41,12 +48,21 @@ protected:
         Vacation(berger, "23.03.2026", "27.03.2026", "4,50", "Ostern");
         Vacation(weg, "10.11.2025", "11.11.2025", "2,00", "Herbst");
 
-        InsertRecord(Db(), DBID_KRANKENSTAND, {{"DienstnehmerNr", huber}, {"Von", "12.01.2026"},
-                                               {"Bis", "14.01.2026"}, {"Arbeitstage", "3,00"}, {"Grund", "Grippe"}});
-        InsertRecord(Db(), DBID_KRANKENSTAND, {{"DienstnehmerNr", berger}, {"Von", "02.03.2026"},
-                                               {"Arbeitstage", "3,00"}, {"Grund", "Rückenschmerzen"}});
-        InsertRecord(Db(), DBID_KRANKENSTAND, {{"DienstnehmerNr", berger}, {"Von", "03.11.2025"},
-                                               {"Bis", "07.11.2025"}, {"Arbeitstage", "5,00"}, {"Grund", "Vorjahr"}});
+        InsertRecord(Db(), DBID_KRANKENSTAND,
+                     {{"DienstnehmerNr", huber},
+                      {"Von", "12.01.2026"},
+                      {"Bis", "14.01.2026"},
+                      {"Arbeitstage", "3,00"},
+                      {"Grund", "Grippe"}});
+        InsertRecord(
+            Db(), DBID_KRANKENSTAND,
+            {{"DienstnehmerNr", berger}, {"Von", "02.03.2026"}, {"Arbeitstage", "3,00"}, {"Grund", "Rückenschmerzen"}});
+        InsertRecord(Db(), DBID_KRANKENSTAND,
+                     {{"DienstnehmerNr", berger},
+                      {"Von", "03.11.2025"},
+                      {"Bis", "07.11.2025"},
+                      {"Arbeitstage", "5,00"},
+                      {"Grund", "Vorjahr"}});
 
         Message(berger, "20.03.2026", "Gehaltserhöhung besprechen");
         Message(huber, "15.03.2026", "Dienstwagen zurückgeben");
@@ -114,8 +130,8 @@ TEST_F(OtherListsTest, TheVacationListShowsTheYearsVacationsPerEmployee)
     std::string text = Print(kUrlaubListe, "vacation-list", false);
     Expect(text,
            {"Urlaub - Liste 2026", "7 Anna Huber", "02.02.2026 06.02.2026 5,00 Semesterferien",
-            "09.03.2026 10.03.2026 2,00", "Summe 7,00", "8 Bernd Berger Ing.",
-            "23.03.2026 27.03.2026 4,50 Ostern", "Summe 4,50", "Seite: 1"},
+            "09.03.2026 10.03.2026 2,00", "Summe 7,00", "8 Bernd Berger Ing.", "23.03.2026 27.03.2026 4,50 Ostern",
+            "Summe 4,50", "Seite: 1"},
            {"Weihnachten", "Pfingsten", "Sommer", "Herbst", "Alt", "Weg", "Seite: 2"});
     // Anna Huber's group comes before Bernd Berger's.
     EXPECT_LT(text.find("Semesterferien"), text.find("Ostern"));
@@ -139,8 +155,8 @@ TEST_F(OtherListsTest, TheVacationSheetShowsTheFiguresAndTheVacationYear)
            {"Urlaubsblatt", "7, Anna Huber\n", "Anspruch: 25,00", "Stichtag: 30.06.2026", "Rest Vorjahr: 3,00",
             "Verbrauchter Urlaub: 9,00", "Verfügbarer Urlaub: 19,00", "22.12.2025 23.12.2025 2,00 Weihnachten",
             "02.02.2026 06.02.2026 5,00 Semesterferien", "Summe 9,00", "8, Bernd Berger, Ing.", "Anspruch: 30,00",
-            "04.08.2025 08.08.2025 5,00 Sommer", "Summe 9,50", "9, Christa Alt\n",
-            "Keine Urlaubseinträge vorhanden!", "Summe 0,00"},
+            "04.08.2025 08.08.2025 5,00 Sommer", "Summe 9,50", "9, Christa Alt\n", "Keine Urlaubseinträge vorhanden!",
+            "Summe 0,00"},
            {"Pfingsten", "Weg", "Herbst"});
 }
 
@@ -155,7 +171,8 @@ TEST_F(OtherListsTest, OnlyARowWithoutVacationGetsTheNote)
         REPORTFIELDREQUEST request;
         request.pData = &sheet;
         request.pszFieldName = "Bemerkung";
-        remarks.push_back(AnswerUrlaubsblatt(View().FieldContext(), &request) ? request.GetValue()->GetDisplayText() : "-");
+        remarks.push_back(AnswerUrlaubsblatt(View().FieldContext(), &request) ? request.GetValue()->GetDisplayText()
+                                                                              : "-");
         request.pszFieldName = "Von";
         EXPECT_FALSE(AnswerUrlaubsblatt(View().FieldContext(), &request));
     }
@@ -177,8 +194,7 @@ TEST_F(OtherListsTest, TheSickLeaveListShowsTheLeavesOfTheYear)
 // and April are not listed.
 TEST_F(OtherListsTest, TheNotificationListShowsTheMonthsNotifications)
 {
-    const std::string text =
-        Print({"D&ruck", "S&onstige", "&Benachrichtigungen - Liste"}, "notification-list", false);
+    const std::string text = Print({"D&ruck", "S&onstige", "&Benachrichtigungen - Liste"}, "notification-list", false);
     Expect(text,
            {"Benachrichtigungen - Liste für März 2026", "7 Anna Huber 15.03.2026 Dienstwagen zurückgeben",
             "8 Bernd Berger Ing. 20.03.2026 Gehaltserhöhung besprechen"},
@@ -191,9 +207,11 @@ TEST_F(OtherListsTest, TheNotificationListShowsTheMonthsNotifications)
 // a retired wage type and an empty account slot print nothing.
 TEST_F(OtherListsTest, TheBookingMasterSheetShowsTheAccountsOfTheMasterData)
 {
-    const auto konto = [this](const char* nr) { return Value("SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '" +
-                                                             std::string(nr) + "'"); };
-    const std::string kostenstelle = N(InsertRecord(Db(), DBID_KOSTENSTELLE, {{"Nr", "100"}, {"Bezeichnung", "Werkstatt"}}));
+    const auto konto = [this](const char* nr) {
+        return Value("SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '" + std::string(nr) + "'");
+    };
+    const std::string kostenstelle =
+        N(InsertRecord(Db(), DBID_KOSTENSTELLE, {{"Nr", "100"}, {"Bezeichnung", "Werkstatt"}}));
     Sql("UPDATE Lohnart SET ArbKontoNr = " + konto("6000") + ", ArbKeineKoSt = -1, AngKontoNr = " + konto("6200") +
         ", AngKoStNr = " + kostenstelle + " WHERE Nr = '9100'");
     InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9200"}, {"Bezeichnung", "Zulage"}});
@@ -205,8 +223,10 @@ TEST_F(OtherListsTest, TheBookingMasterSheetShowsTheAccountsOfTheMasterData)
     const std::string text =
         Print({"D&ruck", "&Stammdaten", "Bu&chungsbeleg - Stammblatt"}, "booking-master-sheet", true);
     Expect(text,
-           {"Buchungsbeleg - Stammblatt für März 2026", "Betrieb: Werkstatt, Aufwand Arbeiter: SV-DGA 6510 Ges. "
-            "Sozialaufwand Arbeiter", "Betrieb: Werkstatt, Finanzamt: Dienstgeberbeitrag 3550 Verb. Finanzamt (DB/DZ)",
+           {"Buchungsbeleg - Stammblatt für März 2026",
+            "Betrieb: Werkstatt, Aufwand Arbeiter: SV-DGA 6510 Ges. "
+            "Sozialaufwand Arbeiter",
+            "Betrieb: Werkstatt, Finanzamt: Dienstgeberbeitrag 3550 Verb. Finanzamt (DB/DZ)",
             "Krankenkasse: ÖGK, Sozialversicherung 3600 Verb. Gebietskrankenkasse",
             "Lohnart: 9100 Gehalt, Arbeiter 6000 Löhne Keine Aufteilung",
             "Lohnart: 9100 Gehalt, Angestellte 6200 Gehälter 100 Werkstatt",

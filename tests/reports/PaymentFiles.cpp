@@ -118,8 +118,8 @@ std::vector<Interchange> ReadPaymul(const std::string& text)
         } else if (tag == "RFF" && s[1][0] == "CR") {
             PaymulTransfer& t = interchanges.back().transfers.back();
             t.reference = s[1][1];
-            EXPECT_EQ(t.reference, interchanges.back().reference +
-                                       FormatSafe("%010zu", interchanges.back().transfers.size() + 1));
+            EXPECT_EQ(t.reference,
+                      interchanges.back().reference + FormatSafe("%010zu", interchanges.back().transfers.size() + 1));
         } else if (tag == "RFF" && s[1][0] == "AEF") {
             interchanges.back().transfers.back().customerData = s[1][1];
         } else if (tag == "FII" && s[1][0] == "BF") {

@@ -136,14 +136,19 @@ protected:
     {
         PrintedReportTest::SetUp();
         m_raika = InsertRecord(Db(), DBID_BANKKONTO,
-                               {{"Bezeichnung", "Raiffeisen-Landesbank Tirol"}, {"BLZ", "36000"},
-                                {"KontoNr", "520000"}, {"SEPAIBAN", "AT803600000000520000"}, {"SEPABIC", "RZTIAT22"},
-                                {"EDIBank", "RZTIAT22"}, {"EDIAbsender", "HOLZBAU1"}});
+                               {{"Bezeichnung", "Raiffeisen-Landesbank Tirol"},
+                                {"BLZ", "36000"},
+                                {"KontoNr", "520000"},
+                                {"SEPAIBAN", "AT803600000000520000"},
+                                {"SEPABIC", "RZTIAT22"},
+                                {"EDIBank", "RZTIAT22"},
+                                {"EDIAbsender", "HOLZBAU1"}});
         Sql("UPDATE Firma SET Bezeichnung = 'Holzbau Gruber GmbH', Strasse = 'Lindenweg 5', PLZ = '6020', "
             "Ort = 'Innsbruck', DVRNr = '0123456', FANr = '81', FASteuerNr = '123/4567', "
             "FABezeichnung = 'Finanzamt Österreich', FASEPAAktiv = 1, FASEPAIBAN = 'AT656000000001234567', "
             "FASEPABIC = 'BAWAATWW', FABank = 'BAWAG', FABLZ = '60000', FAKontoNr = '1234567', GeringfMonatlich = -1, "
-            "GeringfMVMonatlich = -1, FABankKontoNr = " + N(m_raika));
+            "GeringfMVMonatlich = -1, FABankKontoNr = " +
+            N(m_raika));
         ReloadCompany();
     }
 
@@ -159,8 +164,8 @@ protected:
     // The sum of an expression over January's records that `where` chooses.
     long long Sum(const std::string& expression, const std::string& where = "1 = 1")
     {
-        const std::string v = Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE Monat = '2026-01-01' AND " +
-                                    where);
+        const std::string v =
+            Value("SELECT SUM(" + expression + ") FROM Abrechnung WHERE Monat = '2026-01-01' AND " + where);
         return v.empty() ? 0 : std::stoll(v);
     }
     // What the insurer is owed for the records of a contribution account.
@@ -228,61 +233,92 @@ protected:
     {
         MonthFilesTest::SetUp();
 
-        const TRecordValues levies = {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"},
-                                      {"UeberweisungsTyp", "1"}, {"BankKontoNr", N(m_raika)}};
+        const TRecordValues levies = {{"LStTyp", "0"}, {"KommSt", "J"},           {"DB", "J"},
+                                      {"DZ", "1"},     {"UeberweisungsTyp", "1"}, {"BankKontoNr", N(m_raika)}};
         const auto With = [&levies](TRecordValues values) {
             values.insert(values.end(), levies.begin(), levies.end());
             return values;
         };
-        m_huber = SeedEmployee("1", With({{"SVNr", "1234150585"}, {"Geschlecht", "1"}, {"Absetzbetrag", "1"},
-                                          {"AnzahlKinder", "2"}, {"SEPAIBAN", "AT812011100000555777"},
+        m_huber = SeedEmployee("1", With({{"SVNr", "1234150585"},
+                                          {"Geschlecht", "1"},
+                                          {"Absetzbetrag", "1"},
+                                          {"AnzahlKinder", "2"},
+                                          {"SEPAIBAN", "AT812011100000555777"},
                                           {"SEPABIC", "GIBAATWW"}}));
         m_innsbruck = std::stol(Value("SELECT GemeindeNr FROM Gemeinde"));
         m_wien = InsertRecord(Db(), DBID_GEMEINDE,
-                              {{"Bezeichnung", "Wien"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)},
-                               {"GemeindeNummer", "900001"}, {"GemeindeNummerUBahnSt", "900002"}});
+                              {{"Bezeichnung", "Wien"},
+                               {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)},
+                               {"GemeindeNummer", "900001"},
+                               {"GemeindeNummerUBahnSt", "900002"}});
         m_werkstatt = std::stol(Value("SELECT BetriebNr FROM Betrieb"));
         m_filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", N(m_wien)}});
         const LONG oegk = std::stol(Value("SELECT KassaNr FROM Kassa"));
-        const LONG wienKonto = InsertRecord(
-            Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Wien"}, {"DGKontoNr", "654321"}, {"KassaNr", N(oegk)}});
-        const TRecordValues vienna = {{"BetriebNr", N(m_filiale)}, {"GemeindeArbeitsstaetteNr", N(m_wien)},
-                                      {"KassaDGKontoNr", N(wienKonto)}, {"UBahnSt", "J"}};
-        TRecordValues berger = With({{"Nachname", "Berger"}, {"Vorname", "Max"}, {"SVNr", "4321010180"},
-                                     {"Geburtsdatum", "01.01.1980"}, {"Geschlecht", "0"}, {"Angestellter", "0"},
-                                     {"Beschaeftigungsgruppe", "20000006"}, {"SVGruppe", "20000006"},
-                                     {"SEPAIBAN", "AT141600000000987654"}, {"SEPABIC", "BTVAAT22"}});
+        const LONG wienKonto =
+            InsertRecord(Db(), DBID_KASSADGKONTO,
+                         {{"Bezeichnung", "ÖGK Wien"}, {"DGKontoNr", "654321"}, {"KassaNr", N(oegk)}});
+        const TRecordValues vienna = {{"BetriebNr", N(m_filiale)},
+                                      {"GemeindeArbeitsstaetteNr", N(m_wien)},
+                                      {"KassaDGKontoNr", N(wienKonto)},
+                                      {"UBahnSt", "J"}};
+        TRecordValues berger = With({{"Nachname", "Berger"},
+                                     {"Vorname", "Max"},
+                                     {"SVNr", "4321010180"},
+                                     {"Geburtsdatum", "01.01.1980"},
+                                     {"Geschlecht", "0"},
+                                     {"Angestellter", "0"},
+                                     {"Beschaeftigungsgruppe", "20000006"},
+                                     {"SVGruppe", "20000006"},
+                                     {"SEPAIBAN", "AT141600000000987654"},
+                                     {"SEPABIC", "BTVAAT22"}});
         berger.insert(berger.end(), vienna.begin(), vienna.end());
         m_berger = SeedEmployee("2", berger);
-        m_wolf = SeedEmployee("3", With({{"Nachname", "Wolf"}, {"Vorname", "Lisa"}, {"SVNr", "6666300395"},
-                                         {"Geburtsdatum", "30.03.1995"}, {"Geschlecht", "1"}, {"Dienstverh", "128"},
-                                         {"Beschaeftigungsgruppe", "20000028"}, {"SVGruppe", "20000028"},
-                                         {"SEPAIBAN", "AT483200000012345864"}, {"SEPABIC", "RLNWATWW"}}));
-        TRecordValues neu = With({{"Nachname", "Neu"}, {"Vorname", "Nora"}, {"SVNr", "5555200290"},
-                                  {"Geburtsdatum", "20.02.1990"}, {"Geschlecht", "1"},
-                                  {"SEPAIBAN", "AT772050300000098765"}, {"SEPABIC", "SPIHAT22"}});
+        m_wolf = SeedEmployee("3", With({{"Nachname", "Wolf"},
+                                         {"Vorname", "Lisa"},
+                                         {"SVNr", "6666300395"},
+                                         {"Geburtsdatum", "30.03.1995"},
+                                         {"Geschlecht", "1"},
+                                         {"Dienstverh", "128"},
+                                         {"Beschaeftigungsgruppe", "20000028"},
+                                         {"SVGruppe", "20000028"},
+                                         {"SEPAIBAN", "AT483200000012345864"},
+                                         {"SEPABIC", "RLNWATWW"}}));
+        TRecordValues neu = With({{"Nachname", "Neu"},
+                                  {"Vorname", "Nora"},
+                                  {"SVNr", "5555200290"},
+                                  {"Geburtsdatum", "20.02.1990"},
+                                  {"Geschlecht", "1"},
+                                  {"SEPAIBAN", "AT772050300000098765"},
+                                  {"SEPABIC", "SPIHAT22"}});
         neu.insert(neu.end(), vienna.begin(), vienna.end());
         m_neu = SeedEmployee("4", neu);
         Sql("UPDATE EinAustritt SET Eintritt = '2026-01-12' WHERE EinAustrittNr = " + N(m_neu));
         const std::pair<LONG, const char*> salaries[] = {
             {m_huber, "1439800"}, {m_berger, "245137"}, {m_wolf, "40000"}, {m_neu, "312055"}};
         for (const auto& [employment, salary] : salaries)
-            Sql(std::string("UPDATE AutoLohnart SET Betrag = ") + salary + " WHERE DienstnehmerNr = " +
-                N(EmployeeOf(employment)));
+            Sql(std::string("UPDATE AutoLohnart SET Betrag = ") + salary +
+                " WHERE DienstnehmerNr = " + N(EmployeeOf(employment)));
         // Anna's two children with the whole family bonus.
-        for (const auto& [name, born] : {std::pair<const char*, const char*>{"Paul", "10.04.2015"},
-                                         {"Lena", "22.08.2018"}}) {
+        for (const auto& [name, born] :
+             {std::pair<const char*, const char*>{"Paul", "10.04.2015"}, {"Lena", "22.08.2018"}}) {
             const LONG child = InsertRecord(Db(), DBID_ANGEHOERIGER,
-                                            {{"DienstnehmerNr", N(EmployeeOf(m_huber))}, {"Nachname", "Huber"},
-                                             {"Vorname", name}, {"Geburtsdatum", born}, {"Grad", "1"}});
-            InsertRecord(Db(), DBID_FAMILIENBONUS, {{"AngehoerigerNr", N(child)}, {"AenderungAb", "01.01.2019"},
-                                                    {"Bonustyp", "1"}, {"Wohnsitzstaat", "1"},
-                                                    {"FamilienbeihilfeBezieher", "J"}});
+                                            {{"DienstnehmerNr", N(EmployeeOf(m_huber))},
+                                             {"Nachname", "Huber"},
+                                             {"Vorname", name},
+                                             {"Geburtsdatum", born},
+                                             {"Grad", "1"}});
+            InsertRecord(Db(), DBID_FAMILIENBONUS,
+                         {{"AngehoerigerNr", N(child)},
+                          {"AenderungAb", "01.01.2019"},
+                          {"Bonustyp", "1"},
+                          {"Wohnsitzstaat", "1"},
+                          {"FamilienbeihilfeBezieher", "J"}});
         }
         InsurerPaidBySepa();
         Sql("UPDATE Gemeinde SET GemeindeNummer = '70101' WHERE GemeindeNr = " + N(m_innsbruck));
         Sql("UPDATE Gemeinde SET SEPAAktiv = 1, SEPAIBAN = 'AT785700000000000555', SEPABIC = 'HYPTAT22', "
-            "Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '555', BankKontoNr = " + N(m_raika));
+            "Bank = 'Hypo Tirol', BLZ = '57000', KontoNr = '555', BankKontoNr = " +
+            N(m_raika));
         PayMonths({m_huber, m_berger, m_wolf, m_neu}, 1, 1);
         ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = '2026-01-01'"), "4");
         ui.ClearMessages();
@@ -291,8 +327,10 @@ protected:
     // A column of an employment's January record, in cents.
     long long Of(LONG employment, const std::string& column)
     {
-        return std::stoll("0" + Value("SELECT " + column + " FROM Abrechnung WHERE Monat = '2026-01-01' AND "
-                                      "EinAustrittNr = " + N(employment)));
+        return std::stoll("0" + Value("SELECT " + column +
+                                      " FROM Abrechnung WHERE Monat = '2026-01-01' AND "
+                                      "EinAustrittNr = " +
+                                      N(employment)));
     }
     // DB and DZ of the month, each establishment by its own base, its state
     // and the company's allowance.
@@ -326,9 +364,9 @@ TEST_F(PaymentMonthTest, EveryFileOfTheMonthPaysAndReportsTheStoredSums)
         for (const Transfer& t : Sepa(xml))
             paid[t.iban] = t.amount;
         EXPECT_EQ(paid, (std::map<std::string, std::string>{{"AT812011100000555777", Decimal(Of(m_huber, "Netto"))},
-                                                             {"AT141600000000987654", Decimal(Of(m_berger, "Netto"))},
-                                                             {"AT483200000012345864", Decimal(Of(m_wolf, "Netto"))},
-                                                             {"AT772050300000098765", Decimal(Of(m_neu, "Netto"))}}));
+                                                            {"AT141600000000987654", Decimal(Of(m_berger, "Netto"))},
+                                                            {"AT483200000012345864", Decimal(Of(m_wolf, "Netto"))},
+                                                            {"AT772050300000098765", Decimal(Of(m_neu, "Netto"))}}));
     }
     // The tax office: one transfer of both establishments' wage tax, DB and
     // DZ, whose remittance states the three.
@@ -337,8 +375,8 @@ TEST_F(PaymentMonthTest, EveryFileOfTheMonthPaysAndReportsTheStoredSums)
         const long long lst = -Sum("LStGesamt");  // stored as a deduction
         const auto [db, dz] = Levies();
         ASSERT_GT(lst, 0);
-        const std::vector<Transfer> office = Sepa(ExportFromMenu(MonthBankItem("Überweisungen (&Finanzamt) SEPA..."),
-                                                                 App().GetBankXmlPath()));
+        const std::vector<Transfer> office =
+            Sepa(ExportFromMenu(MonthBankItem("Überweisungen (&Finanzamt) SEPA..."), App().GetBankXmlPath()));
         ASSERT_EQ(office.size(), 1u);
         EXPECT_EQ(office[0].amount, Decimal(lst + db + dz));
         EXPECT_EQ(office[0].remittance, FormatSafe("2601%+lldDB%+lldDZ%+lldL", db, dz, lst));
@@ -353,7 +391,7 @@ TEST_F(PaymentMonthTest, EveryFileOfTheMonthPaysAndReportsTheStoredSums)
         SCOPED_TRACE("Krankenkasse");
         EXPECT_EQ(PaidToInsurer(2), reported);
         EXPECT_EQ(reported, (std::map<std::string, long long>{{"123456", Contributions("123456")},
-                                                               {"654321", Contributions("654321")}}));
+                                                              {"654321", Contributions("654321")}}));
     }
     // The municipalities: each its municipal tax on its workplaces' base.
     {
@@ -369,7 +407,7 @@ TEST_F(PaymentMonthTest, EveryFileOfTheMonthPaysAndReportsTheStoredSums)
                                                      App().GetBankXmlPath(), kMonthListSelection, 2)))
             paid[t.name] = t.amount;
         EXPECT_EQ(paid, (std::map<std::string, std::string>{{"Innsbruck", Decimal(KommSt(m_innsbruck))},
-                                                             {"Wien", Decimal(KommSt(m_wien))}}));
+                                                            {"Wien", Decimal(KommSt(m_wien))}}));
     }
     // The wage slips of the year: each the sums of its employee's records.
     AnswerSelectionWithAll(-1, kMonthWideSelection);
@@ -452,8 +490,9 @@ TEST_F(PaymentMonthTest, TheTaxOfficeAndEachInsurerAccountArePaidOnceInEveryFile
     EXPECT_EQ(taxOffice[0].count, "1");
     EXPECT_EQ(taxOffice[0].sum, Decimal(office));
     EXPECT_EQ(taxOffice[0].transfers[0].amount, Decimal(office));
-    const std::vector<Interchange> insurer = ReadPaymul(ExportFromMenu(
-        MonthBankItem("Überweisungen Krankenkasse...", true), App().GetBankTxtPath(), kMonthListSelection, 2));
+    const std::vector<Interchange> insurer =
+        ReadPaymul(ExportFromMenu(MonthBankItem("Überweisungen Krankenkasse...", true), App().GetBankTxtPath(),
+                                  kMonthListSelection, 2));
     ASSERT_EQ(insurer.size(), 2u);
     for (const auto& [interchange, amount] : {std::pair{&insurer[0], tirol}, std::pair{&insurer[1], wien}}) {
         ASSERT_EQ(interchange->transfers.size(), 1u);
@@ -472,18 +511,28 @@ TEST_F(PaymentMonthTest, TheTaxOfficeAndEachInsurerAccountArePaidOnceInEveryFile
 // the package's total, by SEPA and by PAYMUL.
 TEST_F(MonthFilesTest, ACarinthianAccountIsPaidTheChamberLevyItsReportStates)
 {
-    const LONG koller = SeedEmployee("1", {{"Nachname", "Koller"}, {"Vorname", "Karin"}, {"SVNr", "2345150585"},
-                                           {"SZAnspruch", "J"}, {"LK", "J"}});
+    const LONG koller = SeedEmployee(
+        "1", {{"Nachname", "Koller"}, {"Vorname", "Karin"}, {"SVNr", "2345150585"}, {"SZAnspruch", "J"}, {"LK", "J"}});
     Sql("UPDATE Gemeinde SET Bezeichnung = 'Klagenfurt', Bundesland = 1");
     InsurerPaidBySepa();
     const LONG sonder = InsertRecord(Db(), DBID_LOHNART,
-                                     {{"Nr", "9200"}, {"Bezeichnung", "Sonderzahlung"}, {"SV", "2"}, {"LSt", "2"},
-                                      {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"}});
-    const LONG urlaub = InsertRecord(Db(), DBID_LOHNART,
-                                     {{"Nr", "9300"}, {"Bezeichnung", "Unbezahlter Urlaub"}, {"SV", "3"}, {"LSt", "0"}});
+                                     {{"Nr", "9200"},
+                                      {"Bezeichnung", "Sonderzahlung"},
+                                      {"SV", "2"},
+                                      {"LSt", "2"},
+                                      {"Brutto", "J"},
+                                      {"DB", "J"},
+                                      {"DZ", "J"},
+                                      {"KommSt", "J"}});
+    const LONG urlaub =
+        InsertRecord(Db(), DBID_LOHNART,
+                     {{"Nr", "9300"}, {"Bezeichnung", "Unbezahlter Urlaub"}, {"SV", "3"}, {"LSt", "0"}});
     for (const auto& [lohnart, betrag] : {std::pair{sonder, "3000,00"}, {urlaub, "500,00"}})
-        InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(EmployeeOf(koller))}, {"LohnartNr", N(lohnart)},
-                                              {"Betrag", betrag}, {"Jaenner", "J"}});
+        InsertRecord(Db(), DBID_AUTOLOHNART,
+                     {{"DienstnehmerNr", N(EmployeeOf(koller))},
+                      {"LohnartNr", N(lohnart)},
+                      {"Betrag", betrag},
+                      {"Jaenner", "J"}});
     PayMonths({koller}, 1, 1);
     ui.ClearMessages();
 
@@ -498,8 +547,8 @@ TEST_F(MonthFilesTest, ACarinthianAccountIsPaidTheChamberLevyItsReportStates)
     EXPECT_EQ(PaidToInsurer(1), reported);
 
     Sql("UPDATE Kassa SET SEPAAktiv = 0");
-    const std::vector<Interchange> paymul = ReadPaymul(ExportFromMenu(
-        MonthBankItem("Überweisungen Krankenkasse...", true), App().GetBankTxtPath()));
+    const std::vector<Interchange> paymul =
+        ReadPaymul(ExportFromMenu(MonthBankItem("Überweisungen Krankenkasse...", true), App().GetBankTxtPath()));
     ASSERT_EQ(paymul.size(), 1u);
     ASSERT_EQ(paymul[0].transfers.size(), 1u);
     EXPECT_EQ(paymul[0].sum, Decimal(reported.at("123456")));
@@ -528,13 +577,14 @@ protected:
     // table; the payee's account and the reference) the amount of each row.
     // Such a row has one amount, which is its sum.
     std::map<std::string, std::vector<long long>> Listed(const std::string& caption,
-                                                          const std::string& key = "KontoNr || ' ' || Kundendaten")
+                                                         const std::string& key = "KontoNr || ' ' || Kundendaten")
     {
         std::map<std::string, std::vector<long long>> rows;
         const std::string text =
-            Value("SELECT GROUP_CONCAT(" + key + " || '=' || Betrag || '=' || Summe || '=' || Betrag2 || '=' || "
-                  "Betrag3, ';') FROM (SELECT * FROM UeberweisungslisteDGTmp WHERE BetragText = '" + caption +
-                  "' ORDER BY ListeNr)");
+            Value("SELECT GROUP_CONCAT(" + key +
+                  " || '=' || Betrag || '=' || Summe || '=' || Betrag2 || '=' || "
+                  "Betrag3, ';') FROM (SELECT * FROM UeberweisungslisteDGTmp WHERE BetragText = '" +
+                  caption + "' ORDER BY ListeNr)");
         for (size_t start = 0; start < text.size();) {
             size_t end = text.find(';', start);
             if (end == std::string::npos)
@@ -672,15 +722,15 @@ TEST_F(EmployerTransferListMonthTest, ARetroMonthAndTheMarginalYearAreListedAsTh
     }
     {
         SCOPED_TRACE("Krankenkasse geringfügig Beschäftigte");
-        const std::vector<Transfer> year = Sepa(ExportFromMenu(
-            MonthBankItem("Überweisungen (Krankenkasse geringfügig &Beschäftigte) SEPA...", true),
-            App().GetBankXmlPath()));
+        const std::vector<Transfer> year =
+            Sepa(ExportFromMenu(MonthBankItem("Überweisungen (Krankenkasse geringfügig &Beschäftigte) SEPA...", true),
+                                App().GetBankXmlPath()));
         ASSERT_EQ(year.size(), 1u);
         EXPECT_EQ(Listed("SV und Umlagen GF"), Paid(year));
         Sql("UPDATE Kassa SET SEPAAktiv = 0");
-        const std::vector<Interchange> paymul = ReadPaymul(
-            ExportFromMenu(MonthBankItem("Überweisungen Krankenkasse geringfügig Beschäftigte...", true),
-                           App().GetBankTxtPath()));
+        const std::vector<Interchange> paymul =
+            ReadPaymul(ExportFromMenu(MonthBankItem("Überweisungen Krankenkasse geringfügig Beschäftigte...", true),
+                                      App().GetBankTxtPath()));
         ASSERT_EQ(paymul.size(), 1u);
         ASSERT_EQ(paymul[0].transfers.size(), 1u);
         EXPECT_EQ(paymul[0].transfers[0].amount, year[0].amount);

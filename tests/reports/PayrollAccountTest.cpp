@@ -26,11 +26,19 @@ protected:
     // the current payroll month is March.
     void PayFirstQuarter()
     {
-        m_huber = SeedEmployee("7", {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"},
-                                     {"Beruf", "Buchhalterin"}, {"Strasse", "Museumstraße"}, {"Hausnummer", "12"},
-                                     {"PLZ", "6020"}, {"Ort", "Innsbruck"}, {"SVNr", "1234150585"}});
-        m_berger = SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"},
-                                      {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
+        m_huber = SeedEmployee("7", {{"LStTyp", "0"},
+                                     {"KommSt", "J"},
+                                     {"DB", "J"},
+                                     {"DZ", "1"},
+                                     {"Beruf", "Buchhalterin"},
+                                     {"Strasse", "Museumstraße"},
+                                     {"Hausnummer", "12"},
+                                     {"PLZ", "6020"},
+                                     {"Ort", "Innsbruck"},
+                                     {"SVNr", "1234150585"}});
+        m_berger = SeedEmployee(
+            "8",
+            {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
         Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + Employee(m_berger));
         PayMonths({m_huber, m_berger}, 1, 3);
         ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "6");
@@ -44,8 +52,8 @@ protected:
     {
         char date[32];
         std::snprintf(date, sizeof date, "2026-%02d-01", month);
-        const std::string v = Value("SELECT " + expression + " FROM Abrechnung WHERE EinAustrittNr = " +
-                                    N(m_huber) + " AND Monat = '" + date + "'");
+        const std::string v = Value("SELECT " + expression + " FROM Abrechnung WHERE EinAustrittNr = " + N(m_huber) +
+                                    " AND Monat = '" + date + "'");
         return v.empty() ? 0 : std::stoll(v);
     }
     // The row of the account: the label, the twelve months (0,00 after
@@ -87,17 +95,36 @@ TEST_F(PayrollAccountTest, TheAccountOfTheFirstQuarterPrintsTheStoredRecordsFrom
         kommSt += amount;
     }
     kommStRow += " " + Euro(kommSt);
-    const std::string present[] = {
-        "Lohnkonto 2026", "Werkstatt", "Nr: 7", "Buchhalterin", "Anna Huber", "Museumstraße 12", "6020 Innsbruck",
-        "Eintritt: 01.03.2015", "Jänner", "Dezember", "Gesamt",
-        "9100 Gehalt 3.000,00 3.000,00 3.000,00 9.000,00",
-        Row("Brutto:", "Brutto"), Row("SV lfd.:", "SVLfd"), Row("SV SZ:", "SVSZ"),
-        Row("LSt lfd.:", "LStLfd"), Row("Netto:", "Brutto + SVGesamt + LStGesamt - NZ(EinbehalteneSV, 0)"),
-        Row("Auszahlungsbetrag:", "Netto"), Row("BMGL SV lfd.:", "BMGLSVLfd"), Row("BMGL LSt lfd.:", "BMGLLStLfd"),
-        Row("BMGL DB:", "BMGLDB"), Row("BMGL DZ:", "BMGLDZ"), Row("BMGL KommSt:", "BMGLKommSt"), kommStRow,
-        Row("BV Beitrag:", "MV"), "SV/LSt-Tage: 30/30 30/30 30/30",
-        "Gemeinde: Innsbruck Innsbruck Innsbruck", "Gebietskrankenkasse: ÖGK ÖGK ÖGK",
-        "Die Berechnung von DB und DZ erfolgt pro Betrieb", "Seite: 1"};
+    const std::string present[] = {"Lohnkonto 2026",
+                                   "Werkstatt",
+                                   "Nr: 7",
+                                   "Buchhalterin",
+                                   "Anna Huber",
+                                   "Museumstraße 12",
+                                   "6020 Innsbruck",
+                                   "Eintritt: 01.03.2015",
+                                   "Jänner",
+                                   "Dezember",
+                                   "Gesamt",
+                                   "9100 Gehalt 3.000,00 3.000,00 3.000,00 9.000,00",
+                                   Row("Brutto:", "Brutto"),
+                                   Row("SV lfd.:", "SVLfd"),
+                                   Row("SV SZ:", "SVSZ"),
+                                   Row("LSt lfd.:", "LStLfd"),
+                                   Row("Netto:", "Brutto + SVGesamt + LStGesamt - NZ(EinbehalteneSV, 0)"),
+                                   Row("Auszahlungsbetrag:", "Netto"),
+                                   Row("BMGL SV lfd.:", "BMGLSVLfd"),
+                                   Row("BMGL LSt lfd.:", "BMGLLStLfd"),
+                                   Row("BMGL DB:", "BMGLDB"),
+                                   Row("BMGL DZ:", "BMGLDZ"),
+                                   Row("BMGL KommSt:", "BMGLKommSt"),
+                                   kommStRow,
+                                   Row("BV Beitrag:", "MV"),
+                                   "SV/LSt-Tage: 30/30 30/30 30/30",
+                                   "Gemeinde: Innsbruck Innsbruck Innsbruck",
+                                   "Gebietskrankenkasse: ÖGK ÖGK ÖGK",
+                                   "Die Berechnung von DB und DZ erfolgt pro Betrieb",
+                                   "Seite: 1"};
     for (const std::string& p : present)
         EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
     EXPECT_EQ(text.find("Berger"), std::string::npos) << text;
@@ -149,11 +176,13 @@ TEST_F(PayrollAccountTest, TheQueryListsTheWageTypesAndDeductionsOfTheYearByMont
         return lines;
     };
     const std::string salary = Value("SELECT Monatsentgelt FROM Abrechnung WHERE Monat = '2026-03-01' AND "
-                                     "EinAustrittNr = " + N(m_berger));
+                                     "EinAustrittNr = " +
+                                     N(m_berger));
     const std::string berger = "8|0|9100|Gehalt|2.450,50|2.450,50|2.450,50||7.351,50|" +
                                (salary.empty() ? std::string() : Euro(std::stoll(salary))) + " ";
     EXPECT_EQ(Lines(0), "7|0|9100|Gehalt|3.000,00|3.000,00|3.000,00||9.000,00|3.100,00 "
-                        "7|3||Gewerkschaftsbeitrag||12,50|||12,50|3.100,00 " + berger);
+                        "7|3||Gewerkschaftsbeitrag||12,50|||12,50|3.100,00 " +
+                            berger);
     EXPECT_EQ(Lines(std::stol(Employee(m_berger))), berger);
 }
 
@@ -166,11 +195,21 @@ TEST_F(PayrollAccountTest, TheProviderDerivesTheTextsAndSumsOfTheAccount)
     const std::string dn = Employee(m_huber);
     const std::string employee = " WHERE DienstnehmerNr = " + dn;
     const auto Child = [&](const char* name, const char* svnr, const char* born) {
-        InsertRecord(Db(), DBID_ANGEHOERIGER, {{"DienstnehmerNr", dn}, {"Nachname", "Huber"}, {"Vorname", name},
-                                               {"SVNr", svnr}, {"Geburtsdatum", born}, {"Grad", "1"}});
+        InsertRecord(Db(), DBID_ANGEHOERIGER,
+                     {{"DienstnehmerNr", dn},
+                      {"Nachname", "Huber"},
+                      {"Vorname", name},
+                      {"SVNr", svnr},
+                      {"Geburtsdatum", born},
+                      {"Grad", "1"}});
     };
-    InsertRecord(Db(), DBID_ANGEHOERIGER, {{"DienstnehmerNr", dn}, {"Nachname", "Huber"}, {"Vorname", "Karl"},
-                                           {"SVNr", "2345"}, {"Geburtsdatum", "01.02.1980"}, {"Grad", "0"}});
+    InsertRecord(Db(), DBID_ANGEHOERIGER,
+                 {{"DienstnehmerNr", dn},
+                  {"Nachname", "Huber"},
+                  {"Vorname", "Karl"},
+                  {"SVNr", "2345"},
+                  {"Geburtsdatum", "01.02.1980"},
+                  {"Grad", "0"}});
     Child("Lea", "", "05.03.2010");
     Child("Max", "3456", "07.08.2015");
     struct Case {
@@ -181,9 +220,13 @@ TEST_F(PayrollAccountTest, TheProviderDerivesTheTextsAndSumsOfTheAccount)
     };
     const Case cases[] = {
         {"no allowance: no dependants", {"A:Absetzbetrag = 0"}, "Angehoerige", ""},
-        {"sole earner: the partner and every child", {"A:Absetzbetrag = 1"}, "Angehoerige",
+        {"sole earner: the partner and every child",
+         {"A:Absetzbetrag = 1"},
+         "Angehoerige",
          "Huber Karl / 2345 01.02.1980 ((Ehe-)Partner); Huber Max / 3456 07.08.2015; Huber Lea / 05.03.2010"},
-        {"single parent: the children, the youngest marked", {"A:Absetzbetrag = 2"}, "Angehoerige",
+        {"single parent: the children, the youngest marked",
+         {"A:Absetzbetrag = 2"},
+         "Angehoerige",
          "Huber Max / 3456 07.08.2015 (Jüngstes Kind); Huber Lea / 05.03.2010"},
         {"last of the month", {"D:MonatsLetzter = -1, Auszahlungstag = 15"}, "Auszahlungstag", "Monatsletzter"},
         {"a day of the month", {"D:MonatsLetzter = 0, Auszahlungstag = 15"}, "Auszahlungstag", "am 15. des Monats"},
@@ -207,7 +250,8 @@ TEST_F(PayrollAccountTest, TheProviderDerivesTheTextsAndSumsOfTheAccount)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Sql("UPDATE Abrechnung SET Absetzbetrag = 0, SVLfd = 50000, LStLfd = 0, Netto = 200000, AbrechnungFlags = 0, "
-            "BMGLDB = 300000 WHERE EinAustrittNr = " + N(m_huber));
+            "BMGLDB = 300000 WHERE EinAustrittNr = " +
+            N(m_huber));
         Sql("UPDATE Dienstnehmer SET MonatsLetzter = 0, Auszahlungstag = NULL, StockTuer = NULL" + employee);
         for (const std::string& change : c.sql) {
             const std::string set = change.substr(2);

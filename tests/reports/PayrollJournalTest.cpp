@@ -23,11 +23,12 @@ protected:
     void PayJanuary()
     {
         const LONG huber = SeedEmployee("7", {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
-        const LONG berger =
-            SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"}, {"KommSt", "J"},
-                               {"DB", "J"}, {"DZ", "1"}});
+        const LONG berger = SeedEmployee(
+            "8",
+            {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
         Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt "
-            "WHERE EinAustrittNr = " + N(berger) + ")");
+            "WHERE EinAustrittNr = " +
+            N(berger) + ")");
         PayMonths({huber, berger}, 1, 1);
     }
     // The sum of a column over the January records, negated where the
@@ -42,7 +43,8 @@ protected:
         const std::string v = Value("SELECT " + expression +
                                     " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = "
                                     "E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
-                                    "D.DienstnehmerNr WHERE D.Nr = '" + nr + "'");
+                                    "D.DienstnehmerNr WHERE D.Nr = '" +
+                                    nr + "'");
         return v.empty() ? 0 : std::stoll(v);
     }
 };
@@ -53,7 +55,8 @@ protected:
 TEST_F(PayrollJournalTest, TheJournalOfJanuaryPrintsTheStoredRecordsFromTheMenu)
 {
     PayJanuary();
-    const std::string file = PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Lohnjournal Betrieb..."}, "lohnjournal.pdf");
+    const std::string file =
+        PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Lohnjournal Betrieb..."}, "lohnjournal.pdf");
     ASSERT_FALSE(file.empty()) << Messages();
     const std::string text = PdfText(file);
 
@@ -106,7 +109,8 @@ TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecembe
     for (int month = 2; month <= 12; ++month)
         CopyRecordToMonth(january, month);
     const std::string marginal = "UPDATE Abrechnung SET Dienstverh = 128, DGASV = 10000, AufrDGASV = 0, MV = 1000, "
-                                 "GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE EinAustrittNr = " + huber;
+                                 "GeringfMonatlich = 0, GeringfMVMonatlich = 0 WHERE EinAustrittNr = " +
+                                 huber;
     Sql(marginal);
 
     const auto Share = [&](int month) {

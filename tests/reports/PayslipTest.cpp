@@ -51,8 +51,8 @@ protected:
 
     long long Stored(LONG abrechnung, const char* column)
     {
-        const std::string v = Value(std::string("SELECT ") + column + " FROM Abrechnung WHERE AbrechnungNr = " +
-                                    N(abrechnung));
+        const std::string v =
+            Value(std::string("SELECT ") + column + " FROM Abrechnung WHERE AbrechnungNr = " + N(abrechnung));
         return v.empty() ? 0 : std::stoll(v);
     }
 };
@@ -80,8 +80,8 @@ TEST_F(PayslipTest, TheQueryListsTheWageTypeAndDeductionLinesOfTheMonthsRecords)
         }
         EXPECT_EQ(ReadText(&query, "Nachname"), "Huber");
         lines += ReadText(&query, "SortNr") + "|" + ReadText(&query, "LohnartNr") + "|" +
-                 ReadText(&query, "Bezeichnung") + "|" + ReadText(&query, "Abzug") + "|" +
-                 ReadText(&query, "Betrag") + " ";
+                 ReadText(&query, "Bezeichnung") + "|" + ReadText(&query, "Abzug") + "|" + ReadText(&query, "Betrag") +
+                 " ";
     }
     // The sick-note fee belongs to the years before 2019 and stays out.
     EXPECT_EQ(lines, "0|9100|Gehalt||3.000,00 2||Gewerkschaftsbeitrag|12,50| 14||Übernommene SV||40,00 ");
@@ -130,7 +130,8 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
     const std::vector<std::string> item{"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis..."};
     // A payslip whose data query the file lacks stays greyed.
     Db().DropQueryDef("VAuszahlungsnachweisAufrollung");
-    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Monatsauswertungen", "Auszahlungsnachweis für Aufrollung..."}));
+    EXPECT_FALSE(Driver().IsMenuItemEnabled({"D&ruck", "&Monatsauswertungen",
+                                             "Auszahlungsnachweis für Aufrollung..."}));
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.option);
         Sql("UPDATE Optionen SET PrintKosten = -1, PrintATS = 0, PrintAuszahlungsnachweisTyp = " + N(kind.option));
@@ -141,10 +142,9 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         const std::string text = PdfText(file);
 
         std::vector<std::string> present = {
-            "Auszahlungsnachweis für Jänner 2026", "Werkstatt", "Buchhalterin", "Gehalt",
-            "Brutto: " + Euro(brutto), "SV gesamt: " + Euro(sv), "LSt gesamt: " + Euro(lst),
-            "Netto: " + Euro(brutto + sv + lst), "Auszahlungsbetrag: " + Euro(netto),
-            Euro(Stored(abrechnung, "SVLfd")), Euro(Stored(abrechnung, "LStLfd")),
+            "Auszahlungsnachweis für Jänner 2026", "Werkstatt", "Buchhalterin", "Gehalt", "Brutto: " + Euro(brutto),
+            "SV gesamt: " + Euro(sv), "LSt gesamt: " + Euro(lst), "Netto: " + Euro(brutto + sv + lst),
+            "Auszahlungsbetrag: " + Euro(netto), Euro(Stored(abrechnung, "SVLfd")), Euro(Stored(abrechnung, "LStLfd")),
             Euro(Stored(abrechnung, "BMGLSVLfd")), Euro(Stored(abrechnung, "BMGLLStLfd")),
             // The remarks wrap where the width of the kind ends the line.
             "Überweisung des Betrages an", "AT611904300234573201 bei BKAUATWW", "Testbank", "Seite: 1"};
@@ -159,7 +159,8 @@ TEST_F(PayslipTest, ThePayslipOfJanuaryPrintsTheStoredRecordFromTheMenu)
         const size_t sideAt = text.find(", davon Lohnnebenkosten: ", at);
         ASSERT_NE(sideAt, std::string::npos) << text;
         const long long total = Cents(text.substr(at + costs.size(), sideAt - at - costs.size()));
-        const long long side = Cents(text.substr(sideAt + 25, text.find(',', text.find(',', sideAt + 25) + 1) - sideAt - 25));
+        const long long side =
+            Cents(text.substr(sideAt + 25, text.find(',', text.find(',', sideAt + 25) + 1) - sideAt - 25));
         EXPECT_EQ(total, brutto + side) << text.substr(at, 120);
         EXPECT_GE(side, floor);
 
@@ -192,8 +193,8 @@ TEST_F(PayslipTest, LongTextsStandWholeOnEveryKind)
                                                "payslip-long-texts-" + N(option) + ".pdf", option == 0);
         ASSERT_FALSE(file.empty()) << Messages();
         const std::string text = PdfText(file);
-        for (const char* whole : {"Alleinverdiener", "Maria-Theresien-Straße 118/4/17",
-                                  "Pendlerpauschale/Monat / km:", "Lohnsteuerfreibetrag/Monat:", "Vorschreibeverfahren"})
+        for (const char* whole : {"Alleinverdiener", "Maria-Theresien-Straße 118/4/17", "Pendlerpauschale/Monat / km:",
+                                  "Lohnsteuerfreibetrag/Monat:", "Vorschreibeverfahren"})
             EXPECT_NE(text.find(whole), std::string::npos) << whole << "\n" << text;
     }
 }
@@ -286,13 +287,17 @@ TEST_F(PayslipTest, TheProviderDerivesTheTextsOfTheRecord)
     };
     const Case cases[] = {
         {"same groups", {}, "SVGruppeReport", "B002 - Ang."},
-        {"the employee's group differs", {"A:DienstnehmerSVGruppe = 20000006"}, "SVGruppeReport",
+        {"the employee's group differs",
+         {"A:DienstnehmerSVGruppe = 20000006"},
+         "SVGruppeReport",
          "B001 - Arb. (B002 - Ang.)"},
         {"no fund account", {"A:KassaDGKontoNr = NULL"}, "SVGruppeReport", ""},
         {"no fund account, no kind", {"A:KassaDGKontoNr = NULL"}, "DienstverhKurz", ""},
         {"retained SV below 0 raises real net", {"A:EinbehalteneSV = -2000"}, "RealNetto", "2.215,08"},
         {"retained SV above 0 leaves it", {"A:EinbehalteneSV = 2000"}, "RealNetto", "2.195,08"},
-        {"retained SV above 0 in the remarks", {"A:EinbehalteneSV = 2000"}, "EinbehalteneSVText",
+        {"retained SV above 0 in the remarks",
+         {"A:EinbehalteneSV = 2000"},
+         "EinbehalteneSVText",
          "Einbehaltene SV: 20,00"},
         {"no cent rounding", {"A:Centausgleich = 0"}, "CentausgleichText", ""},
         {"no cent rounding, no amount", {"A:Centausgleich = 0"}, "Centausgleich", "-"},
@@ -300,21 +305,33 @@ TEST_F(PayslipTest, TheProviderDerivesTheTextsOfTheRecord)
         {"schilling off", {"O:PrintATS = 0"}, "BruttoATS", "-"},
         {"schilling on", {"O:PrintATS = -1"}, "BruttoATS", "(41.280,90 ATS)"},
         {"real net in schilling", {"O:PrintATS = -1"}, "RealNettoATS", "(30.204,96 ATS)"},
-        {"domestic account", {"A:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = '20111'"}, "BankText",
+        {"domestic account",
+         {"A:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = '20111'"},
+         "BankText",
          "Überweisung des Betrages an 123456 bei 20111 Testbank"},
-        {"domestic account number alone", {"A:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = NULL, Bank = NULL"},
-         "BankText", "Überweisung des Betrages an 123456 bei "},
-        {"SEPA with the IBAN alone", {"A:SwiftCode = NULL, Bank = NULL"}, "BankText",
+        {"domestic account number alone",
+         {"A:UeberweisungsTyp = 0, KontoNr = '123456', BLZ = NULL, Bank = NULL"},
+         "BankText",
+         "Überweisung des Betrages an 123456 bei "},
+        {"SEPA with the IBAN alone",
+         {"A:SwiftCode = NULL, Bank = NULL"},
+         "BankText",
          "Überweisung des Betrages an AT611904300234573201"},
         {"no payout account", {"A:BankKontoNr = NULL"}, "BankText", ""},
         {"leave off", {"O:PrintUrlaub = 0"}, "UrlaubText", "-"},
-        {"leave, both figures", {"O:PrintUrlaub = -1", "D:Anspruch = 2500, RestUrlaub = 1250, Stichtag = '2026-06-30'"},
-         "UrlaubText", "Urlaubsanspruch: 25,00 Tag(e), verfügbarer Urlaub bis 30.06.2026: 12,50 Tag(e)"},
-        {"leave, the rest alone and no date", {"O:PrintUrlaub = -1", "D:Anspruch = NULL, RestUrlaub = 1250, Stichtag = NULL"},
-         "UrlaubText", "verfügbarer Urlaub: 12,50 Tag(e)"},
+        {"leave, both figures",
+         {"O:PrintUrlaub = -1", "D:Anspruch = 2500, RestUrlaub = 1250, Stichtag = '2026-06-30'"},
+         "UrlaubText",
+         "Urlaubsanspruch: 25,00 Tag(e), verfügbarer Urlaub bis 30.06.2026: 12,50 Tag(e)"},
+        {"leave, the rest alone and no date",
+         {"O:PrintUrlaub = -1", "D:Anspruch = NULL, RestUrlaub = 1250, Stichtag = NULL"},
+         "UrlaubText",
+         "verfügbarer Urlaub: 12,50 Tag(e)"},
         {"leave kept elsewhere", {"O:UrlaubKSNichtVerw = -1"}, "UrlaubKrankenstandRep", "anderwärtig geführt"},
         {"employer costs off", {"O:PrintKosten = 0"}, "KostenText", "-"},
-        {"family bonus", {"A:FamilienbonusPlus = 16667"}, "FamilienbonusPlusText",
+        {"family bonus",
+         {"A:FamilienbonusPlus = 16667"},
+         "FamilienbonusPlusText",
          "Berücksichtigter Familienbonus Plus: 166,67"},
         {"street line", {}, "StrasseExp", "Museumstraße 12/3"},
         {"title in front", {}, "TitelVorneLeer", "Mag. "},
@@ -379,12 +396,9 @@ TEST(StreetLine, StreetNumberAndDoorMakeOneLine)
     const struct {
         const char *street, *number, *door, *expected;
     } cases[] = {
-        {"Hauptstraße", "3", "", "Hauptstraße 3"},
-        {"Hauptstraße", "3", "7", "Hauptstraße 3/7"},
-        {"Hauptstraße", "", "", "Hauptstraße"},
-        {"", "3", "7", "3/7"},
-        {" Am  Hang", "", "", "Am Hang"},
-        {"", "", "", ""},
+        {"Hauptstraße", "3", "", "Hauptstraße 3"}, {"Hauptstraße", "3", "7", "Hauptstraße 3/7"},
+        {"Hauptstraße", "", "", "Hauptstraße"},    {"", "3", "7", "3/7"},
+        {" Am  Hang", "", "", "Am Hang"},          {"", "", "", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatStreetLine(c.street, c.number, c.door), c.expected) << c.street << "|" << c.number;

@@ -23,15 +23,22 @@ protected:
         SeedEmployee("1");
         const std::string dn = Value("SELECT MIN(DienstnehmerNr) FROM Dienstnehmer");
         m_garnishment = InsertRecord(Db(), DBID_PFAENDUNG,
-                                     {{"DienstnehmerNr", dn}, {"Datum", "01.03.2021"}, {"Betrag", "1234,56"},
-                                      {"GlaeubigerName", "Inkasso GmbH"}, {"BezahlterBetrag", "100,00"}});
+                                     {{"DienstnehmerNr", dn},
+                                      {"Datum", "01.03.2021"},
+                                      {"Betrag", "1234,56"},
+                                      {"GlaeubigerName", "Inkasso GmbH"},
+                                      {"BezahlterBetrag", "100,00"}});
         const std::string g = std::to_string(m_garnishment);
-        m_first = InsertRecord(Db(), DBID_PFAENDUNGABRECHNUNG,
-                               {{"PfaendungNr", g}, {"Betrag", "250,00"}, {"Kostenersatz", "5,00"}, {"Vormerken", "J"}});
+        m_first =
+            InsertRecord(Db(), DBID_PFAENDUNGABRECHNUNG,
+                         {{"PfaendungNr", g}, {"Betrag", "250,00"}, {"Kostenersatz", "5,00"}, {"Vormerken", "J"}});
         m_second = InsertRecord(Db(), DBID_PFAENDUNGABRECHNUNG, {{"PfaendungNr", g}, {"Betrag", "40,00"}});
         ui.ClearMessages();
     }
-    std::string Paid() { return Value("SELECT BezahlterBetrag FROM Pfaendung WHERE PfaendungNr = " + std::to_string(m_garnishment)); }
+    std::string Paid()
+    {
+        return Value("SELECT BezahlterBetrag FROM Pfaendung WHERE PfaendungNr = " + std::to_string(m_garnishment));
+    }
     std::string PaidRows() { return Value("SELECT COUNT(*) FROM PfaendungAbrechnung WHERE Bezahlt <> 0"); }
     void Record(LONG nKey) { View().FieldContext().state.pfaendungTransfers.insert(static_cast<DWORD>(nKey)); }
     void RecordBoth()
@@ -49,7 +56,8 @@ protected:
 TEST_F(PfaendungMarkingTest, TheTransfersOfAWrittenFileArePaidWhenTheUserSaysSo)
 {
     const std::string before = Paid();
-    const std::string booked = Value("SELECT " + before + " + SUM(Betrag + NZ(Kostenersatz, 0)) FROM PfaendungAbrechnung");
+    const std::string booked =
+        Value("SELECT " + before + " + SUM(Betrag + NZ(Kostenersatz, 0)) FROM PfaendungAbrechnung");
     // The lists lead to no question.
     RecordBoth();
     EXPECT_FALSE(View().MarkPfaendungTransfers(65374, FALSE));

@@ -87,8 +87,8 @@ TEST_F(PrintCommandsTest, ReportIdsAreChosenByOptionAndPayrollMonth)
     const CPrintCommandRow* certificate = FindPrintCommand(40406);
     const CPrintCommandRow* minimum = FindPrintCommand(40517);
     ASSERT_TRUE(proof && retro && certificate && minimum);
-    const std::pair<int, std::pair<WORD, WORD>> proofs[] = {{1, {65475, 65473}}, {2, {65253, 65252}},
-                                                            {0, {65476, 65474}}, {7, {65476, 65474}}};
+    const std::pair<int, std::pair<WORD, WORD>> proofs[] = {
+        {1, {65475, 65473}}, {2, {65253, 65252}}, {0, {65476, 65474}}, {7, {65476, 65474}}};
     for (const auto& [type, ids] : proofs) {
         Sql("UPDATE Optionen SET PrintAuszahlungsnachweisTyp = " + std::to_string(type));
         Sql("UPDATE Optionen SET PrintEntgelt = " + std::string(type == 1 ? "-1" : "0"));
@@ -113,7 +113,7 @@ TEST_F(PrintCommandsTest, CustomizeLayoutSetsThePaymentProofsAndSickNotes)
         DWORD flags;
     };
     const Case cases[] = {
-        {65475, 0, 34}, {65473, 0, 34}, {65476, 1, 38}, {65474, 1, 38},
+        {65475, 0, 34},  {65473, 0, 34},  {65476, 1, 38},  {65474, 1, 38},
         {65452, 1, 0x7}, {65487, 0, 0x7}, {65253, 5, 0x7}, {65238, 5, 0x7},
     };
     for (const Case& c : cases) {
@@ -179,13 +179,17 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     Sql("INSERT INTO Gewerkschaft (Bezeichnung, GWB, SEPAAktiv, ausgereiht) VALUES ('Aufgelöste Gewerkschaft', 0, 0, -1)");
     // Employees: Anna Huber left and came back; her latest entry and its
     // open exit are listed. Bernd Berger is retired.
-    const LONG huber = SeedEmployee("7", {{"Strasse", "Maria-Theresien-Straße"}, {"Hausnummer", "12"},
-                                          {"StockTuer", "4"}, {"PLZ", "6020"}, {"Ort", "Innsbruck"},
-                                          {"SVNr", "1234"}, {"Beruf", "Buchhalterin"}});
+    const LONG huber = SeedEmployee("7", {{"Strasse", "Maria-Theresien-Straße"},
+                                          {"Hausnummer", "12"},
+                                          {"StockTuer", "4"},
+                                          {"PLZ", "6020"},
+                                          {"Ort", "Innsbruck"},
+                                          {"SVNr", "1234"},
+                                          {"Beruf", "Buchhalterin"}});
     Sql("UPDATE EinAustritt SET Austritt = '2025-06-30' WHERE EinAustrittNr = " + std::to_string(huber));
     InsertRecord(Db(), DBID_EINAUSTRITT,
-                 {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
-                                           std::to_string(huber))},
+                 {{"DienstnehmerNr",
+                   Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + std::to_string(huber))},
                   {"Eintritt", "01.02.2026"}});
     SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"ausgereiht", "J"}});
     // Christa Alt is free of DB and DZ; her November record is listed, her
@@ -196,11 +200,16 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     Sql("UPDATE EinAustritt SET Eintritt = '2020-01-01' WHERE EinAustrittNr = " + std::to_string(alt));
     SetPeriod(CDateTime(2026, 11, 1), CDateTime(2026, 11, 1));
     const auto payroll = [&](LONG employment, const char* month, const char* date, bool free, const char* gross) {
-        const std::string dn = "(SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " +
-                               std::to_string(employment) + ")";
+        const std::string dn =
+            "(SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + std::to_string(employment) + ")";
         const std::map<std::string, std::string> values = {
-            {"EinAustrittNr", std::to_string(employment)}, {"Monat", month}, {"Datum", date},
-            {"DB", free ? "0" : "-1"}, {"DZ", free ? "0" : "1"}, {"KommSt", "-1"}, {"Brutto", gross},
+            {"EinAustrittNr", std::to_string(employment)},
+            {"Monat", month},
+            {"Datum", date},
+            {"DB", free ? "0" : "-1"},
+            {"DZ", free ? "0" : "1"},
+            {"KommSt", "-1"},
+            {"Brutto", gross},
             {"KassaDGKontoNr", "(SELECT KassaDGKontoNr FROM Dienstnehmer WHERE DienstnehmerNr = " + dn + ")"},
             {"SVGruppe", "(SELECT SVGruppe FROM Dienstnehmer WHERE DienstnehmerNr = " + dn + ")"},
             {"BetriebNr", "(SELECT BetriebNr FROM Dienstnehmer WHERE DienstnehmerNr = " + dn + ")"},
@@ -228,10 +237,14 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     InsertRecord(Db(), DBID_KOSTENSTELLE, {{"Nr", "200"}, {"Bezeichnung", "Montage"}});
     for (const auto& [centre, share] : {std::pair{"100", "4000"}, std::pair{"200", "6000"}})
         Sql("INSERT INTO KoStAnteil (DienstnehmerNr, KostenstelleNr, AnteilSatz) SELECT E.DienstnehmerNr, "
-            "K.KostenstelleNr, " + std::string(share) + " FROM EinAustritt AS E, Kostenstelle AS K WHERE "
-            "E.EinAustrittNr = " + std::to_string(huber) + " AND K.Nr = '" + centre + "'");
+            "K.KostenstelleNr, " +
+            std::string(share) +
+            " FROM EinAustritt AS E, Kostenstelle AS K WHERE "
+            "E.EinAustrittNr = " +
+            std::to_string(huber) + " AND K.Nr = '" + centre + "'");
     Sql("UPDATE Lohnart SET ausgereiht = -1 WHERE Nr <> '9100'");
-    InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9900"}, {"Bezeichnung", "Vorschuss"}, {"Abzug", "J"}, {"ArbKeineKoSt", "J"}});
+    InsertRecord(Db(), DBID_LOHNART,
+                 {{"Nr", "9900"}, {"Bezeichnung", "Vorschuss"}, {"Abzug", "J"}, {"ArbKeineKoSt", "J"}});
     Sql("UPDATE Firma SET Bezeichnung = 'Holzbau Gruber GmbH', DVRNr = '1234567', Strasse = 'Lindenweg 5', "
         "PLZ = '6020', Ort = 'Innsbruck', Centausgleich = 3, FABezeichnung = 'Finanzamt Österreich', FANr = '81', "
         "FASteuerNr = '123/4567', FASEPAIBAN = 'AT830100000005504374', "
@@ -243,14 +256,17 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     }
     App().LoadCompanyCache();
     const std::string gemeinde = Value("SELECT GemeindeNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'");
-    InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Lager Hall"}, {"PLZ", "6060"}, {"Ort", "Hall in Tirol"},
-                                      {"GemeindeNr", gemeinde}});
+    InsertRecord(Db(), DBID_BETRIEB,
+                 {{"Bezeichnung", "Lager Hall"}, {"PLZ", "6060"}, {"Ort", "Hall in Tirol"}, {"GemeindeNr", gemeinde}});
     InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Altes Werk"}, {"GemeindeNr", gemeinde}, {"ausgereiht", "J"}});
     Sql("UPDATE Betrieb SET DienstnehmerKontoNr = (SELECT FIBUKontoNr FROM FIBUKonto WHERE Nr = '6200')");
     InsertRecord(Db(), DBID_INFOABRECHNUNG,
                  {{"DienstnehmerName", "Probe Paula"},
                   {"BetriebNr", Value("SELECT BetriebNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'")},
-                  {"Angestellter", "1"}, {"DZ", "2"}, {"LfdMonat", "2400,00"}, {"LfdJahr", "33600,00"}});
+                  {"Angestellter", "1"},
+                  {"DZ", "2"},
+                  {"LfdMonat", "2400,00"},
+                  {"LfdJahr", "33600,00"}});
     Sql("UPDATE Optionen SET Preview = 0");
     App().LoadOptions();
     // A printout whose data query the open file does not hold keeps its
@@ -270,50 +286,66 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
     const Case cases[] = {
         {"Ko&stenstellen - Liste", false, {"Kostenstellen - Liste", "Werkstatt"}, {"Altes Lager"}},
         {"FIB&U-Konten - Liste", false, {"FIBU-Konten - Liste", "3600", "Verrechnung Finanzamt", "Gehälter"}, {}},
-        {"B&ankkonten - Liste", true,
+        {"B&ankkonten - Liste",
+         true,
          {"Bankkonten - Liste", "Raiffeisenbank Leoben", "Hauptplatz 3", "8700 Leoben", "38000", "12345678",
           "AT483800000012345678", "RZSTAT2G"},
          {"Geschlossene Bank"}},
-        {"&Krankenkassen - Liste", true,
+        {"&Krankenkassen - Liste",
+         true,
          {"Krankenkassen - Liste", "Gesundheitskasse Steiermark", "Josef-Pongratz-Platz 1", "8010 Graz",
           "Vorschreibeverfahren", "Verrechnung Finanzamt"},
          {"Selbstabrechner"}},
-        {"Ge&werkschaften - Liste", true,
+        {"Ge&werkschaften - Liste",
+         true,
          {"Gewerkschaften - Liste", "Gewerkschaft Bau-Holz", "Johann-Böhm-Platz 1", "1020 Wien", "1,00 / 32,00",
           "Verrechnung Finanzamt"},
          {"Aufgelöste"}},
         {"&Gemeinden - Liste", true, {"Gemeinden - Liste", "Innsbruck", "Tirol"}, {}},
-        {"&Betriebe - Liste", true, {"Betriebe - Liste", "Werkstatt", "Innsbruck", "6060 Hall in Tirol"}, {"Altes Werk"}},
-        {"D&ienstnehmer - Liste (Nr)", true,
+        {"&Betriebe - Liste",
+         true,
+         {"Betriebe - Liste", "Werkstatt", "Innsbruck", "6060 Hall in Tirol"},
+         {"Altes Werk"}},
+        {"D&ienstnehmer - Liste (Nr)",
+         true,
          {"Dienstnehmer - Liste", "Anna Huber", "6020 Innsbruck, Maria-Theresien-Straße 12/4", "1234", "15.05.1985",
           "Buchhalterin", "01.02.2026", "2 Dienstnehmer"},
          {"Berger", "01.03.2015", "30.06.2025"}},
         {"Di&enstnehmer - Liste (Name)", true, {"Dienstnehmer - Liste", "Anna Huber", "01.02.2026"}, {"Berger"}},
-        {"Dienst&nehmer/Kostenstellen - Liste", false,
+        {"Dienst&nehmer/Kostenstellen - Liste",
+         false,
          {"Dienstnehmer/Kostenstellen - Liste", "7 Anna Huber", "200", "Montage", "60,00", "100", "Werkstatt", "40,00"},
          {"Berger", "Christa"}},
-        {"Dienstnehmer - Liste (freie DN)", false,
-         {"Dienstnehmer - Liste (freie DN)", "Alt Christa", "10.03.1960", " " + age + " "}, {"Huber", "Berger"}},
-        {"&Dienstnehmer - Liste (freie DN)", false,
+        {"Dienstnehmer - Liste (freie DN)",
+         false,
+         {"Dienstnehmer - Liste (freie DN)", "Alt Christa", "10.03.1960", " " + age + " "},
+         {"Huber", "Berger"}},
+        {"&Dienstnehmer - Liste (freie DN)",
+         false,
          {"Dienstnehmer - Liste (freie DN) für November 2026", "Alt Christa", "30.11.2026", "2.400,00"},
          {"Huber", "Berger", "31.10.2026", "2.300,00"}},
-        {"Di&enstnehmer - Adressliste (Name)", true,
+        {"Di&enstnehmer - Adressliste (Name)",
+         true,
          {"Dienstnehmer - Adressliste", "Anna Huber", "Maria-Theresien-Straße", "6020", "Innsbruck", "2 Dienstnehmer"},
          {"Berger"}},
-        {"Be&triebe - Stammblatt", false,
+        {"Be&triebe - Stammblatt",
+         false,
          {"Betriebe - Stammblatt", "Werkstatt", "Innsbruck", "Gehälter", "FIBU-Konten Arbeiter und Angestellte",
           "Lager Hall", "Altes Werk"},
          {}},
-        {"&Informationsabrechnung", false,
+        {"&Informationsabrechnung",
+         false,
          {"Informationsabrechnung", "Probe Paula", "Werkstatt", "Angestellter", "2.400,00", "33.600,00", "Reduziert",
           "Gesamtkosten"},
          {}},
-        {"&Firma - Stammblatt", false,
+        {"&Firma - Stammblatt",
+         false,
          {"Firma - Stammblatt", "Holzbau Gruber GmbH", "1234567", "Lindenweg 5", "6020 Innsbruck",
           "auf ganze 10 Cent kaufmännisch runden", "Finanzamt Österreich", "81", "123/4567", "AT830100000005504374",
           "Gehälter"},
          {}},
-        {"&Lohnarten - Stammblatt", false,
+        {"&Lohnarten - Stammblatt",
+         false,
          {"Lohnarten - Stammblatt", "9100", "Gehalt", "laufend", "Unpfändbar", "Keine Aufteilung",
           "Aufteilung nach Dienstnehmer-Schlüssel", "Vorschuss"},
          {}},
@@ -365,8 +397,9 @@ TEST_F(PrintCommandsTest, MasterDataListsPrintFromTheMenu)
 TEST_F(PrintCommandsTest, TheSelectionComesAgainOnlyAfterAPartialChoice)
 {
     SeedEmployee("7");
-    InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Lager Hall"},
-                                      {"GemeindeNr", Value("SELECT GemeindeNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'")}});
+    InsertRecord(Db(), DBID_BETRIEB,
+                 {{"Bezeichnung", "Lager Hall"},
+                  {"GemeindeNr", Value("SELECT GemeindeNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'")}});
     Sql("UPDATE Optionen SET Preview = 0, PreviewAgain = -1");
     App().LoadOptions();
     struct Case {

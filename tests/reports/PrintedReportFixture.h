@@ -41,8 +41,8 @@ protected:
     // (landscape as asked) and the file dialog with `name` in the data
     // folder; no message may appear but `messages` (each ending "\n"). The
     // path of the file, "" when no file was written.
-    std::string PrintFromMenu(const std::vector<std::string>& item, const std::string& name,
-                              bool landscape = true, const std::string& messages = "");
+    std::string PrintFromMenu(const std::vector<std::string>& item, const std::string& name, bool landscape = true,
+                              const std::string& messages = "");
     // PrintFromMenu to "<name>.pdf" with page 1 as the screenshot <name>;
     // the text of the PDF, blanks folded ("" and a failure when no file
     // was written).

@@ -52,11 +52,11 @@ protected:
     {
         const LONG employment = SeedEmployee(nr, values);
         if (!eintritt.empty())
-            Sql("UPDATE EinAustritt SET Eintritt = '" + eintritt + "' WHERE EinAustrittNr = " +
-                std::to_string(employment));
+            Sql("UPDATE EinAustritt SET Eintritt = '" + eintritt +
+                "' WHERE EinAustrittNr = " + std::to_string(employment));
         if (!austritt.empty())
-            Sql("UPDATE EinAustritt SET Austritt = '" + austritt + "' WHERE EinAustrittNr = " +
-                std::to_string(employment));
+            Sql("UPDATE EinAustritt SET Austritt = '" + austritt +
+                "' WHERE EinAustrittNr = " + std::to_string(employment));
     }
     // The value a provider gives a field of the query's current row, as the
     // list prints it; "-" when the provider does not answer.
@@ -71,9 +71,8 @@ protected:
     }
     // Each row of a list's query at the balance-sheet date, by its "Nr",
     // with the fields in the layout's order.
-    std::map<std::string, std::vector<std::string>> Rows(WORD query, Provider provider,
-                                                         const std::vector<const char*>& fields,
-                                                         const CDateTime& bilanz = kBilanz)
+    std::map<std::string, std::vector<std::string>>
+    Rows(WORD query, Provider provider, const std::vector<const char*>& fields, const CDateTime& bilanz = kBilanz)
     {
         CDBData data(query, &Db());
         CTypePtr<CSDate>(&data, 0) = bilanz;
@@ -104,23 +103,42 @@ protected:
             values.insert(values.end(), levies.begin(), levies.end());
             return values;
         };
-        Employee("1", With({{"Nachname", "Aigner"}, {"Anspruch", "25,00"}, {"RestUrlaub", "3,00"},
-                            {"Stichtag", "31.12.2025"}, {"AbfMonatsentgeltSchnitt", "3000,00"}, {"KU", "J"},
-                            {"WF", "J"}, {"IE", "J"}, {"SZAnspruch", "J"}}));
+        Employee("1", With({{"Nachname", "Aigner"},
+                            {"Anspruch", "25,00"},
+                            {"RestUrlaub", "3,00"},
+                            {"Stichtag", "31.12.2025"},
+                            {"AbfMonatsentgeltSchnitt", "3000,00"},
+                            {"KU", "J"},
+                            {"WF", "J"},
+                            {"IE", "J"},
+                            {"SZAnspruch", "J"}}));
         Sql("UPDATE EinAustritt SET Wochentage = 5 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM Dienstnehmer "
             "WHERE Nr = '1')");
-        Employee("2", With({{"Nachname", "Brunner"}, {"Anspruch", "25,00"}, {"RestUrlaub", "-5,00"},
-                            {"Stichtag", "01.07.2026"}, {"AbfMonatsentgeltSchnitt", "8000,00"}}));
+        Employee("2", With({{"Nachname", "Brunner"},
+                            {"Anspruch", "25,00"},
+                            {"RestUrlaub", "-5,00"},
+                            {"Stichtag", "01.07.2026"},
+                            {"AbfMonatsentgeltSchnitt", "8000,00"}}));
         Sql("UPDATE EinAustritt SET Wochentage = 6 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM Dienstnehmer "
             "WHERE Nr = '2')");
-        Employee("3", {{"Nachname", "Moser"}, {"Anspruch", "25,00"}, {"RestUrlaub", "1,00"}, {"Stichtag", "01.03.2027"},
-                       {"AbfMonatsentgeltSchnitt", "1500,00"}, {"MVPflichtig", "J"}, {"DB", "J"}, {"DZ", "2"},
+        Employee("3", {{"Nachname", "Moser"},
+                       {"Anspruch", "25,00"},
+                       {"RestUrlaub", "1,00"},
+                       {"Stichtag", "01.03.2027"},
+                       {"AbfMonatsentgeltSchnitt", "1500,00"},
+                       {"MVPflichtig", "J"},
+                       {"DB", "J"},
+                       {"DZ", "2"},
                        {"KommSt", "J"}});
         Sql("UPDATE EinAustritt SET Wochentage = 3 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM Dienstnehmer "
             "WHERE Nr = '3')");
         // The former group A1 beside the employment group B002.
-        Employee("4", {{"Nachname", "Pichler"}, {"Anspruch", "20,00"}, {"RestUrlaub", "0,00"},
-                       {"Stichtag", "01.01.2026"}, {"AbfMonatsentgeltSchnitt", "3000,00"}, {"SVGruppe", "1"}});
+        Employee("4", {{"Nachname", "Pichler"},
+                       {"Anspruch", "20,00"},
+                       {"RestUrlaub", "0,00"},
+                       {"Stichtag", "01.01.2026"},
+                       {"AbfMonatsentgeltSchnitt", "3000,00"},
+                       {"SVGruppe", "1"}});
         Employee("5", {{"Nachname", "Ohne"}, {"Anspruch", "0,00"}, {"AbfMonatsentgeltSchnitt", "3000,00"}});
         Employee("6", {{"Nachname", "Weg"}, {"Anspruch", "25,00"}, {"AbfMonatsentgeltSchnitt", "3000,00"}}, "",
                  "2026-06-30");
@@ -133,7 +151,7 @@ const std::vector<const char*> kAbfertigungFields = {
     "AbfertigungSR",       "AbfWeiterBerechnenText"};
 
 const std::vector<const char*> kUrlaubFields = {"OffeneTage", "LNKunterHBMGL", "LNKueberHBMGL",
-                                               "TageMonat",  "Rueckstellung", "RueckstellungGerundet"};
+                                                "TageMonat",  "Rueckstellung", "RueckstellungGerundet"};
 
 // The severance figures of single employees: the scale's steps at 24 and
 // 25 years and below 3, the tax-law provision at 60 % only above 50 years,
@@ -151,30 +169,54 @@ TEST_F(ProvisionsTest, SeveranceProvisionsFollowTheScaleAndTheRetirementDate)
         std::vector<std::string> expected;  // in the order of kAbfertigungFields
     };
     const Case cases[] = {
-        {"1", "24 years: 9 pays; 51 years old: 60 %",
+        {"1",
+         "24 years: 9 pays; 51 years old: 60 %",
          {{"Geburtsdatum", "10.03.1975"}, {"AbfBerechtigtAb", "01.06.2002"}},
-         350, true, {"51", "24", "37", "27.000,00", "36.000,00", "17.969,44", "16.200,00", ""}},
-        {"2", "25 years: 12 pays; a woman born 1980 retires at 65",
+         350,
+         true,
+         {"51", "24", "37", "27.000,00", "36.000,00", "17.969,44", "16.200,00", ""}},
+        {"2",
+         "25 years: 12 pays; a woman born 1980 retires at 65",
          {{"Geburtsdatum", "01.01.1980"}, {"Geschlecht", "1"}, {"AbfBerechtigtAb", "31.12.2001"}},
-         350, true, {"46", "25", "43", "36.000,00", "36.000,00", "14.478,21", "18.000,00", ""}},
-        {"3", "2 years: nothing yet",
+         350,
+         true,
+         {"46", "25", "43", "36.000,00", "36.000,00", "14.478,21", "18.000,00", ""}},
+        {"3",
+         "2 years: nothing yet",
          {{"Geburtsdatum", "05.05.1990"}, {"AbfBerechtigtAb", "01.06.2024"}},
-         350, true, {"36", "2", "30", "0,00", "36.000,00", "1.419,13", "0,00", ""}},
-        {"4", "exactly 50 years old: the cover rate of 50 %",
+         350,
+         true,
+         {"36", "2", "30", "0,00", "36.000,00", "1.419,13", "0,00", ""}},
+        {"4",
+         "exactly 50 years old: the cover rate of 50 %",
          {{"Geburtsdatum", "31.12.1976"}, {"AbfBerechtigtAb", "01.01.2011"}},
-         350, true, {"50", "15", "30", "18.000,00", "36.000,00", "13.456,16", "9.000,00", ""}},
-        {"5", "interest 0: 20 of 29 years of the entitlement at retirement",
+         350,
+         true,
+         {"50", "15", "30", "18.000,00", "36.000,00", "13.456,16", "9.000,00", ""}},
+        {"5",
+         "interest 0: 20 of 29 years of the entitlement at retirement",
          {{"Geburtsdatum", "01.07.1970"}, {"AbfBerechtigtAb", "01.07.2006"}, {"AbfMonatsentgeltSchnitt", "2500,00"}},
-         0, false, {"56", "20", "29", "22.500,00", "30.000,00", "20.689,66", "11.250,00", ""}},
-        {"6", "retired before the entitlement began",
+         0,
+         false,
+         {"56", "20", "29", "22.500,00", "30.000,00", "20.689,66", "11.250,00", ""}},
+        {"6",
+         "retired before the entitlement began",
          {{"Geburtsdatum", "01.01.1958"}, {"AbfBerechtigtAb", "01.01.2021"}, {"PensionsStichtag", "01.01.2020"}},
-         350, true, {"68", "5", "0", "9.000,00", "0,00", "0,00", "5.400,00", ""}},
-        {"7", "a woman born 01.03.1967 retires at 63 1/2, on 01.09.2030",
+         350,
+         true,
+         {"68", "5", "0", "9.000,00", "0,00", "0,00", "5.400,00", ""}},
+        {"7",
+         "a woman born 01.03.1967 retires at 63 1/2, on 01.09.2030",
          {{"Geburtsdatum", "01.03.1967"}, {"Geschlecht", "1"}, {"AbfBerechtigtAb", "01.10.2010"}},
-         350, true, {"59", "16", "19", "18.000,00", "18.000,00", "14.321,64", "10.800,00", ""}},
-        {"8", "no average pay: every amount 0",
+         350,
+         true,
+         {"59", "16", "19", "18.000,00", "18.000,00", "14.321,64", "10.800,00", ""}},
+        {"8",
+         "no average pay: every amount 0",
          {{"Geburtsdatum", "01.01.1970"}, {"AbfBerechtigtAb", "01.01.2000"}, {"AbfMonatsentgeltSchnitt", ""}},
-         350, true, {"56", "26", "35", "0,00", "0,00", "0,00", "0,00", ""}},
+         350,
+         true,
+         {"56", "26", "35", "0,00", "0,00", "0,00", "0,00", ""}},
     };
     for (const Case& c : cases) {
         // The pay 3.000,00 unless the case names its own; an empty text
@@ -219,8 +261,11 @@ TEST_F(ProvisionsTest, TheSeveranceListPrintsFromTheMenu)
         return values;
     };
     Employee("1", With({{"Nachname", "Aigner"}, {"Geburtsdatum", "10.03.1975"}, {"AbfBerechtigtAb", "01.06.2002"}}));
-    Employee("2", With({{"Nachname", "Brunner"}, {"Geburtsdatum", "31.12.1976"}, {"AbfBerechtigtAb", "01.01.2011"},
-                        {"AbfWeiterBerechnen", "J"}}),
+    Employee("2",
+             With({{"Nachname", "Brunner"},
+                   {"Geburtsdatum", "31.12.1976"},
+                   {"AbfBerechtigtAb", "01.01.2011"},
+                   {"AbfWeiterBerechnen", "J"}}),
              "", "2026-06-30");
     Employee("3", With({{"Nachname", "Gone"}, {"AbfBerechtigtAb", "01.01.2011"}}), "", "2026-06-30");
     Employee("4", With({{"Nachname", "Neu"}, {"Geburtsdatum", "01.01.2000"}, {"AbfBerechtigtAb", "31.12.2026"}}),
@@ -230,11 +275,9 @@ TEST_F(ProvisionsTest, TheSeveranceListPrintsFromTheMenu)
 
     const std::string text = Print("Abfertigungsrückstellung", "print-severance-provision");
     EXPECT_NE(text.find("Abfertigungsrückstellung per 31.12.2026"), std::string::npos) << text;
-    EXPECT_NE(text.find("1 Anna Aigner 3.000,00 51 24 37 27.000,00 36.000,00 17.969,44 16.200,00"),
-              std::string::npos)
+    EXPECT_NE(text.find("1 Anna Aigner 3.000,00 51 24 37 27.000,00 36.000,00 17.969,44 16.200,00"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("2 Anna Brunner * 3.000,00 50 15 30 18.000,00 36.000,00 13.456,16 9.000,00"),
-              std::string::npos)
+    EXPECT_NE(text.find("2 Anna Brunner * 3.000,00 50 15 30 18.000,00 36.000,00 13.456,16 9.000,00"), std::string::npos)
         << text;
     EXPECT_NE(text.find("4 Anna Neu 3.000,00 26 0 38 0,00 36.000,00 0,00 0,00"), std::string::npos) << text;
     for (const char* absent : {"Gone", "Ohne", "Later"})
@@ -264,8 +307,7 @@ TEST_F(ProvisionsTest, TheSeveranceNoteHoldsOverEveryPage)
         Employee((i < 10 ? "0" : "") + std::to_string(i), {{"AbfBerechtigtAb", "01.01.2011"}});
     const std::string text = Print("Abfertigungsrückstellung", "print-severance-provision-pages");
     EXPECT_GE(std::stoi(PdfInfo(Driver().DataFolder() + "/print-severance-provision-pages.pdf", "Pages")), 2);
-    EXPECT_NE(text.find("*) Abfertigung wird trotz Austritt des Dienstnehmers weiterhin berechnet"),
-              std::string::npos)
+    EXPECT_NE(text.find("*) Abfertigung wird trotz Austritt des Dienstnehmers weiterhin berechnet"), std::string::npos)
         << text;
 }
 
@@ -292,8 +334,7 @@ TEST_F(ProvisionsTest, VacationProvisionsValueTheOpenDays)
     // Until 2018 the former group counts: A1's employer share of 2018 is
     // 37,75 % - 17,12 %.
     SetPeriod(CDateTime(2018, 3, 1), CDateTime(2018, 3, 1));
-    const auto old = Rows(kUrlaub, AnswerUrlaubsrueckstellung, {"LNKunterHBMGL"},
-                          CDateTime(2018, 12, 31));
+    const auto old = Rows(kUrlaub, AnswerUrlaubsrueckstellung, {"LNKunterHBMGL"}, CDateTime(2018, 12, 31));
     ASSERT_TRUE(old.count("4"));
     EXPECT_EQ(old.at("4"), std::vector<std::string>{"20,63 %"});
 }

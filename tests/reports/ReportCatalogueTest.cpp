@@ -664,8 +664,8 @@ TEST(ReportCatalogue, EveryLayoutMatchesItsCatalogueRow)
             CollectItem(layout->footer[i], fields, fonts);
         for (WORD s = 0; s < layout->sectionCount; ++s) {
             const REPORTSECTION& section = layout->sections[s];
-            sections += (sections.empty() ? "" : " ") + std::to_string(section.kind) + ":" +
-                        std::to_string(section.count);
+            sections +=
+                (sections.empty() ? "" : " ") + std::to_string(section.kind) + ":" + std::to_string(section.count);
             items += section.count;
             for (WORD i = 0; i < section.count; ++i)
                 CollectItem(section.items[i], fields, fonts);
@@ -681,9 +681,9 @@ TEST(ReportCatalogue, EveryLayoutMatchesItsCatalogueRow)
     // Every layout of the definition has its row.
     for (WORD i = 0; i < definition.layoutCount; ++i) {
         const WORD id = definition.layouts[i].id;
-        EXPECT_TRUE(std::any_of(std::begin(kCatalogue), std::end(kCatalogue),
-                                [id](const CatalogueRow& row) { return row.id == id; }))
-            << id;
+        EXPECT_TRUE(std::any_of(std::begin(kCatalogue), std::end(kCatalogue), [id](const CatalogueRow& row) {
+            return row.id == id;
+        })) << id;
     }
 }
 

@@ -137,8 +137,7 @@ TEST_F(ReportDialog, CancelledMessagesAreHiddenByTheFilter)
     };
     // clang-format on
     for (const auto& c : cases) {
-        CDBReportCheckboxDlg dlg(&selectionRecord, &selection, nullptr, "mBGM", 65200, &data, &data, c.flag1,
-                                 c.flag2);
+        CDBReportCheckboxDlg dlg(&selectionRecord, &selection, nullptr, "mBGM", 65200, &data, &data, c.flag1, c.flag2);
         std::vector<bool> shown;
         for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext()) {
             std::string text = "Zeile";

@@ -28,7 +28,8 @@ const REPORTITEM kFooter[] = {
 
 REPORTLAYOUT Layout(const char* title, const REPORTSECTION* sections, WORD count, DWORD flags, LONG height = 600)
 {
-    return REPORTLAYOUT{title, 1, REPORT_NO_DATA, 0, 0, 0, 1000, height, kHeader, 2, kFooter, 2, sections, count, flags};
+    return REPORTLAYOUT{title,   1, REPORT_NO_DATA, 0, 0,        0,     1000, height,
+                        kHeader, 2, kFooter,        2, sections, count, flags};
 }
 
 // A list that runs over three pages: each page that the list leaves ends
@@ -223,21 +224,8 @@ TEST(ReportEngine, GroupLevelsKeepThePageAndSumPerLevel)
     };
     EXPECT_EQ(report.Dump(true), expected);
     const std::vector<std::string> expected2 = {
-        "page",
-        "start",
-        "record",
-        "end",
-        "record",
-        "end",
-        "group",
-        "record",
-        "end",
-        "record",
-        "end",
-        "group",
-        "page",
-        "record",
-        "end",
+        "page", "start",  "record", "end",   "record", "end",    "group", "record",
+        "end",  "record", "end",    "group", "page",   "record", "end",
     };
     EXPECT_EQ(source.calls, expected2);
 }
@@ -285,36 +273,51 @@ TEST(ReportEngine, TwoCopiesAndTwoUpShareTheSheet)
         DWORD flags;
         std::vector<std::string> expected;
     } cases[] = {
-        {REPORT_TWO_COPIES, {
-            "1 text 50,50,274,78 #10 | Zahlung an Huber",
-            "1 text 650,50,874,78 #10 | Zahlung an Huber",
-            "1 text 366,100,450,128 #11 | 100,00",
-            "1 text 966,100,1050,128 #11 | 100,00",
-            "---- page break",
-            "2 text 50,50,274,78 #10 | Zahlung an Maier",
-            "2 text 650,50,874,78 #10 | Zahlung an Maier",
-            "2 text 366,100,450,128 #11 | 200,00",
-            "2 text 966,100,1050,128 #11 | 200,00",
-            "---- page break",
-            "3 text 50,50,288,78 #10 | Zahlung an Gruber",
-            "3 text 650,50,888,78 #10 | Zahlung an Gruber",
-            "3 text 366,100,450,128 #11 | 300,00",
-            "3 text 966,100,1050,128 #11 | 300,00",
-        }},
-        {REPORT_TWO_UP | REPORT_SPLIT_VERTICAL, {
-            "1 text 50,50,274,78 #10 | Zahlung an Huber",
-            "1 text 366,100,450,128 #11 | 100,00",
-            "1 text 50,450,274,478 #10 | Zahlung an Maier",
-            "1 text 366,500,450,528 #11 | 200,00",
-            "---- page break",
-            "2 text 50,50,288,78 #10 | Zahlung an Gruber",
-            "2 text 366,100,450,128 #11 | 300,00",
-        }},
+        {REPORT_TWO_COPIES,
+         {
+             "1 text 50,50,274,78 #10 | Zahlung an Huber",
+             "1 text 650,50,874,78 #10 | Zahlung an Huber",
+             "1 text 366,100,450,128 #11 | 100,00",
+             "1 text 966,100,1050,128 #11 | 100,00",
+             "---- page break",
+             "2 text 50,50,274,78 #10 | Zahlung an Maier",
+             "2 text 650,50,874,78 #10 | Zahlung an Maier",
+             "2 text 366,100,450,128 #11 | 200,00",
+             "2 text 966,100,1050,128 #11 | 200,00",
+             "---- page break",
+             "3 text 50,50,288,78 #10 | Zahlung an Gruber",
+             "3 text 650,50,888,78 #10 | Zahlung an Gruber",
+             "3 text 366,100,450,128 #11 | 300,00",
+             "3 text 966,100,1050,128 #11 | 300,00",
+         }},
+        {REPORT_TWO_UP | REPORT_SPLIT_VERTICAL,
+         {
+             "1 text 50,50,274,78 #10 | Zahlung an Huber",
+             "1 text 366,100,450,128 #11 | 100,00",
+             "1 text 50,450,274,478 #10 | Zahlung an Maier",
+             "1 text 366,500,450,528 #11 | 200,00",
+             "---- page break",
+             "2 text 50,50,288,78 #10 | Zahlung an Gruber",
+             "2 text 366,100,450,128 #11 | 300,00",
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags);
-        REPORTLAYOUT layout{"Zahlung", 1, REPORT_NO_DATA, 0, 0, 0, 500, 300, nullptr, 0, nullptr, 0,
-                            sections, ItemCount(sections), c.flags | REPORT_GROUP_LEVEL1};
+        REPORTLAYOUT layout{"Zahlung",
+                            1,
+                            REPORT_NO_DATA,
+                            0,
+                            0,
+                            0,
+                            500,
+                            300,
+                            nullptr,
+                            0,
+                            nullptr,
+                            0,
+                            sections,
+                            ItemCount(sections),
+                            c.flags | REPORT_GROUP_LEVEL1};
         CMemoryReportSource source;
         AddPayment(source, 1, "Huber", 10000);
         AddPayment(source, 2, "Maier", 20000);
@@ -330,8 +333,21 @@ TEST(ReportEngine, TwoCopiesAndTwoUpShareTheSheet)
 // the key stays the same.
 TEST(ReportEngine, GroupBreakLeftByTheViewStartsANewGroup)
 {
-    REPORTLAYOUT layout{"Zahlung", 1, REPORT_NO_DATA, 0, 0, 0, 500, 300, nullptr, 0, nullptr, 0,
-                        kSheetSections, ItemCount(kSheetSections), REPORT_GROUP_LEVEL1};
+    REPORTLAYOUT layout{"Zahlung",
+                        1,
+                        REPORT_NO_DATA,
+                        0,
+                        0,
+                        0,
+                        500,
+                        300,
+                        nullptr,
+                        0,
+                        nullptr,
+                        0,
+                        kSheetSections,
+                        ItemCount(kSheetSections),
+                        REPORT_GROUP_LEVEL1};
     CMemoryReportSource source;
     AddPayment(source, 1, "Huber", 10000);
     AddPayment(source, 1, "Huber", 20000);
@@ -349,16 +365,7 @@ TEST(ReportEngine, GroupBreakLeftByTheViewStartsANewGroup)
     };
     EXPECT_EQ(report.Dump(), expected);
     const std::vector<std::string> expected2 = {
-        "page",
-        "start",
-        "record",
-        "end",
-        "group",
-        "page",
-        "record",
-        "end",
-        "record",
-        "end",
+        "page", "start", "record", "end", "group", "page", "record", "end", "record", "end",
     };
     EXPECT_EQ(source.calls, expected2);
 }
@@ -385,8 +392,8 @@ TEST(ReportEngine, TextCodesFieldsAndCells)
     static const REPORTSECTION sections[] = {
         {SECTION_DETAIL, texts, ItemCount(texts)},
     };
-    REPORTLAYOUT layout = Layout("Stammblatt", sections, ItemCount(sections),
-                                 REPORT_NO_FIRST_HEADER | REPORT_PAGE_BREAKS, 400);
+    REPORTLAYOUT layout =
+        Layout("Stammblatt", sections, ItemCount(sections), REPORT_NO_FIRST_HEADER | REPORT_PAGE_BREAKS, 400);
     CMemoryReportSource source;
     for (LONG art : {2, 1}) {
         FixtureRow row;
@@ -439,7 +446,7 @@ TEST(ReportEngine, TextCodesFieldsAndCells)
 TEST(ReportEngine, TextBlockIsWrappedAndJustified)
 {
     static const REPORTITEM block[] = {
-        {0, 0, 300, 80, Au, Au, Au, Su, ITEM_CONSTTEXTBLOCK, 42, NP, 0, 0x0,     0, 10,
+        {0, 0, 300, 80, Au, Au, Au, Su, ITEM_CONSTTEXTBLOCK, 42, NP, 0, 0x0, 0, 10,
          "Die Abrechnung wird monatlich erstellt.\nLohnsteuerbemessungsgrundlage gilt."},
         {0, 0, 300, 80, Au, Mu, Au, Su, ITEM_CONSTTEXTBLOCK, 42, NP, 0, 0x40000, 0, 11,
          "Die Abrechnung wird monatlich erstellt."},
@@ -447,8 +454,8 @@ TEST(ReportEngine, TextBlockIsWrappedAndJustified)
     static const REPORTSECTION sections[] = {
         {SECTION_STATIC, block, ItemCount(block)},
     };
-    REPORTLAYOUT layout{"Text", 1, REPORT_NO_DATA, 0, 0, 0, 1000, 600, nullptr, 0, nullptr, 0,
-                        sections, ItemCount(sections), 0};
+    REPORTLAYOUT layout{"Text", 1,        REPORT_NO_DATA,      0, 0, 0, 1000, 600, nullptr, 0, nullptr,
+                        0,      sections, ItemCount(sections), 0};
     CMemoryReportSource source;
     CFormattedReport report(layout, source);
     ASSERT_TRUE(report.ok);
@@ -521,8 +528,8 @@ TEST(ReportEngine, PageBreakItemOfAForm)
     static const REPORTSECTION sections[] = {
         {SECTION_STATIC, form, ItemCount(form)},
     };
-    REPORTLAYOUT layout{"Formular", 1, REPORT_NO_DATA, 0, 0, 0, 1000, 600, nullptr, 0, nullptr, 0,
-                        sections, ItemCount(sections), 0};
+    REPORTLAYOUT layout{"Formular", 1,        REPORT_NO_DATA,      0, 0, 0, 1000, 600, nullptr, 0, nullptr,
+                        0,          sections, ItemCount(sections), 0};
     CMemoryReportSource source;
     CFormattedReport report(layout, source);
     ASSERT_TRUE(report.ok);
@@ -548,8 +555,9 @@ TEST(ReportEngine, PageBreakPositionHoldsForTheLaterPages)
     static const REPORTSECTION sections[] = {
         {SECTION_DETAIL, detail, ItemCount(detail)},
     };
-    REPORTLAYOUT layout{"Formular", 1, REPORT_NO_DATA, 0, 0, 0, 1000, 600, nullptr, 0, nullptr, 0,
-                        sections, ItemCount(sections), REPORT_PAGE_BREAKS};
+    REPORTLAYOUT layout{
+        "Formular",        1, REPORT_NO_DATA, 0, 0, 0, 1000, 600, nullptr, 0, nullptr, 0, sections, ItemCount(sections),
+        REPORT_PAGE_BREAKS};
     CMemoryReportSource source;
     for (LONG nr = 1; nr <= 8; ++nr) {
         FixtureRow row;

@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr WORD kRowsQuery = 65303;        // VDienstnehmerIBANUmstellung: no provider, no columns of its own
-constexpr WORD kCoinList = 65472;         // VMuenzListe
+constexpr WORD kRowsQuery = 65303;  // VDienstnehmerIBANUmstellung: no provider, no columns of its own
+constexpr WORD kCoinList = 65472;   // VMuenzListe
 constexpr WORD kCostCentreByWageType = 65311;
 constexpr WORD kFieldsCostCentreList = 65238;
 
@@ -227,11 +227,12 @@ TEST_F(ReportFieldsTest, CustomerReferencesOfOneRunDiffer)
 
 TEST_F(ReportFieldsTest, TheCoinListCountsNotesAndCoinsAndSumsThemUntilTheReset)
 {
-    auto rows = Rows(kCoinList, "VMuenzListe",
-                     "SELECT R.*, 1 AS ListeNr, 'Werkstatt' AS Betrieb, 'Wien' AS Ort, 'Werkstatt' AS BetriebBezeichnung, "
-                     "NULL AS BetriebStrasse, NULL AS BetriebPLZ, 'Wien' AS BetriebOrt, 'Huber' AS Nachname, "
-                     "'Anna' AS Vorname FROM (SELECT 1 AS Nr, 123456 AS Betrag FROM Firma UNION ALL SELECT 2, -123456 "
-                     "FROM Firma UNION ALL SELECT 3, NULL FROM Firma) AS R ORDER BY R.Nr");
+    auto rows =
+        Rows(kCoinList, "VMuenzListe",
+             "SELECT R.*, 1 AS ListeNr, 'Werkstatt' AS Betrieb, 'Wien' AS Ort, 'Werkstatt' AS BetriebBezeichnung, "
+             "NULL AS BetriebStrasse, NULL AS BetriebPLZ, 'Wien' AS BetriebOrt, 'Huber' AS Nachname, "
+             "'Anna' AS Vorname FROM (SELECT 1 AS Nr, 123456 AS Betrag FROM Firma UNION ALL SELECT 2, -123456 "
+             "FROM Firma UNION ALL SELECT 3, NULL FROM Firma) AS R ORDER BY R.Nr");
     REPORTFIELDREQUEST pass;
     pass.pData = rows.get();
     ASSERT_TRUE(View().GetReportFieldValue(&pass));  // the start of the report resets the totals
@@ -268,16 +269,17 @@ TEST_F(ReportFieldsTest, TheCoinListCountsNotesAndCoinsAndSumsThemUntilTheReset)
 TEST_F(ReportFieldsTest, CostCentreSharesShowTheTotalsOnTheFirstRowOfEachGroupInEveryRun)
 {
     // The columns the layout prints beside the shares are empty here.
-    auto rows = Rows(kCostCentreByWageType, "VKostenstellenNachLohnarten",
-                     "SELECT R.*, NULL AS KostenstelleNr, NULL AS MonatText, NULL AS Von, NULL AS Bis, "
-                     "NULL AS DienstnehmerNummer, NULL AS Nachname, NULL AS Vorname, NULL AS LohnartNummer, "
-                     "NULL AS Lohnart, NULL AS KostenstelleNummer, NULL AS Kostenstelle, NULL AS Satz FROM ("
-                     "SELECT 1 AS Nr, 3 AS MonatNr, 7 AS DienstnehmerNr, 9 AS LohnartNr, 150 AS Menge, "
-                     "300 AS SumLohnartMenge, 20002 AS SumLohnartBetrag, 10001 AS Betrag, 5000 AS AnteilSatz FROM Firma "
-                     "UNION ALL SELECT 2, 3, 7, 9, NULL, 300, 20002, 10001, 5000 FROM Firma "
-                     "UNION ALL SELECT 3, 3, 7, 10, 100, 100, 5000, 5000, 10000 FROM Firma "
-                     "UNION ALL SELECT 4, 3, 7, 10, 100, 100, 900000000000000000, 900000000000000000, 3333 FROM Firma"
-                     ") AS R ORDER BY R.Nr");
+    auto rows =
+        Rows(kCostCentreByWageType, "VKostenstellenNachLohnarten",
+             "SELECT R.*, NULL AS KostenstelleNr, NULL AS MonatText, NULL AS Von, NULL AS Bis, "
+             "NULL AS DienstnehmerNummer, NULL AS Nachname, NULL AS Vorname, NULL AS LohnartNummer, "
+             "NULL AS Lohnart, NULL AS KostenstelleNummer, NULL AS Kostenstelle, NULL AS Satz FROM ("
+             "SELECT 1 AS Nr, 3 AS MonatNr, 7 AS DienstnehmerNr, 9 AS LohnartNr, 150 AS Menge, "
+             "300 AS SumLohnartMenge, 20002 AS SumLohnartBetrag, 10001 AS Betrag, 5000 AS AnteilSatz FROM Firma "
+             "UNION ALL SELECT 2, 3, 7, 9, NULL, 300, 20002, 10001, 5000 FROM Firma "
+             "UNION ALL SELECT 3, 3, 7, 10, 100, 100, 5000, 5000, 10000 FROM Firma "
+             "UNION ALL SELECT 4, 3, 7, 10, 100, 100, 900000000000000000, 900000000000000000, 3333 FROM Firma"
+             ") AS R ORDER BY R.Nr");
     REPORTFIELDREQUEST request;
     request.pData = rows.get();
     const auto Row = [&] {
@@ -445,22 +447,42 @@ TEST_F(ReportFieldsTest, TheCombinedWageSlipChainsTheFieldsOfTheWageSlips)
         const char* value;
     } cases[] = {
         // the tax wage slip
-        {"Stellung", "3"},           {"Vollzeit", "N"},          {"Teilzeit", "J"},
-        {"AVAB", "J"},               {"AEAB", "N"},              {"TeilzeitExp", "J"},
-        {"SV", "750,00"},            {"LSt", "400,00"},          {"ExpSummeSBKFZ15", "J"},
-        {"ExpSummeSBKFZ20", ""},     {"ExpSummeBMGLLSt124bZ408_447", "123,45"},
-        {"ExpSummeBMGLLSt124bZ408_408", "0,00"},                 {"ArtLohnzettel", "01"},
-        {"SVNrExp", "1234"},         {"GeburtsdatumExp6", "150385"},
+        {"Stellung", "3"},
+        {"Vollzeit", "N"},
+        {"Teilzeit", "J"},
+        {"AVAB", "J"},
+        {"AEAB", "N"},
+        {"TeilzeitExp", "J"},
+        {"SV", "750,00"},
+        {"LSt", "400,00"},
+        {"ExpSummeSBKFZ15", "J"},
+        {"ExpSummeSBKFZ20", ""},
+        {"ExpSummeBMGLLSt124bZ408_447", "123,45"},
+        {"ExpSummeBMGLLSt124bZ408_408", "0,00"},
+        {"ArtLohnzettel", "01"},
+        {"SVNrExp", "1234"},
+        {"GeburtsdatumExp6", "150385"},
         {"StrasseExp", "Hauptstraße 3/7"},
         // its own
-        {"VonMonatSV", "02"},        {"BisMonatSV", "<none>"},   {"Frei", "J"},
+        {"VonMonatSV", "02"},
+        {"BisMonatSV", "<none>"},
+        {"Frei", "J"},
         // the workplace address
-        {"MonatVon", "04"},          {"MonatBis", "12"},         {"Beitragsjahr", "2026"},
+        {"MonatVon", "04"},
+        {"MonatBis", "12"},
+        {"Beitragsjahr", "2026"},
         // the social-insurance wage slip
-        {"Nr", "1"},                 {"Nr", "2"},                {"ArbeiterAngestellter", "5"},
-        {"SZKennzeichen", "J"},      {"Verarbeitung", "BG"},     {"VonMonat00", "04"},
-        {"BisMonat00", "00"},        {"BisMonat", ""},           {"MVVonMonatExport", "01"},
-        {"MVBisMonatExport", "12"},  {"FallweiseRep", "N"},
+        {"Nr", "1"},
+        {"Nr", "2"},
+        {"ArbeiterAngestellter", "5"},
+        {"SZKennzeichen", "J"},
+        {"Verarbeitung", "BG"},
+        {"VonMonat00", "04"},
+        {"BisMonat00", "00"},
+        {"BisMonat", ""},
+        {"MVVonMonatExport", "01"},
+        {"MVBisMonatExport", "12"},
+        {"FallweiseRep", "N"},
         // the data
         {"Nachname", "-"},
     };
@@ -470,7 +492,8 @@ TEST_F(ReportFieldsTest, TheCombinedWageSlipChainsTheFieldsOfTheWageSlips)
     auto ended = Rows(65419, "VLohnzettelGesamt",
                       "SELECT 1000 AS SummeMVSV, '2026-05-01' AS MVVon, '2026-02-01' AS MVBis, -1 AS Geringfuegig, "
                       "0 AS Angestellter FROM Firma");
-    for (const auto& c : {std::pair<const char*, const char*>{"MVVonMonatExport", "00"}, {"MVVonMonat", ""},
+    for (const auto& c : {std::pair<const char*, const char*>{"MVVonMonatExport", "00"},
+                          {"MVVonMonat", ""},
                           {"ArbeiterAngestellter", "7"}})
         EXPECT_EQ(Field(*ended, c.first), c.second) << c.first;
 }
@@ -525,22 +548,28 @@ TEST_F(ReportFieldsTest, TheEmployeeSheetShowsTheAccountsByTransferKind)
     };
     const Case cases[] = {
         {"2 AS UeberweisungsTyp, 'DE89370400440532013000' AS IBAN, 'COBADEFFXXX' AS SwiftCode, "
-         "'AT611904300234573201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC", "IBANText", "DE89370400440532013000"},
+         "'AT611904300234573201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC",
+         "IBANText", "DE89370400440532013000"},
         {"2 AS UeberweisungsTyp, 'DE89370400440532013000' AS IBAN, 'COBADEFFXXX' AS SwiftCode, "
-         "'AT611904300234573201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC", "SwiftCodeText", "COBADEFFXXX"},
+         "'AT611904300234573201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC",
+         "SwiftCodeText", "COBADEFFXXX"},
         {"1 AS UeberweisungsTyp, 'DE89370400440532013000' AS IBAN, 'COBADEFFXXX' AS SwiftCode, "
-         "'AT61 1904 3002 3457 3201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC", "IBANText", "AT61 1904 3002 3457 3201"},
+         "'AT61 1904 3002 3457 3201' AS SEPAIBAN, 'BKAUATWW' AS SEPABIC",
+         "IBANText", "AT61 1904 3002 3457 3201"},
         {"1 AS UeberweisungsTyp, NULL AS IBAN, NULL AS SwiftCode, NULL AS SEPAIBAN, 'BKAUATWW' AS SEPABIC",
          "SwiftCodeText", "BKAUATWW"},
         {"1 AS UeberweisungsTyp, 'AT483800000012345678' AS BankKontoSEPAIBAN, NULL AS BankKontoSEPABIC, "
-         "'Raiffeisenbank' AS BankKontoBezeichnung", "AuszahlungAufText", ""},
+         "'Raiffeisenbank' AS BankKontoBezeichnung",
+         "AuszahlungAufText", ""},
         {"1 AS UeberweisungsTyp, 'AT483800000012345678' AS BankKontoSEPAIBAN, 'RZSTAT2G' AS BankKontoSEPABIC, "
-         "'Raiffeisenbank' AS BankKontoBezeichnung", "AuszahlungAufText",
-         "AT483800000012345678, RZSTAT2G, Raiffeisenbank"},
+         "'Raiffeisenbank' AS BankKontoBezeichnung",
+         "AuszahlungAufText", "AT483800000012345678, RZSTAT2G, Raiffeisenbank"},
         {"0 AS UeberweisungsTyp, '12345678' AS BankKontoKontoNr, NULL AS BankKontoBLZ, "
-         "'Raiffeisenbank' AS BankKontoBezeichnung", "AuszahlungAufText", ""},
+         "'Raiffeisenbank' AS BankKontoBezeichnung",
+         "AuszahlungAufText", ""},
         {"0 AS UeberweisungsTyp, '12345678' AS BankKontoKontoNr, '38000' AS BankKontoBLZ, "
-         "'Raiffeisenbank' AS BankKontoBezeichnung", "AuszahlungAufText", "12345678, 38000, Raiffeisenbank"},
+         "'Raiffeisenbank' AS BankKontoBezeichnung",
+         "AuszahlungAufText", "12345678, 38000, Raiffeisenbank"},
         {"0 AS Pendlerpauschale, 1 AS PendlerpauschaleAnteil", "Pendlerpauschale_Drittel", ""},
         {"NULL AS Staat", "Staat", ""},
         {"'Museumstraße' AS Strasse, '3' AS Hausnummer, '7' AS StockTuer", "StrasseExp", "Museumstraße 3/7"},

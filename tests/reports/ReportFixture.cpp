@@ -37,11 +37,21 @@ std::unique_ptr<CType> Empty(LONG typeCode)
 {
     std::unique_ptr<CType> value;
     switch (typeCode) {
-    case TYPE_MONEY: value = std::make_unique<CMoney>(0); break;
-    case TYPE_LONG: value = std::make_unique<CLong>(0); break;
-    case TYPE_KEY: value = std::make_unique<CKey>(0); break;
-    case TYPE_BOOL: value = std::make_unique<CBool>(0); break;
-    default: value = std::make_unique<CText>(std::string()); break;
+    case TYPE_MONEY:
+        value = std::make_unique<CMoney>(0);
+        break;
+    case TYPE_LONG:
+        value = std::make_unique<CLong>(0);
+        break;
+    case TYPE_KEY:
+        value = std::make_unique<CKey>(0);
+        break;
+    case TYPE_BOOL:
+        value = std::make_unique<CBool>(0);
+        break;
+    default:
+        value = std::make_unique<CText>(std::string());
+        break;
     }
     value->SetEmpty();
     return value;

@@ -75,10 +75,26 @@ class CListSource : public CReportSource {
 public:
     explicit CListSource(int rows) : m_rows(rows) {}
     BOOL IsMemoryData() override { return FALSE; }
-    BOOL MoveFirst() override { m_row = 0; return TRUE; }
-    BOOL MoveNext() override { ++m_row; return TRUE; }
-    BOOL MovePrev() override { --m_row; return TRUE; }
-    BOOL MoveLast() override { m_row = m_rows - 1; return TRUE; }
+    BOOL MoveFirst() override
+    {
+        m_row = 0;
+        return TRUE;
+    }
+    BOOL MoveNext() override
+    {
+        ++m_row;
+        return TRUE;
+    }
+    BOOL MovePrev() override
+    {
+        --m_row;
+        return TRUE;
+    }
+    BOOL MoveLast() override
+    {
+        m_row = m_rows - 1;
+        return TRUE;
+    }
     BOOL IsEOF() override { return m_row >= m_rows; }
     LONG GetKeyColumn(int) override { return m_row; }
     CType* FindDataField(const char*) override { return nullptr; }
@@ -149,7 +165,8 @@ public:
         else if (field == "Absetzbetrag" || field == "Kassatyp")
             m_value = std::make_unique<CLong>(employee % 2);
         else
-            m_value = std::make_unique<CMoney>(static_cast<LONGLONG>(100000 + (employee * 7919 + Hash(field)) % 400000));
+            m_value =
+                std::make_unique<CMoney>(static_cast<LONGLONG>(100000 + (employee * 7919 + Hash(field)) % 400000));
         return m_value.get();
     }
 
@@ -165,15 +182,36 @@ private:
     static constexpr const char* kLineNames[kLines] = {"Gehalt", "Überstunden 50 %", "Gewerkschaftsbeitrag"};
     static constexpr const char* kLineNumbers[kLines] = {"100", "210", "800"};
     static constexpr std::pair<const char*, const char*> kTexts[] = {
-        {"Ueberschrift", "Auszahlungsnachweis für Jänner 2026"}, {"BetriebBezeichnung", "Werkstatt Innsbruck"},
-        {"BetriebStrasse", "Museumstraße 12"}, {"BetriebPLZ", "6020"}, {"BetriebOrt", "Innsbruck"},
-        {"DVRNr", "0123456"}, {"Titel", "Mag."}, {"PLZ", "6020"}, {"Ort", "Innsbruck"},
-        {"StrasseExp", "Anichstraße 5/3"}, {"SVNr", "1234"}, {"Geburtsdatum", "15.05.1985"},
-        {"Beruf", "Buchhalterin"}, {"DienstverhKurz", "vollversichert"}, {"SVGruppeReport", "B002 - Ang."},
-        {"Eintritt", "01.03.2015"}, {"Austritt", ""}, {"PendlerEuroKm", "12"}, {"CentausgleichText", ""},
-        {"Centausgleich", ""}, {"BruttoATS", ""}, {"NettoATS", ""}, {"RealNettoATS", ""},
-        {"SVTage", "30"}, {"LStTage", "30"}, {"UrlaubKrankenstandRep", "25,00 / 0,00"},
-        {"Bemerkung", ""}, {"UrlaubText", ""}, {"EinbehalteneSVText", ""}, {"FamilienbonusPlusText", ""},
+        {"Ueberschrift", "Auszahlungsnachweis für Jänner 2026"},
+        {"BetriebBezeichnung", "Werkstatt Innsbruck"},
+        {"BetriebStrasse", "Museumstraße 12"},
+        {"BetriebPLZ", "6020"},
+        {"BetriebOrt", "Innsbruck"},
+        {"DVRNr", "0123456"},
+        {"Titel", "Mag."},
+        {"PLZ", "6020"},
+        {"Ort", "Innsbruck"},
+        {"StrasseExp", "Anichstraße 5/3"},
+        {"SVNr", "1234"},
+        {"Geburtsdatum", "15.05.1985"},
+        {"Beruf", "Buchhalterin"},
+        {"DienstverhKurz", "vollversichert"},
+        {"SVGruppeReport", "B002 - Ang."},
+        {"Eintritt", "01.03.2015"},
+        {"Austritt", ""},
+        {"PendlerEuroKm", "12"},
+        {"CentausgleichText", ""},
+        {"Centausgleich", ""},
+        {"BruttoATS", ""},
+        {"NettoATS", ""},
+        {"RealNettoATS", ""},
+        {"SVTage", "30"},
+        {"LStTage", "30"},
+        {"UrlaubKrankenstandRep", "25,00 / 0,00"},
+        {"Bemerkung", ""},
+        {"UrlaubText", ""},
+        {"EinbehalteneSVText", ""},
+        {"FamilienbonusPlusText", ""},
         {"KostenText", "Gesamtkosten des Dienstnehmers: 3.611,40, davon Lohnnebenkosten: 611,40"},
         {"BankText", "Überweisung des Betrages an AT611904300234573201 bei BKAUATWW Testbank"},
     };
@@ -183,9 +221,21 @@ private:
 
 REPORTLAYOUT ListLayout()
 {
-    return REPORTLAYOUT{"Lohnartenliste", 1, REPORT_NO_DATA, 1, 0, 0, 2770, 1800,
-                        g_StandardPageHeader, g_nStandardPageHeader, g_StandardPageFooter, g_nStandardPageFooter,
-                        kSections, ItemCount(kSections), REPORT_PAGE_BREAKS};
+    return REPORTLAYOUT{"Lohnartenliste",
+                        1,
+                        REPORT_NO_DATA,
+                        1,
+                        0,
+                        0,
+                        2770,
+                        1800,
+                        g_StandardPageHeader,
+                        g_nStandardPageHeader,
+                        g_StandardPageFooter,
+                        g_nStandardPageFooter,
+                        kSections,
+                        ItemCount(kSections),
+                        REPORT_PAGE_BREAKS};
 }
 
 // The payslip layout as the program ships it: A5, two copies to the sheet.

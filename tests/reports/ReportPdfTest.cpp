@@ -33,7 +33,8 @@ std::vector<Word> PdfWords(const std::string& path)
     const std::string html = CommandOutput("pdftotext -bbox '" + path + "' -");
     std::vector<Word> words;
     int page = 0;
-    const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     size_t at = 0;
     while (true) {
         const size_t nextPage = html.find("<page ", at);

@@ -37,8 +37,8 @@ protected:
     }
     std::string Stamp(LONG period, const char* column)
     {
-        return Value(std::string("SELECT ") + column + " FROM EinAustritt WHERE EinAustrittNr = " +
-                     std::to_string(period));
+        return Value(std::string("SELECT ") + column +
+                     " FROM EinAustritt WHERE EinAustrittNr = " + std::to_string(period));
     }
 };
 
@@ -77,8 +77,9 @@ TEST_F(ReportPrintedTest, APrintedVoucherListMarksItsVouchersAllOrNone)
     const auto Printed = [&](const char* marked) {
         return Value("SELECT COUNT(*) FROM KScheinPrakt WHERE gedruckt <> 0 AND KScheinPraktNr = " +
                      std::to_string(practitioner)) +
-               Value("SELECT COUNT(*) FROM KScheinZahn WHERE gedruckt <> 0 AND KScheinZahnNr = " +
-                     std::to_string(dentist)) == marked;
+                   Value("SELECT COUNT(*) FROM KScheinZahn WHERE gedruckt <> 0 AND KScheinZahnNr = " +
+                         std::to_string(dentist)) ==
+               marked;
     };
     // A row of a type that names no table: none marked.
     UseQuery("VKrankenschein", vouchers + " UNION ALL SELECT 1, 7 FROM Firma");

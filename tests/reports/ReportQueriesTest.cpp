@@ -185,11 +185,16 @@ TEST_F(ReportDbTest, TheSettlementConfirmationSumAccountAndAppendixBindEveryColu
         std::vector<const char*> columns;  // the columns its value is made of
     };
     const std::vector<Derived> derived = {
-        {"Firma", {}}, {"Monat", {}}, {"Jahr", {}}, {"FilterReportText", {}}, {"AKUGesamt", {}},
+        {"Firma", {}},
+        {"Monat", {}},
+        {"Jahr", {}},
+        {"FilterReportText", {}},
+        {"AKUGesamt", {}},
         {"Titel", {"TitelVorne", "TitelHinten"}},
         {"StrasseExp", {"Strasse", "Hausnummer", "StockTuer"}},
         {"FamName", {"AngVorname", "AngNachname", "AngSVNr", "AngGeburtsdatum"}},
-        {"FamBonWohnsitzstaatText", {"Wohnsitzstaat"}}, {"FamBonBonustyp", {"Bonustyp"}},
+        {"FamBonWohnsitzstaatText", {"Wohnsitzstaat"}},
+        {"FamBonBonustyp", {"Bonustyp"}},
         {"FamZeile", {"FamilienbeihilfeBezieher", "Unterhaltspflicht"}},
     };
     for (WORD id : {65442, 65415, 65467, 65166, 65425}) {
@@ -250,10 +255,10 @@ TEST_F(ReportDbTest, TheGarnisheeDeclarationsQueriesBindEveryColumnTheirLayoutsP
     for (const WORD id : std::initializer_list<WORD>{65362, 65361}) {
         SCOPED_TRACE(id);
         std::set<std::string> names = PrintedFieldNames(id);
-        for (const char* provided : {"TextAngehoerige", "UHPflichten", "KostenText1", "KostenText2", "KostenText3",
-                                     "KostenText4", "UStText1", "UStText2", "UStText3", "UStText4", "KontoNrText",
-                                     "KontoNrFeld", "BLZText", "BLZFeld", "AndereUHF1", "AndereUHF2",
-                                     "ForderungGericht1", "ForderungGericht2"})
+        for (const char* provided :
+             {"TextAngehoerige", "UHPflichten", "KostenText1", "KostenText2", "KostenText3", "KostenText4", "UStText1",
+              "UStText2", "UStText3", "UStText4", "KontoNrText", "KontoNrFeld", "BLZText", "BLZFeld", "AndereUHF1",
+              "AndereUHF2", "ForderungGericht1", "ForderungGericht2"})
             names.erase(provided);
         CDBData query(id, &db);
         EXPECT_EQ(query.GetUnnamedFieldCount(), 1);
@@ -272,8 +277,8 @@ TEST_F(ReportDbTest, ThePaymentQueriesBindEveryColumnTheirSlipsAndFilesRead)
         // common fields and the payment file's frame
         "Firma", "Monat", "MonatKurz", "FilterReportText", "BeforeFirstTransaction", "AfterLastTransaction",
         "OptSALAHeader", "ReqdExctnDtBegin", "ReqdExctnDtEnd", "KundenReferenz", "Anzahl", "AnzahlSeg",
-        "ReferenzNummerUNB", "ReferenzNummerUNH", "ReferenzNummerBGM", "ReferenzNummerRFF11", "EmpfKontoNr",
-        "EmpfBLZ", "EmpfBank", "FirmaISOCode", "DienstnehmerISOCode", "&R",
+        "ReferenzNummerUNB", "ReferenzNummerUNH", "ReferenzNummerBGM", "ReferenzNummerRFF11", "EmpfKontoNr", "EmpfBLZ",
+        "EmpfBank", "FirmaISOCode", "DienstnehmerISOCode", "&R",
         // the payee providers
         "Betrag", "SummeBetrag", "Betrag00", "Beguenstigter", "Kundendaten", "Ordnungsbegriff", "FAVerwendungszweck",
         "Text1", "Text2", "Text3", "Text4", "Text5", "DelimiterText1", "DelimiterText2", "DelimiterText3",
@@ -286,10 +291,21 @@ TEST_F(ReportDbTest, ThePaymentQueriesBindEveryColumnTheirSlipsAndFilesRead)
         const char* key;
     };
     const PaymentCase cases[] = {
-        {65461, 4, "ListeNr"}, {65282, 4, "ListeNr"}, {65464, 4, "ListeNr"}, {65331, 4, "ListeNr"},
-        {65228, 4, "ListeNr"}, {65520, 4, "ListeNr"}, {65438, 1, "ListeNr"}, {65278, 1, "ListeNr"},
-        {65440, 1, "GemeindeNr"}, {65280, 1, "GemeindeNr"}, {65427, 1, "GemeindeNr"}, {65275, 1, "GemeindeNr"},
-        {65230, 1, "ListeNr"}, {65239, 1, "ListeNr"}, {65272, 0, "PfaendungAbrechnungNr"},
+        {65461, 4, "ListeNr"},
+        {65282, 4, "ListeNr"},
+        {65464, 4, "ListeNr"},
+        {65331, 4, "ListeNr"},
+        {65228, 4, "ListeNr"},
+        {65520, 4, "ListeNr"},
+        {65438, 1, "ListeNr"},
+        {65278, 1, "ListeNr"},
+        {65440, 1, "GemeindeNr"},
+        {65280, 1, "GemeindeNr"},
+        {65427, 1, "GemeindeNr"},
+        {65275, 1, "GemeindeNr"},
+        {65230, 1, "ListeNr"},
+        {65239, 1, "ListeNr"},
+        {65272, 0, "PfaendungAbrechnungNr"},
         {65273, 0, "PfaendungAbrechnungNr"},
     };
     for (const PaymentCase& c : cases) {

@@ -161,9 +161,13 @@ TEST_F(ReportRun, HooksComeInTheirOrder)
     EXPECT_EQ(document.GetTitle(), "zirbo - Kostenstellen - Liste");
     view.GetPreview()->OnCommand(AFX_ID_PREVIEW_CLOSE);
     const std::vector<std::string> expected = {
-        "GetReportDatabase", "GetDataId", "GetReportLayoutId", "GetSecondaryDataId", "GetNoDataMessage",
-        "GetReportSelectionId", "CustomizeLayout", "PrepareReportData", "UsePrintPreview", "OnReportPageStart",
-        "GetReportFieldValue start", "OnReportRecordStart", "OnReportRecordEnd", "OnReportFinished 0",
+        "GetReportDatabase",         "GetDataId",
+        "GetReportLayoutId",         "GetSecondaryDataId",
+        "GetNoDataMessage",          "GetReportSelectionId",
+        "CustomizeLayout",           "PrepareReportData",
+        "UsePrintPreview",           "OnReportPageStart",
+        "GetReportFieldValue start", "OnReportRecordStart",
+        "OnReportRecordEnd",         "OnReportFinished 0",
         "ReleaseReportData",
     };
     EXPECT_EQ(view.Distinct(), expected);

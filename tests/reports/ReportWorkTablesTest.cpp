@@ -50,12 +50,17 @@ protected:
         return GetRunContext(&request);
     }
 
-    LONG Employee(LONG einAustrittNr) { return std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(einAustrittNr))); }
+    LONG Employee(LONG einAustrittNr)
+    {
+        return std::stol(Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + N(einAustrittNr)));
+    }
 
     LONG Gemeinde(const std::string& name)
     {
-        return InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", name}, {"PLZ", "6060"},
-                                                  {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
+        return InsertRecord(Db(), DBID_GEMEINDE,
+                            {{"Bezeichnung", name},
+                             {"PLZ", "6060"},
+                             {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
     }
 
     // A payroll record of the month with a municipal-tax base: a copy of
@@ -69,7 +74,8 @@ protected:
             ASSERT_TRUE(AbrechnenAlle({-(einAustrittNr + 1)})) << Messages();
             m_template = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
         }
-        std::map<std::string, std::string> replaced = {{"Monat", std::string("'") + monat + "'"}, {"BMGLKommSt", basis}};
+        std::map<std::string, std::string> replaced = {{"Monat", std::string("'") + monat + "'"},
+                                                       {"BMGLKommSt", basis}};
         if (gemeinde)
             replaced["GemeindeArbeitsstaetteNr"] = N(gemeinde);
         std::string columns, values;
@@ -81,8 +87,8 @@ protected:
             columns += (columns.empty() ? "" : ", ") + name;
             values += (values.empty() ? "" : ", ") + (it != replaced.end() ? it->second : name);
         }
-        Sql("INSERT INTO Abrechnung (" + columns + ") SELECT " + values + " FROM Abrechnung WHERE AbrechnungNr = " +
-            m_template);
+        Sql("INSERT INTO Abrechnung (" + columns + ") SELECT " + values +
+            " FROM Abrechnung WHERE AbrechnungNr = " + m_template);
     }
     std::string m_template;
 
@@ -159,15 +165,24 @@ TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheS
         const char* column;
         CLohnkontoSums::Money CLohnkontoSums::*sums;
     } columns[] = {
-        {"Brutto", &CLohnkontoSums::SummeBrutto},       {"SVLfd", &CLohnkontoSums::SummeSVLfd},
-        {"SVSZ", &CLohnkontoSums::SummeSVSZ},           {"LStLfd", &CLohnkontoSums::SummeLStLfd},
-        {"LStSZ", &CLohnkontoSums::SummeLStSZ},         {"Netto", &CLohnkontoSums::SummeNetto},
-        {"MV", &CLohnkontoSums::SummeMV},               {"BMGLSVLfd", &CLohnkontoSums::SummeBMGLSVLfd},
-        {"BMGLLStLfd", &CLohnkontoSums::SummeBMGLLStLfd}, {"BMGLDB", &CLohnkontoSums::SummeBMGLDB},
-        {"BMGLDZ", &CLohnkontoSums::SummeBMGLDZ},       {"BMGLKommSt", &CLohnkontoSums::SummeBMGLKommSt},
-        {"LStFest", &CLohnkontoSums::SummeLStFest},     {"SonstAbzuege", &CLohnkontoSums::SummeSonstAbzuege},
-        {"Centausgleich", &CLohnkontoSums::SummeCentausgleich}, {"BMGLSVSZ", &CLohnkontoSums::SummeBMGLSVSZ},
-        {"BMGLLStSZ", &CLohnkontoSums::SummeBMGLLStSZ}, {"BMGLLStFest", &CLohnkontoSums::SummeBMGLLStFest},
+        {"Brutto", &CLohnkontoSums::SummeBrutto},
+        {"SVLfd", &CLohnkontoSums::SummeSVLfd},
+        {"SVSZ", &CLohnkontoSums::SummeSVSZ},
+        {"LStLfd", &CLohnkontoSums::SummeLStLfd},
+        {"LStSZ", &CLohnkontoSums::SummeLStSZ},
+        {"Netto", &CLohnkontoSums::SummeNetto},
+        {"MV", &CLohnkontoSums::SummeMV},
+        {"BMGLSVLfd", &CLohnkontoSums::SummeBMGLSVLfd},
+        {"BMGLLStLfd", &CLohnkontoSums::SummeBMGLLStLfd},
+        {"BMGLDB", &CLohnkontoSums::SummeBMGLDB},
+        {"BMGLDZ", &CLohnkontoSums::SummeBMGLDZ},
+        {"BMGLKommSt", &CLohnkontoSums::SummeBMGLKommSt},
+        {"LStFest", &CLohnkontoSums::SummeLStFest},
+        {"SonstAbzuege", &CLohnkontoSums::SummeSonstAbzuege},
+        {"Centausgleich", &CLohnkontoSums::SummeCentausgleich},
+        {"BMGLSVSZ", &CLohnkontoSums::SummeBMGLSVSZ},
+        {"BMGLLStSZ", &CLohnkontoSums::SummeBMGLLStSZ},
+        {"BMGLLStFest", &CLohnkontoSums::SummeBMGLLStFest},
         {"WF", &CLohnkontoSums::SummeWF},
     };
     std::map<std::pair<LONG, int>, std::map<std::string, LONGLONG>> stored;
@@ -177,7 +192,8 @@ TEST_F(ReportWorkTablesTest, ThePayrollAccountAndTheMunicipalTaxOfAYearEqualTheS
         for (const auto& c : columns)
             sql += std::string(", A.") + c.column;
         CDaoRecordset rs(&Db());
-        rs.Open(dbOpenSnapshot, sql + " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr");
+        rs.Open(dbOpenSnapshot,
+                sql + " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr");
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const LONG dn = static_cast<LONG>(rs.GetFieldValue(0).AsInt64());
             const int month = std::stoi(rs.GetFieldValue(1).AsText().substr(5, 2));
@@ -335,20 +351,22 @@ TEST_F(ReportWorkTablesTest, CostCentreSharesAddUpToTheExactAmountOfTheirPosting
     for (const char* nr : {"1", "2", "3"})
         kst.push_back(N(InsertRecord(Db(), DBID_KOSTENSTELLE, {{"Nr", nr}, {"Bezeichnung", std::string("K") + nr}})));
     const auto Share = [&](const std::string& record, const std::string& k, const char* satz) {
-        Sql("INSERT INTO AbrKoStAnteil (AbrechnungNr, KostenstelleNr, AnteilSatz) VALUES (" + record + ", " + k + ", " + satz + ")");
+        Sql("INSERT INTO AbrKoStAnteil (AbrechnungNr, KostenstelleNr, AnteilSatz) VALUES (" + record + ", " + k + ", " +
+            satz + ")");
     };
     const auto Posting = [&](const std::string& record, const char* konto, const char* k, const char* soll) {
         Sql("INSERT INTO BuchungsbelegRoh (BetriebNr, AbrechnungNr, KontoNr, KostenstelleNr, Soll, BuchungsText) "
-            "VALUES (1, " + record + ", " + konto + ", " + k + ", " + soll + ", 'x')");
+            "VALUES (1, " +
+            record + ", " + konto + ", " + k + ", " + soll + ", 'x')");
     };
     Share(first, kst[0], "5000");
     Share(first, kst[1], "5000");
     for (const std::string& k : kst)
         Share(second, k, "3333");
-    Posting(first, "1", "NULL", "10001");      // 100,01 at 50 % and 50 %
+    Posting(first, "1", "NULL", "10001");         // 100,01 at 50 % and 50 %
     Posting(first, "2", kst[2].c_str(), "2000");  // its own cost centre
-    Posting(second, "1", "NULL", "10000");     // 100,00 at three times 33,33 %
-    Posting(february, "1", "NULL", "99900");   // a record of another month, without shares
+    Posting(second, "1", "NULL", "10000");        // 100,00 at three times 33,33 %
+    Posting(february, "1", "NULL", "99900");      // a record of another month, without shares
     Posting(first, "3", "NULL", "0");
     Sql("INSERT INTO KostenstellenbelegTmp (BetriebNr, KontoNr, KostenstelleNr, Soll) VALUES (1, 9, 9, 1)");
 
@@ -402,8 +420,8 @@ TEST_F(ReportWorkTablesTest, TransferListRowsAreSavedAsGiven)
 {
     CDBData rows(kUeberweisungslisteDGTmp, &Db());
     ASSERT_TRUE(rows.Open());
-    ASSERT_TRUE(
-        AddUeberweisungslisteDGRow(&rows, "", "", "", "", "", "", "", 0, "", 0, "", 0, "", 0, "", 0, "", "", ""));
+    ASSERT_TRUE(AddUeberweisungslisteDGRow(&rows, "", "", "", "", "", "", "", 0, "", 0, "", 0, "", 0, "", 0, "", "",
+                                           ""));
     ASSERT_TRUE(AddUeberweisungslisteDGRow(&rows, "Finanzamt Innsbruck", "Bank", "12000", "123", "Hausbank", "20000",
                                            "456", 1, "L", 12345, "DB", 678, "DZ", 90, "Summe", 13113,
                                            "'; DROP TABLE Firma; --", "Lohnabgaben 03/2026", "Zusatz"));
@@ -423,20 +441,22 @@ TEST_F(ReportWorkTablesTest, PayrollRecordsOfAReportedPeriodTakeTheNumberOfTheir
     const std::string dn = N(Employee(ea));
     const auto Slip = [&](const char* von, const char* bis, const char* reported) {
         Sql("INSERT INTO Meldung (DienstnehmerNr, FirstEinAustrittNr, Jahr, Von, Bis, BisSV, IstUELImNaechstenJahr, "
-            "L16FAExportAm) VALUES (" + dn + ", " + N(ea) + ", '2026-01-01', '" + von + "', '" + bis + "', '" + bis +
-            "', 0, " + reported + ")");
+            "L16FAExportAm) VALUES (" +
+            dn + ", " + N(ea) + ", '2026-01-01', '" + von + "', '" + bis + "', '" + bis + "', 0, " + reported + ")");
         return Value("SELECT MAX(MeldungNr) FROM Meldung");
     };
-    Slip("2026-01-01", "2026-12-31", "NULL");                  // not reported
+    Slip("2026-01-01", "2026-12-31", "NULL");  // not reported
     // Without a reported slip of the year nothing is attached.
     Sql("INSERT INTO Meldung (DienstnehmerNr, FirstEinAustrittNr, Jahr, Von, Bis, BisSV, IstUELImNaechstenJahr, "
-        "L16FAExportAm) VALUES (" + dn + ", " + N(ea) + ", '2025-01-01', '2025-01-01', '2025-12-31', '2025-12-31', 0, "
+        "L16FAExportAm) VALUES (" +
+        dn + ", " + N(ea) +
+        ", '2025-01-01', '2025-01-01', '2025-12-31', '2025-12-31', 0, "
         "'2026-01-20')");
     EXPECT_EQ(MatchReportedRuns(&Db(), &App()), 0) << Messages();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE MeldungNr IS NOT NULL"), "0");
     const std::string first = Slip("2026-01-01", "2026-12-31", "'2027-01-20'");
-    Slip("2026-04-01", "2026-12-31", "'2027-01-20'");          // after March
-    Slip("2026-01-01", "2026-06-30", "'2026-07-10'");          // not to 31 December
+    Slip("2026-04-01", "2026-12-31", "'2027-01-20'");              // after March
+    Slip("2026-01-01", "2026-06-30", "'2026-07-10'");              // not to 31 December
     EXPECT_EQ(MatchReportedRuns(&Db(), &App()), 2) << Messages();  // the template and its copy
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE MeldungNr = " + first), "2");
     EXPECT_EQ(MatchReportedRuns(&Db(), &App()), 0);
@@ -458,8 +478,11 @@ TEST_F(ReportWorkTablesTest, TheContributionListSumsMalusAndProvisionPerListAndA
     const std::string dn = N(Employee(ea));
     for (const auto& [liste, abrechnung] : {std::pair<std::string, std::string>{"1", m_template},
                                             {"2", Value("SELECT MAX(AbrechnungNr) FROM Abrechnung")}})
-        InsertRow(65250, {{"TmpListeNr", liste}, {"KassaDGKontoNr", konto}, {"AbrechnungNr", abrechnung},
-                          {"EintrittNr", N(ea)}, {"DienstnehmerNr", dn}});
+        InsertRow(65250, {{"TmpListeNr", liste},
+                          {"KassaDGKontoNr", konto},
+                          {"AbrechnungNr", abrechnung},
+                          {"EintrittNr", N(ea)},
+                          {"DienstnehmerNr", dn}});
 
     CReportSumList list;
     ASSERT_TRUE(PrepareContributionList(list, &Db(), &App())) << Messages();
@@ -528,19 +551,20 @@ TEST_F(ReportWorkTablesTest, TheBookingVoucherOfAPaidMonthBooksTheStoredRecordsA
     const LONG eins = SeedEmployee("1");
     const LONG zwei = SeedEmployee("2");
     Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(Employee(zwei)));
-    const LONG reise = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9200"}, {"Bezeichnung", "Reisekosten"}, {"Steuer", "1"},
-                                                         {"Steuersatz", "20,00"}});
+    const LONG reise =
+        InsertRecord(Db(), DBID_LOHNART,
+                     {{"Nr", "9200"}, {"Bezeichnung", "Reisekosten"}, {"Steuer", "1"}, {"Steuersatz", "20,00"}});
     for (LONG ea : {eins, zwei})
-        InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(Employee(ea))}, {"LohnartNr", N(reise)},
-                                              {"Betrag", "100,01"}, {"Maerz", "J"}});
+        InsertRecord(
+            Db(), DBID_AUTOLOHNART,
+            {{"DienstnehmerNr", N(Employee(ea))}, {"LohnartNr", N(reise)}, {"Betrag", "100,01"}, {"Maerz", "J"}});
     std::map<std::string, std::string> konto;  // account number -> key
-    for (const char* nr : {"5000", "5001", "7300", "2500", "3500", "3510", "3520", "6000", "6010", "6020", "6030",
-                           "6040", "6050"})
+    for (const char* nr :
+         {"5000", "5001", "7300", "2500", "3500", "3510", "3520", "6000", "6010", "6020", "6030", "6040", "6050"})
         konto[nr] = N(InsertRecord(Db(), DBID_FIBUKONTO, {{"Nr", nr}, {"Bezeichnung", std::string("Konto ") + nr}}));
-    Sql("UPDATE Lohnart SET AngKontoNr = " + konto["5000"] + ", ArbKontoNr = " + konto["5001"] +
-        " WHERE Nr = '9100'");
-    Sql("UPDATE Lohnart SET AngKontoNr = " + konto["7300"] + ", ArbKontoNr = " + konto["5001"] + ", SteuerKontoNr = " +
-        konto["2500"] + " WHERE LohnartNr = " + N(reise));
+    Sql("UPDATE Lohnart SET AngKontoNr = " + konto["5000"] + ", ArbKontoNr = " + konto["5001"] + " WHERE Nr = '9100'");
+    Sql("UPDATE Lohnart SET AngKontoNr = " + konto["7300"] + ", ArbKontoNr = " + konto["5001"] +
+        ", SteuerKontoNr = " + konto["2500"] + " WHERE LohnartNr = " + N(reise));
     Sql("UPDATE Betrieb SET DienstnehmerKontoNr = " + konto["3500"] + ", LStKontoNr = " + konto["3510"] +
         ", AngDGAKontoNr = " + konto["6000"] + ", ArbDGAKontoNr = " + konto["6050"] + ", AngMVKontoNr = " +
         konto["6010"] + ", CentausgleichKontoNr = " + konto["6020"] + ", PCentausgleichKontoNr = " + konto["6030"]);
@@ -631,8 +655,11 @@ TEST_F(ReportWorkTablesTest, ARetroCalculationBooksOnlyTheDifferenceToTheRecordI
         Sql(std::string("INSERT INTO ") + desc->pszName + " (" + columns + ") SELECT " + values + " FROM " +
             desc->pszName + " WHERE " + where);
     };
-    Copy(DBID_ABRECHNUNG, {{"AufrollungAbrechnungNr", alt}, {"AufrollungMonat", "'2026-04-01'"},
-                           {"Netto", "Netto + 10000"}, {"LStGesamt", "LStGesamt - 10000"}},
+    Copy(DBID_ABRECHNUNG,
+         {{"AufrollungAbrechnungNr", alt},
+          {"AufrollungMonat", "'2026-04-01'"},
+          {"Netto", "Netto + 10000"},
+          {"LStGesamt", "LStGesamt - 10000"}},
          "AbrechnungNr = " + alt);
     const std::string neu = Value("SELECT MAX(AbrechnungNr) FROM Abrechnung");
     Copy(DBID_ABRLOHNART, {{"AbrechnungNr", neu}, {"Betrag", "Betrag + 20000"}}, "AbrechnungNr = " + alt);
@@ -670,15 +697,30 @@ TEST_F(ReportWorkTablesTest, LevyAndContributionRowsBookOnTheAccountsOfTheirKind
     Sql("UPDATE Kassa SET SVKontoNr = " + konto[11]);
     Sql("UPDATE Firma SET BNWCentausgleichKontoNr = " + konto[12]);
     for (int typ = 0; typ <= 7; ++typ)
-        InsertRow(kBuchungsbelegTmp, {{"BetriebNr", betrieb}, {"GemeindeArbeitsstaetteNr", gemeinde},
-                                          {"AbrechnungNr", "77"}, {"Angestellter", "1"}, {"Typ", N(typ)},
-                                          {"Betrag", N(100 + typ)}});
-    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", betrieb}, {"KassaNr", kassa}, {"AbrechnungNr", "77"},
-                                       {"Angestellter", "1"}, {"Typ", "0"}, {"Betrag", "250"}});
-    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", betrieb}, {"KassaNr", kassa}, {"AbrechnungNr", "77"},
-                                       {"Angestellter", "1"}, {"Typ", "1"}, {"Betrag", "153"}});
-    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", "NULL"}, {"KassaNr", kassa}, {"AbrechnungNr", "0"},
-                                       {"Angestellter", "0"}, {"Typ", "0"}, {"Betrag", "-3"}});
+        InsertRow(kBuchungsbelegTmp, {{"BetriebNr", betrieb},
+                                      {"GemeindeArbeitsstaetteNr", gemeinde},
+                                      {"AbrechnungNr", "77"},
+                                      {"Angestellter", "1"},
+                                      {"Typ", N(typ)},
+                                      {"Betrag", N(100 + typ)}});
+    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", betrieb},
+                                   {"KassaNr", kassa},
+                                   {"AbrechnungNr", "77"},
+                                   {"Angestellter", "1"},
+                                   {"Typ", "0"},
+                                   {"Betrag", "250"}});
+    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", betrieb},
+                                   {"KassaNr", kassa},
+                                   {"AbrechnungNr", "77"},
+                                   {"Angestellter", "1"},
+                                   {"Typ", "1"},
+                                   {"Betrag", "153"}});
+    InsertRow(kBuchungsbelegTmp2, {{"BetriebNr", "NULL"},
+                                   {"KassaNr", kassa},
+                                   {"AbrechnungNr", "0"},
+                                   {"Angestellter", "0"},
+                                   {"Typ", "0"},
+                                   {"Betrag", "-3"}});
     const std::string levies = "DB, DZ, KommSt, UBahnSt & Gegenbuchungen|" + betrieb + "|77|";
     const std::string levyLines = levies + konto[1] + "|100 " + levies + konto[2] + "|101 " + levies + konto[3] +
                                   "|102 " + levies + konto[4] + "|103 " + levies.substr(0, levies.size() - 3) +
@@ -687,11 +729,11 @@ TEST_F(ReportWorkTablesTest, LevyAndContributionRowsBookOnTheAccountsOfTheirKind
         CDateTime month;
         std::string lines;
     } cases[] = {
-        {CDateTime(2018, 3, 1),
-         "Centausgleich BNW|NULL|NULL|" + konto[12] + "|-3 " + levyLines +
-             "Gegenbuchung Centausgleich BNW|NULL|NULL|" + konto[11] + "|3 Gegenbuchung Malus|" + betrieb + "|NULL|" +
-             konto[11] + "|-250 Gegenbuchung MV bis 2019|" + betrieb + "|NULL|" + konto[11] + "|-153 Malus|" + betrieb +
-             "|77|" + konto[9] + "|250 MV bis 2019|" + betrieb + "|77|" + konto[10] + "|153 "},
+        {CDateTime(2018, 3, 1), "Centausgleich BNW|NULL|NULL|" + konto[12] + "|-3 " + levyLines +
+                                    "Gegenbuchung Centausgleich BNW|NULL|NULL|" + konto[11] + "|3 Gegenbuchung Malus|" +
+                                    betrieb + "|NULL|" + konto[11] + "|-250 Gegenbuchung MV bis 2019|" + betrieb +
+                                    "|NULL|" + konto[11] + "|-153 Malus|" + betrieb + "|77|" + konto[9] +
+                                    "|250 MV bis 2019|" + betrieb + "|77|" + konto[10] + "|153 "},
         {CDateTime(2026, 3, 1), levyLines},
     };
     for (const auto& c : cases) {
@@ -753,7 +795,9 @@ TEST_F(ReportWorkTablesTest, TheLinesOfEarlierMessagesAreCollectedAsTheyWereOrAs
         int sort = 0;
         for (const auto& [group, kind] : lines)
             InsertRow(339, {{"mBGMMeldungNr", Value("SELECT MAX(mBGMMeldungNr) FROM mBGMMeldung")},
-                            {"DienstnehmerNr", dn}, {"SortId", N(++sort)}, {"GroupInfo", std::string("'") + group + "'"},
+                            {"DienstnehmerNr", dn},
+                            {"SortId", N(++sort)},
+                            {"GroupInfo", std::string("'") + group + "'"},
                             {"Satzart", std::string("'") + kind + "'"}});
     };
     Package("2026-03-01", {{"TA", "TA"}, {"DN", "DN"}, {"TK", "VB"}});
@@ -767,12 +811,11 @@ TEST_F(ReportWorkTablesTest, TheLinesOfEarlierMessagesAreCollectedAsTheyWereOrAs
         EXPECT_TRUE(Db().BeginTrans());
         EXPECT_TRUE(CollectPreviousMBGMData(&Db(), 2, params, guard, correction, storno)) << Messages();
         EXPECT_TRUE(Db().CommitTrans());
-        return Rows("SELECT GroupInfo, Satzart, Storno, GroupInfoOrig, Monat FROM mBGMExpandTmp ORDER BY mBGMExpandTmpNr");
+        return Rows(
+            "SELECT GroupInfo, Satzart, Storno, GroupInfoOrig, Monat FROM mBGMExpandTmp ORDER BY mBGMExpandTmpNr");
     };
-    EXPECT_EQ(Collect(11, FALSE, FALSE),
-              "TA|TA|0|TA|2026-03-01 DN|DN|0|DN|2026-03-01 TK|VB|0|TK|2026-03-01 ");
-    EXPECT_EQ(Collect(13, FALSE, TRUE),
-              "XA|XA|-1|TA|2026-03-01 DN|DN|-1|DN|2026-03-01 XK|XB|-1|TK|2026-03-01 ");
+    EXPECT_EQ(Collect(11, FALSE, FALSE), "TA|TA|0|TA|2026-03-01 DN|DN|0|DN|2026-03-01 TK|VB|0|TK|2026-03-01 ");
+    EXPECT_EQ(Collect(13, FALSE, TRUE), "XA|XA|-1|TA|2026-03-01 DN|DN|-1|DN|2026-03-01 XK|XB|-1|TK|2026-03-01 ");
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ protected:
     }
     long long Retro(int month, const char* column)
     {
-        const std::string v = Value(std::string("SELECT ") + column + " FROM Abrechnung WHERE AufrollungMonat = "
+        const std::string v = Value(std::string("SELECT ") + column +
+                                    " FROM Abrechnung WHERE AufrollungMonat = "
                                     "'2026-03-01' AND AufrollungAbrechnungNr IS NOT NULL AND Monat = '2026-0" +
                                     N(month) + "-01'");
         return v.empty() ? 0 : std::stoll(v);

@@ -151,10 +151,11 @@ std::string Document(const std::string& paymentId, const std::string& company, c
                       "<GrpHdr><MsgId></MsgId><CreDtTm></CreDtTm><NbOfTxs>" +
                       N(static_cast<long long>(transfers.size())) + "</NbOfTxs><CtrlSum>" + Amount(sum) +
                       "</CtrlSum><InitgPty><Nm>" + Xml(company) + "</Nm></InitgPty></GrpHdr><PmtInf><PmtInfId>" +
-                      paymentId + "</PmtInfId><PmtMtd>TRF</PmtMtd><PmtTpInf><SvcLvl><Cd>SEPA</Cd></SvcLvl></PmtTpInf>"
-                      "<ReqdExctnDt></ReqdExctnDt><Dbtr><Nm>" + Xml(company) + "</Nm></Dbtr><DbtrAcct><Id><IBAN>" +
-                      Xml(iban) + "</IBAN></Id></DbtrAcct><DbtrAgt><FinInstnId><BIC>" + bic +
-                      "</BIC></FinInstnId></DbtrAgt>";
+                      paymentId +
+                      "</PmtInfId><PmtMtd>TRF</PmtMtd><PmtTpInf><SvcLvl><Cd>SEPA</Cd></SvcLvl></PmtTpInf>"
+                      "<ReqdExctnDt></ReqdExctnDt><Dbtr><Nm>" +
+                      Xml(company) + "</Nm></Dbtr><DbtrAcct><Id><IBAN>" + Xml(iban) +
+                      "</IBAN></Id></DbtrAcct><DbtrAgt><FinInstnId><BIC>" + bic + "</BIC></FinInstnId></DbtrAgt>";
     for (const TTransfer& t : transfers)
         xml += "<CdtTrfTxInf><PmtId><EndToEndId>" + Xml(t.reference).substr(0, 35) +
                "</EndToEndId></PmtId><Amt><InstdAmt Ccy=\"EUR\">" + Amount(t.cents) +
@@ -203,11 +204,12 @@ std::string BareKassa(CBareConnection& db)
 std::string BareFinanzamt(CBareConnection& db)
 {
     sqlite3_stmt* stmt = db.Prepare(
-        std::string("SELECT F.Bezeichnung, B.SEPAIBAN, B.SEPABIC, F.FABezeichnung, F.FASEPAIBAN, F.FASEPABIC, F.FANr, "
-                    "F.FASteuerNr, G.Bundesland, S.LSt, S.DB, S.DZ, S.GesamtDB, S.GesamtDZ FROM (SELECT R.BetriebNr, "
-                    "-SUM(R.F * NZ(R.LStGesamt, 0)) AS LSt, SUM(R.F * NZ(R.BMGLDB, 0)) AS DB, SUM(R.F * NZ(R.BMGLDZ, 0)) "
-                    "AS DZ, SUM(IIF(R.F = 1 AND R.AufrollungMonat IS NULL, NZ(R.BMGLDB, 0), 0)) AS GesamtDB, "
-                    "SUM(IIF(R.F = 1 AND R.AufrollungMonat IS NULL, NZ(R.BMGLDZ, 0), 0)) AS GesamtDZ FROM (") +
+        std::string(
+            "SELECT F.Bezeichnung, B.SEPAIBAN, B.SEPABIC, F.FABezeichnung, F.FASEPAIBAN, F.FASEPABIC, F.FANr, "
+            "F.FASteuerNr, G.Bundesland, S.LSt, S.DB, S.DZ, S.GesamtDB, S.GesamtDZ FROM (SELECT R.BetriebNr, "
+            "-SUM(R.F * NZ(R.LStGesamt, 0)) AS LSt, SUM(R.F * NZ(R.BMGLDB, 0)) AS DB, SUM(R.F * NZ(R.BMGLDZ, 0)) "
+            "AS DZ, SUM(IIF(R.F = 1 AND R.AufrollungMonat IS NULL, NZ(R.BMGLDB, 0), 0)) AS GesamtDB, "
+            "SUM(IIF(R.F = 1 AND R.AufrollungMonat IS NULL, NZ(R.BMGLDZ, 0), 0)) AS GesamtDZ FROM (") +
         kMonthRows +
         ") AS R GROUP BY R.BetriebNr) AS S LEFT JOIN Betrieb AS T ON S.BetriebNr = T.BetriebNr LEFT JOIN Gemeinde AS G "
         "ON T.GemeindeNr = G.GemeindeNr, Firma AS F LEFT JOIN BankKonto AS B ON F.FABankKontoNr = B.BankKontoNr "
@@ -281,7 +283,8 @@ void Compare(benchmark::State& state, UINT nCommand, const std::string& what)
         std::ofstream(Folder().parent_path() / (name + "-program.xml"), std::ios::binary) << programFile;
         std::ofstream(Folder().parent_path() / (name + "-bare.xml"), std::ios::binary) << bareFile;
         state.SkipWithError(("the files differ (kept as " + name + "-program.xml and " + name +
-                             "-bare.xml in the temporary folder)").c_str());
+                             "-bare.xml in the temporary folder)")
+                                .c_str());
         return;
     }
     state.SetLabel("turns in ms, program/bare: " + turns.Text());

@@ -51,22 +51,31 @@ protected:
         const TRecordValues levies = {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}, {"BRU", "J"}};
         m_huber = SeedEmployee("7", levies);
         m_innsbruck = std::stol(Value("SELECT GemeindeNr FROM Gemeinde"));
-        m_hall = InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", "Hall in Tirol"},
-                                                    {"Strasse", "Oberer Stadtplatz 1"}, {"PLZ", "6060"},
-                                                    {"Ort", "Hall in Tirol"}, {"GemeindeNummer", "70107"},
-                                                    {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
+        m_hall = InsertRecord(Db(), DBID_GEMEINDE,
+                              {{"Bezeichnung", "Hall in Tirol"},
+                               {"Strasse", "Oberer Stadtplatz 1"},
+                               {"PLZ", "6060"},
+                               {"Ort", "Hall in Tirol"},
+                               {"GemeindeNummer", "70107"},
+                               {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
         Sql("UPDATE Gemeinde SET GemeindeNummer = '70101', Strasse = 'Maria-Theresien-Straße 18', PLZ = '6020', "
-            "Ort = 'Innsbruck' WHERE GemeindeNr = " + N(m_innsbruck));
+            "Ort = 'Innsbruck' WHERE GemeindeNr = " +
+            N(m_innsbruck));
         Sql("INSERT INTO BerDatenParam (BerDatenParam, MonatAb, MonatBis, Schluessel, Wert) VALUES (1, '2026-01-01', "
-            "NULL, " + N(m_hall) + ", 250)");
+            "NULL, " +
+            N(m_hall) + ", 250)");
         App().LoadCalcParameters();
         const LONG gpa = InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "GPA"}});
         const LONG proge = InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "PRO-GE"}});
         Sql("UPDATE Gewerkschaft SET GWB = 100");
         TRecordValues berger = levies;
-        berger.insert(berger.end(), {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"Angestellter", "0"},
-                                     {"Beschaeftigungsgruppe", N(kSettlementArbeiter)}, {"SVGruppe", N(kSettlementArbeiter)},
-                                     {"GemeindeArbeitsstaetteNr", N(m_hall)}, {"GewerkschaftNr", N(proge)}});
+        berger.insert(berger.end(), {{"Nachname", "Berger"},
+                                     {"Vorname", "Bernd"},
+                                     {"Angestellter", "0"},
+                                     {"Beschaeftigungsgruppe", N(kSettlementArbeiter)},
+                                     {"SVGruppe", N(kSettlementArbeiter)},
+                                     {"GemeindeArbeitsstaetteNr", N(m_hall)},
+                                     {"GewerkschaftNr", N(proge)}});
         m_berger = SeedEmployee("8", berger);
         Sql("UPDATE Dienstnehmer SET GewerkschaftNr = " + N(gpa) + " WHERE Nr = '7'");
         Sql("UPDATE Betrieb SET Strasse = 'Gewerbestraße 3', PLZ = '6060', Ort = 'Hall', BRU = 50");
@@ -81,8 +90,8 @@ protected:
         const std::string v = Value("SELECT A." + column +
                                     " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = "
                                     "E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
-                                    "D.DienstnehmerNr WHERE D.Nr = '" + nr + "' AND A.Monat = '" + month +
-                                    "' AND A.AufrollungAbrechnungNr IS NULL");
+                                    "D.DienstnehmerNr WHERE D.Nr = '" +
+                                    nr + "' AND A.Monat = '" + month + "' AND A.AufrollungAbrechnungNr IS NULL");
         return v.empty() ? 0 : std::stoll(v);
     }
     // Prints "Monatsauswertungen" > `entry` to a PDF, all rows chosen where
@@ -131,8 +140,12 @@ TEST_F(SettlementsTest, TheUnionSettlementsPrintEachUnionsStoredFees)
 {
     PayUntilMarch();
     const LONG goed = InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "GÖD"}});
-    const LONG maier = SeedEmployee("9", {{"Nachname", "Maier"}, {"Vorname", "Clara"}, {"LStTyp", "0"},
-                                          {"GewerkschaftNr", N(goed)}, {"GWBFix", "J"}, {"GWBFixBetrag", "0,00"}});
+    const LONG maier = SeedEmployee("9", {{"Nachname", "Maier"},
+                                          {"Vorname", "Clara"},
+                                          {"LStTyp", "0"},
+                                          {"GewerkschaftNr", N(goed)},
+                                          {"GWBFix", "J"},
+                                          {"GWBFixBetrag", "0,00"}});
     PayMonths({maier}, 3, 3);
     ASSERT_EQ(Of("9", "GWB"), 0);
     const long long huber = Of("7", "GWB"), berger = Of("8", "GWB");
@@ -204,9 +217,10 @@ TEST_F(SettlementsTest, TheMunicipalitySettlementsTaxEachMunicipalitysStoredBase
     ASSERT_LT(first, second);
     const std::string innsbruckBlock = total.substr(first, second - first);
     const std::string hallBlock = total.substr(second);
-    ExpectLines(innsbruckBlock, {"Dienstgeber: ", "laufender Monat " + Euro(innsbruck) + " " + Euro(Levy(innsbruck, 300)),
-                                 "Aufrollungen 0,00 0,00",
-                                 "Zahlbetrag an die Gemeinde: " + Euro(innsbruck) + " " + Euro(Levy(innsbruck, 300))});
+    ExpectLines(innsbruckBlock,
+                {"Dienstgeber: ", "laufender Monat " + Euro(innsbruck) + " " + Euro(Levy(innsbruck, 300)),
+                 "Aufrollungen 0,00 0,00",
+                 "Zahlbetrag an die Gemeinde: " + Euro(innsbruck) + " " + Euro(Levy(innsbruck, 300))});
     EXPECT_EQ(innsbruckBlock.find("individuellen Satz"), std::string::npos) << innsbruckBlock;
     ExpectLines(hallBlock, {"laufender Monat " + Euro(hall) + " " + Euro(Levy(hall, 250)),
                             "Zahlbetrag an die Gemeinde: " + Euro(hall) + " " + Euro(Levy(hall, 250)), note,
@@ -230,8 +244,10 @@ TEST_F(SettlementsTest, TheMunicipalitySettlementsTaxEachMunicipalitysStoredBase
 TEST_F(SettlementsTest, ARetroCalculationOfTheMonthAddsItsDifferences)
 {
     PayUntilMarch(2);
-    const LONG absam = InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", "Absam"}, {"GemeindeNummer", "70103"},
-                                                          {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
+    const LONG absam = InsertRecord(Db(), DBID_GEMEINDE,
+                                    {{"Bezeichnung", "Absam"},
+                                     {"GemeindeNummer", "70103"},
+                                     {"Bundesland", N(LohnCalcTest::BUNDESLAND_TIROL)}});
     const std::string february = "Monat = '2026-02-01' AND EinAustrittNr = " + N(m_berger);
     Sql("UPDATE Abrechnung SET GemeindeArbeitsstaetteNr = " + N(absam) + " WHERE " + february);
     RetroCalculate(february, 3);
@@ -242,11 +258,11 @@ TEST_F(SettlementsTest, ARetroCalculationOfTheMonthAddsItsDifferences)
     const std::string total = Print("Gemeindeabrechnung...", "settle-municipality-retro");
     const size_t block = total.find("Absam Abgabenkontonummer: 70103");
     ASSERT_NE(block, std::string::npos) << total;
-    ExpectLines(total.substr(block), {"laufender Monat 0,00 0,00 Aufrollungen 100,00 3,00",
-                                      "Zahlbetrag an die Gemeinde: 100,00 3,00"});
+    ExpectLines(total.substr(block),
+                {"laufender Monat 0,00 0,00 Aufrollungen 100,00 3,00", "Zahlbetrag an die Gemeinde: 100,00 3,00"});
     const std::string list = Print("Gemeindeabrechnung (detailliert)...", "settle-municipality-retro-list");
-    ExpectLines(list, {"Absam", "Bernd Berger (Aufr.) Werkstatt 100,00 3,00",
-                       "(mit Freibetrag und Aufrollungen): 3,00"});
+    ExpectLines(list,
+                {"Absam", "Bernd Berger (Aufr.) Werkstatt 100,00 3,00", "(mit Freibetrag und Aufrollungen): 3,00"});
 
     ExpectLines(Print("Gewerkschaftsabrechnung (detailliert)...", "settle-union-retro"),
                 {"Bernd Berger " + Euro(gwb) + " Summe: " + Euro(gwb)});
@@ -269,14 +285,18 @@ TEST_F(SettlementsTest, ThePaymentTextsOfUnionsWorksCouncilsAndMunicipalities)
         const char* expected;
     };
     const Case cases[] = {
-        {65230, "VGewerkschaftAbrechnungSEPA", "'' AS GewerkschaftZahlungsreferenz, 'GPA' AS GewerkschaftBezeichnung, 3000 AS SummeGWB",
-         "Kundendaten", "Gewerkschaftsbeitrag 01/2026"},
-        {65230, "VGewerkschaftAbrechnungSEPA", "'' AS GewerkschaftZahlungsreferenz, 'GPA' AS GewerkschaftBezeichnung, 3000 AS SummeGWB",
-         "Text2", "Referenz: "},
-        {65230, "VGewerkschaftAbrechnungSEPA", "'R-17' AS GewerkschaftZahlungsreferenz, 'GPA' AS GewerkschaftBezeichnung, 3000 AS SummeGWB",
-         "Kundendaten", "R-17"},
-        {65230, "VGewerkschaftAbrechnungSEPA", "'R-17' AS GewerkschaftZahlungsreferenz, 'GPA' AS GewerkschaftBezeichnung, 3000 AS SummeGWB",
-         "SummeGWB00", "00000003000<"},
+        {65230, "VGewerkschaftAbrechnungSEPA",
+         "'' AS GewerkschaftZahlungsreferenz, 'GPA' AS GewerkschaftBezeichnung, 3000 AS SummeGWB", "Kundendaten",
+         "Gewerkschaftsbeitrag 01/2026"},
+        {65230, "VGewerkschaftAbrechnungSEPA",
+         "'' AS GewerkschaftZahlungsreferenz, 'GPA' AS GewerkschaftBezeichnung, 3000 AS SummeGWB", "Text2",
+         "Referenz: "},
+        {65230, "VGewerkschaftAbrechnungSEPA",
+         "'R-17' AS GewerkschaftZahlungsreferenz, 'GPA' AS GewerkschaftBezeichnung, 3000 AS SummeGWB", "Kundendaten",
+         "R-17"},
+        {65230, "VGewerkschaftAbrechnungSEPA",
+         "'R-17' AS GewerkschaftZahlungsreferenz, 'GPA' AS GewerkschaftBezeichnung, 3000 AS SummeGWB", "SummeGWB00",
+         "00000003000<"},
         {65239, "VBetriebsratAbrechnungSEPA", "'' AS BetriebsratZahlungsreferenz, 'Ang.' AS Art, 1500 AS SummeBRU",
          "Text1", "Betriebsratsumlage Ang. 01/2026"},
         {65239, "VBetriebsratAbrechnungSEPA", "'' AS BetriebsratZahlungsreferenz, 'Ang.' AS Art, 1500 AS SummeBRU",

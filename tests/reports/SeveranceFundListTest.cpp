@@ -26,12 +26,18 @@ protected:
     {
         m_huber = SeedEmployee("1", {{"MVPflichtig", "J"}, {"TitelVorne", "Mag."}});
         const LONG kassa = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "BVAEB"}, {"KassaTyp", "0"}});
-        const LONG konto = InsertRecord(Db(), DBID_KASSADGKONTO, {{"Bezeichnung", "BVAEB Tirol"},
-                                                                 {"DGKontoNr", "987654"}, {"KassaNr", N(kassa)}});
-        m_berger = SeedEmployee("2", {{"MVPflichtig", "J"}, {"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"SZAnspruch", "J"},
+        const LONG konto =
+            InsertRecord(Db(), DBID_KASSADGKONTO,
+                         {{"Bezeichnung", "BVAEB Tirol"}, {"DGKontoNr", "987654"}, {"KassaNr", N(kassa)}});
+        m_berger = SeedEmployee("2", {{"MVPflichtig", "J"},
+                                      {"Nachname", "Berger"},
+                                      {"Vorname", "Bernd"},
+                                      {"SZAnspruch", "J"},
                                       {"KassaDGKontoNr", N(konto)}});
-        const TRecordValues marginal = {{"MVPflichtig", "J"}, {"Dienstverh", "128"},
-                                        {"Beschaeftigungsgruppe", kGeringfuegig}, {"SVGruppe", kGeringfuegig}};
+        const TRecordValues marginal = {{"MVPflichtig", "J"},
+                                        {"Dienstverh", "128"},
+                                        {"Beschaeftigungsgruppe", kGeringfuegig},
+                                        {"SVGruppe", kGeringfuegig}};
         TRecordValues maier = marginal;
         maier.insert(maier.end(), {{"Nachname", "Maier"}, {"Vorname", "Clara"}});
         m_maier = SeedEmployee("3", maier);
@@ -42,14 +48,21 @@ protected:
         Sql("UPDATE Lohnart SET MV = 1 WHERE Nr = '9100'");
         Sql("UPDATE AutoLohnart SET Betrag = 40000 WHERE DienstnehmerNr = " + N(EmployeeOf(m_maier)));
         Sql("UPDATE AutoLohnart SET Betrag = 30000 WHERE DienstnehmerNr = " + N(EmployeeOf(m_egger)));
-        const LONG bonus = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9200"}, {"Bezeichnung", "Urlaubszuschuss"},
-                                                             {"SV", "2"}, {"LSt", "2"}, {"MV", "2"}, {"Brutto", "J"}});
-        InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", N(EmployeeOf(m_berger))}, {"LohnartNr", N(bonus)},
-                                              {"Betrag", "1250,00"}, {"Maerz", "J"}});
+        const LONG bonus = InsertRecord(Db(), DBID_LOHNART,
+                                        {{"Nr", "9200"},
+                                         {"Bezeichnung", "Urlaubszuschuss"},
+                                         {"SV", "2"},
+                                         {"LSt", "2"},
+                                         {"MV", "2"},
+                                         {"Brutto", "J"}});
+        InsertRecord(Db(), DBID_AUTOLOHNART,
+                     {{"DienstnehmerNr", N(EmployeeOf(m_berger))},
+                      {"LohnartNr", N(bonus)},
+                      {"Betrag", "1250,00"},
+                      {"Maerz", "J"}});
         // The fund from the second month of the employments on.
         Sql("UPDATE EinAustritt SET MVVon = '2015-04-01'");
-        Sql("UPDATE EinAustritt SET Austritt = '2026-03-31', MVBis = '2026-03-31' WHERE EinAustrittNr = " +
-            N(m_maier));
+        Sql("UPDATE EinAustritt SET Austritt = '2026-03-31', MVBis = '2026-03-31' WHERE EinAustrittNr = " + N(m_maier));
         PayMonths({m_huber, m_berger, m_maier, m_egger, m_pichler}, 1, 3);
     }
 
@@ -75,8 +88,9 @@ protected:
     // screenshot.
     std::vector<std::string> Print(const std::string& name, int pages = 2)
     {
-        const std::string file = PrintFromMenu(
-            {"D&ruck", "&Monatsauswertungen", "Betrieblicher Vorsorgebeitrag - Liste"}, name + ".pdf", false);
+        const std::string file =
+            PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Betrieblicher Vorsorgebeitrag - Liste"}, name + ".pdf",
+                          false);
         EXPECT_FALSE(file.empty()) << Messages();
         if (file.empty())
             return {};
@@ -121,12 +135,12 @@ TEST_F(SeveranceFundListTest, EachAccountListsTheMonthsContributionsAsStored)
 
     const std::vector<std::string> pages = Print("bvlist-march");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectFundLines(pages[0], {"Betrieblicher Vorsorgebeitrag - Liste für März 2026", "BVAEB Beitragskontonummer: 987654",
-                           "Nr. Name BMGL laufend BMGL Sonderz. BV-Beitrag",
-                           "2 Bernd Berger " + berger.Text() + " Summe: " + berger.Text()});
-    ExpectFundLines(pages[1], {"ÖGK Beitragskontonummer: 123456", "1 Anna Huber Mag. " + huber.Text() +
-                                                                 " 3 Clara Maier " + maier.Text() +
-                                                                 " Summe: " + (huber + maier).Text()});
+    ExpectFundLines(pages[0], {"Betrieblicher Vorsorgebeitrag - Liste für März 2026",
+                               "BVAEB Beitragskontonummer: 987654", "Nr. Name BMGL laufend BMGL Sonderz. BV-Beitrag",
+                               "2 Bernd Berger " + berger.Text() + " Summe: " + berger.Text()});
+    ExpectFundLines(pages[1],
+                    {"ÖGK Beitragskontonummer: 123456", "1 Anna Huber Mag. " + huber.Text() + " 3 Clara Maier " +
+                                                            maier.Text() + " Summe: " + (huber + maier).Text()});
     for (const std::string& page : pages)
         for (const char* absent : {"Egger", "Pichler"})
             EXPECT_EQ(page.find(absent), std::string::npos) << absent << "\n" << page;
@@ -139,8 +153,8 @@ TEST_F(SeveranceFundListTest, InDecemberTheMarginalEmployeesWhoStayPayTheYearsCo
 {
     PayUntilMarch();
     for (const LONG employment : {m_huber, m_berger, m_egger})
-        CopyRecordToMonth(Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + N(employment) +
-                                " AND " + kMarch),
+        CopyRecordToMonth(Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + N(employment) + " AND " +
+                                kMarch),
                           12);
     SetPeriod(CDateTime(2026, 12, 1), CDateTime(2026, 12, 1));
     const char* const kDecember = "Monat = '2026-12-01'";
@@ -150,8 +164,9 @@ TEST_F(SeveranceFundListTest, InDecemberTheMarginalEmployeesWhoStayPayTheYearsCo
 
     std::vector<std::string> pages = Print("bvlist-december");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectFundLines(pages[0], {"Liste für Dezember 2026", "2 Bernd Berger " + berger.Text() + " 4 Doris Egger " +
-                                                            eggerYear.Text() + " Summe: " + (berger + eggerYear).Text()});
+    ExpectFundLines(pages[0],
+                    {"Liste für Dezember 2026", "2 Bernd Berger " + berger.Text() + " 4 Doris Egger " +
+                                                    eggerYear.Text() + " Summe: " + (berger + eggerYear).Text()});
     ExpectFundLines(pages[1], {"1 Anna Huber Mag. " + huber.Text() + " Summe: " + huber.Text()});
     EXPECT_EQ(pages[1].find("Maier"), std::string::npos) << pages[1];
 
@@ -176,8 +191,9 @@ TEST_F(SeveranceFundListTest, ARetroCalculationMadeInTheMonthReplacesTheRecordIt
 
     const std::vector<std::string> pages = Print("bvlist-retro");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectFundLines(pages[1], {"1 Anna Huber Mag. " + (huber + difference).Text() + " 3 Clara Maier " +
-                           (maier + difference).Text() + " Summe: " + (huber + maier + difference + difference).Text()});
+    ExpectFundLines(pages[1],
+                    {"1 Anna Huber Mag. " + (huber + difference).Text() + " 3 Clara Maier " +
+                     (maier + difference).Text() + " Summe: " + (huber + maier + difference + difference).Text()});
 }
 
 }  // namespace

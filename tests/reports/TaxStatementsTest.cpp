@@ -29,16 +29,25 @@ protected:
     void PayJanuary()
     {
         const LONG huber = SeedEmployee("7", {{"LStTyp", "0"}, {"DB", "J"}, {"DZ", "1"}});
-        const LONG wien =
-            InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)}});
-        const LONG filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"}, {"Strasse", "Ring 1"},
-                                                               {"PLZ", "1010"}, {"Ort", "Wien"},
-                                                               {"GemeindeNr", N(wien)}});
-        const LONG berger = SeedEmployee("8", {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"},
-                                               {"DB", "J"}, {"DZ", "1"}, {"UBahnSt", "J"},
-                                               {"BetriebNr", N(filiale)}, {"GemeindeArbeitsstaetteNr", N(wien)}});
+        const LONG wien = InsertRecord(Db(), DBID_GEMEINDE,
+                                       {{"Bezeichnung", "Wien"}, {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)}});
+        const LONG filiale = InsertRecord(Db(), DBID_BETRIEB,
+                                          {{"Bezeichnung", "Filiale Wien"},
+                                           {"Strasse", "Ring 1"},
+                                           {"PLZ", "1010"},
+                                           {"Ort", "Wien"},
+                                           {"GemeindeNr", N(wien)}});
+        const LONG berger = SeedEmployee("8", {{"Nachname", "Berger"},
+                                               {"Vorname", "Bernd"},
+                                               {"LStTyp", "0"},
+                                               {"DB", "J"},
+                                               {"DZ", "1"},
+                                               {"UBahnSt", "J"},
+                                               {"BetriebNr", N(filiale)},
+                                               {"GemeindeArbeitsstaetteNr", N(wien)}});
         Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt "
-            "WHERE EinAustrittNr = " + N(berger) + ")");
+            "WHERE EinAustrittNr = " +
+            N(berger) + ")");
         Sql("UPDATE Firma SET FABezeichnung = 'Finanzamt Österreich', FANr = '81', FASteuerNr = '123/4567'");
         App().LoadCompanyCache();
         SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
@@ -51,7 +60,8 @@ protected:
         const std::string v = Value("SELECT " + expression +
                                     " FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = "
                                     "E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
-                                    "D.DienstnehmerNr WHERE D.Nr = '" + nr + "' AND A.Monat = '2026-01-01'");
+                                    "D.DienstnehmerNr WHERE D.Nr = '" +
+                                    nr + "' AND A.Monat = '2026-01-01'");
         return v.empty() ? 0 : std::stoll(v);
     }
     // Prints a command of "Monatsauswertungen" to a PDF file and gives its
@@ -149,8 +159,8 @@ TEST_F(TaxStatementsTest, TheCompanyVariantsAndTheUBahnTaxPrintFromTheMenu)
     ASSERT_GT(weeks, 0);
     const long long ubahn = CalcUBahnSt(static_cast<LONG>(weeks), january, FALSE);
     const std::string weekly = EuroText(GetUBahnStWeeklyAt(january, FALSE));
-    const std::string line = N(weeks) + " Wochen 1 0 1 " + N(weeks) + " " + N(weeks) + " " + weekly + " " +
-                             EuroText(ubahn);
+    const std::string line =
+        N(weeks) + " Wochen 1 0 1 " + N(weeks) + " " + N(weeks) + " " + weekly + " " + EuroText(ubahn);
     const std::string settlement = Print("U-Bahnsteuer - Abrechnung...", "print-ubahn-settlement", false, false);
     EXPECT_NE(settlement.find("U-Bahnsteuer-Abrechnung für Jänner 2026"), std::string::npos) << settlement;
     EXPECT_NE(settlement.find("Filiale Wien"), std::string::npos) << settlement;
@@ -187,8 +197,8 @@ TEST_F(TaxStatementsTest, RetroCalculationsAndEmptyMonthsInTheSettlements)
         {"February: no records of the month, the retro difference of the Tyrol establishment",
          kSettlement,
          february,
-         {"BetriebBezeichnung", "SummeBMGLLStLfd", "SummeLStLfd", "AufrSummeBMGLLStLfd", "AufrSummeLStLfd",
-          "GesamtLSt", "AufrSummeBMGLDB"},
+         {"BetriebBezeichnung", "SummeBMGLLStLfd", "SummeLStLfd", "AufrSummeBMGLLStLfd", "AufrSummeLStLfd", "GesamtLSt",
+          "AufrSummeBMGLDB"},
          {"Werkstatt|0,00|0,00|100,00|40,00|40,00|100,00", "Filiale Wien|0,00|0,00|0,00|0,00|0,00|0,00"}},
         {"February's U-Bahn tax: the old weeks counted off, the new counted",
          kUBahn,
@@ -208,16 +218,16 @@ TEST_F(TaxStatementsTest, RetroCalculationsAndEmptyMonthsInTheSettlements)
     // The retro DB of February is the change of January's DB.
     LONGLONG aufrDB = 0, aufrDZ = 0;
     const LONG werkstatt = std::stol(Value("SELECT BetriebNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'"));
-    ASSERT_TRUE(
-        CalcRetroLevyDifference(Db(), TRUE, werkstatt, -1, february, LohnCalcTest::BUNDESLAND_TIROL, aufrDB, &aufrDZ));
+    ASSERT_TRUE(CalcRetroLevyDifference(Db(), TRUE, werkstatt, -1, february, LohnCalcTest::BUNDESLAND_TIROL, aufrDB,
+                                        &aufrDZ));
     const long long companyBase = dbBase + Of("8", "A.BMGLDB");
     EXPECT_EQ(aufrDB, CalcDBMitFreibetrag(dbBase + 10000, companyBase + 10000, january, FALSE) -
                           CalcDBMitFreibetrag(dbBase, companyBase, january, FALSE));
     EXPECT_GT(aufrDZ, 0);
 
     const std::string text = Print("Finanzamtsabrechnung...", "print-tax-office-retro", false, true);
-    const std::string retro = "Dienstgeberbeitrag (DB) 0,00 0,00 100,00 " + EuroText(aufrDB) + " 100,00 " +
-                              EuroText(aufrDB);
+    const std::string retro =
+        "Dienstgeberbeitrag (DB) 0,00 0,00 100,00 " + EuroText(aufrDB) + " 100,00 " + EuroText(aufrDB);
     EXPECT_NE(text.find(retro), std::string::npos) << retro << "\n" << text;
     const std::string list = Print("U-Bahnsteuer - Abrechnung (detailliert)", "print-ubahn-list-retro", false, false);
     EXPECT_NE(list.find("8 Berger, Bernd (Aufr.) " + N(weeks) + " ja"), std::string::npos) << list;

@@ -38,12 +38,17 @@ protected:
         App().LoadCompanyCache();
         const std::string bank = N(InsertRecord(Db(), DBID_BANKKONTO,
                                                 {{"Bezeichnung", "Raiffeisen-Landesbank Tirol"},
-                                                 {"Strasse", "Adamgasse 3"}, {"PLZ", "6020"}, {"Ort", "Innsbruck"},
-                                                 {"BLZ", "36000"}, {"KontoNr", "520000"},
-                                                 {"SEPAIBAN", "AT803600000000520000"}, {"SEPABIC", "RZTIAT22"}}));
-        const auto Paid = [&bank](const char* typ, const char* nachname, const char* vorname,
-                                  TRecordValues account) {
-            account.insert(account.end(), {{"Nachname", nachname}, {"Vorname", vorname}, {"BankKontoNr", bank},
+                                                 {"Strasse", "Adamgasse 3"},
+                                                 {"PLZ", "6020"},
+                                                 {"Ort", "Innsbruck"},
+                                                 {"BLZ", "36000"},
+                                                 {"KontoNr", "520000"},
+                                                 {"SEPAIBAN", "AT803600000000520000"},
+                                                 {"SEPABIC", "RZTIAT22"}}));
+        const auto Paid = [&bank](const char* typ, const char* nachname, const char* vorname, TRecordValues account) {
+            account.insert(account.end(), {{"Nachname", nachname},
+                                           {"Vorname", vorname},
+                                           {"BankKontoNr", bank},
                                            {"UeberweisungsTyp", typ}});
             return account;
         };
@@ -53,24 +58,29 @@ protected:
             SeedEmployee("2", Paid("0", "Wolf", "Georg",
                                    {{"Bank", "Volksbank Tirol"}, {"BLZ", "42000"}, {"KontoNr", "0000654321"}})),
             SeedEmployee("3", Paid("1", "Berger", "Bernd",
-                                   {{"Bank", "UniCredit Bank Austria AG"}, {"SEPAIBAN", "AT611904300234573201"},
+                                   {{"Bank", "UniCredit Bank Austria AG"},
+                                    {"SEPAIBAN", "AT611904300234573201"},
                                     {"SEPABIC", "BKAUATWWXXX"}})),
             SeedEmployee("4", Paid("1", "Maier", "Clara",
-                                   {{"Bank", "Hypo Tirol Bank"}, {"SEPAIBAN", "AT575700030000123456"},
+                                   {{"Bank", "Hypo Tirol Bank"},
+                                    {"SEPAIBAN", "AT575700030000123456"},
                                     {"SEPABIC", "HYPTAT22"}})),
             SeedEmployee("5", Paid("2", "Egger", "Dieter",
-                                   {{"TitelVorne", "Dr."}, {"Bank", "Commerzbank"},
-                                    {"IBAN", "DE89370400440532013000"}, {"SwiftCode", "COBADEFFXXX"}})),
+                                   {{"TitelVorne", "Dr."},
+                                    {"Bank", "Commerzbank"},
+                                    {"IBAN", "DE89370400440532013000"},
+                                    {"SwiftCode", "COBADEFFXXX"}})),
             SeedEmployee("6", {{"Nachname", "Fink"}, {"Vorname", "Eva"}}),
         };
         const std::string werkstatt = Value("SELECT BetriebNr FROM Betrieb WHERE Bezeichnung = 'Werkstatt'");
         const std::string buero =
-            N(InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Büro"},
-                                                {"GemeindeNr", Value("SELECT GemeindeNr FROM Betrieb WHERE BetriebNr = " +
-                                                                     werkstatt)}}));
+            N(InsertRecord(Db(), DBID_BETRIEB,
+                           {{"Bezeichnung", "Büro"},
+                            {"GemeindeNr", Value("SELECT GemeindeNr FROM Betrieb WHERE BetriebNr = " + werkstatt)}}));
         Sql("UPDATE Dienstnehmer SET BetriebNr = " + buero + " WHERE Nachname = 'Maier'");
         // Other salaries, so that every net pay is another.
-        const char* salaries[][2] = {{"Wolf", "245050"}, {"Berger", "198733"}, {"Maier", "312077"}, {"Egger", "287519"}};
+        const char* salaries[][2] = {
+            {"Wolf", "245050"}, {"Berger", "198733"}, {"Maier", "312077"}, {"Egger", "287519"}};
         for (const auto& [name, salary] : salaries)
             Sql(std::string("UPDATE AutoLohnart SET Betrag = ") + salary +
                 " WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM Dienstnehmer WHERE Nachname = '" + name + "')");
@@ -84,7 +94,8 @@ protected:
         const std::string v = Value("SELECT A.Netto FROM (Abrechnung AS A INNER JOIN EinAustritt AS E ON "
                                     "A.EinAustrittNr = E.EinAustrittNr) INNER JOIN Dienstnehmer AS D ON "
                                     "E.DienstnehmerNr = D.DienstnehmerNr WHERE A.Monat = '2026-03-01' AND "
-                                    "D.Nachname = '" + nachname + "'");
+                                    "D.Nachname = '" +
+                                    nachname + "'");
         return v.empty() ? 0 : std::stoll(v);
     }
 
@@ -124,8 +135,11 @@ TEST_F(TransferListTest, EachListPrintsTheTransfersOfItsKindWithTheStoredNetPay)
     const std::string huber = Euro(Net("Huber")), wolf = Euro(Net("Wolf")), berger = Euro(Net("Berger")),
                       maier = Euro(Net("Maier")), egger = Euro(Net("Egger"));
     EXPECT_GT(Net("Fink"), 0);
-    const std::vector<std::string> bank = {"Holzbau Gruber GmbH Überweisungsliste", "Raiffeisen-Landesbank Tirol",
-                                           "Adamgasse 3", "6020 Innsbruck", "Auftraggeber: Holzbau Gruber GmbH",
+    const std::vector<std::string> bank = {"Holzbau Gruber GmbH Überweisungsliste",
+                                           "Raiffeisen-Landesbank Tirol",
+                                           "Adamgasse 3",
+                                           "6020 Innsbruck",
+                                           "Auftraggeber: Holzbau Gruber GmbH",
                                            "Lindenweg 5"};
     struct Page {
         std::vector<std::string> present;
@@ -169,7 +183,8 @@ TEST_F(TransferListTest, EachListPrintsTheTransfersOfItsKindWithTheStoredNetPay)
          "print-transfer-list-sepa-establishments",
          "Überweisungsliste (nach Betrieb, SEPA) für März 2026",
          314,
-         {{{"IBAN: AT803600000000520000", "Berger Bernd UniCredit Bank Austria AG BKAUATWWXXX AT611904300234573201 " + berger,
+         {{{"IBAN: AT803600000000520000",
+            "Berger Bernd UniCredit Bank Austria AG BKAUATWWXXX AT611904300234573201 " + berger,
             "Summe der Überweisungen (Anzahl: 1): " + berger},
            Without({"Berger"})},
           {{"IBAN: AT803600000000520000", "Maier Clara Hypo Tirol Bank HYPTAT22 AT575700030000123456 " + maier,

@@ -36,8 +36,8 @@ constexpr WORD kDeclaration = 65465;
 // The record selection of an export.
 constexpr UINT kViennaExportSelection = 189;
 
-const char* const kMonths[] = {"Jänner", "Februar", "März", "April", "Mai", "Juni", "Juli",
-                               "August", "September", "Oktober", "November", "Dezember"};
+const char* const kMonths[] = {"Jänner", "Februar", "März",      "April",   "Mai",      "Juni",
+                               "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 // A month of a group as the stored records give it.
 struct Month {
@@ -53,13 +53,16 @@ protected:
 
     LONG Vienna(const std::string& name, const std::string& account)
     {
-        return InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", name},
-                                                  {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)},
-                                                  {"GemeindeNummerUBahnSt", account}});
+        return InsertRecord(Db(), DBID_GEMEINDE,
+                            {{"Bezeichnung", name},
+                             {"Bundesland", N(LohnCalcTest::BUNDESLAND_WIEN)},
+                             {"GemeindeNummerUBahnSt", account}});
     }
     LONG Employee(const std::string& nr, const std::string& name, LONG betrieb, LONG gemeinde, bool liable)
     {
-        return SeedEmployee(nr, {{"Nachname", name}, {"UBahnSt", liable ? "J" : "N"}, {"BetriebNr", N(betrieb)},
+        return SeedEmployee(nr, {{"Nachname", name},
+                                 {"UBahnSt", liable ? "J" : "N"},
+                                 {"BetriebNr", N(betrieb)},
                                  {"GemeindeArbeitsstaetteNr", N(gemeinde)}});
     }
 
@@ -72,12 +75,20 @@ protected:
         const LONG huber = SeedEmployee("7");
         m_wien = Vienna("Wien", "123456789");
         m_simmering = Vienna("Wien Simmering", "987654321");
-        m_filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"}, {"Strasse", "Ring 1"},
-                                                      {"PLZ", "1010"}, {"Ort", "Wien"}, {"Telefon", "01 5321"},
-                                                      {"GemeindeNr", N(m_wien)}});
-        m_lager = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Lager Wien"}, {"Strasse", "Lagerstraße 5"},
-                                                    {"PLZ", "1110"}, {"Ort", "Wien"},
-                                                    {"BetriebsEinstellung", "30.06.2026"}, {"GemeindeNr", N(m_wien)}});
+        m_filiale = InsertRecord(Db(), DBID_BETRIEB,
+                                 {{"Bezeichnung", "Filiale Wien"},
+                                  {"Strasse", "Ring 1"},
+                                  {"PLZ", "1010"},
+                                  {"Ort", "Wien"},
+                                  {"Telefon", "01 5321"},
+                                  {"GemeindeNr", N(m_wien)}});
+        m_lager = InsertRecord(Db(), DBID_BETRIEB,
+                               {{"Bezeichnung", "Lager Wien"},
+                                {"Strasse", "Lagerstraße 5"},
+                                {"PLZ", "1110"},
+                                {"Ort", "Wien"},
+                                {"BetriebsEinstellung", "30.06.2026"},
+                                {"GemeindeNr", N(m_wien)}});
         const LONG berger = Employee("11", "Berger", m_filiale, m_wien, true);
         const LONG cerny = Employee("12", "Cerny", m_filiale, m_wien, true);
         const LONG dvorak = Employee("13", "Dvorak", m_filiale, m_wien, false);
@@ -93,8 +104,8 @@ protected:
         ReloadCompany();
         for (int month = 1; month <= 12; ++month) {
             std::vector<LONG> selection;
-            for (const auto& [employment, last] : {std::pair{huber, 12}, {berger, 12}, {cerny, 5}, {dvorak, 12},
-                                                  {egger, 6}})
+            for (const auto& [employment, last] :
+                 {std::pair{huber, 12}, {berger, 12}, {cerny, 5}, {dvorak, 12}, {egger, 6}})
                 if (month <= last)
                     selection.push_back(-(employment + 1));
             if (month >= 10)
@@ -183,8 +194,8 @@ TEST_F(ViennaLevyDeclarationTest, EveryMonthOfEachGroupEqualsTheStoredRecords)
             sum.pflichtig += m.pflichtig;
             levy += Levy(m);
         }
-        const std::string sums = "Summen: " + N(sum.alle) + " " + N(sum.frei) + " " + N(sum.pflichtig) + " " +
-                                 Euro(levy) + "\n";
+        const std::string sums =
+            "Summen: " + N(sum.alle) + " " + N(sum.frei) + " " + N(sum.pflichtig) + " " + Euro(levy) + "\n";
         EXPECT_NE(page.find(sums), std::string::npos) << sums << page;
     }
 }
@@ -217,8 +228,9 @@ TEST_F(ViennaLevyDeclarationTest, TheDeclarationFileHoldsOneFormPerGroup)
     } refusals[] = {
         {"FANr = NULL", 0, "da keine FA-Nr in den Firma-Stammdaten eingegeben wurde!"},
         {"DVRNr = NULL", 0, "da keine DVR-Nr in den Firma-Stammdaten eingegeben wurde!"},
-        {"FANr = '81'", IDNO, "Im Rahmen des Exports wird eine etwaige Betriebseinstellung (allfällige "
-                              "Betriebsschließung) gemeldet"},
+        {"FANr = '81'", IDNO,
+         "Im Rahmen des Exports wird eine etwaige Betriebseinstellung (allfällige "
+         "Betriebsschließung) gemeldet"},
     };
     for (const auto& refusal : refusals) {
         Sql("UPDATE Firma SET FANr = '81', DVRNr = '0123456'");
@@ -255,7 +267,8 @@ TEST_F(ViennaLevyDeclarationTest, TheDeclarationFileHoldsOneFormPerGroup)
     const std::string tail = "<EMAIL>office@muster.at</EMAIL><UIDNummer>12345678</UIDNummer></formular>";
     const std::string filiale = "<BETR_STRASSE>Ring 1</BETR_STRASSE><BETR_HAUSNR></BETR_HAUSNR><BETR_PLZ>1010"
                                 "</BETR_PLZ><BETR_ORT>Wien</BETR_ORT><BETR_EINSTELLUNG>N</BETR_EINSTELLUNG>"
-                                "<BETR_EINST_PERIODE></BETR_EINST_PERIODE>" + adviser + "<TELEFON>01 5321</TELEFON>";
+                                "<BETR_EINST_PERIODE></BETR_EINST_PERIODE>" +
+                                adviser + "<TELEFON>01 5321</TELEFON>";
     const auto Head = [](const char* account, int from, int to, const std::string& steuer) {
         return std::string("<formular><ABGABENKTONR>") + account + "</ABGABENKTONR><FASTNR>811234567</FASTNR>" +
                "<JAHR>2026</JAHR><PERVON>" + N(from) + "</PERVON><PERBIS>" + N(to) + "</PERBIS><STEUER>" + steuer +
@@ -268,7 +281,8 @@ TEST_F(ViennaLevyDeclarationTest, TheDeclarationFileHoldsOneFormPerGroup)
         Head("987654321", 1, 6, Steuer({m_lager, m_simmering})) + company +
             "<BETR_STRASSE>Lagerstrasse 5</BETR_STRASSE><BETR_HAUSNR></BETR_HAUSNR><BETR_PLZ>1110</BETR_PLZ>"
             "<BETR_ORT>Wien</BETR_ORT><BETR_EINSTELLUNG>J</BETR_EINSTELLUNG><BETR_EINST_PERIODE>202606"
-            "</BETR_EINST_PERIODE>" + adviser + "<TELEFON>0512 1234</TELEFON>" + tail,
+            "</BETR_EINST_PERIODE>" +
+            adviser + "<TELEFON>0512 1234</TELEFON>" + tail,
         "</erklaerung></abgabe>",
     };
     EXPECT_EQ(lines, expected);
@@ -283,8 +297,7 @@ TEST_F(ViennaLevyDeclarationTest, TheDeclarationFileHoldsOneFormPerGroup)
 TEST_F(ViennaLevyDeclarationTest, TheFieldsOfAGroupCountTheMonthsInWhichTheRecordsWereMade)
 {
     const LONG wien = Vienna("Wien", "123456789");
-    const LONG filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"},
-                                                           {"GemeindeNr", N(wien)}});
+    const LONG filiale = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", N(wien)}});
     const LONG berger = Employee("11", "Berger", filiale, wien, true);
     Sql("UPDATE Firma SET UID = 'ATU12345678', Telefon = '0512 1234'");
     PayMonths({berger}, 1, 1);
@@ -313,8 +326,8 @@ TEST_F(ViennaLevyDeclarationTest, TheFieldsOfAGroupCountTheMonthsInWhichTheRecor
                     {"'2025-11-30'", "NULL", "N", "", "0512 1234"}};
     for (const auto& closing : closings) {
         SCOPED_TRACE(closing.closed);
-        Sql(std::string("UPDATE Betrieb SET BetriebsEinstellung = ") + closing.closed + ", Telefon = " +
-            closing.telefon + " WHERE BetriebNr = " + N(filiale));
+        Sql(std::string("UPDATE Betrieb SET BetriebsEinstellung = ") + closing.closed +
+            ", Telefon = " + closing.telefon + " WHERE BetriebNr = " + N(filiale));
         CDBData rows(kDeclaration, &Db());
         CTypePtr<CSDate>(&rows, 0) = CDateTime(2026, 12, 1);
         ASSERT_TRUE(rows.Open() && rows.MoveFirst());

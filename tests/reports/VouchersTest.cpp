@@ -75,7 +75,8 @@ protected:
     // municipality and the company's contra account.
     void PayEmployer(int first, int last)
     {
-        const std::string k10 = Insert("Kostenstelle", "KostenstelleNr", "(Nr, Bezeichnung) VALUES ('10', 'Verwaltung')");
+        const std::string k10 =
+            Insert("Kostenstelle", "KostenstelleNr", "(Nr, Bezeichnung) VALUES ('10', 'Verwaltung')");
         const std::string k20 = Insert("Kostenstelle", "KostenstelleNr", "(Nr, Bezeichnung) VALUES ('20', 'Lager')");
         const TRecordValues liable = {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}};
         const LONG huber = SeedEmployee("7", liable);
@@ -88,8 +89,8 @@ protected:
         const std::string huberDn = Employee(huber), bergerDn = Employee(bergerEa);
         Sql("UPDATE Dienstnehmer SET BetriebNr = " + filiale + " WHERE DienstnehmerNr = " + bergerDn);
         Sql("UPDATE AutoLohnart SET Betrag = 300001 WHERE DienstnehmerNr = " + huberDn);
-        for (const auto& [dn, k, satz] : {std::tuple{huberDn, k10, "5000"}, std::tuple{huberDn, k20, "5000"},
-                                          std::tuple{bergerDn, k20, "10000"}})
+        for (const auto& [dn, k, satz] :
+             {std::tuple{huberDn, k10, "5000"}, std::tuple{huberDn, k20, "5000"}, std::tuple{bergerDn, k20, "10000"}})
             Sql("INSERT INTO KoStAnteil (DienstnehmerNr, KostenstelleNr, AnteilSatz) VALUES (" + dn + ", " + k + ", " +
                 satz + ")");
 
@@ -101,9 +102,8 @@ protected:
         Sql("UPDATE Betrieb SET DienstnehmerKontoNr = " + m_konto["3500"] + ", LStKontoNr = " + m_konto["3510"] +
             ", AngDGAKontoNr = " + m_konto["6000"] + ", AngMVKontoNr = " + m_konto["6010"] +
             ", CentausgleichKontoNr = " + m_konto["6020"] + ", PCentausgleichKontoNr = " + m_konto["6020"] +
-            ", AngDBKontoNr = " + m_konto["6100"] + ", AngDZKontoNr = " + m_konto["6110"] +
-            ", AngKommStKontoNr = " + m_konto["6120"] + ", DBKontoNr = " + m_konto["3600"] + ", DZKontoNr = " +
-            m_konto["3610"]);
+            ", AngDBKontoNr = " + m_konto["6100"] + ", AngDZKontoNr = " + m_konto["6110"] + ", AngKommStKontoNr = " +
+            m_konto["6120"] + ", DBKontoNr = " + m_konto["3600"] + ", DZKontoNr = " + m_konto["3610"]);
         Sql("UPDATE Gemeinde SET KommStKontoNr = " + m_konto["3620"]);
         Sql("UPDATE Kassa SET SVKontoNr = " + m_konto["3520"]);
         Sql("UPDATE Firma SET MFKontoNr = " + m_konto["3850"]);
@@ -151,7 +151,8 @@ protected:
             "SELECT SUM(L.Betrag) FROM ((AbrLohnart AS L INNER JOIN Lohnart AS LA ON L.LohnartNr = LA.LohnartNr) "
             "INNER JOIN Abrechnung AS A ON L.AbrechnungNr = A.AbrechnungNr) INNER JOIN EinAustritt AS E ON "
             "A.EinAustrittNr = E.EinAustrittNr INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = D.DienstnehmerNr "
-            "WHERE LA.Nr = '9100' AND A.Monat = '" + month + "' AND D.Nr = '" + nr + "'"));
+            "WHERE LA.Nr = '9100' AND A.Monat = '" +
+            month + "' AND D.Nr = '" + nr + "'"));
         EXPECT_GT(gehalt, 0);
         EXPECT_GT(kommSt, 0);
         return {
@@ -203,13 +204,20 @@ protected:
     }
 
     static constexpr std::pair<const char*, const char*> kAccounts[] = {
-        {"5000", "Gehälter"},          {"3500", "Verbindlichkeiten Mitarbeiter"},
-        {"3510", "Lohnsteuer"},        {"3520", "Sozialversicherung"},
-        {"6000", "Dienstgeberanteile"}, {"6010", "Mitarbeitervorsorge"},
-        {"6020", "Centausgleich"},     {"6100", "Dienstgeberbeitrag"},
-        {"6110", "Zuschlag DZ"},        {"6120", "Kommunalsteuer"},
-        {"3600", "Verbindlichkeit DB"}, {"3610", "Verbindlichkeit DZ"},
-        {"3620", "Verbindlichkeit KommSt"}, {"3850", "Gegenkonto"},
+        {"5000", "Gehälter"},
+        {"3500", "Verbindlichkeiten Mitarbeiter"},
+        {"3510", "Lohnsteuer"},
+        {"3520", "Sozialversicherung"},
+        {"6000", "Dienstgeberanteile"},
+        {"6010", "Mitarbeitervorsorge"},
+        {"6020", "Centausgleich"},
+        {"6100", "Dienstgeberbeitrag"},
+        {"6110", "Zuschlag DZ"},
+        {"6120", "Kommunalsteuer"},
+        {"3600", "Verbindlichkeit DB"},
+        {"3610", "Verbindlichkeit DZ"},
+        {"3620", "Verbindlichkeit KommSt"},
+        {"3850", "Gegenkonto"},
     };
     std::map<std::string, std::string> m_konto;
 };
@@ -251,19 +259,19 @@ TEST_F(VouchersTest, TheCostCentreVouchersSplitTheRecordsByTheirSharesToTheCent)
     const std::string company =
         Print("&Monatsauswertungen", "Kostenstellenbeleg (Firma)", "print-cost-centre-voucher-company");
     EXPECT_NE(company.find("Kostenstellenbeleg (Firma) für März 2026"), std::string::npos) << company;
-    for (const std::string& line : {std::string("5000 Gehälter 10 Verwaltung 1.500,01"),
-                                    "5000 Gehälter 20 Lager " + Euro(150000 + berger),
-                                    "3500 Verbindlichkeiten Mitarbeiter " +
-                                        Euro(Stored("NZ(A.Netto, 0) + NZ(A.Centausgleich, 0)", "2026-03-01"))})
+    for (const std::string& line :
+         {std::string("5000 Gehälter 10 Verwaltung 1.500,01"), "5000 Gehälter 20 Lager " + Euro(150000 + berger),
+          "3500 Verbindlichkeiten Mitarbeiter " +
+              Euro(Stored("NZ(A.Netto, 0) + NZ(A.Centausgleich, 0)", "2026-03-01"))})
         EXPECT_NE(company.find(line), std::string::npos) << line << "\n" << company;
     ExpectBalanced(company, 1);
 
     AnswerSelectionWithAll(2);
     const std::string text = Print("&Monatsauswertungen", "Kostenstellenbeleg...", "print-cost-centre-voucher");
     EXPECT_NE(text.find("Kostenstellenbeleg für März 2026"), std::string::npos) << text;
-    for (const std::string& line : {std::string("5000 Gehälter 10 Verwaltung 1.500,01"),
-                                    std::string("5000 Gehälter 20 Lager 1.500,00"),
-                                    "5000 Gehälter 20 Lager " + Euro(berger)})
+    for (const std::string& line :
+         {std::string("5000 Gehälter 10 Verwaltung 1.500,01"), std::string("5000 Gehälter 20 Lager 1.500,00"),
+          "5000 Gehälter 20 Lager " + Euro(berger)})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     ExpectBalanced(text, 2);
     EXPECT_NE(text.find("Die ausgewiesenen Beträge enthalten keinen Centausgleich der Beitragsnachweisung."),
@@ -329,10 +337,12 @@ TEST_F(VouchersTest, TheVouchersSumTheLinesPerAccountAndKeepLinesWithoutAccountB
     const std::string verb = Key("FIBUKonto", "FIBUKontoNr", "(Nr, Bezeichnung) VALUES ('3500', 'Verbindlichkeiten')");
     const std::string durch = Key("FIBUKonto", "FIBUKontoNr", "(Nr, Bezeichnung) VALUES ('2000', 'Durchlauf')");
     const std::string gegen = Key("FIBUKonto", "FIBUKontoNr", "(Nr, Bezeichnung) VALUES ('3850', 'Gegenkonto')");
-    const std::string werkstatt = Key("Betrieb", "BetriebNr",
-                                      "(Bezeichnung, Strasse, PLZ, Ort, GemeindeNr) SELECT 'Werkstatt', 'Weg 1', '6020', "
-                                      "'Innsbruck', MIN(GemeindeNr) FROM Gemeinde");
-    const std::string filiale = Key("Betrieb", "BetriebNr", "(Bezeichnung, GemeindeNr) SELECT 'Filiale', MIN(GemeindeNr) FROM Gemeinde");
+    const std::string werkstatt =
+        Key("Betrieb", "BetriebNr",
+            "(Bezeichnung, Strasse, PLZ, Ort, GemeindeNr) SELECT 'Werkstatt', 'Weg 1', '6020', "
+            "'Innsbruck', MIN(GemeindeNr) FROM Gemeinde");
+    const std::string filiale =
+        Key("Betrieb", "BetriebNr", "(Bezeichnung, GemeindeNr) SELECT 'Filiale', MIN(GemeindeNr) FROM Gemeinde");
     const std::string k10 = Key("Kostenstelle", "KostenstelleNr", "(Nr, Bezeichnung) VALUES ('10', 'Verwaltung')");
     const std::string k20 = Key("Kostenstelle", "KostenstelleNr", "(Nr, Bezeichnung) VALUES ('20', 'Lager')");
     Sql("UPDATE Firma SET MFKontoNr = " + gegen);
@@ -353,8 +363,9 @@ TEST_F(VouchersTest, TheVouchersSumTheLinesPerAccountAndKeepLinesWithoutAccountB
                   "|Werkstatt|4000|Gehälter|1.000,00|; " + filiale + "|Filiale|3500|Verbindlichkeiten||500,00; " +
                   filiale + "|Filiale|4000|Gehälter|500,00|; ");
     EXPECT_EQ(DataRows(Db(), 65509, {"ListeNr", "Nr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}),
-              "1||" + none + "|12,00||3850; 1||" + none + "||12,00|3850; 1|2000|Durchlauf|3,00||3850; "
-              "1|3500|Verbindlichkeiten||1.503,00|3850; 1|4000|Gehälter|1.500,00||3850; ");
+              "1||" + none + "|12,00||3850; 1||" + none +
+                  "||12,00|3850; 1|2000|Durchlauf|3,00||3850; "
+                  "1|3500|Verbindlichkeiten||1.503,00|3850; 1|4000|Gehälter|1.500,00||3850; ");
 
     const std::pair<std::string, std::string> shares[] = {
         {werkstatt, gehalt + ", " + k10 + ", 5001"}, {werkstatt, gehalt + ", " + k20 + ", 5000"},
@@ -367,23 +378,26 @@ TEST_F(VouchersTest, TheVouchersSumTheLinesPerAccountAndKeepLinesWithoutAccountB
         Sql("INSERT INTO KostenstellenbelegTmp (BetriebNr, KontoNr, KostenstelleNr, Soll) VALUES (" + betrieb + ", " +
             line + ")");
     const std::string w = werkstatt + "|Werkstatt|";
-    EXPECT_EQ(DataRows(Db(), 65491, {"ListeNr", "BetriebBezeichnung", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung",
-                                   "Soll", "Haben"}),
+    EXPECT_EQ(DataRows(Db(), 65491,
+                       {"ListeNr", "BetriebBezeichnung", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll",
+                        "Haben"}),
               w + "3500||Verbindlichkeiten|||108,01; " + w + "4000||Gehälter||7,00|; " + w + "|10|" + none +
                   "|Verwaltung|0,40|; " + w + "|10|" + none + "|Verwaltung||0,40; " + w +
                   "4000|10|Gehälter|Verwaltung|51,01|; " + w + "4000|20|Gehälter|Lager|50,00|; ");
-    EXPECT_EQ(DataRows(Db(), 65490, {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben",
-                                   "MFKontoNr"}),
+    EXPECT_EQ(DataRows(Db(), 65490,
+                       {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "KoStBezeichnung", "Soll", "Haben", "MFKontoNr"}),
               "1|3500||Verbindlichkeiten|||108,01|3850; 1|4000||Gehälter||7,00||3850; 1||10|" + none +
-                  "|Verwaltung|0,40||3850; 1||10|" + none + "|Verwaltung||0,40|3850; "
+                  "|Verwaltung|0,40||3850; 1||10|" + none +
+                  "|Verwaltung||0,40|3850; "
                   "1|4000|10|Gehälter|Verwaltung|51,01||3850; 1|3500|20|Verbindlichkeiten|Lager||1,00|3850; "
                   "1|4000|20|Gehälter|Lager|50,00||3850; ");
     // The Orlando data: the same rows by account, its number as the group key
     // (the empty leading columns of a row without account add no "|").
     EXPECT_EQ(DataRows(Db(), 65226, {"ListeNr", "Nr", "KoStNr", "Bezeichnung", "Soll", "Haben", "MFKontoNr"}),
-              "10|" + none + "|0,40||3850; 10|" + none + "||0,40|3850; 3500|3500||Verbindlichkeiten||108,01|3850; "
-              "3500|3500|20|Verbindlichkeiten||1,00|3850; 4000|4000||Gehälter|7,00||3850; "
-              "4000|4000|10|Gehälter|51,01||3850; 4000|4000|20|Gehälter|50,00||3850; ");
+              "10|" + none + "|0,40||3850; 10|" + none +
+                  "||0,40|3850; 3500|3500||Verbindlichkeiten||108,01|3850; "
+                  "3500|3500|20|Verbindlichkeiten||1,00|3850; 4000|4000||Gehälter|7,00||3850; "
+                  "4000|4000|10|Gehälter|51,01||3850; 4000|4000|20|Gehälter|50,00||3850; ");
 }
 
 // The fields of the vouchers for the bookkeeping files: a debit row of
@@ -418,20 +432,47 @@ TEST_F(VouchersTest, TheVoucherFieldsWriteAnAccountsRowInEveryFormat)
         const char* field;
         const char* expected;
     } cases[] = {
-        {0, "SollKonto", "4000"},          {0, "HabenKonto", "3850"},          {0, "BetragMF2", "1234,56"},
-        {0, "KontoRSFiBu", "400000000"},  {0, "GegenKontoRSFiBu", "385000000"}, {0, "SollHaben", "S"},
-        {0, "Vorzeichen", "+"},           {0, "BetragRSFiBu", "000001234,56"}, {0, "KontoQDFibu", "4000"},
-        {0, "GegenKontoQDFibu", "3850"},  {0, "BetragQDFibu", "123456"},      {0, "BetragSelectLine", "1.234,56"},
-        {0, "HabenKontoDVO", "400000"},   {0, "SollKontoDVO", "385000"},      {0, "VorzeichenDVO", "-"},
-        {0, "BelegNr", "PV03"},           {0, "BelegMonat", "03"},            {0, "UVAPeriode", "03"},
-        {0, "BelegText", "Gehälter 03/2026"}, {0, "BelegNrSelectLine", "LB03"}, {0, "BelegDatumSelectLine", "20260301"},
-        {0, "Belegart", "PV"},            {0, "KoreZeilenInfo", "N"},         {0, "KoStText", "<none>"},
-        {0, "SollKoSt", ""},              {0, "Bilanzstichtag", "01.01.2026"}, {0, "BetragSummePerKonto", "1.244,56"},
-        {0, "Soll", "-"},                 {0, "Unbekannt", "-"},
-        {2, "SollKonto", "3850"},         {2, "HabenKonto", "3500"},          {2, "SollHaben", "H"},
-        {2, "VorzeichenDVO", "+"},        {2, "KontoRSFiBu", "350000000"},    {2, "BetragSummePerKonto", "1.244,56"},
-        {3, "SollKonto", ""},             {3, "HabenKonto", ""},              {3, "KontoQDFibu", ""},
-        {3, "GegenKontoRSFiBu", "000000000"}, {3, "SollKontoDVO", "000000"},  {3, "BetragSummePerKonto", "5,00"},
+        {0, "SollKonto", "4000"},
+        {0, "HabenKonto", "3850"},
+        {0, "BetragMF2", "1234,56"},
+        {0, "KontoRSFiBu", "400000000"},
+        {0, "GegenKontoRSFiBu", "385000000"},
+        {0, "SollHaben", "S"},
+        {0, "Vorzeichen", "+"},
+        {0, "BetragRSFiBu", "000001234,56"},
+        {0, "KontoQDFibu", "4000"},
+        {0, "GegenKontoQDFibu", "3850"},
+        {0, "BetragQDFibu", "123456"},
+        {0, "BetragSelectLine", "1.234,56"},
+        {0, "HabenKontoDVO", "400000"},
+        {0, "SollKontoDVO", "385000"},
+        {0, "VorzeichenDVO", "-"},
+        {0, "BelegNr", "PV03"},
+        {0, "BelegMonat", "03"},
+        {0, "UVAPeriode", "03"},
+        {0, "BelegText", "Gehälter 03/2026"},
+        {0, "BelegNrSelectLine", "LB03"},
+        {0, "BelegDatumSelectLine", "20260301"},
+        {0, "Belegart", "PV"},
+        {0, "KoreZeilenInfo", "N"},
+        {0, "KoStText", "<none>"},
+        {0, "SollKoSt", ""},
+        {0, "Bilanzstichtag", "01.01.2026"},
+        {0, "BetragSummePerKonto", "1.244,56"},
+        {0, "Soll", "-"},
+        {0, "Unbekannt", "-"},
+        {2, "SollKonto", "3850"},
+        {2, "HabenKonto", "3500"},
+        {2, "SollHaben", "H"},
+        {2, "VorzeichenDVO", "+"},
+        {2, "KontoRSFiBu", "350000000"},
+        {2, "BetragSummePerKonto", "1.244,56"},
+        {3, "SollKonto", ""},
+        {3, "HabenKonto", ""},
+        {3, "KontoQDFibu", ""},
+        {3, "GegenKontoRSFiBu", "000000000"},
+        {3, "SollKontoDVO", "000000"},
+        {3, "BetragSummePerKonto", "5,00"},
     };
     int at = 0;
     for (const auto& c : cases) {
@@ -618,29 +659,33 @@ TEST_F(FibuExportTest, TheVoucherFilesBookTheStoredAmountsInEveryFormat)
         bool crOnly;
         std::function<std::string(size_t)> line;  // the exact line of account 6000, by its record number
     } formats[] = {
-        {1, true, [&](size_t) {
+        {1, true,
+         [&](size_t) {
              return Pad("16.04.2026", 10) + "\t" + Pad("PV03", 9) + "\t" + Pad(text, 60) + "\t6000  \t3850  \t" +
                     Pad(Units(dga, ','), 12) + "\t" + Pad("03", 10);
          }},
-        {2, false, [&](size_t n) {
+        {2, false,
+         [&](size_t n) {
              char number[8];
              std::snprintf(number, sizeof number, "%04zu", n);
              return std::string("E1SPN") + number + "16042026" + Pad("PV", 5) + Pad("PV03", 15) + Pad(text, 40) +
                     "00S600000000S385000000EUR  S+" + rs + "000000000,00000000000,00" + rs +
-                    "000100,0000N00000,000000000" + std::string(24, '0') + std::string(27, '0') +
-                    std::string(15, ' ') + "000" + std::string(14, ' ') + "N" + std::string(433, ' ');
+                    "000100,0000N00000,000000000" + std::string(24, '0') + std::string(27, '0') + std::string(15, ' ') +
+                    "000" + std::string(14, ' ') + "N" + std::string(433, ' ');
          }},
-        {3, false, [&](size_t) {
+        {3, false,
+         [&](size_t) {
              return Pad("16.04.2026", 10) + "\t" + Pad("PV03", 9) + "\t" + Pad(text, 60) + "\t6000  \t3850  \tS\t" +
                     Pad(std::to_string(dga), 12) + "\t" + Pad("03", 10);
          }},
-        {4, false, [&](size_t) {
-             return "20260301;LB03;20260416;6000;3850;" + text + ";" + Units(dga, '.') + ";;;;;;;;;;;";
-         }},
-        {5, false, [&](size_t) {
+        {4, false,
+         [&](size_t) { return "20260301;LB03;20260416;6000;3850;" + text + ";" + Units(dga, '.') + ";;;;;;;;;;;"; }},
+        {5, false,
+         [&](size_t) {
              return "110,385000,600000,16042026,,,-" + Units(dga, '.') + ",,,,,,,," + text + ",,,,,,,,,,,,,";
          }},
-        {6, false, [&](size_t) {
+        {6, false,
+         [&](size_t) {
              std::vector<std::string> f(58);
              f[0] = "J";
              f[2] = "16.04.2026";

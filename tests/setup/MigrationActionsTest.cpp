@@ -63,13 +63,21 @@ TEST_F(MigrationActionsTest, TheBackupFileSettingsBecomeTheNewOnes)
     };
     const Case cases[] = {
         {"no old settings", {}, "(fehlt)", "N", "(fehlt)"},
-        {"floppy drive", {{"QueryBakFile", RegValue::String("N")}, {"BakFile", RegValue::String("a:\\sicherung")}},
-         "(fehlt)", "N", "(fehlt)"},
-        {"lower-case n", {{"QueryBakFile", RegValue::String("n")}, {"BakFile", RegValue::String("D:\\daten")}},
-         "(fehlt)", "N", "(fehlt)"},
+        {"floppy drive",
+         {{"QueryBakFile", RegValue::String("N")}, {"BakFile", RegValue::String("a:\\sicherung")}},
+         "(fehlt)",
+         "N",
+         "(fehlt)"},
+        {"lower-case n",
+         {{"QueryBakFile", RegValue::String("n")}, {"BakFile", RegValue::String("D:\\daten")}},
+         "(fehlt)",
+         "N",
+         "(fehlt)"},
         {"a configured file",
          {{"BakFile", RegValue::String("D:\\Sicherung\\daten")}, {"querybakfile", RegValue::String("N")}},
-         "D:\\Sicherung\\daten", "J", "(fehlt)"},
+         "D:\\Sicherung\\daten",
+         "J",
+         "(fehlt)"},
         {"BakFile not a text", {{"BakFile", RegValue::Dword(7)}}, "(fehlt)", "N", RegValue::Dword(7).data},
     };
     for (const Case& c : cases) {
@@ -85,7 +93,8 @@ TEST_F(MigrationActionsTest, TheBackupFileSettingsBecomeTheNewOnes)
         EXPECT_EQ(NewValue("BakFile"), c.bakFileCopy);
         EXPECT_EQ(NewValue("QueryBakFile"), "(fehlt)");
         for (const char* section : {"PrinterSettings", "Recent File List", "Settings", "UISettings", "User"})
-            EXPECT_TRUE(CRegistry::KeyExists(HKEY_CURRENT_USER, std::string("Software\\Brindelwerk\\zirbo\\") + section));
+            EXPECT_TRUE(CRegistry::KeyExists(HKEY_CURRENT_USER,
+                                             std::string("Software\\Brindelwerk\\zirbo\\") + section));
     }
 }
 
@@ -113,11 +122,14 @@ TEST_F(MigrationActionsTest, TheSettingsSectionsAreCopiedWholeAndLogged)
     ASSERT_TRUE(CRegistry::GetValue(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\UISettings", "Fenster", value));
     EXPECT_EQ(value, (RegValue{REG_BINARY, binary}));
     std::string text;
-    ASSERT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\Recent File List", longName, text));
+    ASSERT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\Recent File List", longName,
+                                     text));
     EXPECT_EQ(text, longData);
-    ASSERT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\Recent File List", "File1", text));
+    ASSERT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\Recent File List", "File1",
+                                     text));
     EXPECT_EQ(text, "alt.qdl");
-    ASSERT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\Recent File List", "File2", text));
+    ASSERT_TRUE(CRegistry::GetString(HKEY_CURRENT_USER, "Software\\Brindelwerk\\zirbo\\Recent File List", "File2",
+                                     text));
     EXPECT_EQ(text, "bleibt.zirbo");
 
     // The log of the section "UISettings", with the steps' codes in its
@@ -143,7 +155,8 @@ TEST_F(MigrationActionsTest, TheSettingsSectionsAreCopiedWholeAndLogged)
     EXPECT_EQ(session.lines.back(), line("LegacyUnInstall - CopyRegUserData", "Before End"));
     // An old section that is not there: its open fails, nothing is listed.
     EXPECT_NE(std::find(session.lines.begin(), session.lines.end(),
-                        line("RegKeyCopyValues", "Schlüssel 'Software\\Brindelwerk\\qd-lohn\\User', RegOpenKeyEx -> 2")),
+                        line("RegKeyCopyValues",
+                             "Schlüssel 'Software\\Brindelwerk\\qd-lohn\\User', RegOpenKeyEx -> 2")),
               session.lines.end());
 }
 
@@ -174,15 +187,16 @@ TEST_F(MigrationActionsTest, TheSampleDatabaseIsFoundAndMovedOnlyFromItsOldName)
         EXPECT_EQ(FindDemo(&session), 0u);
         EXPECT_EQ(session.properties["DEMOFOUND"], c.found);
         ASSERT_EQ(session.lines.size(), 6u);
-        EXPECT_EQ(session.lines[0], "Aktion: FindDemo, Beschreibung: \"" + DataFolder() + "/qd-demo.qdl -> 0\", "
-                                    "Error Code: -");
+        EXPECT_EQ(session.lines[0], "Aktion: FindDemo, Beschreibung: \"" + DataFolder() +
+                                        "/qd-demo.qdl -> 0\", "
+                                        "Error Code: -");
         EXPECT_NE(session.lines[5].find("\"" + OldFolder() + "/qd-demo.zirbo -> "), std::string::npos)
             << session.lines[5];
 
         EXPECT_EQ(CopyDemoDB(&session), 0u);
         EXPECT_TRUE(fs::is_directory(DataFolder()));
-        EXPECT_EQ(fs::exists(OldFolder() + "/qd-demo.qdl"), !c.moved && c.files.size() > 0 &&
-                                                                c.files[0] == "qd-lohn/qd-demo.qdl");
+        EXPECT_EQ(fs::exists(OldFolder() + "/qd-demo.qdl"),
+                  !c.moved && c.files.size() > 0 && c.files[0] == "qd-lohn/qd-demo.qdl");
         if (c.moved) {
             EXPECT_EQ(Read(DataFolder() + "/zirbo-demo.zirbo"), "qd-lohn/qd-demo.qdl");
         }

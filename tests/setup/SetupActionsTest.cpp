@@ -60,11 +60,25 @@ TEST_F(SetupActionsTest, TheRegisteredInstallationDecidesTheChecks)
     const Case cases[] = {
         {"nothing registered", [] {}, "101", kNotInstalled},
         {"an empty RootDir", [] { Register(""); }, "101", kNotInstalled},
-        {"a relative RootDir", [this] { Install(); Register("opt/zirbo"); }, "101", kNotInstalled},
+        {"a relative RootDir",
+         [this] {
+             Install();
+             Register("opt/zirbo");
+         },
+         "101", kNotInstalled},
         {"a whole installation", [this] { Install(); }, "110", question},
-        {"with a trailing /", [this] { Install(); Register(Path("opt/zirbo") + "/"); }, "110", question},
-        {"without the manual", [this] { Install(); fs::remove(Path("opt/zirbo/zirbo Handbuch.zip")); }, "100",
-         question},
+        {"with a trailing /",
+         [this] {
+             Install();
+             Register(Path("opt/zirbo") + "/");
+         },
+         "110", question},
+        {"without the manual",
+         [this] {
+             Install();
+             fs::remove(Path("opt/zirbo/zirbo Handbuch.zip"));
+         },
+         "100", question},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,14 +227,26 @@ TEST_F(SetupActionsTest, TheDriverRefusesWhatItCannotDoWithAMessage)
         std::string message;
     };
     const Case cases[] = {
-        {"a log on a full disk", {"--log", "/dev/full", "CopyRegUserData"}, false, 2u,
+        {"a log on a full disk",
+         {"--log", "/dev/full", "CopyRegUserData"},
+         false,
+         2u,
          "zirboSetup: Das Protokoll '/dev/full' konnte nicht geschrieben werden.\n"},
         {"a writable log", {"--log", Path("setup.log"), "CopyRegUserData"}, false, 0u, ""},
-        {"an output on a full disk", {"FindDemo"}, true, 2u,
+        {"an output on a full disk",
+         {"FindDemo"},
+         true,
+         2u,
          "zirboSetup: Die Ausgabe konnte nicht geschrieben werden.\n"},
-        {"an argument after the source folder", {"CopyAppl", Path("neu"), "zuviel"}, false, 2u,
+        {"an argument after the source folder",
+         {"CopyAppl", Path("neu"), "zuviel"},
+         false,
+         2u,
          "zirboSetup: Die Aktion 'CopyAppl' nimmt das Argument 'zuviel' nicht an.\n"},
-        {"an argument an installer action does not take", {"CopyRegUserData", Path("neu")}, false, 2u,
+        {"an argument an installer action does not take",
+         {"CopyRegUserData", Path("neu")},
+         false,
+         2u,
          "zirboSetup: Die Aktion 'CopyRegUserData' nimmt das Argument '" + Path("neu") + "' nicht an.\n"},
     };
     for (const Case& c : cases) {

@@ -149,29 +149,52 @@ inline void BenchSeedEmployer(const std::string& path, int months, bool mbgmLine
         CBenchProgram program(path);
         CDBDatabase& db = program.Db();
         const auto N = [](long long n) { return std::to_string(n); };
-        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "6"},
-                                                              {"GemeindeKennziffer", "70101"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)},
-                                                            {"StrasseArbeitsstaette", "Werkstattweg"}});
-        const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}, {"KassaNrExp", "19"}});
-        const LONG konto = InsertRecord(db, DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
-                                                               {"KassaNr", N(kassa)}});
-        const LONG gehalt = InsertRecord(db, DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"},
-                                                           {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                                           {"KommSt", "J"}, {"J6", "J"}, {"SZAliquot", "1"}});
-        const LONG dn = InsertRecord(
-            db, DBID_DIENSTNEHMER,
-            {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"Geburtsdatum", "15.05.1985"},
-             {"SVNr", "1234150585"}, {"BetriebNr", N(betrieb)}, {"GemeindeArbeitsstaetteNr", N(gemeinde)},
-             {"KassaDGKontoNr", N(konto)}, {"Beschaeftigungsgruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)},
-             {"SVGruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)}, {"Angestellter", "1"}, {"AutoAbrechnung", "J"},
-             {"LStTyp", "0"}, {"Pendlerpauschale", "1"}, {"PendlerpauschaleAnteil", "2"}, {"PendlerEuroKm", "25"}});
+        const LONG gemeinde =
+            InsertRecord(db, DBID_GEMEINDE,
+                         {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "6"}, {"GemeindeKennziffer", "70101"}});
+        const LONG betrieb = InsertRecord(db, DBID_BETRIEB,
+                                          {{"Bezeichnung", "Werkstatt"},
+                                           {"GemeindeNr", N(gemeinde)},
+                                           {"StrasseArbeitsstaette", "Werkstattweg"}});
+        const LONG kassa =
+            InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}, {"KassaNrExp", "19"}});
+        const LONG konto = InsertRecord(db, DBID_KASSADGKONTO,
+                                        {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", N(kassa)}});
+        const LONG gehalt = InsertRecord(db, DBID_LOHNART,
+                                         {{"Nr", "9100"},
+                                          {"Bezeichnung", "Gehalt"},
+                                          {"SV", "1"},
+                                          {"LSt", "1"},
+                                          {"Brutto", "J"},
+                                          {"DB", "J"},
+                                          {"DZ", "J"},
+                                          {"KommSt", "J"},
+                                          {"J6", "J"},
+                                          {"SZAliquot", "1"}});
+        const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER,
+                                     {{"Nr", "1"},
+                                      {"Nachname", "Huber"},
+                                      {"Vorname", "Anna"},
+                                      {"Geburtsdatum", "15.05.1985"},
+                                      {"SVNr", "1234150585"},
+                                      {"BetriebNr", N(betrieb)},
+                                      {"GemeindeArbeitsstaetteNr", N(gemeinde)},
+                                      {"KassaDGKontoNr", N(konto)},
+                                      {"Beschaeftigungsgruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)},
+                                      {"SVGruppe", N(LohnCalcTest::GRUPPE_ANGESTELLTER)},
+                                      {"Angestellter", "1"},
+                                      {"AutoAbrechnung", "J"},
+                                      {"LStTyp", "0"},
+                                      {"Pendlerpauschale", "1"},
+                                      {"PendlerpauschaleAnteil", "2"},
+                                      {"PendlerEuroKm", "25"}});
         TRecordValues salary = {{"DienstnehmerNr", N(dn)}, {"LohnartNr", N(gehalt)}, {"Betrag", "3000,00"}};
-        for (const char* month : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August",
-                                  "September", "Oktober", "November", "Dezember"})
+        for (const char* month : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
+                                  "Oktober", "November", "Dezember"})
             salary.push_back({month, "J"});
         InsertRecord(db, DBID_AUTOLOHNART, salary);
-        const LONG employment = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.03.2015"}});
+        const LONG employment =
+            InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.03.2015"}});
         if (!db.ExecuteSQL("UPDATE Firma SET DVRNr = '0123456', FANr = '81', FASteuerNr = '1234567', PLZ = '6020', "
                            "Ort = 'Innsbruck', Strasse = 'Lindenweg 5', Telefon = '0512 123456', "
                            "Mail = 'lohn@example.at'"))
@@ -189,8 +212,7 @@ inline void BenchSeedEmployer(const std::string& path, int months, bool mbgmLine
     const std::string count = "WITH RECURSIVE c(n) AS (SELECT 2 UNION ALL SELECT n + 1 FROM c WHERE n < " +
                               std::to_string(BenchEmployees()) + ") ";
     db.Exec("INSERT INTO Dienstnehmer (" + BenchColumns(db, "Dienstnehmer", "DienstnehmerNr") + ") " + count +
-            "SELECT " +
-            BenchColumns(db, "Dienstnehmer", "DienstnehmerNr", "Nr", "c.n", "T.") +
+            "SELECT " + BenchColumns(db, "Dienstnehmer", "DienstnehmerNr", "Nr", "c.n", "T.") +
             " FROM Dienstnehmer AS T, c WHERE T.DienstnehmerNr = 1");
     db.Exec("UPDATE Dienstnehmer SET Nachname = 'Müller-' || Nr WHERE DienstnehmerNr > 1");
     db.Exec("INSERT INTO EinAustritt (" + BenchColumns(db, "EinAustritt", "EinAustrittNr") + ") SELECT " +
@@ -203,8 +225,9 @@ inline void BenchSeedEmployer(const std::string& path, int months, bool mbgmLine
             BenchColumns(db, "Abrechnung", "AbrechnungNr", "EinAustrittNr", "E.EinAustrittNr", "T.") +
             " FROM Abrechnung AS T, EinAustritt AS E WHERE T.EinAustrittNr = 1 AND E.EinAustrittNr > 1 "
             "ORDER BY E.EinAustrittNr, T.Monat");
-    db.Exec("INSERT INTO AbrechnungEx (AbrechnungNr, " + BenchColumns(db, "AbrechnungEx", "AbrechnungNr") + ") SELECT " +
-            "A.AbrechnungNr, " + BenchColumns(db, "AbrechnungEx", "AbrechnungNr", "", "", "AbrechnungEx.") +
+    db.Exec("INSERT INTO AbrechnungEx (AbrechnungNr, " + BenchColumns(db, "AbrechnungEx", "AbrechnungNr") +
+            ") SELECT " + "A.AbrechnungNr, " +
+            BenchColumns(db, "AbrechnungEx", "AbrechnungNr", "", "", "AbrechnungEx.") +
             " FROM Abrechnung AS A INNER JOIN Abrechnung AS T ON T.EinAustrittNr = 1 AND T.Monat = A.Monat "
             "INNER JOIN AbrechnungEx ON AbrechnungEx.AbrechnungNr = T.AbrechnungNr WHERE A.EinAustrittNr > 1");
     if (mbgmLines)

@@ -132,7 +132,8 @@ inline void BenchCompareSvFiles(benchmark::State& state, int turns, const std::f
         std::ofstream(folder.parent_path() / (name + "-program.txt"), std::ios::binary) << programFile;
         std::ofstream(folder.parent_path() / (name + "-bare.txt"), std::ios::binary) << bareFile;
         state.SkipWithError(("the files differ (kept as " + name + "-program.txt and " + name +
-                             "-bare.txt in the temporary folder)").c_str());
+                             "-bare.txt in the temporary folder)")
+                                .c_str());
         return;
     }
     if (programStored != bareStored) {

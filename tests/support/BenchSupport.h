@@ -273,8 +273,8 @@ inline void BenchTableRow(const std::string& measure, const std::string& program
 }
 
 // A comparison of one pair (or a figure without a bare side: ratio 0).
-inline void BenchTableRow(const std::string& measure, const std::string& program, const std::string& bare,
-                          double ratio, const std::string& goal)
+inline void BenchTableRow(const std::string& measure, const std::string& program, const std::string& bare, double ratio,
+                          const std::string& goal)
 {
     BenchTableRow(measure, program, bare, ratio, ratio, goal);
 }

@@ -115,8 +115,8 @@ inline std::string FallDatei()
 inline LONG PendlerStufe(const std::string& band)
 {
     static const std::map<std::string, LONG> stufen = {
-        {"2040kmklein", 1}, {"4060kmklein", 2}, {"ab60kmklein", 3},
-        {"220kmgross", 4},  {"2040kmgross", 5}, {"4060kmgross", 6}, {"ab60kmgross", 7},
+        {"2040kmklein", 1}, {"4060kmklein", 2}, {"ab60kmklein", 3}, {"220kmgross", 4},
+        {"2040kmgross", 5}, {"4060kmgross", 6}, {"ab60kmgross", 7},
     };
     auto it = stufen.find(band);
     return it == stufen.end() ? 0 : it->second;

@@ -55,7 +55,10 @@ public:
     // ---- scripts ----
     void AnswerNextMessageBox(int button) { m_host.AnswerMessageBox(button); }
     void AnswerNextTaskDialog(TaskDialogResult answer) { m_host.AnswerTaskDialog(answer); }
-    void OnDialog(UINT templateId, std::function<void(CDialog&)> action) { m_host.OnDialog(templateId, std::move(action)); }
+    void OnDialog(UINT templateId, std::function<void(CDialog&)> action)
+    {
+        m_host.OnDialog(templateId, std::move(action));
+    }
     void SetKeyDown(int vk, bool down) { m_host.SetKeyDown(vk, down); }
 
     // ---- what was shown ----

@@ -18,7 +18,7 @@ void InstallBuiltInRegistry()
     CTableRegistry::Install(pTables, nCount);
 }
 
-} // namespace
+}  // namespace
 
 void BuildFullSchemaDatabase(const std::string& path)
 {

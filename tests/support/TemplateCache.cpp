@@ -158,7 +158,7 @@ bool IsIntact(const fs::path& path)
     return !digest.empty() && digest == ReadText(path.string() + ".sha256");
 }
 
-} // namespace
+}  // namespace
 
 std::string SharedTemplateIn(const fs::path& folder, const std::string& owner, const std::string& key,
                              const std::string& fileName, const TemplateBuilder& build)

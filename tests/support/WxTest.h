@@ -34,8 +34,7 @@ inline bool StartToolkitForTests()
         // machine may have no session bus to store them.
         ::setenv("GSETTINGS_BACKEND", "memory", 0);
         // A failed check of the toolkit would be the program's fault.
-        SetToolkitAssertionLog(
-            [](const std::string& text) { ADD_FAILURE() << "assertion of the toolkit: " << text; });
+        SetToolkitAssertionLog([](const std::string& text) { ADD_FAILURE() << "assertion of the toolkit: " << text; });
         return std::getenv("DISPLAY") && WxInitialize(argc, argv);
     }();
     return ready;

@@ -39,7 +39,7 @@ protected:
         fs::create_directories(logDir);
         pattern = logDir + "/zirbo_%s.log";
         std::time_t now = std::time(nullptr);
-        std::tm tm {};
+        std::tm tm{};
         ::localtime_r(&now, &tm);
         char name[64];
         std::strftime(name, sizeof name, "zirbo_%Y%m%d.log", &tm);
@@ -71,7 +71,7 @@ protected:
         std::string path = logDir + "/" + name;
         std::ofstream(path) << "alt";
         std::time_t when = std::time(nullptr) - days * 86400L;
-        utimbuf times {when, when};
+        utimbuf times{when, when};
         ::utime(path.c_str(), &times);
         return path;
     }
@@ -91,7 +91,7 @@ TEST_F(AppLogTest, LinesCarryTimeAndLevelWord)
     // just after it was written.
     auto minute = [] {
         const std::time_t now = std::time(nullptr);
-        std::tm tm {};
+        std::tm tm{};
         ::localtime_r(&now, &tm);
         char text[32];
         std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &tm);
@@ -108,7 +108,7 @@ TEST_F(AppLogTest, LinesCarryTimeAndLevelWord)
     log.WarningOrInfo(FALSE, "info");
     log.ErrorOrInfo(TRUE, "fehler");
     std::string received;
-    va_list none {};
+    va_list none{};
     log.WriteV(&received, CAppLog::LevelInfo, "nur %%", none);
     EXPECT_EQ("nur %", received);
     log.Shutdown();
@@ -116,7 +116,7 @@ TEST_F(AppLogTest, LinesCarryTimeAndLevelWord)
     std::vector<std::string> lines = Lines(todayFile);
     ASSERT_EQ(9u, lines.size());
     const char* words[] = {"Success: CTest::A: 1", "Info: CTest::B: zwei", "Warning: drei", "Error: vier",
-                           ": ohne Stufe", "Info: info", "Error: fehler", "Info: nur %"};
+                           ": ohne Stufe",         "Info: info",           "Error: fehler", "Info: nur %"};
     for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(std::regex_match(lines[i], kPrefix)) << lines[i];
         EXPECT_EQ(24u, lines[i].find(words[i])) << lines[i];
@@ -133,7 +133,7 @@ TEST_F(AppLogTest, EachEntryCarriesTheSecondItWasWrittenIn)
     ASSERT_TRUE(log.OpenFile(logDir + "/sekunden.log", FALSE));
     auto second = [] {
         const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-        std::tm tm {};
+        std::tm tm{};
         ::localtime_r(&now, &tm);
         char text[32];
         std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &tm);
@@ -233,7 +233,8 @@ TEST_F(AppLogTest, TwoProcessesWriteWholeLines)
             ++separators;
             continue;
         }
-        ASSERT_TRUE(std::regex_match(line.substr(0, 40), std::regex(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\.\d{3} Info: .*)")))
+        ASSERT_TRUE(std::regex_match(line.substr(0, 40),
+                                     std::regex(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\.\d{3} Info: .*)")))
             << line.substr(0, 60);
         std::string message = line.substr(30);
         char mark = message[0];
@@ -260,8 +261,8 @@ TEST_F(AppLogTest, LoggingWhileTheLogShutsDownStaysInTheLog)
         const std::string other = logDir + "/fremd" + std::to_string(round) + ".txt";
         CAppLog log;
         ASSERT_TRUE(log.OpenFile(file, FALSE));
-        std::atomic<bool> stop {false};
-        std::atomic<int> count {0};
+        std::atomic<bool> stop{false};
+        std::atomic<int> count{0};
         std::thread writer([&] {
             while (!stop) {
                 log.Info("Eintrag %d", count.fetch_add(1));
@@ -294,8 +295,8 @@ TEST_F(AppLogTest, TheDebugSwitchMayChangeWhileAnotherThreadWrites)
 {
     CAppLog log;
     ASSERT_TRUE(log.OpenFile(logDir + "/umschalten.log", FALSE));
-    std::atomic<bool> stop {false};
-    std::atomic<int> written {0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> written{0};
     std::thread writer([&] {
         for (int i = 0; !stop; ++i) {
             log.Debug("Debug %d", i);
@@ -416,7 +417,7 @@ TEST_F(AppLogTest, WithoutFileEntriesAreDropped)
     EXPECT_FALSE(log.OpenFile(home + "/fehlt/Log/zirbo_%s.log", TRUE));
     EXPECT_FALSE(CAppLogProbe::IsFileOpen(log));
     std::string received;
-    va_list none {};
+    va_list none{};
     log.WriteV(&received, CAppLog::LevelError, "trotzdem formatiert", none);
     EXPECT_EQ("trotzdem formatiert", received);
     EXPECT_TRUE(log.OpenFile(pattern, TRUE));  // a failed open leaves the log closed, not stuck

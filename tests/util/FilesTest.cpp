@@ -80,8 +80,8 @@ TEST(PathTextTest, ExtensionComesFromTheFileNameOnly)
         const char* path;
         const char* extension;
         const char* withoutExtension;
-        const char* replaced;      // extension "zirbo"
-        const char* withDefault;   // default extension "txt"
+        const char* replaced;     // extension "zirbo"
+        const char* withDefault;  // default extension "txt"
     } cases[] = {
         {"/a.b/file", "", "/a.b/file", "/a.b/file.zirbo", "/a.b/file.txt"},
         {"/home/lohn/.local/share/zirbo/daten", "", "/home/lohn/.local/share/zirbo/daten",
@@ -186,7 +186,7 @@ TEST_F(FilesTest, FolderTrees)
     EXPECT_TRUE(GetFolderSize(dir + "/a", nullptr, total, stopped));
     EXPECT_EQ(120u, total);
     EXPECT_FALSE(stopped);
-    std::atomic<bool> stop {true};
+    std::atomic<bool> stop{true};
     EXPECT_FALSE(GetFolderSize(dir + "/a", &stop, total, stopped));
     EXPECT_TRUE(stopped);
 
@@ -233,7 +233,7 @@ TEST_F(FilesTest, CollectFilesByExtensionComparesExactly)
     std::vector<std::string> paths;
     EXPECT_EQ(0, CollectFilesByExtension(paths, dir, "qdl", FALSE));
     std::sort(paths.begin(), paths.end());
-    EXPECT_EQ((std::vector<std::string> {dir + "/eins.qdl", dir + "/qdl"}), paths);
+    EXPECT_EQ((std::vector<std::string>{dir + "/eins.qdl", dir + "/qdl"}), paths);
     paths.clear();
     EXPECT_EQ(0, CollectFilesByExtension(paths, dir, "qdl", TRUE));
     EXPECT_EQ(3u, paths.size());
@@ -254,7 +254,7 @@ TEST_F(FilesTest, FindFileHandleListsMatches)
             names.push_back(find.GetName());
         while (find.FindNext());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ((std::vector<std::string> {"zirbo_20261201.log", "zirbo_20261202.log"}), names);
+    EXPECT_EQ((std::vector<std::string>{"zirbo_20261201.log", "zirbo_20261202.log"}), names);
     EXPECT_FALSE(find.FindFirst(dir + "/fehlt/*"));
     EXPECT_TRUE(FindFileExists(dir + "/zirbo_*.log"));
     EXPECT_FALSE(FindFileExists(dir + "/zirbo_*.txt"));
@@ -346,7 +346,8 @@ TEST_F(FilesTest, ChoosersTakeTheHostsAnswer)
     CHeadlessDriver driver;
     std::string folder = dir + "/alt.zirbo";
     std::string name;
-    EXPECT_FALSE(PromptFileName(nullptr, TRUE, "Öffnen", "zirbo", "Lohndaten (*.zirbo)|*.zirbo||", folder, name, FALSE));
+    EXPECT_FALSE(PromptFileName(nullptr, TRUE, "Öffnen", "zirbo", "Lohndaten (*.zirbo)|*.zirbo||", folder, name,
+                                FALSE));
     EXPECT_EQ(dir + "/alt.zirbo", folder);  // cancelled: both keep their values
     EXPECT_EQ("", name);
     driver.Host().AnswerFileDialog(std::string("/daten/firma/neu.zirbo"));

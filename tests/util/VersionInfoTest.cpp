@@ -11,14 +11,16 @@
 #include <unistd.h>
 
 ZIRBO_VERSION_RESOURCE(g_testVersion, 0x00030046, 0x00010002, 0x00030046, 0x00010000, 0x0407, 1200,
-                       "FileVersion\0" "3.70.01.2 mit einem sehr langen Zusatz dahinter\0"
-                       "ProductVersion\0" "3.70.01\0");
+                       "FileVersion\0"
+                       "3.70.01.2 mit einem sehr langen Zusatz dahinter\0"
+                       "ProductVersion\0"
+                       "3.70.01\0");
 
 namespace {
 
 TEST(VersionInfoTest, ReadsTheVersionRecordOfAFile)
 {
-    FileVersionData data {};
+    FileVersionData data{};
     ASSERT_TRUE(GetFileVersionData(GetProgramPath(), data));
     EXPECT_EQ(0x00030046u, data.fileVersionMS);
     EXPECT_EQ(0x00010002u, data.fileVersionLS);
@@ -38,17 +40,17 @@ TEST(VersionInfoTest, FilesWithoutRecordOrWithoutProductVersionFail)
     std::string dir = std::filesystem::temp_directory_path() / ("zirbo-ver-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/leer.so") << "kein Versionseintrag";
-    FileVersionData data {};
+    FileVersionData data{};
     EXPECT_FALSE(GetFileVersionData(dir + "/leer.so", data));
     EXPECT_FALSE(GetFileVersionData(dir + "/fehlt.so", data));
 
     // A copy of a record without "ProductVersion".
     VersionResourceRecord record = g_testVersion;
     std::fill(std::begin(record.strings), std::end(record.strings), '\0');
-    const char only[] = "FileVersion\0" "1.0\0";
+    const char only[] = "FileVersion\0"
+                        "1.0\0";
     std::copy(std::begin(only), std::end(only), record.strings);
-    std::ofstream(dir + "/halb.so", std::ios::binary)
-        .write(reinterpret_cast<const char*>(&record), sizeof record);
+    std::ofstream(dir + "/halb.so", std::ios::binary).write(reinterpret_cast<const char*>(&record), sizeof record);
     EXPECT_FALSE(GetFileVersionData(dir + "/halb.so", data));
     std::filesystem::remove_all(dir);
 }
@@ -64,11 +66,12 @@ TEST(VersionInfoTest, ReentryLock)
 
 TEST(VersionInfoTest, GuidText)
 {
-    EXPECT_EQ("{00000000-0000-0000-0000-000000000000}", GuidToString(GUID {}));
-    GUID g {0x6D406805, 0x69CD, 0x413E, {0xA1, 0xF6, 0xC0, 0x88, 0x20, 0xBB, 0x05, 0x98}};
+    EXPECT_EQ("{00000000-0000-0000-0000-000000000000}", GuidToString(GUID{}));
+    GUID g{0x6D406805, 0x69CD, 0x413E, {0xA1, 0xF6, 0xC0, 0x88, 0x20, 0xBB, 0x05, 0x98}};
     EXPECT_EQ("{6d406805-69cd-413e-a1f6-c08820bb0598}", GuidToString(g));
     std::string fresh = GuidToString(CreateGuid());
-    EXPECT_TRUE(std::regex_match(fresh, std::regex(R"(\{[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\})")))
+    EXPECT_TRUE(std::regex_match(
+        fresh, std::regex(R"(\{[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\})")))
         << fresh;
     EXPECT_NE(fresh, GuidToString(CreateGuid()));
 }

@@ -17,9 +17,15 @@ void PrintTo(const CDateTime& value, std::ostream* os)
 
 namespace {
 
-CDateTime D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return CDateTime(y, m, d, h, mi, s, 0); }
+CDateTime D(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return CDateTime(y, m, d, h, mi, s, 0);
+}
 
-CDateTime Span(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return CDateTime(y, m, d, h, mi, s, 0); }
+CDateTime Span(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return CDateTime(y, m, d, h, mi, s, 0);
+}
 
 std::string Holiday(const CDateTime& value)
 {
@@ -242,18 +248,10 @@ TEST(DateTime, ParseDate)
         const char* pszText;
         CDateTime expected;
     } cases[] = {
-        {"5.3.24", D(2024, 3, 5)},
-        {"1.1.30", D(1930, 1, 1)},
-        {"1.1.29", D(2029, 1, 1)},
-        {"31.12.99", D(1999, 12, 31)},
-        {"1.1.00", D(2000, 1, 1)},
-        {"7,5,2024", D(2024, 5, 7)},
-        {"7. 5. 2024", D(2024, 5, 7)},
-        {"05.03.2024", D(2024, 3, 5)},
-        {"5.3.924", D(924, 3, 5)},
-        {"29.2.2024", D(2024, 2, 29)},
-        {"5.3.", D(today.wYear, 3, 5)},
-        {"1.", D(today.wYear, today.wMonth, 1)},
+        {"5.3.24", D(2024, 3, 5)},     {"1.1.30", D(1930, 1, 1)},      {"1.1.29", D(2029, 1, 1)},
+        {"31.12.99", D(1999, 12, 31)}, {"1.1.00", D(2000, 1, 1)},      {"7,5,2024", D(2024, 5, 7)},
+        {"7. 5. 2024", D(2024, 5, 7)}, {"05.03.2024", D(2024, 3, 5)},  {"5.3.924", D(924, 3, 5)},
+        {"29.2.2024", D(2024, 2, 29)}, {"5.3.", D(today.wYear, 3, 5)}, {"1.", D(today.wYear, today.wMonth, 1)},
     };
     for (const auto& c : cases) {
         CDateTime d;
@@ -274,11 +272,8 @@ TEST(DateTime, ParseTime)
         const char* pszText;
         CDateTime expected;
     } cases[] = {
-        {"8:", D(0, 0, 0, 8, 0)},
-        {"8:5", D(0, 0, 0, 8, 5)},
-        {"23.59", D(0, 0, 0, 23, 59)},
-        {"7, 30", D(0, 0, 0, 7, 30)},
-        {"0:00", D(0, 0, 0, 0, 0)},
+        {"8:", D(0, 0, 0, 8, 0)},     {"8:5", D(0, 0, 0, 8, 5)},  {"23.59", D(0, 0, 0, 23, 59)},
+        {"7, 30", D(0, 0, 0, 7, 30)}, {"0:00", D(0, 0, 0, 0, 0)},
     };
     for (const auto& c : cases) {
         CDateTime d;
@@ -301,8 +296,9 @@ TEST(DateTime, OleDateRoundTrips)
     EXPECT_EQ(CDateTime().GetOleDate().GetStatus(), COleDateTime::null);
     EXPECT_EQ(D(2023, 2, 29).GetOleDate().GetStatus(), COleDateTime::invalid);
 
-    for (const CDateTime& value : {D(2024, 3, 5), D(2024, 3, 5, 8, 15, 30), D(1850, 1, 1, 12, 0, 1), D(1900, 1, 1),
-                                   D(2050, 12, 31, 23, 59, 59), D(0, 0, 0, 14, 30), D(0, 0, 0, 0, 0), D(1899, 12, 29, 6, 0)}) {
+    for (const CDateTime& value :
+         {D(2024, 3, 5), D(2024, 3, 5, 8, 15, 30), D(1850, 1, 1, 12, 0, 1), D(1900, 1, 1), D(2050, 12, 31, 23, 59, 59),
+          D(0, 0, 0, 14, 30), D(0, 0, 0, 0, 0), D(1899, 12, 29, 6, 0)}) {
         CDateTime back = D(1, 1, 1);
         back.SetOleDate(value.GetOleDate());
         EXPECT_EQ(back, value) << value.FormatDate() << " " << value.FormatTime();

@@ -82,7 +82,7 @@ TEST(MulDivRound64, ThrowsItsMessageTexts)
     EXPECT_EQ(Thrown([] { MulDivRound64(1, 7, 0, 0, 0); }), "Division durch 0!");
     EXPECT_EQ(Thrown([] { MulDivRound64(LONGLONG(1) << 62, 4, 1, 0, 0); }), "Überlauf bei Berechnung!");
     EXPECT_EQ(Thrown([] { MulDivRound64(std::numeric_limits<LONGLONG>::min(), 1, 1, 0, 0); }),
-                 "Überlauf bei Berechnung!");
+              "Überlauf bei Berechnung!");
     EXPECT_EQ(MulDivRound64(kMax64, 1, 1, 0, 0), kMax64);
     EXPECT_EQ(MulDivRound64NoThrow(1, 7, 0), 0);
     EXPECT_EQ(MulDivRound64NoThrow(LONGLONG(1) << 62, 4, 1), 0);

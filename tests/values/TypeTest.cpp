@@ -27,15 +27,15 @@ struct TypeCase {
     LONG nReportedId;
     WORD nWidth;
     short nDaoType;
-    const char* pszLow;          // typed input of the smallest value
+    const char* pszLow;  // typed input of the smallest value
     const char* pszLowPlain;
     const char* pszLowSql;
-    const char* pszHigh;         // typed input of the largest value
+    const char* pszHigh;  // typed input of the largest value
     const char* pszHighDisplay;
     const char* pszHighSql;
-    const char* pszBad;          // refused input
-    const char* pszMessage;      // invalid-value message without a label
-    const char* pszTypical;      // typed input of a value of everyday use
+    const char* pszBad;      // refused input
+    const char* pszMessage;  // invalid-value message without a label
+    const char* pszTypical;  // typed input of a value of everyday use
 };
 
 // clang-format off
@@ -349,7 +349,7 @@ TEST(NumericValues, GroupingSignsAndTheZeroLong)
 struct MoneyInput {
     LONG nCode;
     const char* pszInput;
-    LONGLONG nRaw;         // EMPTY_MONEY: refused
+    LONGLONG nRaw;  // EMPTY_MONEY: refused
     const char* pszDisplay;
     const char* pszPlain;
     const char* pszSql;
@@ -420,10 +420,10 @@ std::string PointDecimal(LONGLONG raw, const MoneyTypeLimits& limits)
 // symbol, for every money type and the edges of its grouping.
 TEST(MoneyValues, DisplayTextIsTheLocalesCurrencyFormat)
 {
-    const LONGLONG raws[] = {0,     1,      -1,       99,       -100,         999,              1000,
-                             -1001, 123456, -9999999, 10000000, 123456789012, -987654321098765, INT64_MAX};
-    for (LONG nCode : {TYPE_MONEY, TYPE_MONEY3, TYPE_UMONEY, TYPE_CURRENCY, TYPE_UMONEY250T, TYPE_MONEY0,
-                       TYPE_MONEYVZ}) {
+    const LONGLONG raws[] = {
+        0, 1, -1, 99, -100, 999, 1000, -1001, 123456, -9999999, 10000000, 123456789012, -987654321098765, INT64_MAX};
+    for (LONG nCode :
+         {TYPE_MONEY, TYPE_MONEY3, TYPE_UMONEY, TYPE_CURRENCY, TYPE_UMONEY250T, TYPE_MONEY0, TYPE_MONEYVZ}) {
         CDBFieldDesc desc = MakeDesc(nCode);
         std::unique_ptr<CType> value(CreateFieldObject(&desc));
         auto* pMoney = dynamic_cast<CBaseMoney*>(value.get());

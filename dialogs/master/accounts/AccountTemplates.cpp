@@ -138,7 +138,8 @@ const DialogTemplate kGemeindeFIBU{IDD_GEMEINDE_FIBU, "FIBU", kPage, 0, 0, {
 }};
 // clang-format on
 
-const DialogTemplate kGewerkschaftListe = MasterListTemplate(IDD_GEWERKSCHAFT_LISTE, "Gewerkschaft-Stamm bearbeiten", false);
+const DialogTemplate kGewerkschaftListe =
+    MasterListTemplate(IDD_GEWERKSCHAFT_LISTE, "Gewerkschaft-Stamm bearbeiten", false);
 
 // clang-format off
 const DialogTemplate kGewerkschaft{IDD_GEWERKSCHAFT, "Gewerkschaft bearbeiten", kDialog, 0, 0, {
@@ -207,7 +208,8 @@ const DialogTemplate kBankKonto{IDD_BANKKONTO, "Bankkonten bearbeiten", kDialog,
 }};
 // clang-format on
 
-const DialogTemplate kKostenstelleListe = MasterListTemplate(IDD_KOSTENSTELLE_LISTE, "Kostenstellen-Stamm bearbeiten", true);
+const DialogTemplate kKostenstelleListe =
+    MasterListTemplate(IDD_KOSTENSTELLE_LISTE, "Kostenstellen-Stamm bearbeiten", true);
 
 // clang-format off
 const DialogTemplate kKostenstelle{IDD_KOSTENSTELLE, "Kostenstelle bearbeiten", kDialog, 0, 0, {
@@ -242,9 +244,27 @@ const DialogTemplate kFIBUKonto{IDD_FIBUKONTO, "FIBU-Konto bearbeiten", kDialog,
 
 void RegisterAccountTemplates()
 {
-    RegisterDialogTemplates({&kKassaListe, &kKassa, &kKassaParameter, &kKassaDGKonten, &kKassaBank, &kKassaFIBU,
-                             &kKassaDGKonto, &kGemeindeListe, &kGemeinde, &kGemeindeAllg, &kGemeindeBank,
-                             &kGemeindeFIBU, &kGewerkschaftListe, &kGewerkschaft, &kGewerkschaftParameter,
-                             &kGewerkschaftBank, &kGewerkschaftFIBU, &kBankKontoListe, &kBankKonto,
-                             &kKostenstelleListe, &kKostenstelle, &kFIBUKontoListe, &kFIBUKonto});
+    RegisterDialogTemplates({&kKassaListe,
+                             &kKassa,
+                             &kKassaParameter,
+                             &kKassaDGKonten,
+                             &kKassaBank,
+                             &kKassaFIBU,
+                             &kKassaDGKonto,
+                             &kGemeindeListe,
+                             &kGemeinde,
+                             &kGemeindeAllg,
+                             &kGemeindeBank,
+                             &kGemeindeFIBU,
+                             &kGewerkschaftListe,
+                             &kGewerkschaft,
+                             &kGewerkschaftParameter,
+                             &kGewerkschaftBank,
+                             &kGewerkschaftFIBU,
+                             &kBankKontoListe,
+                             &kBankKonto,
+                             &kKostenstelleListe,
+                             &kKostenstelle,
+                             &kFIBUKontoListe,
+                             &kFIBUKonto});
 }

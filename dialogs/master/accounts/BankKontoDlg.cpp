@@ -40,8 +40,7 @@ BOOL CBankKontoDlg::OnBeforeDelete()
 
 // ---- the record dialog ----------------------------------------------------------------------------
 
-CBankKontoStammDlg::CBankKontoStammDlg(CDBData* pRecord, CWnd* pParent)
-    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
+CBankKontoStammDlg::CBankKontoStammDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
 {
     HandleCommand(IDC_BANK_BLZ, EN_CHANGE, [this] { OnBLZChange(); });
     HandleCommand(IDC_BANK_EDI_SUCHEN, BN_CLICKED, [this] { OnFindEDIBank(); });

@@ -51,8 +51,7 @@ INT_PTR CGemeindeDlg::RunRecordDialog(CDBData* pRecord)
 
 // ---- the record dialog ----------------------------------------------------------------------------
 
-CGemeindeStammDlg::CGemeindeStammDlg(CDBData* pRecord, CWnd* pParent)
-    : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
+CGemeindeStammDlg::CGemeindeStammDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
 {
     HandleCommand(IDC_GEMEINDE_BUNDESLAND, CBN_SELCHANGE, [this] { OnBundesland(); });
     HandleCommand(IDC_GEMEINDE_SUCHEN, BN_CLICKED, [this] { OnSearchKennziffer(); });
@@ -86,8 +85,7 @@ void CGemeindeStammDlg::OnBundesland()
     if (!UpdateControl(TRUE, IDC_GEMEINDE_BUNDESLAND))
         return;
     if (CDBPageDlg* pFIBU = FindPage(IDD_GEMEINDE_FIBU))
-        pFIBU->EnableControl(IDC_GEMEINDE_UBAHN_KONTO,
-                             CTypePtr<CKey>(GetRecord(), "Bundesland") == BUNDESLAND_WIEN);
+        pFIBU->EnableControl(IDC_GEMEINDE_UBAHN_KONTO, CTypePtr<CKey>(GetRecord(), "Bundesland") == BUNDESLAND_WIEN);
 }
 
 // The municipality's own municipal-tax rate of the current payroll month,

@@ -4,9 +4,7 @@
 #include "dialogs/master/accounts/AccountTemplates.h"
 #include "dialogs/master/accounts/PayeeBankDlg.h"
 
-CGewerkschaftDlg::CGewerkschaftDlg(CDBData* pForm, CWnd* pParent) : CMasterListDlg(pForm, pParent, DBID_GEWERKSCHAFT)
-{
-}
+CGewerkschaftDlg::CGewerkschaftDlg(CDBData* pForm, CWnd* pParent) : CMasterListDlg(pForm, pParent, DBID_GEWERKSCHAFT) {}
 
 INT_PTR CGewerkschaftDlg::RunRecordDialog(CDBData* pRecord)
 {

@@ -14,9 +14,7 @@ BOOL CanDelete(CDBData* pRecord, WORD nTableId)
 
 }  // namespace
 
-CKostenstelleDlg::CKostenstelleDlg(CDBData* pForm, CWnd* pParent) : CMasterListDlg(pForm, pParent, DBID_KOSTENSTELLE)
-{
-}
+CKostenstelleDlg::CKostenstelleDlg(CDBData* pForm, CWnd* pParent) : CMasterListDlg(pForm, pParent, DBID_KOSTENSTELLE) {}
 
 INT_PTR CKostenstelleDlg::RunRecordDialog(CDBData* pRecord)
 {
@@ -24,7 +22,10 @@ INT_PTR CKostenstelleDlg::RunRecordDialog(CDBData* pRecord)
     return dlg.DoModalEx();
 }
 
-BOOL CKostenstelleDlg::OnBeforeDelete() { return CanDelete(GetListDataRecord(), DBID_KOSTENSTELLE); }
+BOOL CKostenstelleDlg::OnBeforeDelete()
+{
+    return CanDelete(GetListDataRecord(), DBID_KOSTENSTELLE);
+}
 
 CFIBUKontoDlg::CFIBUKontoDlg(CDBData* pForm, CWnd* pParent) : CDBDlg(pForm, pParent, FALSE, TRUE, FALSE) {}
 
@@ -49,4 +50,7 @@ void CFIBUKontoDlg::OnEditCut()
     InTransaction([this] { CutRecord(); });
 }
 
-BOOL CFIBUKontoDlg::OnBeforeDelete() { return CanDelete(GetListDataRecord(), DBID_FIBUKONTO); }
+BOOL CFIBUKontoDlg::OnBeforeDelete()
+{
+    return CanDelete(GetListDataRecord(), DBID_FIBUKONTO);
+}

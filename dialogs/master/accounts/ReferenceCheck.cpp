@@ -13,8 +13,7 @@ namespace {
 // failure.
 long CountReferences(CDBDatabase* pDatabase, const char* pszTable, const char* pszColumn, LONG nKey)
 {
-    const std::string sql =
-        std::string("SELECT COUNT(*) FROM [") + pszTable + "] WHERE [" + pszColumn + "] = Param0";
+    const std::string sql = std::string("SELECT COUNT(*) FROM [") + pszTable + "] WHERE [" + pszColumn + "] = Param0";
     try {
         CDaoRecordset rs(pDatabase);
         rs.SetParamValue(0, CDaoValue(nKey));

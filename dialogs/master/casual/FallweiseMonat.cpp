@@ -167,23 +167,38 @@ BOOL IstBefehlAktiv(UINT befehl, const TFallweiseMonat& m, const TFallweiseStatu
     const BOOL ohneAbrechnung = m.gewaehlteAbrechnungNr == 0 && m.gewaehlteNormalAbrechnungNr == 0;
     const BOOL offen = m.offenerLauf != 0;
     switch (befehl) {
-    case IDC_FW_EINAUSTRITT: return !offen;
+    case IDC_FW_EINAUSTRITT:
+        return !offen;
     case IDC_FW_EINTRITT:
-    case IDC_FW_STORNO_NEU: return !offen && s.kalenderAuswahl;
-    case IDC_FW_AUSTRITT: return offen;
-    case IDC_FW_BEARBEITEN: return lauf;
-    case IDC_FW_LOESCHEN: return lauf && ohneAbrechnung;
+    case IDC_FW_STORNO_NEU:
+        return !offen && s.kalenderAuswahl;
+    case IDC_FW_AUSTRITT:
+        return offen;
+    case IDC_FW_BEARBEITEN:
+        return lauf;
+    case IDC_FW_LOESCHEN:
+        return lauf && ohneAbrechnung;
     case IDC_FW_STORNO_BEARB:
-    case IDC_FW_STORNO_LOESCH: return m.stornoGewaehlt;
-    case IDC_FW_ABR_NEU: return lauf && ohneAbrechnung && s.gewaehlt != m.offenerLauf && !s.abgeschlossen;
-    case IDC_FW_ABR_BEARB: return lauf && !ohneAbrechnung;
-    case IDC_FW_ABR_LOESCH: return lauf && !ohneAbrechnung && !s.abgeschlossen;
-    case IDC_FW_VERTEILEN: return s.gezaehlt > 0 && !s.abgeschlossen;
-    case IDC_FW_EXPORT_ANM: return s.ab2019 || s.gezaehltOhneAbrechnung > 0;
-    case IDC_FW_EXPORT_STORNO: return s.ab2019 || m.stornosNichtExportiert > 0;
-    case IDC_FW_EXPORT_ANABM: return s.gezaehlt > 0 && (m.abgerechnet > 0 || s.ab2019);
-    case IDC_DB_DELETE_ALL: return FALSE;
-    default: return TRUE;
+    case IDC_FW_STORNO_LOESCH:
+        return m.stornoGewaehlt;
+    case IDC_FW_ABR_NEU:
+        return lauf && ohneAbrechnung && s.gewaehlt != m.offenerLauf && !s.abgeschlossen;
+    case IDC_FW_ABR_BEARB:
+        return lauf && !ohneAbrechnung;
+    case IDC_FW_ABR_LOESCH:
+        return lauf && !ohneAbrechnung && !s.abgeschlossen;
+    case IDC_FW_VERTEILEN:
+        return s.gezaehlt > 0 && !s.abgeschlossen;
+    case IDC_FW_EXPORT_ANM:
+        return s.ab2019 || s.gezaehltOhneAbrechnung > 0;
+    case IDC_FW_EXPORT_STORNO:
+        return s.ab2019 || m.stornosNichtExportiert > 0;
+    case IDC_FW_EXPORT_ANABM:
+        return s.gezaehlt > 0 && (m.abgerechnet > 0 || s.ab2019);
+    case IDC_DB_DELETE_ALL:
+        return FALSE;
+    default:
+        return TRUE;
     }
 }
 
@@ -208,10 +223,13 @@ WORD EinAustrittLayout(UINT befehl, BOOL neu, BOOL auswahl, BOOL fallweise, cons
     switch (befehl) {
     case IDC_FW_BEARBEITEN:
         return IsSameMonth(gespeicherterEintritt, gespeicherterAustritt, TRUE) ? kEinePage : kVoll;
-    case IDC_FW_EINTRITT: return kEinePage;
-    case IDC_FW_EINAUSTRITT: return IsSameMonth(s, e, TRUE) ? kEinePage : kVoll;
+    case IDC_FW_EINTRITT:
+        return kEinePage;
+    case IDC_FW_EINAUSTRITT:
+        return IsSameMonth(s, e, TRUE) ? kEinePage : kVoll;
     case IDC_FW_AUSTRITT:
         return IsSameMonth(s, e, TRUE) && IsSameMonth(gespeicherterEintritt, e, TRUE) ? kEinePage : kVoll;
-    default: return kVoll;
+    default:
+        return kVoll;
     }
 }

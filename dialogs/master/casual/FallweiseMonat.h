@@ -20,8 +20,8 @@
 
 class CDateTime;
 
-inline constexpr int kNachMonat = 99;   // a date after the payroll month
-inline constexpr int kOffen = -1;       // a run without exit
+inline constexpr int kNachMonat = 99;  // a date after the payroll month
+inline constexpr int kOffen = -1;      // a run without exit
 
 // One row of the worker's month list ("VFallweiseEinAustrittStamm").
 struct TFallweiseZeile {
@@ -42,15 +42,15 @@ int TagImMonat(const CDateTime& date, const CDateTime& periodStart);
 
 // The day map and the month's counters, rebuilt from the rows in list order.
 struct TFallweiseMonat {
-    std::array<LONG, 32> tage{};      // 0 free, > 0 EinAustrittNr, < 0 minus StornoAvisoAnAbmeldungNr
-    LONG offenerLauf = 0;             // EinAustrittNr of the run without exit, 0 when none
-    BOOL laufGewaehlt = FALSE;        // the selected row is a run
-    BOOL stornoGewaehlt = FALSE;      // the selected row is a cancellation
+    std::array<LONG, 32> tage{};  // 0 free, > 0 EinAustrittNr, < 0 minus StornoAvisoAnAbmeldungNr
+    LONG offenerLauf = 0;         // EinAustrittNr of the run without exit, 0 when none
+    BOOL laufGewaehlt = FALSE;    // the selected row is a run
+    BOOL stornoGewaehlt = FALSE;  // the selected row is a cancellation
     LONG gewaehlteAbrechnungNr = 0;
     LONG gewaehlteNormalAbrechnungNr = 0;
     int stornos = 0;
     int stornosNichtExportiert = 0;
-    int abgerechnet = 0;              // runs with a casual payroll record
+    int abgerechnet = 0;  // runs with a casual payroll record
     LONGLONG summeBrutto = 0;
     LONGLONG summeNetto = 0;
 };
@@ -82,7 +82,7 @@ struct TKalenderWahl {
     BOOL zeileWaehlen = FALSE;      // select the list row of `schluessel`
     BOOL listeLeeren = FALSE;       // remove the list selection
     LONG schluessel = EMPTY_LONG;
-    BOOL auswahl = FALSE;           // the calendar gets a selection (else none)
+    BOOL auswahl = FALSE;  // the calendar gets a selection (else none)
     int von = 0;
     int bis = 0;
 };
@@ -95,8 +95,8 @@ struct TFallweiseStatus {
     BOOL kalenderAuswahl = FALSE;
     BOOL abgeschlossen = FALSE;
     BOOL ab2019 = FALSE;
-    LONG gewaehlt = 0;       // the selected key (EMPTY_LONG: none)
-    int gezaehlt = 0;        // counted runs of the month
+    LONG gewaehlt = 0;  // the selected key (EMPTY_LONG: none)
+    int gezaehlt = 0;   // counted runs of the month
     int gezaehltOhneAbrechnung = 0;
 };
 

@@ -88,8 +88,9 @@ BOOL CFallweiseStammDlg::InitDialog()
     m_kalender.SetFirstVisibleMonth(m_periodStart.m_nYear, m_periodStart.m_nMonth);
     m_kalender.SetMaxSelCount(kUnbegrenzt);
     m_kalender.ClearSel();
-    m_kalender.SetDayMetricsCallback(
-        [this](const SYSTEMTIME& day, MonthCalDayLook& look) { return GetDayMetrics(day, look); });
+    m_kalender.SetDayMetricsCallback([this](const SYSTEMTIME& day, MonthCalDayLook& look) {
+        return GetDayMetrics(day, look);
+    });
     if (pApp->IsPeriodClosed())
         SetDlgItemText(IDC_FW_ABR_BEARB, "Abrechnung an&zeigen");
     if (!CDBDlg::InitDialog())
@@ -128,7 +129,10 @@ CDBData* CFallweiseStammDlg::DayList() const
     return pSlot ? pSlot->GetLookupRecord() : nullptr;
 }
 
-CDBData* CFallweiseStammDlg::GetListData(CType*) { return FindDBData(DBID_EINAUSTRITT); }
+CDBData* CFallweiseStammDlg::GetListData(CType*)
+{
+    return FindDBData(DBID_EINAUSTRITT);
+}
 
 // "Fallw. Beschäft.": whether the row counts as a casual engagement.
 BOOL CFallweiseStammDlg::FilterRecord(CDBData* pLookup, std::string& text)
@@ -211,8 +215,10 @@ BOOL CFallweiseStammDlg::SelectListRecord(CListWrapper&, int&, BOOL& bFound)
     case IDC_FW_ABR_LOESCH:
     case IDC_FW_VERTEILEN:
     case IDC_FW_STORNO_BEARB:
-    case IDC_FW_STORNO_LOESCH: return TRUE;
-    default: return FALSE;
+    case IDC_FW_STORNO_LOESCH:
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 
@@ -269,9 +275,10 @@ void CFallweiseStammDlg::RefreshDayList()
         m_nTageLaengster = dayMax;
     }
     UpdateButtons();
-    for (UINT id : std::initializer_list<UINT>{IDC_FW_EINTRITT, IDC_FW_AUSTRITT, IDC_FW_STORNO_NEU, IDC_FW_STORNO_BEARB, IDC_FW_STORNO_LOESCH,
-                    IDC_FW_ABR_NEU, IDC_FW_ABR_BEARB, IDC_FW_ABR_LOESCH, IDC_FW_VERTEILEN, IDC_FW_EXPORT_ANM,
-                    IDC_FW_EXPORT_STORNO, IDC_FW_EXPORT_ANABM, IDC_FW_EINAUSTRITT, IDC_DB_EDIT, IDC_DB_DELETE})
+    for (UINT id : std::initializer_list<UINT>{
+             IDC_FW_EINTRITT, IDC_FW_AUSTRITT, IDC_FW_STORNO_NEU, IDC_FW_STORNO_BEARB, IDC_FW_STORNO_LOESCH,
+             IDC_FW_ABR_NEU, IDC_FW_ABR_BEARB, IDC_FW_ABR_LOESCH, IDC_FW_VERTEILEN, IDC_FW_EXPORT_ANM,
+             IDC_FW_EXPORT_STORNO, IDC_FW_EXPORT_ANABM, IDC_FW_EINAUSTRITT, IDC_DB_EDIT, IDC_DB_DELETE})
         EnableControl(id, IsCommandEnabled(id));
     SetDlgItemText(IDC_FW_ANZAHL, std::to_string(m_nGezaehlt));
     SetDlgItemText(IDC_FW_LST_LAENGSTER, std::to_string(m_nTageLaengster));
@@ -311,7 +318,8 @@ BOOL CFallweiseStammDlg::IsCommandEnabled(UINT nCommand)
         if (!m_pAbrechnung || !m_pAbrechnung->verteilen)
             return FALSE;
         break;
-    default: break;
+    default:
+        break;
     }
     return IstBefehlAktiv(nCommand, m_monat, s);
 }
@@ -494,9 +502,15 @@ void CFallweiseStammDlg::OnStornoAnlegen()
     ReapplyCalendarSelection();
 }
 
-void CFallweiseStammDlg::OnStornoBearbeiten() { RunOnStorno(IDC_FW_STORNO_BEARB, [this] { EditRecord(); }); }
+void CFallweiseStammDlg::OnStornoBearbeiten()
+{
+    RunOnStorno(IDC_FW_STORNO_BEARB, [this] { EditRecord(); });
+}
 
-void CFallweiseStammDlg::OnStornoLoeschen() { RunOnStorno(IDC_FW_STORNO_LOESCH, [this] { DeleteRecord(); }); }
+void CFallweiseStammDlg::OnStornoLoeschen()
+{
+    RunOnStorno(IDC_FW_STORNO_LOESCH, [this] { DeleteRecord(); });
+}
 
 void CFallweiseStammDlg::RunOnStorno(UINT nCommand, const std::function<void()>& command)
 {
@@ -574,7 +588,8 @@ void CFallweiseStammDlg::OnEntgeltVerteilen()
     if (m_monat.abgerechnet > 0 &&
         MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                     "In diesem Monat wurden bereits Abrechnungen für diesen Dienstnehmer angelegt. Sind Sie sicher, "
-                    "dass Sie diese Abrechnungen löschen wollen und ein neues Monatsentgelt verteilen wollen?") != IDYES)
+                    "dass Sie diese Abrechnungen löschen wollen und ein neues Monatsentgelt verteilen wollen?") !=
+            IDYES)
         return;
     m_nCommand = IDC_FW_VERTEILEN;
     int counted = 0, all = 0;
@@ -637,7 +652,10 @@ BOOL CFallweiseStammDlg::IsFallweiseEmployee() const
     return pEmployee && (ReadLong(pEmployee, "Dienstverh") & kFallweiseBit) != 0;
 }
 
-CDateTime CFallweiseStammDlg::Geburtsdatum() const { return ReadDate(GetRecord(), "Geburtsdatum"); }
+CDateTime CFallweiseStammDlg::Geburtsdatum() const
+{
+    return ReadDate(GetRecord(), "Geburtsdatum");
+}
 
 BOOL CFallweiseStammDlg::EditRecordDialog()
 {
@@ -657,12 +675,15 @@ BOOL CFallweiseStammDlg::EditRecordDialog()
             m_pAbrechnung->verteilen(pData, this, m_verteilung, m_nTageGesamt);
         return FALSE;
     case IDC_FW_STORNO_NEU:
-    case IDC_FW_STORNO_BEARB: return EditStornoDialog(pData);
+    case IDC_FW_STORNO_BEARB:
+        return EditStornoDialog(pData);
     case IDC_FW_EINAUSTRITT:
     case IDC_FW_EINTRITT:
     case IDC_FW_AUSTRITT:
-    case IDC_FW_BEARBEITEN: break;
-    default: return FALSE;
+    case IDC_FW_BEARBEITEN:
+        break;
+    default:
+        return FALSE;
     }
     CDateTime s, e;
     const BOOL bAuswahl = CalendarRange(s, e);
@@ -688,8 +709,8 @@ BOOL CFallweiseStammDlg::EditRecordDialog()
         if (m_monat.offenerLauf != 0)
             nFocus = IDC_EA_AUSTRITT;
     }
-    const WORD layout = EinAustrittLayout(m_nCommand, IsAdding(), bAuswahl, IsFallweiseEmployee(), s, e, eintritt,
-                                          austritt);
+    const WORD layout =
+        EinAustrittLayout(m_nCommand, IsAdding(), bAuswahl, IsFallweiseEmployee(), s, e, eintritt, austritt);
     const BOOL bEinePage = layout == IDD_EINAUSTRITT_FALLWEISE;
     CEinAustrittStammDlg dlg(pData, this, nFocus, bEinePage, Geburtsdatum(), eintritt, austritt);
     return dlg.DoModalEx(layout, layout) == IDOK;

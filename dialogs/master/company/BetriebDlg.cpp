@@ -96,9 +96,7 @@ INT_PTR CBetriebDlg::RunRecordDialog(CDBData* pRecord)
 
 // ---- the record dialog ----------------------------------------------------------------------------
 
-CBetriebStammDlg::CBetriebStammDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE)
-{
-}
+CBetriebStammDlg::CBetriebStammDlg(CDBData* pRecord, CWnd* pParent) : CDBDlg(pRecord, pParent, FALSE, FALSE, FALSE) {}
 
 CDBPageDlg* CBetriebStammDlg::CreatePage(WORD nPageId)
 {

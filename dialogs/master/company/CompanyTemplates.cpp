@@ -282,6 +282,6 @@ const DialogTemplate kBetriebArbeitsstaette{IDD_BETRIEB_ARBEITSSTAETTE, "Adresse
 void RegisterCompanyTemplates()
 {
     RegisterDialogTemplates({&kFirma, &kFirmaCentausgleich, &kFirmaBVKasse, &kFirmaFA, &kFirmaFABank, &kFirmaBerater,
-                             &kFirmaFIBU, &kFirmaEDI, &kFirmaSV, &kBetriebListe, &kBetrieb, &kBetriebAllg,
-                             &kBetriebBR, &kBetriebAufwand, &kBetriebVerrechnung, &kBetriebArbeitsstaette});
+                             &kFirmaFIBU, &kFirmaEDI, &kFirmaSV, &kBetriebListe, &kBetrieb, &kBetriebAllg, &kBetriebBR,
+                             &kBetriebAufwand, &kBetriebVerrechnung, &kBetriebArbeitsstaette});
 }

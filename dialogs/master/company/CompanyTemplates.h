@@ -5,7 +5,7 @@
 #include "platform/base/WinTypes.h"
 
 enum : WORD {
-    IDD_FIRMA = 192,               // "Firma bearbeiten"
+    IDD_FIRMA = 192,  // "Firma bearbeiten"
     IDD_FIRMA_CENTAUSGLEICH = 258,
     IDD_FIRMA_BVKASSE = 270,
     IDD_FIRMA_FA = 259,
@@ -14,8 +14,8 @@ enum : WORD {
     IDD_FIRMA_FIBU = 261,
     IDD_FIRMA_EDI = 299,
     IDD_FIRMA_SV = 313,
-    IDD_BETRIEB_LISTE = 162,       // form record and list "Betriebe-Stamm bearbeiten"
-    IDD_BETRIEB = 163,             // "Betrieb bearbeiten"
+    IDD_BETRIEB_LISTE = 162,  // form record and list "Betriebe-Stamm bearbeiten"
+    IDD_BETRIEB = 163,        // "Betrieb bearbeiten"
     IDD_BETRIEB_ALLG = 164,
     IDD_BETRIEB_BR = 328,
     IDD_BETRIEB_AUFWAND = 165,
@@ -25,12 +25,12 @@ enum : WORD {
 
 enum : UINT {
     // company
-    IDC_FIRMA_BEZEICHNUNG = 1015,         // "Bezeichnung:"
-    IDC_FIRMA_STRASSE = 1024,             // "Straße:"
-    IDC_FIRMA_PLZ = 1137,                 // "PLZ/Ort:", the postcode
-    IDC_FIRMA_ORT = 1026,                 // the town
-    IDC_FIRMA_FA_STEUERNR = 1044,         // "FA-/Steuer-Nr:"
-    IDC_FIRMA_FA_BANKKONTO = 1757,        // "Bankkonto:" of the tax office's payments (list)
+    IDC_FIRMA_BEZEICHNUNG = 1015,           // "Bezeichnung:"
+    IDC_FIRMA_STRASSE = 1024,               // "Straße:"
+    IDC_FIRMA_PLZ = 1137,                   // "PLZ/Ort:", the postcode
+    IDC_FIRMA_ORT = 1026,                   // the town
+    IDC_FIRMA_FA_STEUERNR = 1044,           // "FA-/Steuer-Nr:"
+    IDC_FIRMA_FA_BANKKONTO = 1757,          // "Bankkonto:" of the tax office's payments (list)
     IDC_FIRMA_BERATER_UEBERMITTELT = 2128,  // "Steuerberater übermittelt die Daten"
     IDC_FIRMA_DVRNR = 1251,
     IDC_FIRMA_FA_BEZEICHNUNG = 1041,
@@ -45,7 +45,7 @@ enum : UINT {
     IDC_FIRMA_FA_KONTONR = 1117,
     IDC_FIRMA_FA_IBAN = 2364,
     IDC_FIRMA_FA_BIC = 2365,
-    IDC_FIRMA_FA_KONTO = 4065,     // radio "Konto-Nr.:", then 4066 "IBAN:"
+    IDC_FIRMA_FA_KONTO = 4065,  // radio "Konto-Nr.:", then 4066 "IBAN:"
     IDC_FIRMA_FA_SEPA = 4066,
     IDC_FIRMA_BERATER = 1750,
     IDC_FIRMA_BERATER_STRASSE = 1751,
@@ -61,12 +61,12 @@ enum : UINT {
     IDC_FIRMA_GERINGF = 1748,
     IDC_FIRMA_GERINGF_MV = 1999,
     // establishment
-    IDC_BETRIEB_BEZEICHNUNG = 1015,       // "Bezeichnung:"
-    IDC_BETRIEB_STRASSE = 1024,           // "Straße:"
-    IDC_BETRIEB_PLZ = 1137,               // "PLZ/Ort:", the postcode
-    IDC_BETRIEB_ORT = 1026,               // the town
-    IDC_BETRIEB_AUFTRAGGEBER = 1102,      // "Auftraggeber:" of the works council's levy (list)
-    IDC_BETRIEB_KOMMST_KONTO = 1410,      // "Kommunal-Steuer:", its expense account (list)
+    IDC_BETRIEB_BEZEICHNUNG = 1015,   // "Bezeichnung:"
+    IDC_BETRIEB_STRASSE = 1024,       // "Straße:"
+    IDC_BETRIEB_PLZ = 1137,           // "PLZ/Ort:", the postcode
+    IDC_BETRIEB_ORT = 1026,           // the town
+    IDC_BETRIEB_AUFTRAGGEBER = 1102,  // "Auftraggeber:" of the works council's levy (list)
+    IDC_BETRIEB_KOMMST_KONTO = 1410,  // "Kommunal-Steuer:", its expense account (list)
     IDC_BETRIEB_GEMEINDE = 1324,
     IDC_BETRIEB_NEUE_GEMEINDE = 1716,
     IDC_BETRIEB_GEGRUENDET = 2266,

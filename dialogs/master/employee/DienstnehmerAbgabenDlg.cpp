@@ -111,8 +111,7 @@ void CDienstnehmerAbgabenDlg::OnAbsetzbetrag()
         pStored = std::make_unique<CDBData>(DBID_ANGEHOERIGER, pDatabase);
         const CType* pPeriodKey = GetRecord()->FindField("EinAustrittNr");
         if (pPeriodKey && !pPeriodKey->IsEmpty() && period.SeekKey(CTypePtr<CKey>(GetRecord(), "EinAustrittNr")) &&
-            pStored->Open() &&
-            pStored->SeekFilter("DienstnehmerNr", CTypePtr<CKey>(&period, "DienstnehmerNr")))
+            pStored->Open() && pStored->SeekFilter("DienstnehmerNr", CTypePtr<CKey>(&period, "DienstnehmerNr")))
             pDependants = pStored.get();
     } else {
         pDependants = CDBData::GetStorageData(GetRecord()->FindChild(IDD_DN_ANGEHOERIGE));
@@ -173,7 +172,7 @@ void CDienstnehmerAbgabenDlg::UpdateUBahnStExemption(BOOL bForce)
     if (bForce && nVienna) {
         const BOOL bAccount = !GetRecord()->FindField("KassaDGKontoNr")->IsEmpty();
         const LONG nKind = bAccount && !GetRecord()->FindField("Dienstverh")->IsEmpty() ? Value("Dienstverh")
-                                                                                      : EMPTY_LONG;
+                                                                                        : EMPTY_LONG;
         const LONG nLehrling = bAccount ? Value("Lehrling") : 0;
         CDateTime birth;
         LONG nDegree = 0;

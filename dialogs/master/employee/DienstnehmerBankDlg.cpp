@@ -9,9 +9,17 @@
 namespace {
 
 // The recipient's controls, open while a paying account is chosen.
-constexpr UINT kRecipient[] = {IDC_DN_BANK,     IDC_DN_BLZ,      IDC_DN_KONTONR,  IDC_DN_IBAN,
-                               IDC_DN_SWIFTCODE, IDC_DN_ISOCODE, IDC_DN_SEPAIBAN, IDC_DN_SEPABIC,
-                               IDC_DN_UEBERWEISUNG_INLAND, IDC_DN_UEBERWEISUNG_SEPA, IDC_DN_UEBERWEISUNG_AUSLAND};
+constexpr UINT kRecipient[] = {IDC_DN_BANK,
+                               IDC_DN_BLZ,
+                               IDC_DN_KONTONR,
+                               IDC_DN_IBAN,
+                               IDC_DN_SWIFTCODE,
+                               IDC_DN_ISOCODE,
+                               IDC_DN_SEPAIBAN,
+                               IDC_DN_SEPABIC,
+                               IDC_DN_UEBERWEISUNG_INLAND,
+                               IDC_DN_UEBERWEISUNG_SEPA,
+                               IDC_DN_UEBERWEISUNG_AUSLAND};
 
 // Per kind of transfer (0 domestic, 1 SEPA, 2 foreign): which controls are
 // open and which one takes the focus.
@@ -31,8 +39,7 @@ constexpr CTransferKind kTransferKinds[] = {
 
 }  // namespace
 
-CDienstnehmerBankDlg::CDienstnehmerBankDlg(CDBData* pRecord, CWndDBExt* pOwner)
-    : CDienstnehmerPageDlg(pRecord, pOwner)
+CDienstnehmerBankDlg::CDienstnehmerBankDlg(CDBData* pRecord, CWndDBExt* pOwner) : CDienstnehmerPageDlg(pRecord, pOwner)
 {
     HandleCommand(IDC_DN_BANKKONTO, CBN_SELCHANGE, [this] { OnSelchangeBankKonto(); });
     HandleCommand(IDC_DN_BANKKONTO_EDIT, BN_CLICKED, [this] { OnEditBankKonto(); });

@@ -125,7 +125,10 @@ BOOL CDienstnehmerDlg::IsCommandEnabled(UINT nCommand)
     return CDBDlg::IsCommandEnabled(nCommand);
 }
 
-BOOL CDienstnehmerDlg::HasContextMenu() { return UserHasAllRights(); }
+BOOL CDienstnehmerDlg::HasContextMenu()
+{
+    return UserHasAllRights();
+}
 
 BOOL CDienstnehmerDlg::SetNewEmployeeDefaults(CDBData* pEmployee)
 {
@@ -157,8 +160,7 @@ BOOL CDienstnehmerDlg::TakeNumber(CDBData* pEmployee)
         nr = next;
         return TRUE;
     }
-    MessageBoxF(MB_ICONERROR, "Die Nr. %s ist bereits an einen anderen Dienstnehmer vergeben!",
-                nr.GetValue().c_str());
+    MessageBoxF(MB_ICONERROR, "Die Nr. %s ist bereits an einen anderen Dienstnehmer vergeben!", nr.GetValue().c_str());
     return FALSE;
 }
 

@@ -6,8 +6,7 @@
 #include "dialogs/master/employee/KoStAnteilStammDlg.h"
 #include "forms/ListText.h"
 
-CDienstnehmerKOREDlg::CDienstnehmerKOREDlg(CDBData* pRecord, CWndDBExt* pOwner)
-    : CDienstnehmerPageDlg(pRecord, pOwner)
+CDienstnehmerKOREDlg::CDienstnehmerKOREDlg(CDBData* pRecord, CWndDBExt* pOwner) : CDienstnehmerPageDlg(pRecord, pOwner)
 {
     HandleCommand(IDC_DN_AUTOMKOSTENSTELLEN, BN_CLICKED, [this] { OnAutomKostenstellen(); });
 }
@@ -25,8 +24,7 @@ void CDienstnehmerKOREDlg::OnAutomKostenstellen()
     if (!UpdateControl(TRUE, IDC_DN_AUTOMKOSTENSTELLEN))
         return;
     static const UINT kShareControls[] = {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE};
-    EnableControls(kShareControls, static_cast<BYTE>(std::size(kShareControls)),
-                   !Value("AutomKostenstellen"));
+    EnableControls(kShareControls, static_cast<BYTE>(std::size(kShareControls)), !Value("AutomKostenstellen"));
 }
 
 BOOL CDienstnehmerKOREDlg::FilterRecord(CDBData* pLookup, std::string& text)

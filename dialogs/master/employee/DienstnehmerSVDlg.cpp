@@ -25,7 +25,7 @@ constexpr BYTE kLehrlingAb2016 = 5;
 // The properties of an employment kind at a date, in the order the
 // statutory data give them.
 struct CDVAInfo {
-    std::int32_t nArt = 2;      // 0 workers only, 1 salaried only, 2 both
+    std::int32_t nArt = 2;  // 0 workers only, 1 salaried only, 2 both
     std::int32_t bLehrling = 0;
     std::int32_t bLehrling2016 = 0;
     std::int32_t bBonus = 0;
@@ -108,7 +108,8 @@ BOOL CDienstnehmerSVDlg::FilterRecord(CDBData* pLookup, std::string& text)
     }
     std::string fundText;
     fund.GetDisplayText(fundText, TRUE, FALSE);
-    const BOOL bRetired = CTypePtr<CBool>(pLookup, "ausgereiht").GetValue() || CTypePtr<CBool>(&fund, "ausgereiht").GetValue();
+    const BOOL bRetired = CTypePtr<CBool>(pLookup, "ausgereiht").GetValue() ||
+                          CTypePtr<CBool>(&fund, "ausgereiht").GetValue();
     text = std::string(bRetired ? "~" : "") + CTypePtr<CBaseText>(pLookup, "Bezeichnung").GetValue() + "\t" + fundText;
     return TRUE;
 }
@@ -184,10 +185,22 @@ BOOL CDienstnehmerSVDlg::LoadKassaTyp()
     return TRUE;
 }
 
-BOOL CDienstnehmerSVDlg::GetKU() { return Value("KU") != 0; }
-BOOL CDienstnehmerSVDlg::GetIE() { return Value("IE") != 0; }
-BOOL CDienstnehmerSVDlg::GetAKU() { return Value("AKU") != 0; }
-BOOL CDienstnehmerSVDlg::GetWFF() { return Value("WFF") != 0; }
+BOOL CDienstnehmerSVDlg::GetKU()
+{
+    return Value("KU") != 0;
+}
+BOOL CDienstnehmerSVDlg::GetIE()
+{
+    return Value("IE") != 0;
+}
+BOOL CDienstnehmerSVDlg::GetAKU()
+{
+    return Value("AKU") != 0;
+}
+BOOL CDienstnehmerSVDlg::GetWFF()
+{
+    return Value("WFF") != 0;
+}
 
 void CDienstnehmerSVDlg::UpdateUBahnSt()
 {
@@ -391,8 +404,9 @@ void CDienstnehmerSVDlg::DeriveBeschaeftigungsgruppe()
     const LONG nGroup = Value(m_groupColumn.c_str());
     std::int32_t flags[6] = {};
     if (bAccount && nGroup != 0 && nGroup != CComboData::EMPTY_KEY)
-        GetBeitragsgruppeBefreiungen(m_referenceDate, Value("Dienstverh"), Value("Angestellter"), Value("Lehrling") != 0,
-                                     nGroup, flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]);
+        GetBeitragsgruppeBefreiungen(m_referenceDate, Value("Dienstverh"), Value("Angestellter"),
+                                     Value("Lehrling") != 0, nGroup, flags[0], flags[1], flags[2], flags[3], flags[4],
+                                     flags[5]);
     const UINT kLevies[] = {IDC_DN_AK, IDC_DN_WF, IDC_DN_LK, IDC_DN_SW, IDC_DN_IE, IDC_DN_NB};
     for (size_t i = 0; i < std::size(kLevies); ++i)
         Tick(kLevies[i], flags[i] != 0);

@@ -41,7 +41,8 @@ void CDienstnehmerSonstigesDlg::OnChooseReferenzVSNrAnf()
     CTypePtr<CBaseText> referenz(GetRecord(), "ReferenzVSNrAnf");
     referenz.SetEmpty();
     if (selection.GetCount() == 1 &&
-        pReferenzen->SetFilter(FormatSafe("MeldungReferenzNr=%lu", static_cast<unsigned long>(selection.m_numbers[0]))) &&
+        pReferenzen->SetFilter(FormatSafe("MeldungReferenzNr=%lu",
+                                          static_cast<unsigned long>(selection.m_numbers[0]))) &&
         !pReferenzen->IsEOF())
         referenz = CTypePtr<CBaseText>(pReferenzen, "Referenz").GetValue();
     UpdateControl(FALSE, IDC_DN_REFERENZVSNRANF);
@@ -94,9 +95,8 @@ void CDienstnehmerSonstigesDlg::FindBasesBefore(const CDateTime& start, LONGLONG
     LONGLONG regularBv = 0;
     LONGLONG lastSv = 0;
     LONGLONG lastBv = 0;
-    if (!query.Open() || query.IsEOF() || !query.Lese("BMGLSVLfd", regularSv) ||
-        !query.Lese("BMGLMVLfd", regularBv) || !query.Lese("LastAufrollungBMGLSVLfd", lastSv) ||
-        !query.Lese("LastAufrollungBMGLMVLfd", lastBv))
+    if (!query.Open() || query.IsEOF() || !query.Lese("BMGLSVLfd", regularSv) || !query.Lese("BMGLMVLfd", regularBv) ||
+        !query.Lese("LastAufrollungBMGLSVLfd", lastSv) || !query.Lese("LastAufrollungBMGLMVLfd", lastBv))
         return;
     // A second regular record (two employments) proposes nothing.
     if (!query.MoveNext() || !query.IsEOF())
@@ -105,8 +105,7 @@ void CDienstnehmerSonstigesDlg::FindBasesBefore(const CDateTime& start, LONGLONG
     bv = lastBv > 0 ? lastBv : regularBv;
 }
 
-void CDienstnehmerSonstigesDlg::ProposeBasis(const char* pszField, UINT nCtrlId, LONGLONG basis,
-                                             BOOL bStartUnchanged)
+void CDienstnehmerSonstigesDlg::ProposeBasis(const char* pszField, UINT nCtrlId, LONGLONG basis, BOOL bStartUnchanged)
 {
     CTypePtr<CMoney> field(GetRecord(), pszField);
     if (!field.IsEmpty() && !GetDlgItemText(static_cast<int>(nCtrlId)).empty() && bStartUnchanged)

@@ -85,7 +85,8 @@ BOOL CDienstnehmerStammDlg::InitDialog()
     FillTitles(IDC_DN_TITEL_HINTEN, CTitelHinten());
     if (!CDBDlg::InitDialog())
         return FALSE;
-    if (GetPeriod() < CDateTime(2016, 1, 1) && CTypePtr<CByte>(GetRecord(), "Lehrling").GetValue() == kStammLehrlingAb2016) {
+    if (GetPeriod() < CDateTime(2016, 1, 1) &&
+        CTypePtr<CByte>(GetRecord(), "Lehrling").GetValue() == kStammLehrlingAb2016) {
         MessageBoxF(MB_ICONERROR,
                     "Dieser Dienstnehmer kann erst ab dem Abrechnungsmonat Jänner 2016 bearbeitet werden, da eine "
                     "SV-Gruppe für Lehrlinge konfiguriert ist, welche erst ab 1.1.2016 gültig ist.\nBitte wechseln Sie "
@@ -142,7 +143,7 @@ void CDienstnehmerStammDlg::FillTitles(UINT nCtrlId, CComboData&& titles)
 // they are; the employment periods remain open to the user.
 void CDienstnehmerStammDlg::LockForRestrictedUser()
 {
-    static const UINT kLocked[] = {IDC_DN_NR,         IDC_DN_NACHNAME,     IDC_DN_VORNAME, IDC_DN_TITEL_VORNE,
+    static const UINT kLocked[] = {IDC_DN_NR,           IDC_DN_NACHNAME,     IDC_DN_VORNAME, IDC_DN_TITEL_VORNE,
                                    IDC_DN_TITEL_HINTEN, IDC_DN_GEBURTSDATUM, IDC_DN_BETRIEB, IDC_DN_BERUF};
     EnableControls(kLocked, static_cast<BYTE>(std::size(kLocked)), FALSE);
     EnablePageControls(IDD_DN_ALLG, FALSE);
@@ -174,7 +175,8 @@ CDBPageDlg* CDienstnehmerStammDlg::CreatePage(WORD nPageId)
     case IDD_DN_ANGEHOERIGE:
         return new CDienstnehmerAngehoerigerDlg(pRecord, this);
     case IDD_DN_SV:
-        return new CDienstnehmerSVDlg(pRecord, this, m_bConversion ? CDateTime(2019, 1, 1) : GetPeriod(), m_bConversion);
+        return new CDienstnehmerSVDlg(pRecord, this, m_bConversion ? CDateTime(2019, 1, 1) : GetPeriod(),
+                                      m_bConversion);
     case IDD_DN_ABGABEN:
         return new CDienstnehmerAbgabenDlg(pRecord, this, GetPeriod(), "BRU");
     default:
@@ -192,8 +194,7 @@ BOOL CDienstnehmerStammDlg::CanShowPage(WORD nPageId)
 void CDienstnehmerStammDlg::OnBetriebChanged(BOOL bForce)
 {
     auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DN_BETRIEB));
-    if (!pCombo || pCombo->GetCount() == 0 ||
-        static_cast<LONG>(pCombo->GetItemData(0)) == CComboData::EMPTY_KEY)
+    if (!pCombo || pCombo->GetCount() == 0 || static_cast<LONG>(pCombo->GetItemData(0)) == CComboData::EMPTY_KEY)
         return;
     CDBData* pRecord = GetRecord();
     const LONG nOld = CTypePtr<CKey>(pRecord, "BetriebNr");
@@ -347,12 +348,13 @@ BOOL CDienstnehmerStammDlg::CheckBankData()
         return TRUE;
     case 2:
         if (IsColumnEmpty(r, "IBAN") || IsColumnEmpty(r, "ISOCode") || IsColumnEmpty(r, "SwiftCode"))
-            return RefuseWithError(IDD_DN_BANK,
-                                   IsColumnEmpty(r, "IBAN")      ? IDC_DN_IBAN
-                                   : IsColumnEmpty(r, "ISOCode") ? IDC_DN_ISOCODE
-                                                           : IDC_DN_SWIFTCODE,
-                                   "Bei Auswahl eines Bankkontos und Angabe einer Auslands-Kontoverbindung müssen IBAN, "
-                                   "Swift-Code und ISO-Code angegeben werden!");
+            return RefuseWithError(
+                IDD_DN_BANK,
+                IsColumnEmpty(r, "IBAN")      ? IDC_DN_IBAN
+                : IsColumnEmpty(r, "ISOCode") ? IDC_DN_ISOCODE
+                                              : IDC_DN_SWIFTCODE,
+                "Bei Auswahl eines Bankkontos und Angabe einer Auslands-Kontoverbindung müssen IBAN, "
+                "Swift-Code und ISO-Code angegeben werden!");
         return TRUE;
     case 1:
         if ((IsColumnEmpty(r, "SEPAIBAN") || IsColumnEmpty(r, "SEPABIC")) && !bRulebook) {
@@ -444,9 +446,9 @@ BOOL CDienstnehmerStammDlg::CheckPendlerpauschale()
         return TRUE;
     std::string range;
     if (pEntry->KmVon != 0)
-        range = pEntry->KmBis != 0 ? FormatSafe("von %ld bis %ld", static_cast<long>(pEntry->KmVon),
-                                                static_cast<long>(pEntry->KmBis))
-                                   : FormatSafe("ab %ld", static_cast<long>(pEntry->KmVon));
+        range = pEntry->KmBis != 0
+                    ? FormatSafe("von %ld bis %ld", static_cast<long>(pEntry->KmVon), static_cast<long>(pEntry->KmBis))
+                    : FormatSafe("ab %ld", static_cast<long>(pEntry->KmVon));
     std::string name = pEntry->Text ? pEntry->Text : "";
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
@@ -502,8 +504,8 @@ BOOL CDienstnehmerStammDlg::CheckFixbetraege()
 {
     CDBData* r = GetRecord();
     const char* kText = "Es muss ein Wert für 'Fixbetrag' eingegeben werden!";
-    if (HasPageControl(IDD_DN_ABGABEN, IDC_DN_GWBFIXBETRAG) && !IsColumnEmpty(r, "GewerkschaftNr") && ReadFlag(r, "GWBFix") &&
-        IsColumnEmpty(r, "GWBFixBetrag"))
+    if (HasPageControl(IDD_DN_ABGABEN, IDC_DN_GWBFIXBETRAG) && !IsColumnEmpty(r, "GewerkschaftNr") &&
+        ReadFlag(r, "GWBFix") && IsColumnEmpty(r, "GWBFixBetrag"))
         return RefuseWithError(IDD_DN_ABGABEN, IDC_DN_GWBFIXBETRAG, kText);
     if (HasPageControl(IDD_DN_ABGABEN, IDC_DN_BRUFIXBETRAG) && ReadFlag(r, "BRU") && ReadFlag(r, "BRUFix") &&
         IsColumnEmpty(r, "BRUFixBetrag"))
@@ -514,7 +516,8 @@ BOOL CDienstnehmerStammDlg::CheckFixbetraege()
 BOOL CDienstnehmerStammDlg::CheckPensionOptions()
 {
     CDBData* r = GetRecord();
-    if (HasPageControl(IDD_DN_SV, IDC_DN_PVENTFALLDNA) && ReadFlag(r, "PVRueckverrechnung") && ReadFlag(r, "PVEntfallDNA"))
+    if (HasPageControl(IDD_DN_SV, IDC_DN_PVENTFALLDNA) && ReadFlag(r, "PVRueckverrechnung") &&
+        ReadFlag(r, "PVEntfallDNA"))
         return RefuseWithError(IDD_DN_SV, IDC_DN_PVENTFALLDNA,
                                "Die Optionen 'PV Halb. § 51 Abs. 7' und 'PV Entfall DNA § 54b Abs. 1' dürfen nicht "
                                "gleichzeitig aktiv sein!");

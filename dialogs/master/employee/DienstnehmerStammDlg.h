@@ -56,23 +56,23 @@ private:
     static void SelectSecondEntry(CWnd& page, UINT nCtrlId);
 
     // ---- the save check, in its order ----
-    BOOL CheckNamesAndAddress();       // steps 1 to 4
-    BOOL CheckBirthDateAndSVNr();      // 5, 6
-    BOOL CheckPeriods();               // 7
-    BOOL CheckBeschaeftigungsgruppe(); // 8
-    BOOL CheckBankData();              // 9
-    BOOL CheckSepaIban();              // 9.3, the check digits
-    BOOL CheckTaxOffice();             // 10
-    BOOL CheckAutoLohnarten();         // 11
-    BOOL CheckAuszahlungstag();        // 12
-    void TakeDZ();                     // 13
-    BOOL CheckPendlerpauschale();      // 14
-    BOOL CheckAbsetzbetrag();          // 15, 16
-    BOOL CountUnterhaltspflichtige();  // 17
-    BOOL CheckFixbetraege();           // 18, 19
-    BOOL CheckPensionOptions();        // 20
-    BOOL CheckBetriebAndShares();      // 21, 22
-    BOOL CheckAusgereiht();            // 23
+    BOOL CheckNamesAndAddress();        // steps 1 to 4
+    BOOL CheckBirthDateAndSVNr();       // 5, 6
+    BOOL CheckPeriods();                // 7
+    BOOL CheckBeschaeftigungsgruppe();  // 8
+    BOOL CheckBankData();               // 9
+    BOOL CheckSepaIban();               // 9.3, the check digits
+    BOOL CheckTaxOffice();              // 10
+    BOOL CheckAutoLohnarten();          // 11
+    BOOL CheckAuszahlungstag();         // 12
+    void TakeDZ();                      // 13
+    BOOL CheckPendlerpauschale();       // 14
+    BOOL CheckAbsetzbetrag();           // 15, 16
+    BOOL CountUnterhaltspflichtige();   // 17
+    BOOL CheckFixbetraege();            // 18, 19
+    BOOL CheckPensionOptions();         // 20
+    BOOL CheckBetriebAndShares();       // 21, 22
+    BOOL CheckAusgereiht();             // 23
 
     // Whether the page shows the control (the step needs it).
     BOOL HasPageControl(WORD nPageId, UINT nCtrlId);

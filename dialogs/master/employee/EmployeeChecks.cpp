@@ -23,7 +23,10 @@ constexpr UINT kError = MB_OK | MB_ICONERROR;
 // Employment kinds with this bit are casual day-by-day employments.
 constexpr LONG kDienstverhFallweise = 0x20;
 
-BOOL AskKeep(const char* pszText) { return MessageBoxF(kQuestion, "%s", pszText) == IDYES; }
+BOOL AskKeep(const char* pszText)
+{
+    return MessageBoxF(kQuestion, "%s", pszText) == IDYES;
+}
 
 CDateTime DateOnly(CDateTime date)
 {
@@ -33,7 +36,10 @@ CDateTime DateOnly(CDateTime date)
 
 // ---- the period rules -----------------------------------------------------------------
 
-bool IsOpen(const CPeriodEntry& entry) { return entry.end.IsEmpty(); }
+bool IsOpen(const CPeriodEntry& entry)
+{
+    return entry.end.IsEmpty();
+}
 
 // Two entries share a day; an open end runs without end.
 bool Collide(const CPeriodEntry& a, const CPeriodEntry& b)
@@ -45,13 +51,14 @@ bool Collide(const CPeriodEntry& a, const CPeriodEntry& b)
 // with the excluded key, newest first (the order of the table's index on
 // the employee): a record object of its own, so that no live record moves.
 // FALSE after a database error.
-BOOL ReadStoredEntries(WORD nTableId, CDBData* pEmployee, const char* pszKey, const char* pszStart,
-                       const char* pszEnd, BYTE nKind, LONG nExcluded, std::vector<CPeriodEntry>& entries)
+BOOL ReadStoredEntries(WORD nTableId, CDBData* pEmployee, const char* pszKey, const char* pszStart, const char* pszEnd,
+                       BYTE nKind, LONG nExcluded, std::vector<CPeriodEntry>& entries)
 {
     CDBData rows(nTableId, pEmployee->GetDatabase());
     const LONG nEmployee = pEmployee->KeyValue();
-    const std::string filter = nEmployee == EMPTY_LONG ? std::string("DienstnehmerNr IS NULL")
-                                                       : FormatSafe("DienstnehmerNr = %ld", static_cast<long>(nEmployee));
+    const std::string filter = nEmployee == EMPTY_LONG
+                                   ? std::string("DienstnehmerNr IS NULL")
+                                   : FormatSafe("DienstnehmerNr = %ld", static_cast<long>(nEmployee));
     if (!rows.SetFilter(filter, TRUE, std::string(pszKey) + " DESC"))
         return FALSE;
     while (!rows.IsEOF()) {
@@ -65,7 +72,10 @@ BOOL ReadStoredEntries(WORD nTableId, CDBData* pEmployee, const char* pszKey, co
 }
 
 // The key of a record being edited, EMPTY_LONG for a new one.
-LONG EditedKey(CDBData* pEdited) { return pEdited ? pEdited->KeyValue() : EMPTY_LONG; }
+LONG EditedKey(CDBData* pEdited)
+{
+    return pEdited ? pEdited->KeyValue() : EMPTY_LONG;
+}
 
 }  // namespace
 
@@ -198,8 +208,8 @@ BOOL CheckAusgereihtWithoutAustritt(BOOL bAusgereiht, CDBData* pPeriods)
     return TRUE;
 }
 
-EPeriodVerdict JudgePeriods(const CDateTime& birthDate, const std::vector<CPeriodEntry>& entries,
-                            BOOL bEditedStorno, LONG* pTarget)
+EPeriodVerdict JudgePeriods(const CDateTime& birthDate, const std::vector<CPeriodEntry>& entries, BOOL bEditedStorno,
+                            LONG* pTarget)
 {
     if (pTarget)
         *pTarget = EMPTY_LONG;
@@ -279,12 +289,12 @@ BOOL CheckEinAustrittPeriods(CDBData* pEmployee, const CDateTime& birthDate, CDB
         entries.push_back({CTypePtr<CSDate>(pEditedStorno, "StornoVon"), CTypePtr<CSDate>(pEditedStorno, "StornoBis"),
                            EditedKey(pEditedStorno), CPeriodEntry::STORNO});
     const size_t nEdited = entries.size();
-    if (!ReadStoredEntries(DBID_EINAUSTRITT, pEmployee, "EinAustrittNr", "Eintritt", "Austritt",
-                           CPeriodEntry::PERIOD, EditedKey(pEditedPeriod), entries))
+    if (!ReadStoredEntries(DBID_EINAUSTRITT, pEmployee, "EinAustrittNr", "Eintritt", "Austritt", CPeriodEntry::PERIOD,
+                           EditedKey(pEditedPeriod), entries))
         return FALSE;
     const size_t nPeriods = entries.size() - nEdited;
-    if (!ReadStoredEntries(DBID_STORNOAVISOANABMELDUNG, pEmployee, "StornoAvisoAnAbmeldungNr", "StornoVon",
-                           "StornoBis", CPeriodEntry::STORNO, EditedKey(pEditedStorno), entries))
+    if (!ReadStoredEntries(DBID_STORNOAVISOANABMELDUNG, pEmployee, "StornoAvisoAnAbmeldungNr", "StornoVon", "StornoBis",
+                           CPeriodEntry::STORNO, EditedKey(pEditedStorno), entries))
         return FALSE;
     // An employment kind not chosen yet counts as no kind: not casual.
     if (nPeriods == 0 && nEdited == 0 && !(CTypePtr<CLong>(pEmployee, "Dienstverh").GetValue() & kDienstverhFallweise))
@@ -352,4 +362,3 @@ BOOL AssignPartnerForAbsetzbetrag(CDBData* pRecord)
         gatte.SetEmpty();
     return TRUE;
 }
-

@@ -67,15 +67,15 @@ enum class EPeriodVerdict {
     TwoOpenEnds,
     PeriodsOverlap,
     StornosOverlap,
-    StornoOverlapsSeveral,     // a cancellation edited with a target overlaps more than one period
-    PeriodStornoOverlap,       // a period and a cancellation overlap, no cancellation being edited
+    StornoOverlapsSeveral,  // a cancellation edited with a target overlaps more than one period
+    PeriodStornoOverlap,    // a period and a cancellation overlap, no cancellation being edited
 };
 
 // The rules over the entries in their order. With bEditedStorno the one
 // overlap of a cancellation with a saved period is allowed when pTarget is
 // given, and that period's key is handed back in it.
-EPeriodVerdict JudgePeriods(const CDateTime& birthDate, const std::vector<CPeriodEntry>& entries,
-                            BOOL bEditedStorno, LONG* pTarget);
+EPeriodVerdict JudgePeriods(const CDateTime& birthDate, const std::vector<CPeriodEntry>& entries, BOOL bEditedStorno,
+                            LONG* pTarget);
 // The error text of a verdict (empty for Ok).
 const char* PeriodVerdictText(EPeriodVerdict verdict);
 
@@ -101,4 +101,3 @@ void TransferDZCheckBoxes(BOOL bSave, CWnd* pDialog, CDBData* pRecord);
 // employee or a record of one of its employment periods ("EinAustrittNr").
 // FALSE when the dependants cannot be read.
 BOOL AssignPartnerForAbsetzbetrag(CDBData* pRecord);
-

@@ -248,9 +248,12 @@ BOOL CAngehoerigerStammFamilienbonusDlg::FilterRecord(CDBData* pLookup, std::str
         zuschuss = text.substr(start, end - start);
     else
         zuschuss = CTypePtr<CBool>(pLookup, "ZuschussKB").GetValue() ? "Ja" : "Nein";
-    text = ab + "\t" + bis + "\t" + (nTyp == 1 ? "ganz" : nTyp == 2 ? "halb" : "kein") + "\t" +
-           (pszStaat ? pszStaat : "") + "\t" + yesNo("Unterhaltspflicht") + "\t" + yesNo("FamilienbeihilfeBezieher") +
-           "\t" + zuschuss;
+    text = ab + "\t" + bis + "\t" +
+           (nTyp == 1   ? "ganz"
+            : nTyp == 2 ? "halb"
+                        : "kein") +
+           "\t" + (pszStaat ? pszStaat : "") + "\t" + yesNo("Unterhaltspflicht") + "\t" +
+           yesNo("FamilienbeihilfeBezieher") + "\t" + zuschuss;
     return TRUE;
 }
 

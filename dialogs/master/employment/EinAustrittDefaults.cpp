@@ -166,8 +166,8 @@ BOOL CheckAustrittPayroll(CDBData* pAny, LONG nEinAustrittNr, const CDateTime& e
 }
 
 BOOL CheckLohnzettelAlreadyReported(CDBData* pAny, LONG nDienstnehmerNr, LONG /*nEinAustrittNr*/,
-                                    const CDateTime& storedEntry, const CDateTime& entry,
-                                    const CDateTime& storedExit, const CDateTime& exit, int& nWhich)
+                                    const CDateTime& storedEntry, const CDateTime& entry, const CDateTime& storedExit,
+                                    const CDateTime& exit, int& nWhich)
 {
     nWhich = 0;
     CDateTime reported;
@@ -180,25 +180,28 @@ BOOL CheckLohnzettelAlreadyReported(CDBData* pAny, LONG nDienstnehmerNr, LONG /*
     const BOOL bCreate = storedEntry.IsEmpty();
     // An empty date is earlier than every date: nothing is covered while
     // no statement was reported.
-    auto covered = [&reported](const CDateTime& date) { return !reported.IsEmpty() && !date.IsEmpty() && date <= reported; };
+    auto covered = [&reported](const CDateTime& date) {
+        return !reported.IsEmpty() && !date.IsEmpty() && date <= reported;
+    };
     BOOL bRefused = bCreate ? covered(entry) : (entry != storedEntry && (covered(storedEntry) || covered(entry)));
     if (!bRefused) {
-        const BOOL bExitRefused =
-            (storedExit.IsEmpty() && !exit.IsEmpty() && covered(exit)) ||
-            (!storedExit.IsEmpty() && !exit.IsEmpty() && exit != storedExit && (covered(storedExit) || covered(exit))) ||
-            (!storedExit.IsEmpty() && covered(storedExit) && exit.IsEmpty());
+        const BOOL bExitRefused = (storedExit.IsEmpty() && !exit.IsEmpty() && covered(exit)) ||
+                                  (!storedExit.IsEmpty() && !exit.IsEmpty() && exit != storedExit &&
+                                   (covered(storedExit) || covered(exit))) ||
+                                  (!storedExit.IsEmpty() && covered(storedExit) && exit.IsEmpty());
         if (bExitRefused) {
             nWhich = 1;
             bRefused = TRUE;
         }
     }
     if (bRefused) {
-        MessageBoxF(MB_ICONERROR,
-                    "Für diesen Dienstnehmer wurde bereits ein Lohnzettel bis zum %s gemeldet!\n\nDa sich die Daten der "
-                    "Lohnzettel durch das %s Dienstverhältnisses verändern könnten, müssen Sie den oder die bisherigen "
-                    "Lohnzettel stornieren, bevor Sie dieses Dienstverhältnis %s können.",
-                    reported.FormatDateLocale().c_str(), bCreate ? "Anlegen eines neuen" : "Ändern des",
-                    bCreate ? "anlegen" : "ändern");
+        MessageBoxF(
+            MB_ICONERROR,
+            "Für diesen Dienstnehmer wurde bereits ein Lohnzettel bis zum %s gemeldet!\n\nDa sich die Daten der "
+            "Lohnzettel durch das %s Dienstverhältnisses verändern könnten, müssen Sie den oder die bisherigen "
+            "Lohnzettel stornieren, bevor Sie dieses Dienstverhältnis %s können.",
+            reported.FormatDateLocale().c_str(), bCreate ? "Anlegen eines neuen" : "Ändern des",
+            bCreate ? "anlegen" : "ändern");
         return FALSE;
     }
     if (!bCreate && entry == storedEntry)
@@ -214,9 +217,10 @@ BOOL CheckLohnzettelAlreadyReported(CDBData* pAny, LONG nDienstnehmerNr, LONG /*
     }
     if (sameMonth.IsEmpty())
         return TRUE;
-    return MessageBoxF(kDefaultsQuestion,
-                       "Für diesen Dienstnehmer wurde bereits ein Lohnzettel bis zum %s gemeldet!\n\nIm Normalfall "
-                       "sollten die Daten eines Monats nur mit einem Lohnzettel gemeldet werden. Wir empfehlen daher den "
-                       "oder die gemeldeten Lohnzettel zu stornieren.\n\nMöchten Sie das Dienstverhältnis trotzdem %s?",
-                       sameMonth.FormatDateLocale().c_str(), bCreate ? "anlegen" : "ändern") == IDYES;
+    return MessageBoxF(
+               kDefaultsQuestion,
+               "Für diesen Dienstnehmer wurde bereits ein Lohnzettel bis zum %s gemeldet!\n\nIm Normalfall "
+               "sollten die Daten eines Monats nur mit einem Lohnzettel gemeldet werden. Wir empfehlen daher den "
+               "oder die gemeldeten Lohnzettel zu stornieren.\n\nMöchten Sie das Dienstverhältnis trotzdem %s?",
+               sameMonth.FormatDateLocale().c_str(), bCreate ? "anlegen" : "ändern") == IDYES;
 }

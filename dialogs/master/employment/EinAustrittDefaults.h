@@ -34,5 +34,5 @@ BOOL CheckAustrittPayroll(CDBData* pAny, LONG nEinAustrittNr, const CDateTime& e
 // date, 1 the exit date); a new entry in a month already reported asks. The
 // stored dates are those of the row before editing, empty for a new row.
 BOOL CheckLohnzettelAlreadyReported(CDBData* pAny, LONG nDienstnehmerNr, LONG nEinAustrittNr,
-                                    const CDateTime& storedEntry, const CDateTime& entry,
-                                    const CDateTime& storedExit, const CDateTime& exit, int& nWhich);
+                                    const CDateTime& storedEntry, const CDateTime& entry, const CDateTime& storedExit,
+                                    const CDateTime& exit, int& nWhich);

@@ -137,9 +137,8 @@ public:
     // nFocusCtrl: 0 (or 0xFFFF) none, 1140 the entry, 1141 the exit. The
     // stored dates are those the row had when the dialog opened, empty for
     // a new row.
-    CEinAustrittStammDlg(CDBData* pRecord, CWnd* pParent, UINT nFocusCtrl, BOOL bFallweise,
-                         const CDateTime& birthDate, const CDateTime& storedEintritt,
-                         const CDateTime& storedAustritt);
+    CEinAustrittStammDlg(CDBData* pRecord, CWnd* pParent, UINT nFocusCtrl, BOOL bFallweise, const CDateTime& birthDate,
+                         const CDateTime& storedEintritt, const CDateTime& storedAustritt);
 
     BOOL OnInitDialog() override;
     BOOL CanClose() override;

@@ -22,7 +22,10 @@ constexpr UINT kStornoQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 // A casual employment lasts at most six calendar days.
 constexpr WORD kMaxCasualDaysAfterEntry = 5;
 
-BOOL Ask(const std::string& text) { return MessageBoxF(kStornoQuestion, "%s", text.c_str()) == IDYES; }
+BOOL Ask(const std::string& text)
+{
+    return MessageBoxF(kStornoQuestion, "%s", text.c_str()) == IDYES;
+}
 
 // How a cancellation within a period changes it, by whether it starts on the
 // entry day and whether it ends on the exit day.

@@ -16,8 +16,8 @@ class CStornoAvisoAnAbmeldungDlg : public CDBDlg {
 public:
     // The stored dates are those the cancellation had when the dialog
     // opened (empty for a new one).
-    CStornoAvisoAnAbmeldungDlg(CDBData* pRecord, CWnd* pParent, const CDateTime& birthDate,
-                               const CDateTime& storedVon, const CDateTime& storedBis);
+    CStornoAvisoAnAbmeldungDlg(CDBData* pRecord, CWnd* pParent, const CDateTime& birthDate, const CDateTime& storedVon,
+                               const CDateTime& storedBis);
 
     BOOL CanClose() override;
 

@@ -138,9 +138,15 @@ const std::vector<CSearchDlg::Column>& CSearchFinanzamtDlg::Columns() const
     return kColumns;
 }
 
-int CSearchFinanzamtDlg::GetRowCount() { return CFinanzamt().GetCount(); }
+int CSearchFinanzamtDlg::GetRowCount()
+{
+    return CFinanzamt().GetCount();
+}
 
-std::string CSearchFinanzamtDlg::FormatRow(int row) { return CFinanzamt().FormatRow(row); }
+std::string CSearchFinanzamtDlg::FormatRow(int row)
+{
+    return CFinanzamt().FormatRow(row);
+}
 
 std::string CSearchFinanzamtDlg::SearchedText(int row)
 {
@@ -169,6 +175,12 @@ const std::vector<CSearchDlg::Column>& CSearchGemeindeKennzifferDlg::Columns() c
     return kColumns;
 }
 
-int CSearchGemeindeKennzifferDlg::GetRowCount() { return CGemeinde().GetCount(); }
+int CSearchGemeindeKennzifferDlg::GetRowCount()
+{
+    return CGemeinde().GetCount();
+}
 
-std::string CSearchGemeindeKennzifferDlg::FormatRow(int row) { return CGemeinde().FormatRowAlt(row); }
+std::string CSearchGemeindeKennzifferDlg::FormatRow(int row)
+{
+    return CGemeinde().FormatRowAlt(row);
+}

@@ -112,8 +112,8 @@ std::optional<TAutoLohnartWerte> BerechneAutoLohnart(const TAutoLohnartFormel& f
     return werte;
 }
 
-BOOL UpdateAutoLohnarten(CDBDatabase* pDatabase, LONG nLohnartNr, const TAutoLohnartFormel& formel,
-                         LONG nStandardSatz, std::optional<LONGLONG> standardFix, BOOL bMengeSatz)
+BOOL UpdateAutoLohnarten(CDBDatabase* pDatabase, LONG nLohnartNr, const TAutoLohnartFormel& formel, LONG nStandardSatz,
+                         std::optional<LONGLONG> standardFix, BOOL bMengeSatz)
 {
     std::vector<TZeile> zeilen;
     if (!pDatabase || !LeseZeilen(pDatabase, nLohnartNr, formel, standardFix, zeilen))
@@ -128,8 +128,7 @@ BOOL UpdateAutoLohnarten(CDBDatabase* pDatabase, LONG nLohnartNr, const TAutoLoh
         }
         if (!werte)
             continue;
-        const std::optional<LONGLONG> menge =
-            werte->menge ? std::optional<LONGLONG>(*werte->menge) : std::nullopt;
+        const std::optional<LONGLONG> menge = werte->menge ? std::optional<LONGLONG>(*werte->menge) : std::nullopt;
         if (!pDatabase->ExecuteSQL("UPDATE AutoLohnart SET Menge = Param0, Satz = Param1, Betrag = Param2 WHERE "
                                    "AutoLohnartNr = Param3",
                                    {Wert(menge), Wert(werte->satz), CDaoValue(static_cast<long long>(werte->betrag)),

@@ -35,10 +35,10 @@ class CDBDatabase;
 
 struct TAutoLohnartFormel {
     BYTE nStandard;
-    const char* pszName;       // the default value as the question names it
-    const char* pszBasis;      // column of Dienstnehmer; null: StandardFix
-    const char* pszTeiler;     // column of Dienstnehmer divided by; null: none
-    LONG nZaehler;             // V = Basis × Satz × nZaehler / (Teiler × nNenner)
+    const char* pszName;    // the default value as the question names it
+    const char* pszBasis;   // column of Dienstnehmer; null: StandardFix
+    const char* pszTeiler;  // column of Dienstnehmer divided by; null: none
+    LONG nZaehler;          // V = Basis × Satz × nZaehler / (Teiler × nNenner)
     LONG nNenner;
 };
 
@@ -47,15 +47,15 @@ const TAutoLohnartFormel* FindAutoLohnartFormel(BYTE nStandard);
 
 // What an employee brings to the formula (raw values; empty: not set).
 struct TAutoLohnartBasis {
-    std::optional<LONGLONG> basis;   // the wage column, or the fixed value
-    std::optional<LONG> teiler;      // the divisor column, when the kind has one
+    std::optional<LONGLONG> basis;  // the wage column, or the fixed value
+    std::optional<LONG> teiler;     // the divisor column, when the kind has one
 };
 
 // The new values of one line.
 struct TAutoLohnartWerte {
-    std::optional<LONG> menge;       // raw hundredths
-    std::optional<LONGLONG> satz;    // raw thousandths
-    LONGLONG betrag = 0;             // raw cents
+    std::optional<LONG> menge;     // raw hundredths
+    std::optional<LONGLONG> satz;  // raw thousandths
+    LONGLONG betrag = 0;           // raw cents
 };
 
 // The line's new values; empty when the employee lacks what the kind needs.
@@ -70,5 +70,5 @@ std::optional<TAutoLohnartWerte> BerechneAutoLohnart(const TAutoLohnartFormel& f
 // kind needs, inside the caller's transaction. FALSE after a database or
 // arithmetic error, which it has shown; what it wrote then is the caller's
 // to roll back.
-BOOL UpdateAutoLohnarten(CDBDatabase* pDatabase, LONG nLohnartNr, const TAutoLohnartFormel& formel,
-                         LONG nStandardSatz, std::optional<LONGLONG> standardFix, BOOL bMengeSatz);
+BOOL UpdateAutoLohnarten(CDBDatabase* pDatabase, LONG nLohnartNr, const TAutoLohnartFormel& formel, LONG nStandardSatz,
+                         std::optional<LONGLONG> standardFix, BOOL bMengeSatz);

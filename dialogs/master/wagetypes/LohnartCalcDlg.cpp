@@ -222,8 +222,9 @@ BOOL CLohnartCalcDlg::CheckRequiredValues()
         return FALSE;
     };
     if (m_bBetragEingabe)
-        return IsColumnEmpty(pLine, "Betrag") ? refuse("Es muss ein Wert für 'Betrag' eingegeben werden!", IDC_LINE_BETRAG)
-                                             : TRUE;
+        return IsColumnEmpty(pLine, "Betrag")
+                   ? refuse("Es muss ein Wert für 'Betrag' eingegeben werden!", IDC_LINE_BETRAG)
+                   : TRUE;
     if (IsColumnEmpty(pLine, "Menge"))
         return refuse("Es muss ein Wert für 'Menge' eingegeben werden!", IDC_LINE_MENGE);
     if (IsColumnEmpty(pLine, "Satz"))
@@ -285,7 +286,7 @@ BOOL CLohnartCalcDlg::CheckKurzarbeit()
         return TRUE;
     }
     if (innerhalb || !IsCOV19BasisLohnart(ReadLong(pLohnart, "SV"), ReadLong(pLohnart, "LSt"), ReadLong(pLohnart, "MV"),
-                                           ReadFlag(pLohnart, "COV19KeineBasis")))
+                                          ReadFlag(pLohnart, "COV19KeineBasis")))
         return TRUE;
     switch (MessageBoxF(MB_YESNOCANCEL | MB_ICONQUESTION, "%s",
                         "Sie haben eine laufende Lohnart für eine Covid-KUA-Abrechnung verwendet, aber die Option "
@@ -304,7 +305,8 @@ BOOL CLohnartCalcDlg::CheckKurzarbeit()
 
 BOOL CLohnartCalcDlg::CheckAustritt()
 {
-    if (m_nVerwendung != LINE_ABRECHNUNG || m_bAustrittErfasst || ReadLong(Lohnart(), "Pfaendung") != LA_PFAENDUNG_DV_ENDE)
+    if (m_nVerwendung != LINE_ABRECHNUNG || m_bAustrittErfasst ||
+        ReadLong(Lohnart(), "Pfaendung") != LA_PFAENDUNG_DV_ENDE)
         return TRUE;
     std::string text;
     Lohnart()->GetDisplayText(text, FALSE, TRUE, 0);

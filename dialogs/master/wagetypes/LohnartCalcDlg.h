@@ -28,9 +28,9 @@
 class CAbrechnungCalc;
 
 enum : BYTE {
-    LINE_AUTOMATIK = 0,        // an employee's automatic line
-    LINE_ABRECHNUNG = 1,       // a line of a payroll record
-    LINE_VERTEILUNG = 2,       // a line of the pay distribution
+    LINE_AUTOMATIK = 0,   // an employee's automatic line
+    LINE_ABRECHNUNG = 1,  // a line of a payroll record
+    LINE_VERTEILUNG = 2,  // a line of the pay distribution
 };
 
 class CLohnartCalcDlg : public CDBDlg {

@@ -153,9 +153,15 @@ CLohnartBMGLDlg::CLohnartBMGLDlg(CDBData* pRecord, CWndDBExt* pOwner) : CDBPageD
     HandleCommand(IDC_LA_UELFM, BN_CLICKED, [this] { OnUELFM(); });
 }
 
-void CLohnartBMGLDlg::OnUEL() { Exclude(IDC_LA_UEL, IDC_LA_UELFM); }
+void CLohnartBMGLDlg::OnUEL()
+{
+    Exclude(IDC_LA_UEL, IDC_LA_UELFM);
+}
 
-void CLohnartBMGLDlg::OnUELFM() { Exclude(IDC_LA_UELFM, IDC_LA_UEL); }
+void CLohnartBMGLDlg::OnUELFM()
+{
+    Exclude(IDC_LA_UELFM, IDC_LA_UEL);
+}
 
 void CLohnartBMGLDlg::Exclude(UINT nClicked, UINT nOther)
 {
@@ -231,7 +237,10 @@ CLohnartKOREDlg::CLohnartKOREDlg(CDBData* pRecord, CWndDBExt* pOwner) : CDBPageD
     HandleCommand(IDC_LA_ANG_KEINE_KOST, BN_CLICKED, [this] { OnAngKeineKoSt(); });
 }
 
-void CLohnartKOREDlg::GetNoneText(std::string& text) { text = "(Aufteilung nach Dienstnehmer-Schlüssel)"; }
+void CLohnartKOREDlg::GetNoneText(std::string& text)
+{
+    text = "(Aufteilung nach Dienstnehmer-Schlüssel)";
+}
 
 void CLohnartKOREDlg::OnArbKoSt()
 {

@@ -9,14 +9,14 @@
 
 #include "platform/ui/DialogTemplate.h"
 
-extern const DialogTemplate g_VerwaltungListeTemplate;          // 218
-extern const DialogTemplate g_VerwaltungTemplate;               // 219
-extern const DialogTemplate g_VerwaltungUrlaubTemplate;         // 179
-extern const DialogTemplate g_VerwaltungKSTemplate;             // 180
-extern const DialogTemplate g_VerwaltungSchwerarbeitTemplate;   // 298
-extern const DialogTemplate g_MBGMUmstellungTemplate;           // 332
-extern const DialogTemplate g_SEPAUmstellungTemplate;           // 323
-extern const DialogTemplate g_SEPABankTemplate;                 // 324
-extern const DialogTemplate g_BVKorrekturTemplate;              // 330
+extern const DialogTemplate g_VerwaltungListeTemplate;         // 218
+extern const DialogTemplate g_VerwaltungTemplate;              // 219
+extern const DialogTemplate g_VerwaltungUrlaubTemplate;        // 179
+extern const DialogTemplate g_VerwaltungKSTemplate;            // 180
+extern const DialogTemplate g_VerwaltungSchwerarbeitTemplate;  // 298
+extern const DialogTemplate g_MBGMUmstellungTemplate;          // 332
+extern const DialogTemplate g_SEPAUmstellungTemplate;          // 323
+extern const DialogTemplate g_SEPABankTemplate;                // 324
+extern const DialogTemplate g_BVKorrekturTemplate;             // 330
 
 void RegisterAdministrationTemplates();

@@ -66,7 +66,10 @@ std::string Monat(const CAbfrage& zeile)
     return datum.IsEmpty() ? std::string() : datum.FormatMonthYearDot();
 }
 
-CListCtrl* ListeVon(CWnd& dlg) { return dynamic_cast<CListCtrl*>(dlg.GetDlgItem(kListe)); }
+CListCtrl* ListeVon(CWnd& dlg)
+{
+    return dynamic_cast<CListCtrl*>(dlg.GetDlgItem(kListe));
+}
 
 }  // namespace
 
@@ -171,7 +174,7 @@ void CAbrechnungBVOGHUmstellungDlg::OnExport(CasualExport export_, int nSelector
 }
 
 std::vector<CAbrechnungBVOGHUmstellungDlg::Zeile> CAbrechnungBVOGHUmstellungDlg::Zeilen(BOOL bSelectedOnly,
-                                                                                     BOOL bCurrentOnly)
+                                                                                        BOOL bCurrentOnly)
 {
     std::vector<Zeile> zeilen;
     CListCtrl* pList = ListeVon(*this);
@@ -291,11 +294,10 @@ void CAbrechnungBVOGHUmstellungDlg::OnEditRecord()
         return;
     }
     const UINT frage = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
-    const int antwort =
-        entries.size() == 1
-            ? MessageBoxF(frage, "%s", "Möchten Sie die Änderung für die gewählte Abrechnung starten?")
-            : MessageBoxF(frage, "Möchten Sie die Änderung für die gewählten %i Abrechnungen starten?",
-                          static_cast<int>(entries.size()));
+    const int antwort = entries.size() == 1
+                            ? MessageBoxF(frage, "%s", "Möchten Sie die Änderung für die gewählte Abrechnung starten?")
+                            : MessageBoxF(frage, "Möchten Sie die Änderung für die gewählten %i Abrechnungen starten?",
+                                          static_cast<int>(entries.size()));
     if (antwort == IDYES && RunCorrection(FALSE))
         CloseDialog(ID_BVKORREKTUR_DURCHGEFUEHRT);
 }

@@ -10,8 +10,8 @@ namespace {
 
 struct CHinweis {
     bool bVorschlag;
-    bool bGruppe;   // a current group (its text for "no proposal", its key otherwise)
-    bool bGleich;   // the proposal equals the current group
+    bool bGruppe;  // a current group (its text for "no proposal", its key otherwise)
+    bool bGleich;  // the proposal equals the current group
     const char* pszHinweis;
     BOOL bAutomatisch;
 };

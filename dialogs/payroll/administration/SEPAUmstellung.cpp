@@ -46,11 +46,8 @@ struct CStatus {
 };
 
 const CStatus kStatus[] = {
-    {"AGNX", "BLZ nicht bekannt!"},
-    {"NDAV", "BLZ nicht verarbeitbar!"},
-    {"ACNX", "Konto existiert nicht!"},
-    {"ACCL", "Konto geschlossen!"},
-    {"OERR", "Anderer Fehler!"},
+    {"AGNX", "BLZ nicht bekannt!"}, {"NDAV", "BLZ nicht verarbeitbar!"}, {"ACNX", "Konto existiert nicht!"},
+    {"ACCL", "Konto geschlossen!"}, {"OERR", "Anderer Fehler!"},
 };
 
 bool GleichOhneFall(const std::string& a, const char* b)
@@ -226,7 +223,7 @@ void CSEPAUmstellung::ConvertAccount(CSEPAAccountRow& row) const
     }
     row.BIC = DeriveBICFromBLZ(row.BLZ);
     row.IBAN = row.BIC == kSEPAUnbekannt || row.BIC == kSEPAUneindeutig ? std::string(kSEPAManuell)
-                                                                          : DeriveIBANFromKontoNr(row.BLZ, row.KontoNr);
+                                                                        : DeriveIBANFromKontoNr(row.BLZ, row.KontoNr);
 }
 
 BOOL CSEPAUmstellung::ConvertAllAccounts()
@@ -253,9 +250,9 @@ BOOL CSEPAUmstellung::SaveIBANBIC(CDBDatabase* pDatabase)
         if (!pZiel)
             continue;
         CDBData quelle(pZiel->nTabelle, pDatabase);
-        const BOOL bPositioniert =
-            quelle.Open() && (pZiel->bSchluessel ? quelle.SeekKey(std::atol(row.Schluessel.c_str()))
-                                                 : quelle.MoveFirst() && !quelle.IsEOF());
+        const BOOL bPositioniert = quelle.Open() &&
+                                   (pZiel->bSchluessel ? quelle.SeekKey(std::atol(row.Schluessel.c_str()))
+                                                       : quelle.MoveFirst() && !quelle.IsEOF());
         if (!bPositioniert || !quelle.Edit()) {
             MessageBoxF(MB_ICONERROR, "Fehler beim Aktualisieren des Datensatzes!");
             pDatabase->Rollback();

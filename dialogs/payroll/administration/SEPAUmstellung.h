@@ -36,9 +36,9 @@ struct CSEPAAccountRow {
     std::string IBAN;
     std::string Feld5;
     std::string Status;
-    std::string Typ;       // the source ("DN", "KK", ... "KE")
+    std::string Typ;         // the source ("DN", "KK", ... "KE")
     std::string Schluessel;  // the source row's key as text
-    int nUebernehmen = 0;  // 1: write this row back
+    int nUebernehmen = 0;    // 1: write this row back
 };
 
 class CSEPAUmstellung {

@@ -59,8 +59,8 @@ BOOL CSEPAUmstellungDlg::FilterRecord(CDBData* pLookup, std::string& text)
     row.BLZ = ReadText(pLookup, "BLZ");
     row.KontoNr = ReadText(pLookup, "KontoNr");
     m_pUmstellung->ConvertAccount(row);
-    text = ReadText(pLookup, "PK") + "\t" + ReadText(pLookup, "Typ") + "\t" + ReadText(pLookup, "Name") + "\t" + row.BLZ + "\t" +
-           row.KontoNr + "\t" + row.BIC + "\t" + row.IBAN;
+    text = ReadText(pLookup, "PK") + "\t" + ReadText(pLookup, "Typ") + "\t" + ReadText(pLookup, "Name") + "\t" +
+           row.BLZ + "\t" + row.KontoNr + "\t" + row.BIC + "\t" + row.IBAN;
     return TRUE;
 }
 

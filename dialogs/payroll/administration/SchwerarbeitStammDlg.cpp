@@ -65,12 +65,11 @@ BOOL CSchwerarbeitStammDlg::CanClose()
     // The employee's stored periods, on a cursor of this check's own.
     CTypePtr<CKey> eigeneNr(pRecord, "SchwerarbeitNr");
     CDBData gespeichert(kTabelle, pRecord->GetDatabase());
-    if (!gespeichert.Open() ||
-        !gespeichert.SeekFilter("DienstnehmerNr", CTypePtr<CKey>(pRecord, "DienstnehmerNr")) ||
+    if (!gespeichert.Open() || !gespeichert.SeekFilter("DienstnehmerNr", CTypePtr<CKey>(pRecord, "DienstnehmerNr")) ||
         !gespeichert.MoveFirst())
         return FALSE;
     LONG anzahl = 1;
-    for (; !gespeichert.IsEOF(); ) {
+    for (; !gespeichert.IsEOF();) {
         CTypePtr<CKey> nr(&gespeichert, "SchwerarbeitNr");
         if (eigeneNr.IsEmpty() || nr != static_cast<LONG>(eigeneNr)) {
             const TZeitraum alt{CTypePtr<CKey>(&gespeichert, "TaetigkeitArt"),

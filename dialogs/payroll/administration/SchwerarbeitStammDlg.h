@@ -10,9 +10,9 @@
 #include "forms/DBDlg.h"
 
 enum : UINT {
-    IDD_SCHWERARBEIT = 297,            // "Schwerarbeitszeit bearbeiten"
-    IDC_SCHWERARBEIT_VON = 1081,       // "Von:"
-    IDC_SCHWERARBEIT_BIS = 1184,       // "Bis:"
+    IDD_SCHWERARBEIT = 297,              // "Schwerarbeitszeit bearbeiten"
+    IDC_SCHWERARBEIT_VON = 1081,         // "Von:"
+    IDC_SCHWERARBEIT_BIS = 1184,         // "Bis:"
     IDC_SCHWERARBEIT_TAETIGKEIT = 2217,  // "Tätigkeit:" (list)
 };
 

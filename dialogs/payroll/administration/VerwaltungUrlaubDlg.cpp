@@ -70,8 +70,8 @@ void CVerwaltungUrlaubDlg::OnStichtagAkt()
         return;
     CDBData* pRecord = GetRecord();
     const CDateTime next = NextReferenceDate(stichtag);
-    CTypePtr<CDec> remaining(
-        static_cast<LONG>(ReadLong(pRecord, "Anspruch") + ReadLong(pRecord, "RestVJ") - static_cast<LONG>(used)));
+    CTypePtr<CDec> remaining(static_cast<LONG>(ReadLong(pRecord, "Anspruch") + ReadLong(pRecord, "RestVJ") -
+                                               static_cast<LONG>(used)));
     if (MessageBoxF(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                     "Sind Sie sicher, dass Sie den Stichtag auf den %s aktualisieren und die verbliebenen %s "
                     "Arbeitstage als Vorjahres-Rest übernehmen wollen?",

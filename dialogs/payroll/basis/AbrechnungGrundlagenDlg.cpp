@@ -269,13 +269,14 @@ BOOL CAbrechnungGrundlagenDlg::CheckBank()
             return RefuseWithError(IDD_GRUNDLAGEN_BANK,
                                    IsColumnEmpty(pRecord, "IBAN")      ? IDC_GL_IBAN
                                    : IsColumnEmpty(pRecord, "ISOCode") ? IDC_GL_ISOCODE
-                                                                 : IDC_GL_SWIFTCODE,
+                                                                       : IDC_GL_SWIFTCODE,
                                    "Bei Auswahl eines Bankkontos und Angabe einer Auslands-Kontoverbindung müssen "
                                    "IBAN, Swift-Code und ISO-Code angegeben werden!");
         return TRUE;
     case 1: {
         const CQDLohnApp* pApp = GetQDLohnApp();
-        if ((IsColumnEmpty(pRecord, "IBAN") || IsColumnEmpty(pRecord, "SwiftCode")) && !(pApp && pApp->IsBankRulebookSet())) {
+        if ((IsColumnEmpty(pRecord, "IBAN") || IsColumnEmpty(pRecord, "SwiftCode")) &&
+            !(pApp && pApp->IsBankRulebookSet())) {
             ShowIbanBicRequiredError();
             return Refuse(IDD_GRUNDLAGEN_BANK, IsColumnEmpty(pRecord, "IBAN") ? IDC_GL_IBAN : IDC_GL_SWIFTCODE);
         }
@@ -320,23 +321,23 @@ BOOL CAbrechnungGrundlagenDlg::CanClose()
         return RefuseWithError(IDD_GRUNDLAGEN_ABGABEN, IDC_GL_ALLEINVERDIENER,
                                "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind berücksichtigt "
                                "werden (Budgetbegleitgesetz 2011).");
-    if (!IsColumnEmpty(pRecord, "GewerkschaftNr") && ReadFlag(pRecord, "GWBFix") && IsColumnEmpty(pRecord, "GWBFixBetrag"))
+    if (!IsColumnEmpty(pRecord, "GewerkschaftNr") && ReadFlag(pRecord, "GWBFix") &&
+        IsColumnEmpty(pRecord, "GWBFixBetrag"))
         return RefuseWithError(IDD_GRUNDLAGEN_ABGABEN, IDC_GL_GWBFIXBETRAG,
                                "Es muss ein Wert für 'Fixbetrag' eingegeben werden!");
-    if (ReadFlag(pRecord, "DienstnehmerBRU") && ReadFlag(pRecord, "BRUFix") &&
-        IsColumnEmpty(pRecord, "BRUFixBetrag"))
+    if (ReadFlag(pRecord, "DienstnehmerBRU") && ReadFlag(pRecord, "BRUFix") && IsColumnEmpty(pRecord, "BRUFixBetrag"))
         return RefuseWithError(IDD_GRUNDLAGEN_ABGABEN, IDC_GL_BRUFIXBETRAG,
                                "Es muss ein Wert für 'Fixbetrag' eingegeben werden!");
-    if (CDBPageDlg* pKore = FindPage(IDD_GRUNDLAGEN_KORE); pKore && pKore->GetListDataRecord() &&
-                                                            !CheckCostCentreShares(pKore->GetListDataRecord()))
+    if (CDBPageDlg* pKore = FindPage(IDD_GRUNDLAGEN_KORE);
+        pKore && pKore->GetListDataRecord() && !CheckCostCentreShares(pKore->GetListDataRecord()))
         return Refuse(IDD_GRUNDLAGEN_KORE, IDC_DB_LIST);
     if (!SetzeBerDatenPeriode(GrundlagenMonat(pRecord)))
         return FALSE;
     if (CDBPageDlg* pAllg = FindPage(IDD_GRUNDLAGEN_ALLG))
-        CTypePtr<CKey>(pRecord, "AufloesungsAbgabeGruppe") =
-            pAllg->IsDlgButtonChecked(IDC_GL_AUFLOESUNGSABGABE) == BST_CHECKED
-                ? g_BerDaten.GetAufloesungsabgabeGruppe(TRUE)
-                : 0;
+        CTypePtr<CKey>(pRecord, "AufloesungsAbgabeGruppe") = pAllg->IsDlgButtonChecked(IDC_GL_AUFLOESUNGSABGABE) ==
+                                                                     BST_CHECKED
+                                                                 ? g_BerDaten.GetAufloesungsabgabeGruppe(TRUE)
+                                                                 : 0;
     if (CDBPageDlg* pSV = FindPage(IDD_GRUNDLAGEN_SV))
         CTypePtr<CKey>(pRecord, "ArbeitsUeberlassungGruppe") =
             pSV->IsDlgButtonChecked(IDC_GL_AUEG) == BST_CHECKED

@@ -245,8 +245,8 @@ void CAbrechnungGrundlagenSVDlg::AfterLevyDefaults()
             geburt = monat;
             geburt.SubtractMonths(360);
         }
-        const LONG code = GetAeltereDNCode(monat, geburt, ReadFlag(pRecord, "SVBonus"), GetIE(),
-                                           ReadFlag(pRecord, "AVEntfall"));
+        const LONG code =
+            GetAeltereDNCode(monat, geburt, ReadFlag(pRecord, "SVBonus"), GetIE(), ReadFlag(pRecord, "AVEntfall"));
         const LONG gruppe = Value("DienstnehmerSVGruppe");
         const BOOL bAV = From2019(monat) ? GetBeitragsgruppeAVPart(gruppe, 0) != GetBeitragsgruppeAVPart(gruppe, code)
                                          : GetBeitragsgruppeAVPart(gruppe, code) == 0;
@@ -268,10 +268,22 @@ BOOL CAbrechnungGrundlagenSVDlg::LoadKassaTyp()
     return TRUE;
 }
 
-BOOL CAbrechnungGrundlagenSVDlg::GetKU() { return ReadFlag(GetRecord(), "DienstnehmerKU"); }
-BOOL CAbrechnungGrundlagenSVDlg::GetIE() { return ReadFlag(GetRecord(), "DienstnehmerIE"); }
-BOOL CAbrechnungGrundlagenSVDlg::GetAKU() { return ReadFlag(GetRecord(), "DienstnehmerAKU"); }
-BOOL CAbrechnungGrundlagenSVDlg::GetWFF() { return ReadFlag(GetRecord(), "DienstnehmerWFF"); }
+BOOL CAbrechnungGrundlagenSVDlg::GetKU()
+{
+    return ReadFlag(GetRecord(), "DienstnehmerKU");
+}
+BOOL CAbrechnungGrundlagenSVDlg::GetIE()
+{
+    return ReadFlag(GetRecord(), "DienstnehmerIE");
+}
+BOOL CAbrechnungGrundlagenSVDlg::GetAKU()
+{
+    return ReadFlag(GetRecord(), "DienstnehmerAKU");
+}
+BOOL CAbrechnungGrundlagenSVDlg::GetWFF()
+{
+    return ReadFlag(GetRecord(), "DienstnehmerWFF");
+}
 
 void CAbrechnungGrundlagenSVDlg::UpdateUBahnSt()
 {
@@ -410,7 +422,7 @@ void CAbrechnungGrundlagenBankDlg::OnSelchangeBankKonto()
 {
     if (!UpdateControl(TRUE, IDC_GL_BANKKONTO))
         return;
-    static const UINT kEmpfaenger[] = {IDC_GL_BANK,  IDC_GL_BLZ,     IDC_GL_KONTONR, IDC_GL_IBAN,   IDC_GL_SWIFTCODE,
+    static const UINT kEmpfaenger[] = {IDC_GL_BANK,    IDC_GL_BLZ,    IDC_GL_KONTONR, IDC_GL_IBAN,   IDC_GL_SWIFTCODE,
                                        IDC_GL_ISOCODE, IDC_GL_INLAND, IDC_GL_SEPA,    IDC_GL_AUSLAND};
     const BOOL bKonto = !IsColumnEmpty(GetRecord(), "BankKontoNr");
     EnableControls(kEmpfaenger, static_cast<BYTE>(std::size(kEmpfaenger)), bKonto);
@@ -452,8 +464,7 @@ void CAbrechnungGrundlagenBankDlg::OnUeberweisungsTyp()
 
 // ---- 148 "Kostenrechnung" -----------------------------------------------------------------------
 
-CAbrechnungGrundlagenKOREDlg::CAbrechnungGrundlagenKOREDlg(CDBData* pRecord, CWndDBExt* pOwner,
-                                                           BOOL* pKoStAusLohnarten)
+CAbrechnungGrundlagenKOREDlg::CAbrechnungGrundlagenKOREDlg(CDBData* pRecord, CWndDBExt* pOwner, BOOL* pKoStAusLohnarten)
     : CDienstnehmerKOREDlg(pRecord, pOwner), m_pKoStAusLohnarten(pKoStAusLohnarten)
 {
     HandleCommand(IDC_GL_KOST_AUS_LOHNARTEN, BN_CLICKED, [this] { OnKoStAusLohnarten(); });

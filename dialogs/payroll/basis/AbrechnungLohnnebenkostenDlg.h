@@ -11,13 +11,13 @@
 
 // The rows of the grid, in their order.
 enum ELohnnebenkostenZeile {
-    LNK_SV,           // employer's social insurance without BV and AÜG
-    LNK_BV,           // company provision fund
-    LNK_AUEG,         // social and training fund of temporary agency work
+    LNK_SV,    // employer's social insurance without BV and AÜG
+    LNK_BV,    // company provision fund
+    LNK_AUEG,  // social and training fund of temporary agency work
     LNK_DB,
     LNK_DZ,
     LNK_KOMMST,
-    LNK_UBAHNST,      // its basis is the number of weeks
+    LNK_UBAHNST,  // its basis is the number of weeks
     LNK_ZEILEN,
 };
 

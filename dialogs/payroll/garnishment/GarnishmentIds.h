@@ -4,9 +4,9 @@
 #include "platform/base/WinTypes.h"
 
 enum : WORD {
-    IDD_PFAENDUNG_LISTE = 272,        // the employees (form record)
-    IDD_PFAENDUNG_DN = 273,           // one employee's garnishments
-    IDD_PFAENDUNG = 275,              // the garnishment record
+    IDD_PFAENDUNG_LISTE = 272,  // the employees (form record)
+    IDD_PFAENDUNG_DN = 273,     // one employee's garnishments
+    IDD_PFAENDUNG = 275,        // the garnishment record
     IDD_PFAENDUNG_DATEN = 277,
     IDD_PFAENDUNG_ABRECHNUNG = 278,
     IDD_PFAENDUNG_DSE1 = 282,
@@ -36,19 +36,19 @@ enum : UINT {
     IDC_PF_AZ = 2061,
     IDC_PF_BANKKONTO = 2025,
     IDC_PF_BANKKONTO_EDIT = 2026,
-    IDC_PF_ART_ERST = 2153,             // "Standard", the first of the kinds
-    IDC_PF_ART_UNTERHALT = 2154,        // "Unterhaltsforderung"
-    IDC_PF_ART_UNTERHALT_LFD = 2155,    // "Unterhaltsforderung laufend"
-    IDC_PF_ART_VERPFAENDUNG = 2156,     // "Verpfändung"
-    IDC_PF_ART_KONKURS = 2157,          // "Privatkonkurs"
-    IDC_PF_ART_LETZT = 2159,            // "Vorschuss/Darlehen", the last of the kinds
+    IDC_PF_ART_ERST = 2153,           // "Standard", the first of the kinds
+    IDC_PF_ART_UNTERHALT = 2154,      // "Unterhaltsforderung"
+    IDC_PF_ART_UNTERHALT_LFD = 2155,  // "Unterhaltsforderung laufend"
+    IDC_PF_ART_VERPFAENDUNG = 2156,   // "Verpfändung"
+    IDC_PF_ART_KONKURS = 2157,        // "Privatkonkurs"
+    IDC_PF_ART_LETZT = 2159,          // "Vorschuss/Darlehen", the last of the kinds
     IDC_PF_ANGEHOERIGER = 2038,
     IDC_PF_FIX = 2166,
     IDC_PF_FIXBETRAG = 2185,
     IDC_PF_INAKTIV = 2165,
     IDC_PF_ABGESCHLOSSEN = 2030,
     // 288
-    IDC_PF_GL_NAME = 2018,              // "Gläubiger:"
+    IDC_PF_GL_NAME = 2018,  // "Gläubiger:"
     IDC_PF_GL_BANK = 2022,
     IDC_PF_GL_BLZ = 2023,
     IDC_PF_GL_KONTO = 2024,
@@ -77,11 +77,11 @@ enum : UINT {
     IDC_PF_GRUENDE = 2071,
     IDC_PF_GRUENDE_TEXT = 2072,
     // 283
-    IDC_PF_KOSTEN_ERST = 2083,          // "35 Euro einbehalten", the first of the cost choices
+    IDC_PF_KOSTEN_ERST = 2083,            // "35 Euro einbehalten", the first of the cost choices
     IDC_PF_KOSTEN_25_EINBEHALTEN = 2084,  // "25 Euro einbehalten"
     IDC_PF_KOSTEN_35_VERRECHNEN = 2085,   // "35 Euro verrechnen"
     IDC_PF_KOSTEN_25_VERRECHNEN = 2086,   // "25 Euro verrechnen"
-    IDC_PF_KOSTEN_LETZT = 2087,         // "keine Kosten verrechnen", the last of the cost choices
+    IDC_PF_KOSTEN_LETZT = 2087,           // "keine Kosten verrechnen", the last of the cost choices
     IDC_PF_KOSTEN_INKL_UST = 2088,
     IDC_PF_KE_ANDERER = 2171,
     IDC_PF_KE_BEZIEHER = 2167,

@@ -93,8 +93,8 @@ void CPfaendungAbrechnungAnzeigeDlg::OnBezahlt()
     if (!pRow->Update())
         return;
     const CTypePtr<CByte> art(pGarnishment, "Art");
-    const LONGLONG anspruch =
-        ReadMoney(pGarnishment, "Betrag") + ReadMoney(pGarnishment, "Kostenersatz") + ReadMoney(pGarnishment, "SummeSpesen");
+    const LONGLONG anspruch = ReadMoney(pGarnishment, "Betrag") + ReadMoney(pGarnishment, "Kostenersatz") +
+                              ReadMoney(pGarnishment, "SummeSpesen");
     if (bezahlt.GetValue() == anspruch && (art.IsEmpty() || art.GetValue() != PFAENDUNGSART_UHF_LFD)) {
         CTypePtr<CBool>(pGarnishment, "Abgeschlossen") = TRUE;
         if (CDBPageDlg* pDaten = GetOwnerExt()->FindPage(IDD_PFAENDUNG_DATEN))

@@ -27,7 +27,10 @@ LONG ArtOf(CDBData* pRecord)
     return art.IsEmpty() ? 0 : art.GetValue();
 }
 
-BOOL IsUnterhalt(LONG art) { return art == PFAENDUNGSART_UHF || art == PFAENDUNGSART_UHF_LFD; }
+BOOL IsUnterhalt(LONG art)
+{
+    return art == PFAENDUNGSART_UHF || art == PFAENDUNGSART_UHF_LFD;
+}
 
 BOOL IsAndereZustaendigkeit(CDBData* pRecord)
 {
@@ -125,9 +128,9 @@ void CPfaendungDatenAnzeigeDlg::OnChangeDatum()
 void CPfaendungDatenAnzeigeDlg::RecomputeKostenersatz()
 {
     auto* pOwner = dynamic_cast<CPfaendungDatenStammDlg*>(GetOwnerExt());
-    if (auto* pPage = pOwner ? dynamic_cast<CPfaendungDrittschuldnererklaerungDlg2*>(
-                                   pOwner->FindPage(IDD_PFAENDUNG_DSE2))
-                             : nullptr)
+    if (auto* pPage = pOwner
+                          ? dynamic_cast<CPfaendungDrittschuldnererklaerungDlg2*>(pOwner->FindPage(IDD_PFAENDUNG_DSE2))
+                          : nullptr)
         pPage->ComputeKostenersatz();
 }
 
@@ -137,10 +140,9 @@ void CPfaendungDatenAnzeigeDlg::OnBankKonto()
     if (!pAccount || !pAccount->Open())
         return;
     CBankKontoStammDlg record(pAccount, this);
-    EditFieldWithDialog(pAccount, "BankKontoNr", &record, TRUE,
-                        [](BOOL, CDBData*, CDialog* pDialog) -> INT_PTR {
-                            return static_cast<CDBDlg*>(pDialog)->DoModalEx();
-                        });
+    EditFieldWithDialog(pAccount, "BankKontoNr", &record, TRUE, [](BOOL, CDBData*, CDialog* pDialog) -> INT_PTR {
+        return static_cast<CDBDlg*>(pDialog)->DoModalEx();
+    });
 }
 
 BOOL CPfaendungDatenAnzeigeDlg::Refuse(const char* pszText, UINT nCtrlId)
@@ -168,8 +170,8 @@ BOOL CPfaendungDatenAnzeigeDlg::CanClose()
                       IDC_PF_FIXBETRAG);
     if (!TakeSpesenSummen())
         return FALSE;
-    if (bFix && ReadMoney(pRecord, "Fixbetrag") >
-                    ReadMoney(pRecord, "Betrag") + ReadMoney(pRecord, "Kostenersatz") + ReadMoney(pRecord, "SummeSpesen"))
+    if (bFix && ReadMoney(pRecord, "Fixbetrag") > ReadMoney(pRecord, "Betrag") + ReadMoney(pRecord, "Kostenersatz") +
+                                                      ReadMoney(pRecord, "SummeSpesen"))
         return Refuse("Der Fixbetrag kann nicht größer sein als die Summe aus Pfändungsbetrag, Spesen und "
                       "Kostenersatz!",
                       IDC_PF_FIXBETRAG);

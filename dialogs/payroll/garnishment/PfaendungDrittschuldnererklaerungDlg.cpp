@@ -55,9 +55,15 @@ void CPfaendungDrittschuldnererklaerungDlg::OnWeitereForderungen()
     Follow(IDC_PF_WEITERE, {2075, 2076, 2077, 2078, 2079, 2080});
 }
 
-void CPfaendungDrittschuldnererklaerungDlg::OnVorschuss() { Follow(IDC_PF_VORSCHUSS, {IDC_PF_VORSCHUSS_HOEHE}); }
+void CPfaendungDrittschuldnererklaerungDlg::OnVorschuss()
+{
+    Follow(IDC_PF_VORSCHUSS, {IDC_PF_VORSCHUSS_HOEHE});
+}
 
-void CPfaendungDrittschuldnererklaerungDlg::OnKlage() { Follow(IDC_PF_KLAGE, {IDC_PF_KLAGE_GERICHT, IDC_PF_KLAGE_AZ}); }
+void CPfaendungDrittschuldnererklaerungDlg::OnKlage()
+{
+    Follow(IDC_PF_KLAGE, {IDC_PF_KLAGE_GERICHT, IDC_PF_KLAGE_AZ});
+}
 
 void CPfaendungDrittschuldnererklaerungDlg::OnGruendeKeineZahlung()
 {

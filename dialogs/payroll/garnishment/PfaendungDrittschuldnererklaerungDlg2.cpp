@@ -18,7 +18,7 @@ namespace {
 
 constexpr LONGLONG kStandardKostenersatz = 3500;  // 35,00
 
-constexpr UINT kBezieher[] = {IDC_PF_KE_BEZIEHER, IDC_PF_KE_BANK, IDC_PF_KE_BLZ,  IDC_PF_KE_KONTO,
+constexpr UINT kBezieher[] = {IDC_PF_KE_BEZIEHER, IDC_PF_KE_BANK,          IDC_PF_KE_BLZ,  IDC_PF_KE_KONTO,
                               IDC_PF_KE_KONTOART, IDC_PF_KE_KONTOART_IBAN, IDC_PF_KE_IBAN, IDC_PF_KE_BIC};
 
 BOOL IsRulebook()

@@ -27,7 +27,7 @@ BOOL IsRulebookPfaendungGlaeubiger()
     return pApp && pApp->IsBankRulebookSet();
 }
 
-constexpr UINT kVertreterBank[] = {IDC_PF_VT_BANK, IDC_PF_VT_BLZ, IDC_PF_VT_KONTO, IDC_PF_VT_KONTOART,
+constexpr UINT kVertreterBank[] = {IDC_PF_VT_BANK,          IDC_PF_VT_BLZ,  IDC_PF_VT_KONTO, IDC_PF_VT_KONTOART,
                                    IDC_PF_VT_KONTOART_IBAN, IDC_PF_VT_IBAN, IDC_PF_VT_BIC};
 
 }  // namespace
@@ -112,8 +112,7 @@ BOOL CPfaendungGlaeubigerDlg::Refuse(WORD nPageId, UINT nCtrlId, const char* psz
     return FALSE;
 }
 
-BOOL CPfaendungGlaeubigerDlg::ConfirmIban(WORD nPageId, UINT nCtrlId, const std::string& iban,
-                                          const char* pszQuestion)
+BOOL CPfaendungGlaeubigerDlg::ConfirmIban(WORD nPageId, UINT nCtrlId, const std::string& iban, const char* pszQuestion)
 {
     if (iban.empty() || IsValidIBAN(iban))
         return TRUE;

@@ -16,7 +16,10 @@ struct TKostenStufe {
 constexpr TKostenStufe kAb2017{3500, 2500, FALSE};
 constexpr TKostenStufe kBis2016{2500, 1500, TRUE};
 
-const TKostenStufe& Stufe(const CDateTime& datum) { return IsKostenersatzAb2017(datum) ? kAb2017 : kBis2016; }
+const TKostenStufe& Stufe(const CDateTime& datum)
+{
+    return IsKostenersatzAb2017(datum) ? kAb2017 : kBis2016;
+}
 
 }  // namespace
 
@@ -73,7 +76,10 @@ TPfaendungSummen SummePfaendungen(const std::vector<TPfaendungBetraege>& pfaendu
     return summen;
 }
 
-BOOL IsKostenersatzAb2017(const CDateTime& datum) { return datum > CDateTime(2016, 12, 31); }
+BOOL IsKostenersatzAb2017(const CDateTime& datum)
+{
+    return datum > CDateTime(2016, 12, 31);
+}
 
 TKostenersatz ComputeKostenersatz(const CDateTime& datum, LONG kosten, BOOL inklUSt)
 {
@@ -104,7 +110,10 @@ std::pair<LONG, LONG> KostenersatzEuro(const CDateTime& datum)
     return {static_cast<LONG>(stufe.hoch / 100), static_cast<LONG>(stufe.niedrig / 100)};
 }
 
-BOOL IsKontoVollstaendig(const TBankdaten& b) { return !b.bank.empty() && !b.blz.empty() && !b.kontoNr.empty(); }
+BOOL IsKontoVollstaendig(const TBankdaten& b)
+{
+    return !b.bank.empty() && !b.blz.empty() && !b.kontoNr.empty();
+}
 
 BOOL IsSEPAVollstaendig(const TBankdaten& b, BOOL rulebook)
 {

@@ -14,7 +14,10 @@
 
 namespace {
 
-std::string AmountText(LONGLONG value) { return CTypePtr<CMoney>(value).GetText(); }
+std::string AmountText(LONGLONG value)
+{
+    return CTypePtr<CMoney>(value).GetText();
+}
 
 TPfaendungBetraege Betraege(CDBData* pGarnishment)
 {
@@ -52,15 +55,18 @@ CPfaendungStammDlg::CPfaendungStammDlg(CDBData* pEmployee, CWnd* pParent)
     HandleCommand(IDC_PF_RANG_AKT, BN_CLICKED, [this] { OnRangAktualisieren(); });
 }
 
-LONG CPfaendungStammDlg::EmployeeKey() const { return GetRecord()->KeyValue(); }
+LONG CPfaendungStammDlg::EmployeeKey() const
+{
+    return GetRecord()->KeyValue();
+}
 
 BOOL CPfaendungStammDlg::InitDialog()
 {
     std::string text;
     GetRecord()->GetDisplayText(text, FALSE, TRUE);
     if (const CQDLohnApp* pApp = GetQDLohnApp())
-        SetWindowText(FormatSafe("Dienstnehmer-Pfändung (%s) - [%s]",
-                                 pApp->GetPeriod().FormatMonthName(TRUE).c_str(), text.c_str()));
+        SetWindowText(FormatSafe("Dienstnehmer-Pfändung (%s) - [%s]", pApp->GetPeriod().FormatMonthName(TRUE).c_str(),
+                                 text.c_str()));
     return CDBDlg::InitDialog();
 }
 
@@ -69,8 +75,11 @@ BOOL CPfaendungStammDlg::FilterRecord(CDBData* pLookup, std::string& text)
     if (!pLookup)
         return TRUE;
     const TPfaendungBetraege b = Betraege(pLookup);
-    const char* status = ReadFlag(pLookup, "Abgeschlossen") ? "Abgeschlossen" : ReadFlag(pLookup, "Inaktiv") ? "Inaktiv" : "";
-    text += "\t" + AmountText(PfaendungGesamtbetrag(b)) + "\t" + CTypePtr<CMoney>(pLookup, "GepfaendeterBetrag").GetText() + "\t" +
+    const char* status = ReadFlag(pLookup, "Abgeschlossen") ? "Abgeschlossen"
+                         : ReadFlag(pLookup, "Inaktiv")     ? "Inaktiv"
+                                                            : "";
+    text += "\t" + AmountText(PfaendungGesamtbetrag(b)) + "\t" +
+            CTypePtr<CMoney>(pLookup, "GepfaendeterBetrag").GetText() + "\t" +
             CTypePtr<CBaseText>(pLookup, "GlaeubigerName").GetValue() + "\t" + status;
     return TRUE;
 }

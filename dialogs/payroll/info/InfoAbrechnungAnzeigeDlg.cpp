@@ -43,10 +43,18 @@ const char* FeldDerSeite(UINT nCtrlId)
 
 // What page 286 reads of the other pages before it calculates on being
 // shown: the controls the user may have changed there.
-const UINT kSVControls[] = {IDC_IA_ANZAHLSZ, IDC_IA_GRUPPE, IDC_IA_MVPFLICHTIG, IDC_IA_PVHALB, IDC_IA_PVENTFALLDNA,
-                            IDC_IA_WF, IDC_IA_LK, IDC_IA_SW, IDC_IA_IE, IDC_IA_NB, IDC_IA_AKU, IDC_IA_WFF};
-const UINT kLStControls[] = {IDC_IA_LSTTYP, IDC_IA_PENDLERPAUSCHALE, IDC_IA_PENDLERANTEIL, IDC_IA_PENDLEREURO,
-                             IDC_IA_ABSETZBETRAG_KEIN, IDC_IA_KINDER, IDC_IA_DB, IDC_IA_KOMMST, IDC_IA_UBAHNST};
+const UINT kSVControls[] = {IDC_IA_ANZAHLSZ,     IDC_IA_GRUPPE, IDC_IA_MVPFLICHTIG, IDC_IA_PVHALB,
+                            IDC_IA_PVENTFALLDNA, IDC_IA_WF,     IDC_IA_LK,          IDC_IA_SW,
+                            IDC_IA_IE,           IDC_IA_NB,     IDC_IA_AKU,         IDC_IA_WFF};
+const UINT kLStControls[] = {IDC_IA_LSTTYP,
+                             IDC_IA_PENDLERPAUSCHALE,
+                             IDC_IA_PENDLERANTEIL,
+                             IDC_IA_PENDLEREURO,
+                             IDC_IA_ABSETZBETRAG_KEIN,
+                             IDC_IA_KINDER,
+                             IDC_IA_DB,
+                             IDC_IA_KOMMST,
+                             IDC_IA_UBAHNST};
 
 }  // namespace
 

@@ -18,11 +18,32 @@ namespace {
 
 // The 26 controls that "SV deaktivieren" disables.
 const UINT kInfoAbrechnungSVSVControls[] = {
-    IDC_IA_DIENSTVERH, IDC_IA_SZANSPRUCH, IDC_IA_ARBEITER, IDC_IA_ANGESTELLTER, IDC_IA_LEHRLING_KEIN,
-    IDC_IA_LEHRLING_1, IDC_IA_LEHRLING_2, IDC_IA_LEHRLING_3, IDC_IA_LEHRLING_LETZTES, IDC_IA_LEHRLING_AB2016,
-    IDC_IA_GRUPPE, IDC_IA_GESCHAEFTSFUEHRER, IDC_IA_BONUS, IDC_IA_MVPFLICHTIG, IDC_IA_PVHALB, IDC_IA_AVENTFALL,
-    IDC_IA_KURZVEREINBART, IDC_IA_PVENTFALLDNA, IDC_IA_AK, IDC_IA_WF, IDC_IA_LK, IDC_IA_SW, IDC_IA_IE, IDC_IA_NB,
-    IDC_IA_AKU, IDC_IA_WFF,
+    IDC_IA_DIENSTVERH,
+    IDC_IA_SZANSPRUCH,
+    IDC_IA_ARBEITER,
+    IDC_IA_ANGESTELLTER,
+    IDC_IA_LEHRLING_KEIN,
+    IDC_IA_LEHRLING_1,
+    IDC_IA_LEHRLING_2,
+    IDC_IA_LEHRLING_3,
+    IDC_IA_LEHRLING_LETZTES,
+    IDC_IA_LEHRLING_AB2016,
+    IDC_IA_GRUPPE,
+    IDC_IA_GESCHAEFTSFUEHRER,
+    IDC_IA_BONUS,
+    IDC_IA_MVPFLICHTIG,
+    IDC_IA_PVHALB,
+    IDC_IA_AVENTFALL,
+    IDC_IA_KURZVEREINBART,
+    IDC_IA_PVENTFALLDNA,
+    IDC_IA_AK,
+    IDC_IA_WF,
+    IDC_IA_LK,
+    IDC_IA_SW,
+    IDC_IA_IE,
+    IDC_IA_NB,
+    IDC_IA_AKU,
+    IDC_IA_WFF,
 };
 
 // The levy boxes in the order of the exemptions of a contribution group.
@@ -119,10 +140,22 @@ BOOL CInfoAbrechnungSVDlg::InitDialog()
     return TRUE;
 }
 
-BOOL CInfoAbrechnungSVDlg::IsKU() { return Value("KU") != 0; }
-BOOL CInfoAbrechnungSVDlg::IsIE() { return Value("IE") != 0; }
-BOOL CInfoAbrechnungSVDlg::IsAKU() { return Value("AKU") != 0; }
-BOOL CInfoAbrechnungSVDlg::IsWFF() { return Value("WFF") != 0; }
+BOOL CInfoAbrechnungSVDlg::IsKU()
+{
+    return Value("KU") != 0;
+}
+BOOL CInfoAbrechnungSVDlg::IsIE()
+{
+    return Value("IE") != 0;
+}
+BOOL CInfoAbrechnungSVDlg::IsAKU()
+{
+    return Value("AKU") != 0;
+}
+BOOL CInfoAbrechnungSVDlg::IsWFF()
+{
+    return Value("WFF") != 0;
+}
 
 void CInfoAbrechnungSVDlg::OnPVRueckverrechnung()
 {
@@ -284,7 +317,8 @@ void CInfoAbrechnungSVDlg::UpdatePVControls()
         bPVHalb = FALSE;
     }
     const BOOL bEntfallDNA = bPVHalb && monat.m_nYear >= 2024 && monat.m_nYear <= 2025;
-    for (const auto& [id, bEnable] : {std::pair<UINT, BOOL>{IDC_IA_PVHALB, bPVHalb}, {IDC_IA_PVENTFALLDNA, bEntfallDNA}}) {
+    for (const auto& [id, bEnable] :
+         {std::pair<UINT, BOOL>{IDC_IA_PVHALB, bPVHalb}, {IDC_IA_PVENTFALLDNA, bEntfallDNA}}) {
         if (!bEnable)
             Tick(id, FALSE);
         EnableControl(id, bEnable);

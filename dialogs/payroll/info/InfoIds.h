@@ -13,13 +13,13 @@ enum : UINT {
     IDC_IA_MVTAGE = 2127,
     IDC_IA_BRUTTO_MONAT = 1634,
     IDC_IA_BRUTTO_JAHR = 1635,
-    IDC_IA_LAUFEND_MONAT = 1653,    // "Laufende Bezüge:"
-    IDC_IA_SV_MONAT = 1656,         // "SV-Beiträge:"
-    IDC_IA_LST_MONAT = 1645,        // "Lohnsteuer:"
+    IDC_IA_LAUFEND_MONAT = 1653,  // "Laufende Bezüge:"
+    IDC_IA_SV_MONAT = 1656,       // "SV-Beiträge:"
+    IDC_IA_LST_MONAT = 1645,      // "Lohnsteuer:"
     IDC_IA_NETTO_MONAT = 1640,
     IDC_IA_NETTO_JAHR = 1641,
-    IDC_IA_SZ_JAHR = 1655,          // "Sonderzahlungen im Jahr:"
-    IDC_IA_UBAHN_MONAT = 1671,      // "U-Bahnsteuer:"
+    IDC_IA_SZ_JAHR = 1655,      // "Sonderzahlungen im Jahr:"
+    IDC_IA_UBAHN_MONAT = 1671,  // "U-Bahnsteuer:"
     IDC_IA_KOSTEN_BRUTTO_MONAT = 1673,
     IDC_IA_KOSTEN_BRUTTO_JAHR = 1674,
     // page 284 "Sozialversicherung"

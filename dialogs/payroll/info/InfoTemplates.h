@@ -6,9 +6,9 @@
 
 #include "platform/ui/DialogTemplate.h"
 
-extern const DialogTemplate g_InfoAbrechnungTemplate;       // 207
-extern const DialogTemplate g_InfoAbrechnungSVTemplate;     // 284
-extern const DialogTemplate g_InfoAbrechnungLStTemplate;    // 285
+extern const DialogTemplate g_InfoAbrechnungTemplate;         // 207
+extern const DialogTemplate g_InfoAbrechnungSVTemplate;       // 284
+extern const DialogTemplate g_InfoAbrechnungLStTemplate;      // 285
 extern const DialogTemplate g_InfoAbrechnungAnzeigeTemplate;  // 286
 
 void RegisterInfoAbrechnungTemplates();

@@ -15,9 +15,8 @@
 namespace {
 
 // The controls whose change runs the computation.
-constexpr UINT kEingaben[] = {IDC_KUA_BMGL_SV,      IDC_KUA_BMGL_BV,        IDC_KUA_BRUTTOBASIS,
-                              IDC_KUA_SVTAGE,       IDC_KUA_MONATSTEILER,   IDC_KUA_STUNDEN_URLAUB,
-                              IDC_KUA_GARANTIE_ALIQUOT};
+constexpr UINT kEingaben[] = {IDC_KUA_BMGL_SV,      IDC_KUA_BMGL_BV,        IDC_KUA_BRUTTOBASIS,     IDC_KUA_SVTAGE,
+                              IDC_KUA_MONATSTEILER, IDC_KUA_STUNDEN_URLAUB, IDC_KUA_GARANTIE_ALIQUOT};
 
 // The controls after whose change a typed aliquot guarantee is computed anew.
 constexpr UINT kAliquotNeu[] = {IDC_KUA_BRUTTOBASIS, IDC_KUA_SVTAGE, IDC_KUA_MONATSTEILER, IDC_KUA_STUNDEN_URLAUB};
@@ -153,8 +152,8 @@ void CCOV19KurzarbeitDlg::BerechneGarantieMonat()
 void CCOV19KurzarbeitDlg::ZeigeTabellenFehler()
 {
     if (!m_tabellenFehler.empty())
-        MessageBoxF(MB_ICONWARNING,
-                    "%s\n\nBitte geben Sie die 'Bruttogarantie aliquotiert' selbst ein.", m_tabellenFehler.c_str());
+        MessageBoxF(MB_ICONWARNING, "%s\n\nBitte geben Sie die 'Bruttogarantie aliquotiert' selbst ein.",
+                    m_tabellenFehler.c_str());
     m_tabellenFehler.clear();
 }
 

@@ -234,7 +234,8 @@ BOOL CAutoAbrechnungDlg::ShowNotifications()
     CTypePtr<CSDate>(nachrichten, 3) = vorher;
     CTypePtr<CSDate>(nachrichten, 4) = nachher;
     if (!nachrichten->SetFilter("DienstnehmerNr IN (SELECT DienstnehmerNr FROM EinAustritt WHERE -(EinAustrittNr + 1)" +
-                                FormatInClause(*GetSelection()) + ")", TRUE))
+                                    FormatInClause(*GetSelection()) + ")",
+                                TRUE))
         return FALSE;
     CDBData form(IDD_NACHRICHTEN_MARKIERT, nachrichten->GetDatabase());
     CNachrichtDlg dlg(&form, this, FALSE);

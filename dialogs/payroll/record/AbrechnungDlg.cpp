@@ -73,7 +73,7 @@ LONG CountAbrechnungenMonat(CDBData* pAbrechnung, LONG einAustrittNr)
                                            "(SELECT EinAustrittNr FROM EinAustritt WHERE DienstnehmerNr = (SELECT "
                                            "DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = %ld))",
                                            monat.GetSQLText().c_str(), static_cast<long>(einAustrittNr)),
-                                 TRUE))
+                                TRUE))
         return 0;
     LONG anzahl = 0;
     for (BOOL ok = abrechnungen.MoveFirst(); ok && !abrechnungen.IsEOF(); ok = abrechnungen.MoveNext())
@@ -324,8 +324,9 @@ BOOL CAbrechnungDlg::CollectMBGMStatus(LONG einAustrittNr, std::vector<TMBGMStat
             const std::string monat = rs->GetFieldValue("Monat").AsText();
             if (monat.size() < 10)
                 continue;
-            AddMBGMStatus(status, CDateTime(std::stoi(monat.substr(0, 4)), std::stoi(monat.substr(5, 2)),
-                                            std::stoi(monat.substr(8, 2))),
+            AddMBGMStatus(status,
+                          CDateTime(std::stoi(monat.substr(0, 4)), std::stoi(monat.substr(5, 2)),
+                                    std::stoi(monat.substr(8, 2))),
                           static_cast<LONG>(rs->GetFieldValue("MBGMMeldungNr").AsInt64()));
         }
     } catch (const std::exception&) {
@@ -364,7 +365,8 @@ void CAbrechnungDlg::OnAufrollung()
     CTypePtr<CSDate>(aufrollungen, 0) = AppAbrechnung().GetPeriod();
     CTypePtr<CKey>(aufrollungen, 1) = einAustrittNr;
     CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER);
-    if (!aufrollungen->Requery() || !SeekEinAustritt(einAustrittNr, FALSE, AppAbrechnung().GetPeriod()) || !dienstnehmer)
+    if (!aufrollungen->Requery() || !SeekEinAustritt(einAustrittNr, FALSE, AppAbrechnung().GetPeriod()) ||
+        !dienstnehmer)
         return;
     if (!dienstnehmer->Edit())
         return;

@@ -28,7 +28,8 @@
 
 #include <vector>
 
-const char* const kBerechnungsFehler = "Berechnung kann aufgrund eines vorhergehenden Fehlers nicht gespeichert werden!";
+const char* const kBerechnungsFehler =
+    "Berechnung kann aufgrund eines vorhergehenden Fehlers nicht gespeichert werden!";
 
 namespace {
 
@@ -162,9 +163,9 @@ BOOL CAbrechnungStammDlg::InitDialog()
     std::string name;
     if (dienstnehmer)
         dienstnehmer->GetDisplayText(name, FALSE, TRUE);
-    const std::string art =
-        aufrollung ? "Aufrollung für " + CTypePtr<CSDate>(record, "Monat").GetValue().FormatMonthName(TRUE)
-                   : std::string("Abrechnung");
+    const std::string art = aufrollung
+                                ? "Aufrollung für " + CTypePtr<CSDate>(record, "Monat").GetValue().FormatMonthName(TRUE)
+                                : std::string("Abrechnung");
     SetWindowText(FormatSafe("%s %s (%s) - [%s]", art.c_str(), m_bReadOnly ? "anzeigen" : "bearbeiten",
                              AppAbrechnungStamm().GetPeriod().FormatMonthName(TRUE).c_str(), name.c_str()));
     if (aufrollung)
@@ -222,8 +223,8 @@ BOOL CAbrechnungStammDlg::InitDialog()
     InitResizableDialog(*this, m_resize, {});
     AddDeductionRows();
     ShowOptionalResults();
-    for (const auto& [button, dialog] : {std::pair{IDC_ABR_GRUNDLAGEN, IDD_ABRECHNUNG_GRUNDLAGEN},
-                                         std::pair{IDC_ABR_LNK, IDD_ABRECHNUNG_LNK}})
+    for (const auto& [button, dialog] :
+         {std::pair{IDC_ABR_GRUNDLAGEN, IDD_ABRECHNUNG_GRUNDLAGEN}, std::pair{IDC_ABR_LNK, IDD_ABRECHNUNG_LNK}})
         if (!m_pRegistry || !m_pRegistry->IsRegistered(dialog))
             EnableControl(button, FALSE);
     if (aufrollung)
@@ -408,8 +409,8 @@ void CAbrechnungStammDlg::RemoveDeductionRows()
 void CAbrechnungStammDlg::ShowOptionalResults()
 {
     CDBData* record = GetRecord();
-    const LONGLONG netto =
-        ReadMoney(record, "Brutto") + ReadMoney(record, "SVGesamt") + ReadMoney(record, "LStGesamt") - ReadMoney(record, "EinbehalteneSV");
+    const LONGLONG netto = ReadMoney(record, "Brutto") + ReadMoney(record, "SVGesamt") +
+                           ReadMoney(record, "LStGesamt") - ReadMoney(record, "EinbehalteneSV");
     SetDlgItemText(IDC_ABR_NETTO, GeldText(netto));
     const BOOL ab2019 = CTypePtr<CSDate>(record, "Monat").GetValue().m_nYear >= 2019;
     struct Paar {
@@ -580,8 +581,8 @@ namespace {
 // when the group has none. FALSE when the wage types cannot be read.
 BOOL FindeCOV19Lohnarten(CDBDatabase* db, LONG (&lohnarten)[3])
 {
-    using TGruppe = BOOL (*)(const CTypePtr<CByte>&, const CTypePtr<CByte>&, const CTypePtr<CByte>&,
-                             const CTypePtr<CBool>&);
+    using TGruppe =
+        BOOL (*)(const CTypePtr<CByte>&, const CTypePtr<CByte>&, const CTypePtr<CByte>&, const CTypePtr<CBool>&);
     const TGruppe gruppen[3] = {IsCOV19Gruppe1, IsCOV19Gruppe2, IsCOV19Gruppe3};
     std::fill(std::begin(lohnarten), std::end(lohnarten), 0);
     CDBData lohnart(DBID_LOHNART, db);

@@ -27,21 +27,21 @@
 class CDialogRegistry;
 
 enum : UINT {
-    IDD_ABRECHNUNG_LISTE = 140,     // "Manuelle Abrechnung", the list of records
+    IDD_ABRECHNUNG_LISTE = 140,  // "Manuelle Abrechnung", the list of records
     IDD_ABRECHNUNG_STAMM = 150,
     IDD_ABRECHNUNG_GRUNDLAGEN = 141,
     IDD_ABRECHNUNG_LNK = 149,
-    IDC_ABR_COVID = 4232,           // "&Covid-KUA"
-    IDC_ABR_GRUNDLAGEN = 1298,      // "Berechnungs&grundlagen"
-    IDC_ABR_LNK = 1403,             // "LN&K"
-    IDC_ABR_NACHRICHTEN = 1074,     // "Nach&richten"
-    IDC_ABR_AENDERUNGEN = 1599,     // "Än&derungen"
-    IDC_ABR_PFAENDUNG = 2193,       // "&Pfändung"
-    IDC_ABR_NETTO = 2198,           // "Netto:"
-    IDC_ABR_BRUTTO = 1119,          // "Brutto:"
-    IDC_ABR_AUSZAHLUNG = 1163,      // "Auszahlungsbetrag:"
-    IDC_ABR_LSTTAGE = 1575,         // "LSt-Tage:"
-    IDC_ABR_BMGL_LFD = 1165,        // "BMGL lfd.:"
+    IDC_ABR_COVID = 4232,        // "&Covid-KUA"
+    IDC_ABR_GRUNDLAGEN = 1298,   // "Berechnungs&grundlagen"
+    IDC_ABR_LNK = 1403,          // "LN&K"
+    IDC_ABR_NACHRICHTEN = 1074,  // "Nach&richten"
+    IDC_ABR_AENDERUNGEN = 1599,  // "Än&derungen"
+    IDC_ABR_PFAENDUNG = 2193,    // "&Pfändung"
+    IDC_ABR_NETTO = 2198,        // "Netto:"
+    IDC_ABR_BRUTTO = 1119,       // "Brutto:"
+    IDC_ABR_AUSZAHLUNG = 1163,   // "Auszahlungsbetrag:"
+    IDC_ABR_LSTTAGE = 1575,      // "LSt-Tage:"
+    IDC_ABR_BMGL_LFD = 1165,     // "BMGL lfd.:"
     // labels of the results (ids of the template alone)
     IDC_ABR_BMGL_LFD_LABEL = 9003,
     IDC_ABR_NETTO_LABEL = 9028,
@@ -113,8 +113,7 @@ private:
 };
 
 // Runs the dialog on the record (the live Abrechnung object).
-INT_PTR RunAbrechnungStammDlg(CDBData* pAbrechnung, CWnd* pParent, BOOL bReadOnly,
-                              const CDialogRegistry* pRegistry);
+INT_PTR RunAbrechnungStammDlg(CDBData* pAbrechnung, CWnd* pParent, BOOL bReadOnly, const CDialogRegistry* pRegistry);
 
 // The row text of a wage-type line: the remark behind the name, " (Aufr.)"
 // or " (in Bg.)", and the amount of a wage type that is no deduction under

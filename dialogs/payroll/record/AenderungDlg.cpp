@@ -70,8 +70,8 @@ BOOL CAenderungDlg::InitDialog()
     return TRUE;
 }
 
-int ZeigeAenderungen(WORD formTableId, const std::string& aenderung, const std::string& frage,
-                     BOOL bDienstnehmerTitel, CWnd* pParent)
+int ZeigeAenderungen(WORD formTableId, const std::string& aenderung, const std::string& frage, BOOL bDienstnehmerTitel,
+                     CWnd* pParent)
 {
     CDBData* abrechnung = FindDBData(DBID_ABRECHNUNG);
     CDBData form(formTableId, abrechnung ? abrechnung->GetDatabase() : GetMainDatabase());

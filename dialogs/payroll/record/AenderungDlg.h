@@ -31,8 +31,8 @@ private:
 
 // Shows the change list on a form record of its own on the database of the
 // live payroll record; the dialog's result.
-int ZeigeAenderungen(WORD formTableId, const std::string& aenderung, const std::string& frage,
-                     BOOL bDienstnehmerTitel, CWnd* pParent = nullptr);
+int ZeigeAenderungen(WORD formTableId, const std::string& aenderung, const std::string& frage, BOOL bDienstnehmerTitel,
+                     CWnd* pParent = nullptr);
 
 // Makes this dialog the change confirmation of every payroll run.
 void RegisterAenderungAnzeige();

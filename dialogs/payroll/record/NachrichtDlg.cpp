@@ -39,7 +39,8 @@ BOOL CNachrichtDlg::InitDialog()
 {
     const CDateTime monat = GetQDLohnApp()->GetPeriod();
     SetWindowText(FormatSafe("Benachrichtigungen %sanzeigen (%s)",
-                             GetDlgItem(IDCANCEL) ? "der markierten Dienstnehmer " : "", MonatstextNachricht(monat).c_str()));
+                             GetDlgItem(IDCANCEL) ? "der markierten Dienstnehmer " : "",
+                             MonatstextNachricht(monat).c_str()));
     if (!CDBDlg::InitDialog())
         return FALSE;
     if (ListeLeer(*this)) {
@@ -56,9 +57,7 @@ BOOL CNachrichtDlg::InitDialog()
     return TRUE;
 }
 
-void CNachrichtDlg::UpdateButtons()
-{
-}
+void CNachrichtDlg::UpdateButtons() {}
 
 BOOL CNachrichtDlg::IsCommandEnabled(UINT)
 {
@@ -79,7 +78,8 @@ BOOL CAbrechnungNachrichtDlg::InitDialog()
     std::string name;
     if (CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER))
         dienstnehmer->GetDisplayText(name, FALSE, TRUE);
-    SetWindowText(FormatSafe("Benachrichtigungen anzeigen (%s) - [%s]", MonatstextNachricht(m_monat).c_str(), name.c_str()));
+    SetWindowText(FormatSafe("Benachrichtigungen anzeigen (%s) - [%s]", MonatstextNachricht(m_monat).c_str(),
+                             name.c_str()));
     if (!CDBDlg::InitDialog())
         return FALSE;
     if (ListeLeer(*this)) {
@@ -91,13 +91,12 @@ BOOL CAbrechnungNachrichtDlg::InitDialog()
         return TRUE;
     }
     InitResizableDialog(*this, m_resize,
-                        {{IDC_DB_LIST, kAnchorTopLeft, kAnchorBottomRight}, {IDOK, kAnchorBottomRight, kAnchorBottomRight}});
+                        {{IDC_DB_LIST, kAnchorTopLeft, kAnchorBottomRight},
+                         {IDOK, kAnchorBottomRight, kAnchorBottomRight}});
     return TRUE;
 }
 
-void CAbrechnungNachrichtDlg::UpdateButtons()
-{
-}
+void CAbrechnungNachrichtDlg::UpdateButtons() {}
 
 BOOL CAbrechnungNachrichtDlg::IsCommandEnabled(UINT)
 {
@@ -121,7 +120,8 @@ BOOL CNachrichtStammDlg::CanClose()
     if (datum.IsEmpty() || datum.GetValue() < grenze) {
         if (MessageBoxF(MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2,
                         "Das Datum liegt bereits in der Vergangenheit oder im aktuellen Monat, und Sie werden daher "
-                        "nicht mehr benachrichtigt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?") != IDYES) {
+                        "nicht mehr benachrichtigt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?") !=
+            IDYES) {
             GotoControl(IDC_NACHRICHT_DATUM);
             return FALSE;
         }

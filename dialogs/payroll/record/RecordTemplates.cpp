@@ -88,6 +88,5 @@ const DialogTemplate kAenderungGruppen{266, "Änderungen der Abrechnung", kDialo
 void RegisterRecordTemplates()
 {
     RegisterDialogTemplates({&kAbrechnungListe, &kAutoAbrechnung, &kNachrichten, &kNachrichtenMarkiert,
-                             &kAbrNachrichten, &kNachricht, &kAenderungAnzeige, &kAenderungFrage,
-                             &kAenderungGruppen});
+                             &kAbrNachrichten, &kNachricht, &kAenderungAnzeige, &kAenderungFrage, &kAenderungGruppen});
 }

@@ -315,8 +315,7 @@ BOOL CAufrollungDlg::IsCommandEnabled(UINT nCommand)
 BOOL CAufrollungDlg::EditRecordDialog()
 {
     CDBData* abrechnung = GetListDataRecord();
-    const BOOL readOnly =
-        IsShowOnly() || !CTypePtr<CSDate>(abrechnung, "AufgerolltMonat").IsEmpty();
+    const BOOL readOnly = IsShowOnly() || !CTypePtr<CSDate>(abrechnung, "AufgerolltMonat").IsEmpty();
     return RunAbrechnungStammDlg(abrechnung, this, readOnly, m_pRegistry) == IDOK;
 }
 

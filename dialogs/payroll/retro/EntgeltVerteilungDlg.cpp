@@ -69,8 +69,8 @@ BOOL CEntgeltVerteilung::InitDialog()
     std::string name;
     if (CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER))
         dienstnehmer->GetDisplayText(name, FALSE, TRUE);
-    SetWindowText(FormatSafe("Entgelt verteilen (%s) - [%s]",
-                             GetQDLohnApp()->GetPeriod().FormatMonthName(TRUE).c_str(), name.c_str()));
+    SetWindowText(FormatSafe("Entgelt verteilen (%s) - [%s]", GetQDLohnApp()->GetPeriod().FormatMonthName(TRUE).c_str(),
+                             name.c_str()));
     SetInitialSort(0, FALSE);
     if (!CDBDlg::InitDialog())
         return FALSE;

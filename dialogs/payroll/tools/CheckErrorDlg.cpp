@@ -47,7 +47,8 @@ BOOL CCheckErrorDlg::InitDialog()
 
 void CCheckErrorDlg::OnKopieren()
 {
-    const std::string text = WithCrLf("Element\tWert vorhanden\tWert empfohlen\tStatus\tPfad\n" + GetDllVersionReport());
+    const std::string text =
+        WithCrLf("Element\tWert vorhanden\tWert empfohlen\tStatus\tPfad\n" + GetDllVersionReport());
     CopyTextToClipboard(this, text);
     MessageBoxF(MB_ICONINFORMATION, "Der Text für die Fehlerbehebung wurde erfolgreich in die Zwischenablage kopiert.");
 }

@@ -159,7 +159,8 @@ void CPageSetupDlgRand::OnPhysRaender()
         GetPrinterPageMargins(portrait, landscape);
     }
     for (const MarginRow& row : kMargins)
-        SetDlgItemText(static_cast<int>(row.nCtrlId), DisplayCentimetres((row.bLandscape ? landscape : portrait).*row.pSide));
+        SetDlgItemText(static_cast<int>(row.nCtrlId),
+                       DisplayCentimetres((row.bLandscape ? landscape : portrait).*row.pSide));
     GotoControl(kMargins[0].nCtrlId);
 }
 

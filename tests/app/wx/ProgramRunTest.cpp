@@ -30,8 +30,8 @@ using ProgramOnWx = CWxTest;
 int FileMenuItem(CWxHost& host, CWnd& frame, const std::string& label)
 {
     const std::vector<std::string> items = CWxDriver(host).MenuItemLabels(frame, 0);
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [&](const std::string& item) { return item.starts_with(label); });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const std::string& item) { return item.starts_with(label); });
     EXPECT_NE(found, items.end()) << label << " in " << ::testing::PrintToString(items);
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
@@ -54,7 +54,7 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
             EXPECT_EQ(GetSplashWindow(), nullptr);
             Wx().Pump();
             EXPECT_EQ(Wx().MenuBarLabels(frame), (std::vector<std::string>{"&Datei", "&Stammdaten", "&Abrechnung",
-                                                                            "D&ruck", "&Export", "E&xtras", "&?"}));
+                                                                           "D&ruck", "&Export", "E&xtras", "&?"}));
             EXPECT_TRUE(Wx().SaveScreenshot(frame, Screenshot("programm-hauptfenster.png")));
             const std::vector<std::string> items = Wx().MenuItemLabels(frame, 0);
             // The file just opened heads the recent-file entries of the file menu.
@@ -73,8 +73,8 @@ TEST_F(ProgramOnWx, ShowsTheSplashWhileTheDatabaseOpensAndEndsFromTheFileMenu)
     std::ostringstream log;
     for (const auto& entry : std::filesystem::directory_iterator(program.Home().File("data/Log")))
         log << std::ifstream(entry.path()).rdbuf();
-    EXPECT_NE(log.str().find("Info: zirbo Version 3.70.01 / 16.01.2026 mit Kommandozeile '\"" +
-                             program.DatabasePath() + "\"' unter "),
+    EXPECT_NE(log.str().find("Info: zirbo Version 3.70.01 / 16.01.2026 mit Kommandozeile '\"" + program.DatabasePath() +
+                             "\"' unter "),
               std::string::npos)
         << log.str();
 }
@@ -106,35 +106,36 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
     CTestFrame helper;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool busy = false;
-    const int exitCode = program.Run([&](CWnd&) { ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10))); },
-                                     [&](CMainDoc* doc, CWnd& frame) {
-        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
-        helper.HandleMessage(WM_TIMER, [&, doc](WPARAM, LPARAM) -> LRESULT {
-            // Answering lets the toolkit run, and with it this timer.
-            if (busy)
-                return 0;
-            busy = true;
-            if (!answered && !cancelled && Wx().HasFileDialog()) {
-                answered = Wx().UserAnswerFileDialog("Neue Firma");
-                if (!answered)
-                    cancelled = Wx().UserCancelFileDialog();
-            }
-            if (answered && doc->IsDatabaseOpen() && doc->GetDatabasePath() == created)
-                openedPath = created;
-            busy = false;
-            if (openedPath.empty() && !cancelled && std::chrono::steady_clock::now() < deadline)
-                return 0;
-            helper.KillTimer(1);
-            EXPECT_FALSE(Wx().UserCancelFileDialog()) << "the file dialog was still shown";
-            if (!openedPath.empty()) {
-                EXPECT_TRUE(Wx().SaveScreenshot(frame, Screenshot("neue-datenbank.png")));
-            }
-            EXPECT_TRUE(Wx().UserChooseMenuItem(frame, 0, FileMenuItem(*host, frame, "&Beenden")));
-            return 0;
-        });
-        helper.SetTimer(1, 200);
-        EXPECT_TRUE(Wx().UserChooseMenuItem(frame, 0, FileMenuItem(*host, frame, "&Neu")));
-    });
+    const int exitCode =
+        program.Run([&](CWnd&) { ASSERT_TRUE(helper.Create("Hilfe", CRect(0, 0, 10, 10))); },
+                    [&](CMainDoc* doc, CWnd& frame) {
+                        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
+                        helper.HandleMessage(WM_TIMER, [&, doc](WPARAM, LPARAM) -> LRESULT {
+                            // Answering lets the toolkit run, and with it this timer.
+                            if (busy)
+                                return 0;
+                            busy = true;
+                            if (!answered && !cancelled && Wx().HasFileDialog()) {
+                                answered = Wx().UserAnswerFileDialog("Neue Firma");
+                                if (!answered)
+                                    cancelled = Wx().UserCancelFileDialog();
+                            }
+                            if (answered && doc->IsDatabaseOpen() && doc->GetDatabasePath() == created)
+                                openedPath = created;
+                            busy = false;
+                            if (openedPath.empty() && !cancelled && std::chrono::steady_clock::now() < deadline)
+                                return 0;
+                            helper.KillTimer(1);
+                            EXPECT_FALSE(Wx().UserCancelFileDialog()) << "the file dialog was still shown";
+                            if (!openedPath.empty()) {
+                                EXPECT_TRUE(Wx().SaveScreenshot(frame, Screenshot("neue-datenbank.png")));
+                            }
+                            EXPECT_TRUE(Wx().UserChooseMenuItem(frame, 0, FileMenuItem(*host, frame, "&Beenden")));
+                            return 0;
+                        });
+                        helper.SetTimer(1, 200);
+                        EXPECT_TRUE(Wx().UserChooseMenuItem(frame, 0, FileMenuItem(*host, frame, "&Neu")));
+                    });
     helper.DestroyWindow();
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(answered) << "the file dialog did not take the name";
@@ -142,9 +143,9 @@ TEST_F(NewDatabaseOnWx, ANameTypedWithoutExtensionGetsTheFiltersExtensionAndOpen
     EXPECT_EQ(openedPath, created);
     EXPECT_TRUE(std::filesystem::exists(created));
     EXPECT_FALSE(std::filesystem::exists(program.Home().File("data/Neue Firma")));
-    EXPECT_EQ(boxes->messages, (std::vector<std::string>{
-                                   "Um die Datenbank vor unberechtigtem Zugriff zu schützen, sollte ein Kennwort "
-                                   "vergeben werden (-> Stammdaten - Benutzer)!"}));
+    EXPECT_EQ(boxes->messages,
+              (std::vector<std::string>{"Um die Datenbank vor unberechtigtem Zugriff zu schützen, sollte ein Kennwort "
+                                        "vergeben werden (-> Stammdaten - Benutzer)!"}));
 }
 
 }  // namespace

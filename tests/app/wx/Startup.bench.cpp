@@ -122,8 +122,7 @@ TStart StartAndWait(Display* display, const std::vector<std::string>& command)
             if (event.type != MapNotify)
                 continue;
             XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
-                attributes.width >= kMainWindowWidth)
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width >= kMainWindowWidth)
                 mapped = true;
         }
         if (!mapped)

@@ -101,7 +101,10 @@ TEST_F(AccountDlgTest, TheSaveCheckOfABankAccount)
         UINT focus;  // 0: saved
     };
     const Case cases[] = {
-        {"weder IBAN noch Konto", {}, {}, {"Es müssen entweder IBAN/BIC oder Kontonummer/BLZ angegeben werden!"},
+        {"weder IBAN noch Konto",
+         {},
+         {},
+         {"Es müssen entweder IBAN/BIC oder Kontonummer/BLZ angegeben werden!"},
          IDC_BANK_BIC},
         {"IBAN ohne BIC", {{IDC_BANK_IBAN, iban}}, {}, {kSEPA}, IDC_BANK_BIC},
         {"BIC ohne IBAN",
@@ -109,18 +112,26 @@ TEST_F(AccountDlgTest, TheSaveCheckOfABankAccount)
          {},
          {kSEPA},
          IDC_BANK_IBAN},
-        {"Konto ohne BLZ", {{IDC_BANK_KONTONR, "1234"}}, {},
+        {"Konto ohne BLZ",
+         {{IDC_BANK_KONTONR, "1234"}},
+         {},
          {"Bei Angabe einer Kontoverbindung müssen sowohl \"Nummer\" als auch \"BLZ\" befüllt werden!"},
          IDC_BANK_BLZ},
-        {"falsche IBAN", {{IDC_BANK_IBAN, "AT621904300234573201"}, {IDC_BANK_BIC, "X"}}, {IDNO},
+        {"falsche IBAN",
+         {{IDC_BANK_IBAN, "AT621904300234573201"}, {IDC_BANK_BIC, "X"}},
+         {IDNO},
          {"Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem fortfahren "
           "wollen?"},
          IDC_BANK_IBAN},
-        {"unbekannte BLZ", {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "99999"}}, {IDNO},
+        {"unbekannte BLZ",
+         {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "99999"}},
+         {IDNO},
          {"Für diese BLZ kann keine EDI-Kennung gefunden werden! Sie stellt evtl. keine gültige BLZ dar.\n\nSind "
           "Sie sicher, dass Sie trotzdem fortfahren wollen?"},
          IDC_BANK_BLZ},
-        {"unbekannte BLZ, Ja", {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "99999"}}, {IDYES},
+        {"unbekannte BLZ, Ja",
+         {{IDC_BANK_KONTONR, "1234"}, {IDC_BANK_BLZ, "99999"}},
+         {IDYES},
          {"Für diese BLZ kann keine EDI-Kennung gefunden werden! Sie stellt evtl. keine gültige BLZ dar.\n\nSind "
           "Sie sicher, dass Sie trotzdem fortfahren wollen?"},
          0},
@@ -170,7 +181,8 @@ TEST_F(AccountDlgTest, TheRulebookOptionDoesNotFreeABankAccountFromItsBic)
 // the refusal naming the table; an unused one is deleted after the question.
 TEST_F(AccountDlgTest, ABankAccountAnEstablishmentUsesIsNotDeleted)
 {
-    const LONG gebraucht = Insert(DBID_BANKKONTO, {{"Bezeichnung", "Betriebsratskonto"}, {"KontoNr", "1"}, {"BLZ", "11000"}});
+    const LONG gebraucht =
+        Insert(DBID_BANKKONTO, {{"Bezeichnung", "Betriebsratskonto"}, {"KontoNr", "1"}, {"BLZ", "11000"}});
     Insert(DBID_BANKKONTO, {{"Bezeichnung", "Altes Konto"}, {"KontoNr", "2"}, {"BLZ", "11000"}});
     SeedBetrieb(SeedGemeinde("Wien", 8), {{"BetriebsratBankKontoNr", std::to_string(gebraucht)}});
     Delete<CBankKontoDlg>(IDD_BANKKONTO_LISTE, "Betriebsratskonto");
@@ -185,7 +197,8 @@ TEST_F(AccountDlgTest, ABankAccountAnEstablishmentUsesIsNotDeleted)
 // stays, with the database error shown instead of a delete attempt.
 TEST_F(AccountDlgTest, ACountThatFailsRefusesTheDelete)
 {
-    const LONG gebraucht = Insert(DBID_BANKKONTO, {{"Bezeichnung", "Betriebsratskonto"}, {"KontoNr", "1"}, {"BLZ", "11000"}});
+    const LONG gebraucht =
+        Insert(DBID_BANKKONTO, {{"Bezeichnung", "Betriebsratskonto"}, {"KontoNr", "1"}, {"BLZ", "11000"}});
     SeedBetrieb(SeedGemeinde("Wien", 8), {{"BetriebsratBankKontoNr", std::to_string(gebraucht)}});
     WORD count = 0;
     const CDBTableDesc* builtIn = CTableRegistry::GetBuiltIn(count);

@@ -31,14 +31,14 @@ TEST(AutoLohnartUpdate, EachDefaultValueGivesTheCentsOfItsFormula)
         LONGLONG betrag;
     };
     const Case cases[] = {
-        {1, 351851},   // 2.345,67 × 150 %       = 3.518,505  → 3.518,51
-        {2, 527},      // 2.345,67 / 167 × 0,25 × 150 % = 5,2672 → 5,27
-        {3, 1053},     //                 × 0,5          = 10,534 → 10,53
-        {4, 1580},     //                 × 0,75         = 15,802 → 15,80
-        {5, 2107},     //                 × 1            = 21,069 → 21,07
-        {6, 11728},    // 2.345,67 / 30 × 150 %   = 117,2835  → 117,28
-        {7, 2108},     // 14,05 × 150 %           = 21,075    → 21,08 (half away from zero)
-        {12, 18518},   // 123,45 × 150 %          = 185,175   → 185,18
+        {1, 351851},  // 2.345,67 × 150 %       = 3.518,505  → 3.518,51
+        {2, 527},     // 2.345,67 / 167 × 0,25 × 150 % = 5,2672 → 5,27
+        {3, 1053},    //                 × 0,5          = 10,534 → 10,53
+        {4, 1580},    //                 × 0,75         = 15,802 → 15,80
+        {5, 2107},    //                 × 1            = 21,069 → 21,07
+        {6, 11728},   // 2.345,67 / 30 × 150 %   = 117,2835  → 117,28
+        {7, 2108},    // 14,05 × 150 %           = 21,075    → 21,08 (half away from zero)
+        {12, 18518},  // 123,45 × 150 %          = 185,175   → 185,18
     };
     for (const Case& c : cases) {
         const auto werte = BerechneAutoLohnart(*FindAutoLohnartFormel(c.standard), 15000, Basis(c.standard), FALSE, {});
@@ -70,16 +70,15 @@ TEST(AutoLohnartUpdate, AQuantityAndRateLineKeepsItsQuantity)
         LONGLONG betrag;
     };
     const Case cases[] = {
-        {1, 15000, std::nullopt, 100, 3518510, 351851},   // 1,00 × 3.518,505
-        {1, 15000, 250, 250, 3518510, 879626},            // 2,50 × 3.518,505 = 8.796,2625
-        {12, 10000, 149, 149, 10010, 1492},               // 1,49 × 10,01 = 14,9149 (+0,0001: 14,92)
+        {1, 15000, std::nullopt, 100, 3518510, 351851},  // 1,00 × 3.518,505
+        {1, 15000, 250, 250, 3518510, 879626},           // 2,50 × 3.518,505 = 8.796,2625
+        {12, 10000, 149, 149, 10010, 1492},              // 1,49 × 10,01 = 14,9149 (+0,0001: 14,92)
     };
     for (const Case& c : cases) {
         TAutoLohnartBasis basis = Basis(c.standard);
         if (c.standard == 12)
             basis.basis = 1001;
-        const auto werte =
-            BerechneAutoLohnart(*FindAutoLohnartFormel(c.standard), c.satzProzent, basis, TRUE, c.menge);
+        const auto werte = BerechneAutoLohnart(*FindAutoLohnartFormel(c.standard), c.satzProzent, basis, TRUE, c.menge);
         ASSERT_TRUE(werte);
         EXPECT_EQ(werte->menge, c.neueMenge);
         EXPECT_EQ(werte->satz, c.satz);

@@ -67,8 +67,8 @@ TEST_F(BetriebDlgTest, ANewEstablishmentTakesTheCentausgleichAccountInAnyCase)
         const char* bezeichnung;
         bool taken;
     };
-    const Case cases[] = {{"Centausgleich", true}, {"CENTAUSGLEICH", true}, {"centAusgleich", true},
-                          {"Centausgleich Bank", false}};
+    const Case cases[] = {
+        {"Centausgleich", true}, {"CENTAUSGLEICH", true}, {"centAusgleich", true}, {"Centausgleich Bank", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bezeichnung);
         Sql("DELETE FROM Betrieb");
@@ -229,11 +229,15 @@ TEST_F(BetriebDlgTest, TheSaveCheckOfTheReliefAndTheWorksCouncilAccounts)
         };
     };
     const Case cases[] = {
-        {"Neugründung nur mit Gründungsdatum", allg({{IDC_BETRIEB_GEGRUENDET, "15.03.2020"}}, true), {},
+        {"Neugründung nur mit Gründungsdatum",
+         allg({{IDC_BETRIEB_GEGRUENDET, "15.03.2020"}}, true),
+         {},
          {"Für die Berücksichtigung der Regelungen vom Neugründungsförderungsgesetz müssen Sie Werte für "
           "'Gründungsdatum' und für 'Einstellung erster Dienstnehmer am' eingeben!"},
          {IDD_BETRIEB_ALLG, IDC_BETRIEB_ERSTER_DN}},
-        {"Neugründung ohne Daten", allg({}, true), {},
+        {"Neugründung ohne Daten",
+         allg({}, true),
+         {},
          {"Für die Berücksichtigung der Regelungen vom Neugründungsförderungsgesetz müssen Sie Werte für "
           "'Gründungsdatum' und für 'Einstellung erster Dienstnehmer am' eingeben!"},
          {IDD_BETRIEB_ALLG, IDC_BETRIEB_GEGRUENDET}},
@@ -243,8 +247,14 @@ TEST_F(BetriebDlgTest, TheSaveCheckOfTheReliefAndTheWorksCouncilAccounts)
          {"Die Einstellung von Dienstnehmern ist erst nach der Gründung des Betriebes zulässig!"},
          {IDD_BETRIEB_ALLG, IDC_BETRIEB_ERSTER_DN}},
         {"kein Auftraggeber: keine Prüfung",
-         [this](CDialog& d) { ui.Type(OpenPage(d, IDD_BETRIEB_BR), IDC_BETRIEB_BR_IBAN_ARB, "AT00"); }, {}, {}, {0, 0}},
-        {"Arbeiter-IBAN ohne BIC", rat({{IDC_BETRIEB_BR_IBAN_ARB, iban}}), {}, {bankErrorStart},
+         [this](CDialog& d) { ui.Type(OpenPage(d, IDD_BETRIEB_BR), IDC_BETRIEB_BR_IBAN_ARB, "AT00"); },
+         {},
+         {},
+         {0, 0}},
+        {"Arbeiter-IBAN ohne BIC",
+         rat({{IDC_BETRIEB_BR_IBAN_ARB, iban}}),
+         {},
+         {bankErrorStart},
          {IDD_BETRIEB_BR, IDC_BETRIEB_BR_BIC_ARB}},
         {"Arbeiter-IBAN falsch",
          rat({{IDC_BETRIEB_BR_IBAN_ARB, "AT621904300234573201"}, {IDC_BETRIEB_BR_BIC_ARB, "X"}}),
@@ -252,7 +262,10 @@ TEST_F(BetriebDlgTest, TheSaveCheckOfTheReliefAndTheWorksCouncilAccounts)
          {"Die Prüfziffer der angegebenen Arbeiter-IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem "
           "fortfahren wollen?"},
          {IDD_BETRIEB_BR, IDC_BETRIEB_BR_IBAN_ARB}},
-        {"Angestellten-BIC ohne IBAN", rat({{IDC_BETRIEB_BR_BIC_ANG, "BKAUATWW"}}), {}, {bankErrorStart},
+        {"Angestellten-BIC ohne IBAN",
+         rat({{IDC_BETRIEB_BR_BIC_ANG, "BKAUATWW"}}),
+         {},
+         {bankErrorStart},
          {IDD_BETRIEB_BR, IDC_BETRIEB_BR_BIC_ANG}},
         {"Angestellten-IBAN falsch",
          rat({{IDC_BETRIEB_BR_IBAN_ANG, "AT621904300234573201"}, {IDC_BETRIEB_BR_BIC_ANG, "X"}}),

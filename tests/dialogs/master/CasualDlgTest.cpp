@@ -81,10 +81,7 @@ protected:
         });
         ASSERT_TRUE(ui.ChooseMenuItem(Frame(), kCasualMenu)) << Messages();
     }
-    static CMonthCalCtrl& Calendar(CDialog& d)
-    {
-        return *dynamic_cast<CMonthCalCtrl*>(d.GetDlgItem(IDC_FW_KALENDER));
-    }
+    static CMonthCalCtrl& Calendar(CDialog& d) { return *dynamic_cast<CMonthCalCtrl*>(d.GetDlgItem(IDC_FW_KALENDER)); }
     // A range clicked in the calendar: the first day, then the last with Shift.
     void Pick(CDialog& d, int von, int bis)
     {
@@ -157,10 +154,16 @@ TEST_F(CasualDlgTest, ARangeOfTheCalendarBecomesARunInTheLayoutOfItsLength)
 // a range over a run shrinks to the free days.
 TEST_F(CasualDlgTest, TheCalendarShowsTheDayMapAndSelectsTheRowsOfItsDays)
 {
-    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", "28.01.2026"},
-                                          {"Austritt", "03.02.2026"}, {"Entgeltanspruch", "03.02.2026"}});
-    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", "05.02.2026"},
-                                          {"Austritt", "06.02.2026"}, {"Entgeltanspruch", "06.02.2026"}});
+    InsertRecord(Db(), DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", std::to_string(worker)},
+                  {"Eintritt", "28.01.2026"},
+                  {"Austritt", "03.02.2026"},
+                  {"Entgeltanspruch", "03.02.2026"}});
+    InsertRecord(Db(), DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", std::to_string(worker)},
+                  {"Eintritt", "05.02.2026"},
+                  {"Austritt", "06.02.2026"},
+                  {"Entgeltanspruch", "06.02.2026"}});
     InMonth([&](CDialog& d) {
         auto& month = dynamic_cast<CFallweiseStammDlg&>(d);
         auto& cal = month.GetCalendar();
@@ -204,8 +207,11 @@ TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
 {
     for (const auto& [von, bis] : std::vector<std::pair<std::string, std::string>>{
              {"02.02.2026", "03.02.2026"}, {"09.02.2026", "11.02.2026"}, {"23.02.2026", "24.02.2026"}})
-        InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", von},
-                                              {"Austritt", bis}, {"Entgeltanspruch", bis}});
+        InsertRecord(Db(), DBID_EINAUSTRITT,
+                     {{"DienstnehmerNr", std::to_string(worker)},
+                      {"Eintritt", von},
+                      {"Austritt", bis},
+                      {"Entgeltanspruch", bis}});
     const auto line = [this](CDialog& dlg, UINT button, const std::string& lohnart, const std::string& betrag) {
         ui.OnDialog(IDD_ABR_LOHNART, [&](CDialog& zeile) {
             if (!lohnart.empty())
@@ -242,8 +248,9 @@ TEST_F(CasualDlgTest, ThePayDistributionOverThreeRunsAddsUpToTheCent)
     EXPECT_EQ(zeilen.size(), 2u) << ::testing::PrintToString(zeilen);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE Monat = '2026-02-01'"), "3") << Messages();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung WHERE (Dienstverh % 64) >= 32"), "3");
-    const std::string perRun = "SELECT GROUP_CONCAT(Betrag, ' ') FROM (SELECT a.Betrag FROM AbrLohnart a JOIN Lohnart l "
-                               "ON l.LohnartNr = a.LohnartNr WHERE l.Nr = '%s' ORDER BY a.AbrechnungNr)";
+    const std::string perRun =
+        "SELECT GROUP_CONCAT(Betrag, ' ') FROM (SELECT a.Betrag FROM AbrLohnart a JOIN Lohnart l "
+        "ON l.LohnartNr = a.LohnartNr WHERE l.Nr = '%s' ORDER BY a.AbrechnungNr)";
     EXPECT_EQ(Value(FormatSafe(perRun.c_str(), "9100")), "28571 42857 28572");
     EXPECT_EQ(Value(FormatSafe(perRun.c_str(), "125")), "5714 8571 5715");
     EXPECT_EQ(Value("SELECT SUM(Betrag) FROM AbrLohnart"), "120000");
@@ -261,9 +268,14 @@ TEST_F(CasualDlgTest, ACancellationFromTheMonthCorrectsItsRun)
 {
     SetPeriod(CDateTime(2018, 3, 1), CDateTime(2018, 3, 1));
     InsertRecord(Db(), DBID_EINAUSTRITT,
-                 {{"DienstnehmerNr", std::to_string(worker)}, {"Eintritt", "05.03.2018"}, {"Austritt", "08.03.2018"},
-                  {"Entgeltanspruch", "08.03.2018"}, {"MVVon", "05.03.2018"}, {"MVBis", "08.03.2018"},
-                  {"MindestangabenExportAm", "01.03.2018"}, {"AnmeldungExportAm", "01.03.2018"}});
+                 {{"DienstnehmerNr", std::to_string(worker)},
+                  {"Eintritt", "05.03.2018"},
+                  {"Austritt", "08.03.2018"},
+                  {"Entgeltanspruch", "08.03.2018"},
+                  {"MVVon", "05.03.2018"},
+                  {"MVBis", "08.03.2018"},
+                  {"MindestangabenExportAm", "01.03.2018"},
+                  {"AnmeldungExportAm", "01.03.2018"}});
     const auto march = [](int day) {
         SYSTEMTIME st{};
         st.wYear = 2018;

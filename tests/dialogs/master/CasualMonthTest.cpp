@@ -57,11 +57,17 @@ TEST(CasualMonth, TheDayMapMarksRunsAcrossTheMonthsEdgesAndFillsTheOpenRun)
     const Case cases[] = {
         {"from the previous month to the 3rd", {Lauf(1, 0, 3)}, 28, "111.........................", 0},
         {"into the next month", {Lauf(2, 26, kNachMonat)}, 28, ".........................222", 0},
-        {"open from the 5th, next run 21st-22nd", {Lauf(3, 5, kOffen), Lauf(4, 21, 22)}, 31,
-         "....333333333333333344.........", 3},
+        {"open from the 5th, next run 21st-22nd",
+         {Lauf(3, 5, kOffen), Lauf(4, 21, 22)},
+         31,
+         "....333333333333333344.........",
+         3},
         {"open from the 5th alone", {Lauf(3, 5, kOffen)}, 31, "....333333333333333333333333333", 3},
-        {"a cancellation and two runs", {Lauf(1, 2, 3), Storno(1, 7, 8), Lauf(2, 10, 10)}, 30,
-         ".11...aa.2....................", 0},
+        {"a cancellation and two runs",
+         {Lauf(1, 2, 3), Storno(1, 7, 8), Lauf(2, 10, 10)},
+         30,
+         ".11...aa.2....................",
+         0},
         {"a cancellation ending after the month", {Storno(2, 29, kNachMonat)}, 30, "............................bb", 0},
     };
     for (const Case& c : cases) {

@@ -33,8 +33,8 @@ TEST(CasualTemplates, EveryDialogHasItsCaptionAndTheControlsItsCodeTouches)
     };
     const Dialog dialogs[] = {
         {301, {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_EDIT, 2245, 2246, 2248, IDOK}},
-        {302, {2232, IDC_DB_LIST, 2237, IDC_DB_NEW, 2238, 2261, IDC_DB_EDIT, IDC_DB_DELETE, 2262, 2263, 2249, 2247, 2250, 2252, 2245, 41637,
-               41638, 41550, 2253, 2254, 2255, 2256, 2257, IDOK}},
+        {302, {2232, IDC_DB_LIST, 2237, IDC_DB_NEW, 2238,  2261,  IDC_DB_EDIT, IDC_DB_DELETE, 2262, 2263, 2249, 2247,
+               2250, 2252,        2245, 41637,      41638, 41550, 2253,        2254,          2255, 2256, 2257, IDOK}},
     };
     for (const Dialog& dialog : dialogs) {
         const DialogTemplate* tmpl = FindDialogTemplate(dialog.id);

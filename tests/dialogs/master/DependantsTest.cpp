@@ -39,9 +39,9 @@ class Dependants : public EmployeeTest {
 protected:
     LONG NewEmployee(const TRecordValues& more = {})
     {
-        TRecordValues values = {{"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"},
-                                {"Staat", "1"}, {"LStTyp", "0"}};
+        TRecordValues values = {
+            {"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"Geburtsdatum", "01.01.1980"},
+            {"Strasse", "Hauptstraße"},   {"Ort", "Graz"},       {"Staat", "1"},      {"LStTyp", "0"}};
         values.insert(values.end(), more.begin(), more.end());
         const LONG key = AddEmployee(values);
         AddPeriod(key, "01.01.2015", "");
@@ -50,15 +50,24 @@ protected:
     // A partner is a Berger, the others are Hubers.
     LONG AddDependant(LONG key, int grad, const std::string& vorname, const std::string& birth)
     {
-        return InsertRecord(db, 154, {{"DienstnehmerNr", std::to_string(key)}, {"Nachname", grad == 0 ? "Berger" : "Huber"},
-                                      {"Vorname", vorname}, {"Grad", std::to_string(grad)}, {"Geburtsdatum", birth},
-                                      {"AngehoerigerECardGebuehr", "N"}, {"Unterhaltspflicht", "J"}});
+        return InsertRecord(db, 154,
+                            {{"DienstnehmerNr", std::to_string(key)},
+                             {"Nachname", grad == 0 ? "Berger" : "Huber"},
+                             {"Vorname", vorname},
+                             {"Grad", std::to_string(grad)},
+                             {"Geburtsdatum", birth},
+                             {"AngehoerigerECardGebuehr", "N"},
+                             {"Unterhaltspflicht", "J"}});
     }
     void AddBonus(LONG dependant, const std::string& ab, const std::string& bis)
     {
-        TRecordValues values = {{"AngehoerigerNr", std::to_string(dependant)}, {"AenderungAb", ab}, {"Bonustyp", "1"},
-                                {"Wohnsitzstaat", "1"}, {"Unterhaltspflicht", "J"},
-                                {"FamilienbeihilfeBezieher", "J"}, {"ZuschussKB", "N"}};
+        TRecordValues values = {{"AngehoerigerNr", std::to_string(dependant)},
+                                {"AenderungAb", ab},
+                                {"Bonustyp", "1"},
+                                {"Wohnsitzstaat", "1"},
+                                {"Unterhaltspflicht", "J"},
+                                {"FamilienbeihilfeBezieher", "J"},
+                                {"ZuschussKB", "N"}};
         if (!bis.empty())
             values.push_back({"AenderungBis", bis});
         InsertRecord(db, 405, values);
@@ -156,12 +165,14 @@ TEST_F(Dependants, AChildWithAFamilyBonusPeriodIsEnteredFromThePage)
         ui.PressOK(r);
     });
     EXPECT_EQ(result, IDOK) << ui.LastMessage();
-    EXPECT_EQ(messages, (std::vector<std::string>{"Die Erfassung von Familienbonus-Daten ist erst ab 1.1.2019 möglich."}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Die Erfassung von Familienbonus-Daten ist erst ab 1.1.2019 möglich."}));
     EXPECT_EQ(periods, (std::vector<std::string>{"01.03.2019|30.06.2019|ganz|(A) Österreich|Nein|Ja|N"}));
     CDBData stored(405, &db);
     ASSERT_TRUE(stored.MoveFirst());
     ASSERT_FALSE(stored.IsEOF());
-    EXPECT_EQ(CTypePtr<CSDate>(&stored, "AenderungAb").GetText() + "-" + CTypePtr<CSDate>(&stored, "AenderungBis").GetText(),
+    EXPECT_EQ(CTypePtr<CSDate>(&stored, "AenderungAb").GetText() + "-" +
+                  CTypePtr<CSDate>(&stored, "AenderungBis").GetText(),
               "01.03.2019-30.06.2019");
     EXPECT_EQ(CTypePtr<CByte>(employee.get(), "AnzahlKinder").GetValue(), 1);
     EXPECT_EQ(CTypePtr<CKey>(employee.get(), "GatteNr").GetValue(),
@@ -178,7 +189,7 @@ TEST_F(Dependants, OnlyOnePartner)
     struct Case {
         const char* name;
         const char* row;  // the dependant edited (nullptr: a new one)
-        int radio;    // clicked
+        int radio;        // clicked
         bool accepted;
     };
     const std::vector<Case> cases = {
@@ -216,8 +227,9 @@ TEST_F(Dependants, OnlyOnePartner)
             ui.PressCancel(r);
         });
         EXPECT_EQ(refused, !c.accepted);
-        EXPECT_EQ(ui.LastMessage(), c.accepted ? "" : "Es ist bereits ein Angehöriger als (Ehe-) Partner definiert. "
-                                                      "Überprüfen Sie die Einstellungen der anderen Angehörigen!");
+        EXPECT_EQ(ui.LastMessage(), c.accepted ? ""
+                                               : "Es ist bereits ein Angehöriger als (Ehe-) Partner definiert. "
+                                                 "Überprüfen Sie die Einstellungen der anderen Angehörigen!");
     }
 }
 
@@ -235,8 +247,8 @@ TEST_F(Dependants, TheGuardsOfADelete)
     const char* const kQuestion = "Sind Sie sicher, dass Sie den Datensatz löschen wollen?";
     struct Case {
         const char* name;
-        bool chosen;       // the credit rests on the partner when the dialog opens
-        bool unchoose;     // the user sets the credit to "Kein" first
+        bool chosen;    // the credit rests on the partner when the dialog opens
+        bool unchoose;  // the user sets the credit to "Kein" first
         bool inPayroll;
         std::string message;
         bool deleted;
@@ -253,13 +265,15 @@ TEST_F(Dependants, TheGuardsOfADelete)
         const LONG partner = AddDependant(key, 0, "Max", "01.01.1979");
         AddDependant(key, 1, "Lena", "12.04.2010");
         if (c.chosen)
-            Sql("UPDATE Dienstnehmer SET GatteNr = " + std::to_string(partner) + " WHERE DienstnehmerNr = " +
-                std::to_string(key));
+            Sql("UPDATE Dienstnehmer SET GatteNr = " + std::to_string(partner) +
+                " WHERE DienstnehmerNr = " + std::to_string(key));
         if (c.inPayroll)
             InsertRecord(db, 150,
                          {{"EinAustrittNr", std::to_string(Scalar("SELECT EinAustrittNr FROM EinAustritt WHERE "
-                                                                  "DienstnehmerNr = " + std::to_string(key)))},
-                          {"Monat", "01.02.2024"}, {"BetriebNr", std::to_string(betrieb)},
+                                                                  "DienstnehmerNr = " +
+                                                                  std::to_string(key)))},
+                          {"Monat", "01.02.2024"},
+                          {"BetriebNr", std::to_string(betrieb)},
                           {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)},
                           {"GatteNr", std::to_string(partner)}});
         ui.ClearMessages();

@@ -72,7 +72,8 @@ const char* const kLastPay =
     "Bitte geben Sie das volle gebührende Entgelt exkl. SZ im Feld \"zuletzt bezogenes Entgelt\" an!";
 const char* const kBothEnds =
     "Bitte geben Sie sowohl das Ende des Beschäftigungsverhältnisses als auch das Ende des Entgeltanspruches ein!";
-const char* const kLevy = "Wählen Sie bitte aus, ob für diesen Dienstnehmer die Auflösungsabgabe abgeführt werden muss!";
+const char* const kLevy =
+    "Wählen Sie bitte aus, ob für diesen Dienstnehmer die Auflösungsabgabe abgeführt werden muss!";
 const char* const kMVBisMissing = "Bitte geben Sie ein Datum für 'Ende der Zahlung des BV-Beitrages' ein!";
 const char* const kMVBisWithoutVon = "Da kein Datum für 'BV-Beitragszahlung ab' eingegeben wurde, darf auch kein "
                                      "Datum für 'Ende der Zahlung des BV-Beitrages' eingegeben werden!";
@@ -106,10 +107,14 @@ protected:
     void Run(BOOL bCasual, const std::vector<Input>& inputs, const std::function<void(CDialog&)>& check,
              const TRecordValues& stored = {}, const std::function<void(LONG)>& seed = nullptr)
     {
-        m_employee = AddEmployee({{"Nr", std::to_string(++m_nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                  {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"}});
-        TRecordValues values = {{"DienstnehmerNr", std::to_string(m_employee)}, {"Eintritt", "01.01.2009"},
-                                {"Gesetz", "1"}};
+        m_employee = AddEmployee({{"Nr", std::to_string(++m_nr)},
+                                  {"Nachname", "Huber"},
+                                  {"Vorname", "Anna"},
+                                  {"Geburtsdatum", "01.01.1980"},
+                                  {"Strasse", "Hauptstraße"},
+                                  {"Ort", "Graz"}});
+        TRecordValues values = {
+            {"DienstnehmerNr", std::to_string(m_employee)}, {"Eintritt", "01.01.2009"}, {"Gesetz", "1"}};
         values.insert(values.end(), stored.begin(), stored.end());
         const LONG key = InsertRecord(db, DBID_EINAUSTRITT, values);
         if (seed)
@@ -147,7 +152,9 @@ protected:
                 ui.Click(host, static_cast<int>(in.ctrl));
             else
                 ui.SetCheck(host, static_cast<int>(in.ctrl),
-                            in.value == "x" ? BST_CHECKED : in.value == "-" ? BST_UNCHECKED : BST_INDETERMINATE);
+                            in.value == "x"   ? BST_CHECKED
+                            : in.value == "-" ? BST_UNCHECKED
+                                              : BST_INDETERMINATE);
         } else {
             ui.Type(host, static_cast<int>(in.ctrl), in.value);
         }
@@ -161,10 +168,10 @@ protected:
 // the other inputs (a reason chosen sets the levy's default).
 std::vector<Input> Exit(const std::string& date, std::vector<Input> more = {})
 {
-    for (const Input& exit : {Input{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, date},
-                              Input{IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, date},
-                              Input{IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"},
-                              Input{IDD_EA_ABMELDUNG, IDC_EA_GELDBEZUEGEENDE, "2000"}})
+    for (const Input& exit :
+         {Input{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, date}, Input{IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, date},
+          Input{IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"},
+          Input{IDD_EA_ABMELDUNG, IDC_EA_GELDBEZUEGEENDE, "2000"}})
         more.push_back(exit);
     return more;
 }
@@ -242,21 +249,20 @@ TEST_F(EinAustrittDlg, TheTemplatesHoldWhatTheCodeTouches)
     EXPECT_FALSE(TemplateControlIds(IDD_EINAUSTRITT_FALLWEISE).count(IDC_DB_TAB));
     // The radio groups run over consecutive buttons, so that their index is
     // the value.
-    for (const auto& [templateId, first, count] :
-         {std::tuple{IDD_EA_ABMELDUNG, IDC_EA_URLAUB_GEZAHLT, 6},
-          std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_GRUNDAB_ZEITABLAUF, 8},
-          std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_URLAUB_GEZAHLT, 6},
-          std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_KUENDIGUNG_GEZAHLT, 4},
-          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_UNFALLKRANKHEIT, 3},
-          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSZ_ALIQUOT, 2},
-          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSB_ALIQUOT, 2},
-          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_BERECHNET_ARBEITSJAHR, 2},
-          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_BERECHNET_ARBEITSTAGE, 2},
-          std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_ANSPRUCHWOCHEN_KEIN, 6},
-          std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_SB_ALIQUOT, 2},
-          std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_SZ_ALIQUOT, 2},
-          std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_FORTBEZUG_KEIN, 3},
-          std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_HALBES_ENTGELT, 2}}) {
+    for (const auto& [templateId, first, count] : {std::tuple{IDD_EA_ABMELDUNG, IDC_EA_URLAUB_GEZAHLT, 6},
+                                                   std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_GRUNDAB_ZEITABLAUF, 8},
+                                                   std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_URLAUB_GEZAHLT, 6},
+                                                   std::tuple{IDD_EA_ARBEITSBESCH, IDC_EA_KUENDIGUNG_GEZAHLT, 4},
+                                                   std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_UNFALLKRANKHEIT, 3},
+                                                   std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSZ_ALIQUOT, 2},
+                                                   std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSB_ALIQUOT, 2},
+                                                   std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_BERECHNET_ARBEITSJAHR, 2},
+                                                   std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_BERECHNET_ARBEITSTAGE, 2},
+                                                   std::tuple{IDD_EA_AE_KRANKENGELD, IDC_EA_ANSPRUCHWOCHEN_KEIN, 6},
+                                                   std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_SB_ALIQUOT, 2},
+                                                   std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_SZ_ALIQUOT, 2},
+                                                   std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_FORTBEZUG_KEIN, 3},
+                                                   std::tuple{IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_HALBES_ENTGELT, 2}}) {
         const DialogTemplate* tmpl = FindDialogTemplate(templateId);
         ASSERT_NE(tmpl, nullptr);
         auto at = std::find_if(tmpl->items.begin(), tmpl->items.end(),
@@ -321,7 +327,8 @@ TEST_F(EinAustrittDlg, TheLongCodeListsDropDownWide)
         WORD page;
         UINT combo;
         int width;
-    } cases[] = {{IDD_EA_ANMELDUNG, IDC_EA_GESETZ, 380}, {IDD_EA_ANMELDUNG, IDC_EA_LEISTUNGFREIEDN, 750},
+    } cases[] = {{IDD_EA_ANMELDUNG, IDC_EA_GESETZ, 380},
+                 {IDD_EA_ANMELDUNG, IDC_EA_LEISTUNGFREIEDN, 750},
                  {IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG, 380},
                  {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_GRUNDAEBESTAETIGUNG, 380}};
     auto expectWide = [](CWnd& host, UINT combo, int width) {
@@ -355,8 +362,8 @@ TEST_F(EinAustrittDlg, TheSaveCheckRefusesWithItsMessageAndFocus)
          IDD_EA_ABMELDUNG, IDC_EA_GRUND},
         {"reason 28 to the end of 2009", FALSE, Exit("31.12.2009", {{IDD_EA_ABMELDUNG, IDC_EA_GRUND, "28"}}), nullptr,
          0, 0},
-        {"reason 26 from July 2010", FALSE, Exit("01.07.2010", {{IDD_EA_ABMELDUNG, IDC_EA_GRUND, "26"}}),
-         kExitReason26, IDD_EA_ABMELDUNG, IDC_EA_GRUND},
+        {"reason 26 from July 2010", FALSE, Exit("01.07.2010", {{IDD_EA_ABMELDUNG, IDC_EA_GRUND, "26"}}), kExitReason26,
+         IDD_EA_ABMELDUNG, IDC_EA_GRUND},
         {"reason 26 to June 2010", FALSE, Exit("30.06.2010", {{IDD_EA_ABMELDUNG, IDC_EA_GRUND, "26"}}), nullptr, 0, 0},
         {"malus on 31.08.2009", FALSE,
          Exit("31.08.2009", {{IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "x"}, {IDD_EA_ABMELDUNG, IDC_EA_BMGLMALUS, "1500"}}),
@@ -365,102 +372,164 @@ TEST_F(EinAustrittDlg, TheSaveCheckRefusesWithItsMessageAndFocus)
          IDD_EA_ABMELDUNG, IDC_EA_BMGLMALUS},
         {"malus on 01.09.2009", FALSE,
          Exit("01.09.2009", {{IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "x"}, {IDD_EA_ABMELDUNG, IDC_EA_BMGLMALUS, "1500"}}),
-         kNoMalus, IDD_EA_ABMELDUNG,
-         IDC_EA_SVMALUS},
+         kNoMalus, IDD_EA_ABMELDUNG, IDC_EA_SVMALUS},
         {"exit on the entry day", FALSE, Exit("01.01.2009"), nullptr, 0, 0},
         {"exit before the entry", FALSE, Exit("31.12.2008"), kExitBeforeEntry, IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT},
-        {"exit without the end of pay", FALSE,
+        {"exit without the end of pay",
+         FALSE,
          {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "15.03.2024"}, {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"}},
-         kBothEnds, IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH},
-        {"end of pay 31.12.2018 needs the last pay", FALSE,
-         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "31.12.2018"}, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "31.12.2018"},
-          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"}}, kLastPay, IDD_EA_ABMELDUNG, IDC_EA_GELDBEZUEGEENDE},
-        {"end of pay 01.01.2019 does not", FALSE,
-         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "01.01.2019"}, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "01.01.2019"},
-          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"}}, nullptr, 0, 0},
-        {"levy undecided on 31.12.2019", FALSE,
-         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "31.12.2019"}, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "31.12.2019"},
-          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "?"}}, kLevy, IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE},
-        {"levy undecided on 01.01.2020", FALSE,
-         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "01.01.2020"}, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "01.01.2020"},
-          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "?"}}, nullptr, 0, 0},
+         kBothEnds,
+         IDD_EA_ABMELDUNG,
+         IDC_EA_ENTGELTANSPRUCH},
+        {"end of pay 31.12.2018 needs the last pay",
+         FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "31.12.2018"},
+          {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "31.12.2018"},
+          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"}},
+         kLastPay,
+         IDD_EA_ABMELDUNG,
+         IDC_EA_GELDBEZUEGEENDE},
+        {"end of pay 01.01.2019 does not",
+         FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "01.01.2019"},
+          {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "01.01.2019"},
+          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "-"}},
+         nullptr,
+         0,
+         0},
+        {"levy undecided on 31.12.2019",
+         FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "31.12.2019"},
+          {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "31.12.2019"},
+          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "?"}},
+         kLevy,
+         IDD_EA_ABMELDUNG,
+         IDC_EA_AUFLOESUNGSABGABE},
+        {"levy undecided on 01.01.2020",
+         FALSE,
+         {{IDD_EA_ABMELDUNG, IDC_EA_AUSTRITT, "01.01.2020"},
+          {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCH, "01.01.2020"},
+          {IDD_EA_ABMELDUNG, IDC_EA_AUFLOESUNGSABGABE, "?"}},
+         nullptr,
+         0,
+         0},
         {"provisions start without end, exit entered", FALSE,
-         Exit("15.03.2024", {{IDD_EA_ANMELDUNG, IDC_EA_MVVON, "01.01.2009"}}),
-         kMVBisMissing, IDD_EA_ABMELDUNG, IDC_EA_MVBIS},
+         Exit("15.03.2024", {{IDD_EA_ANMELDUNG, IDC_EA_MVVON, "01.01.2009"}}), kMVBisMissing, IDD_EA_ABMELDUNG,
+         IDC_EA_MVBIS},
         {"provisions end without start", FALSE, Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_MVBIS, "15.03.2024"}}),
-         kMVBisWithoutVon,
-         IDD_EA_ABMELDUNG, IDC_EA_MVBIS},
+         kMVBisWithoutVon, IDD_EA_ABMELDUNG, IDC_EA_MVBIS},
         {"provisions start, no exit data", FALSE, {{IDD_EA_ANMELDUNG, IDC_EA_MVVON, "01.01.2009"}}, nullptr, 0, 0},
-        {"benefits in kind without their text", FALSE, {{IDD_EA_ANMELDUNG, IDC_EA_SACHBEZUEGE, "100"}}, kSachbezuege,
-         IDD_EA_ANMELDUNG, IDC_EA_SACHBEZUEGETEXT},
+        {"benefits in kind without their text",
+         FALSE,
+         {{IDD_EA_ANMELDUNG, IDC_EA_SACHBEZUEGE, "100"}},
+         kSachbezuege,
+         IDD_EA_ANMELDUNG,
+         IDC_EA_SACHBEZUEGETEXT},
         {"last benefits in kind without their text", FALSE,
-         Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_SACHBEZUEGEENDE, "100"}}), kSachbezuege,
-         IDD_EA_ABMELDUNG, IDC_EA_SACHBEZUEGETEXTENDE},
-        {"end of apprenticeship without its start", FALSE, {{IDD_EA_ANMELDUNG, IDC_EA_LEHRZEITENDE, "31.08.2012"}},
-         kLehrzeitEnde, IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON},
-        {"apprenticeship and first year, no end", FALSE,
+         Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_SACHBEZUEGEENDE, "100"}}), kSachbezuege, IDD_EA_ABMELDUNG,
+         IDC_EA_SACHBEZUEGETEXTENDE},
+        {"end of apprenticeship without its start",
+         FALSE,
+         {{IDD_EA_ANMELDUNG, IDC_EA_LEHRZEITENDE, "31.08.2012"}},
+         kLehrzeitEnde,
+         IDD_EA_ANMELDUNG,
+         IDC_EA_LEHRJAHRVON},
+        {"apprenticeship and first year, no end",
+         FALSE,
          {{IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON, "01.09.2009"}, {IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRBIS, "31.08.2010"}},
-         nullptr, 0, 0},
-        {"apprenticeship without the first year", FALSE, {{IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON, "01.09.2009"}},
-         kLehrjahrBis, IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRBIS},
+         nullptr,
+         0,
+         0},
+        {"apprenticeship without the first year",
+         FALSE,
+         {{IDD_EA_ANMELDUNG, IDC_EA_LEHRJAHRVON, "01.09.2009"}},
+         kLehrjahrBis,
+         IDD_EA_ANMELDUNG,
+         IDC_EA_LEHRJAHRBIS},
         {"previous service in the wrong order", FALSE,
-         Exit("15.03.2024",
-              {{IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENVON, "01.02.2008"},
-               {IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENBIS, "01.01.2008"}}), kBisAfterVon, IDD_EA_ABMELDUNG,
-               IDC_EA_VORDIENSTZEITENBIS},
+         Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENVON, "01.02.2008"},
+                             {IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENBIS, "01.01.2008"}}),
+         kBisAfterVon, IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENBIS},
         {"previous service on one day", FALSE,
-         Exit("15.03.2024",
-              {{IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENVON, "01.01.2008"},
-               {IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENBIS, "01.01.2008"}}), nullptr, 0, 0},
+         Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENVON, "01.01.2008"},
+                             {IDD_EA_ABMELDUNG, IDC_EA_VORDIENSTZEITENBIS, "01.01.2008"}}),
+         nullptr, 0, 0},
         {"notice compensation without its end", FALSE,
          Exit("15.03.2024", {{IDD_EA_ABMELDUNG, IDC_EA_KUENDIGUNGSENTSCHVON, "01.03.2024"}}), kBothDates,
          IDD_EA_ABMELDUNG, IDC_EA_KUENDIGUNGSENTSCHBIS},
-        {"maternity leave while the reason is another (bis disabled)", FALSE,
-         {{IDD_EA_ARBEITSBESCH, IDC_EA_GRUNDAB_ZEITABLAUF, "x"}}, nullptr, 0, 0},
-        {"maternity leave for its reason", FALSE,
+        {"maternity leave while the reason is another (bis disabled)",
+         FALSE,
+         {{IDD_EA_ARBEITSBESCH, IDC_EA_GRUNDAB_ZEITABLAUF, "x"}},
+         nullptr,
+         0,
+         0},
+        {"maternity leave for its reason",
+         FALSE,
          {{IDD_EA_ARBEITSBESCH, IDC_EA_GRUNDAB_KARENZ, "x"}, {IDD_EA_ARBEITSBESCH, IDC_EA_URLAUBABVON, "01.02.2024"}},
-         kBothDates, IDD_EA_ARBEITSBESCH,
+         kBothDates,
+         IDD_EA_ARBEITSBESCH,
          IDC_EA_URLAUBABBIS},
         {"illness dates while the confirmation is off (bis disabled)", FALSE, {}, nullptr, 0, 0},
         {"holiday compensation paid without its start", FALSE,
          Exit("15.03.2024",
               {{IDD_EA_ABMELDUNG, IDC_EA_URLAUB_GEZAHLT, "x"}, {IDD_EA_ABMELDUNG, IDC_EA_URLAUBTAGE, "5"}}),
-              kErsatzVon, IDD_EA_ABMELDUNG, IDC_EA_ERSATZLEISTUNGVON},
-        {"only Geringfügigkeit from 2019", FALSE,
-         {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "01.01.2019"},
-          {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"}}, kReduced, IDD_EA_AENDMELDUNG,
+         kErsatzVon, IDD_EA_ABMELDUNG, IDC_EA_ERSATZLEISTUNGVON},
+        {"only Geringfügigkeit from 2019",
+         FALSE,
+         {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "01.01.2019"}, {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"}},
+         kReduced,
+         IDD_EA_AENDMELDUNG,
          IDC_EA_RED_BESCHAEFTIGUNGSBEREICH},
-        {"all three from 2019", FALSE,
+        {"all three from 2019",
+         FALSE,
          {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "01.01.2019"},
           {IDD_EA_AENDMELDUNG, IDC_EA_RED_BESCHAEFTIGUNGSBEREICH, "x"},
           {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"},
-          {IDD_EA_AENDMELDUNG, IDC_EA_RED_FREIERDIENSTVERTRAG, "x"}}, nullptr, 0, 0},
+          {IDD_EA_AENDMELDUNG, IDC_EA_RED_FREIERDIENSTVERTRAG, "x"}},
+         nullptr,
+         0,
+         0},
         {"none from 2019", FALSE, {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "01.01.2019"}}, nullptr, 0, 0},
-        {"only one up to 2018", FALSE,
-         {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "31.12.2018"},
-          {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"}}, nullptr, 0, 0},
-        {"sickness confirmation without working days", FALSE, {{IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "x"}},
-         kKrankGTage, IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE},
+        {"only one up to 2018",
+         FALSE,
+         {{IDD_EA_AENDMELDUNG, IDC_EA_AENDERUNG, "31.12.2018"}, {IDD_EA_AENDMELDUNG, IDC_EA_RED_GERINGFUEGIGKEIT, "x"}},
+         nullptr,
+         0,
+         0},
+        {"sickness confirmation without working days",
+         FALSE,
+         {{IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "x"}},
+         kKrankGTage,
+         IDD_EA_ANMELDUNG,
+         IDC_EA_WOCHENTAGE},
         {"sickness confirmation, reason 01 from 2025 without the talk", FALSE,
-         Exit("15.01.2025",
-              {{IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "5"}, {IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "7"},
-               {IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "x"},
-               {IDD_EA_AE_KRANKENGELD, IDC_EA_LETZTERARBEITSTAG, "15.01.2025"},
-               {IDD_EA_AE_KRANKENGELD, IDC_EA_VOLLESENTGELTBIS, "15.01.2025"},
-               {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM, "01.01.2025"},
-               {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEBIS, "15.01.2025"},
-               {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEBETRAG, "1000"},
-               {IDD_EA_AE_KRANKENGELD, IDC_EA_GELOESTMIT, "15.01.2025"},
-               {IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG, "01"}}),
+         Exit("15.01.2025", {{IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "5"},
+                             {IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "7"},
+                             {IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "x"},
+                             {IDD_EA_AE_KRANKENGELD, IDC_EA_LETZTERARBEITSTAG, "15.01.2025"},
+                             {IDD_EA_AE_KRANKENGELD, IDC_EA_VOLLESENTGELTBIS, "15.01.2025"},
+                             {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM, "01.01.2025"},
+                             {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEBIS, "15.01.2025"},
+                             {IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEBETRAG, "1000"},
+                             {IDD_EA_AE_KRANKENGELD, IDC_EA_GELOESTMIT, "15.01.2025"},
+                             {IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG, "01"}}),
          kKrankGAussprache, IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGAUSSPRACHE},
-        {"maternity confirmation without earnings", FALSE,
-         {{IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "5"}, {IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "7"},
+        {"maternity confirmation without earnings",
+         FALSE,
+         {{IDD_EA_ANMELDUNG, IDC_EA_WOCHENTAGE, "5"},
+          {IDD_EA_ANMELDUNG, IDC_EA_TAGETURNUS, "7"},
           {IDD_EA_AE_WOCHENGELD, IDC_EA_AEWOCHGAKTIVIERT, "x"},
           {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_LETZTERARBEITSTAG, "01.03.2024"},
           {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTVON, "01.12.2023"},
           {IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTBIS, "29.02.2024"}},
-         kWochGVerdienst, IDD_EA_AE_WOCHENGELD, IDC_EA_WOCHG_VERDIENSTNETTO},
-        {"casual: exit in the next month", TRUE, {{0, IDC_EA_AUSTRITT, "01.02.2009"}}, kCasualMonth, 0,
+         kWochGVerdienst,
+         IDD_EA_AE_WOCHENGELD,
+         IDC_EA_WOCHG_VERDIENSTNETTO},
+        {"casual: exit in the next month",
+         TRUE,
+         {{0, IDC_EA_AUSTRITT, "01.02.2009"}},
+         kCasualMonth,
+         0,
          IDC_EA_AUSTRITT},
         {"casual: exit in the entry month", TRUE, {{0, IDC_EA_AUSTRITT, "31.01.2009"}}, nullptr, 0, 0},
         {"casual: no exit, no end of provisions", TRUE, {}, nullptr, 0, 0},
@@ -494,14 +563,13 @@ TEST_F(EinAustrittDlg, ThePageRulesOpenWhatTheirChoiceNeeds)
              {std::pair{IDC_EA_GRUNDAB_ZEITABLAUF, std::vector<UINT>{}},
               std::pair{IDC_EA_GRUNDAB_ENTLASSUNG, std::vector<UINT>{IDC_EA_ENTLASSUNGPAR}},
               std::pair{IDC_EA_GRUNDAB_AUSTRITT, std::vector<UINT>{IDC_EA_AUSTRITTPAR}},
-              std::pair{IDC_EA_GRUNDAB_KARENZ,
-                        std::vector<UINT>{IDC_EA_EINTRITTAB, IDC_EA_BERUFAB, IDC_EA_URLAUBABVON,
-                                          IDC_EA_URLAUBABBIS}}}) {
+              std::pair{IDC_EA_GRUNDAB_KARENZ, std::vector<UINT>{IDC_EA_EINTRITTAB, IDC_EA_BERUFAB, IDC_EA_URLAUBABVON,
+                                                                 IDC_EA_URLAUBABBIS}}}) {
             Enter(d, {IDD_EA_ARBEITSBESCH, radio, "x"});
             for (UINT id : {IDC_EA_ENTLASSUNGPAR, IDC_EA_AUSTRITTPAR, IDC_EA_EINTRITTAB, IDC_EA_BERUFAB,
                             IDC_EA_URLAUBABVON, IDC_EA_URLAUBABBIS})
-                EXPECT_EQ(enabled(IDD_EA_ARBEITSBESCH, id),
-                          std::count(open.begin(), open.end(), id) == 1) << radio << " " << id;
+                EXPECT_EQ(enabled(IDD_EA_ARBEITSBESCH, id), std::count(open.begin(), open.end(), id) == 1)
+                    << radio << " " << id;
             if (!open.empty()) {
                 EXPECT_EQ(CWnd::GetFocus(),
                           FieldHost(d, IDD_EA_ARBEITSBESCH).GetDlgItem(static_cast<int>(open.front())));
@@ -511,7 +579,7 @@ TEST_F(EinAustrittDlg, ThePageRulesOpenWhatTheirChoiceNeeds)
         Enter(d, {IDD_EA_AE_KRANKENGELD, IDC_EA_AEKRANKGAKTIVIERT, "x"});
         EXPECT_TRUE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_GELDBEZUEGEVOM));
         EXPECT_FALSE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG));  // until "gelöst mit" holds a date
-        EXPECT_FALSE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSB_ALIQUOT));  // until benefits in kind are ticked
+        EXPECT_FALSE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_KRANKGSB_ALIQUOT));     // until benefits in kind are ticked
         Enter(d, {IDD_EA_AE_KRANKENGELD, IDC_EA_GELOESTMIT, "31.03.2024"});
         EXPECT_TRUE(enabled(IDD_EA_AE_KRANKENGELD, IDC_EA_GRUNDAEBESTAETIGUNG));
         Enter(d, {IDD_EA_AE_KRANKENGELD, IDC_EA_SACHBEZUEGEENTHALTEN, "x"});
@@ -552,22 +620,24 @@ TEST_F(EinAustrittDlg, TheDeregistrationReasonSetsItsFollowers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        Run(FALSE, {}, [&](CDialog& d) {
-            Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_GRUND, c.reason});
-            CDBData* r = dynamic_cast<CDBDlg&>(d).GetRecord();
-            CWnd& page = FieldHost(d, IDD_EA_ABMELDUNG);
-            EXPECT_EQ(CTypePtr<CKey>(r, "GrundAEBestaetigung").GetValue(), c.grundAE);
-            EXPECT_EQ(CTypePtr<CBaseText>(r, "GrundAEBestaetigungText").GetValue(), c.grundAEText);
-            EXPECT_EQ(page.IsDlgButtonChecked(IDC_EA_AUFLOESUNGSABGABE), c.levy);
-            EXPECT_EQ(page.IsDlgButtonChecked(IDC_EA_AUSTRITTAUSGEBEN), c.printEnd);
-            EXPECT_EQ(page.GetDlgItem(IDC_EA_GRUNDTEXT)->IsWindowEnabled(), c.otherOpen);
-            if (c.otherOpen) {
-                EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_EA_GRUNDTEXT));
-            }
-            // Page 188 shows the reason and opens its text for reason 0.
-            CWnd& krankG = FieldHost(d, IDD_EA_AE_KRANKENGELD);
-            EXPECT_EQ(krankG.GetDlgItemText(IDC_EA_GRUNDAEBESTAETIGUNGTEXT), c.grundAEText);
-        }, {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "31.03.2024"}, {"Grund", "4"}});
+        Run(FALSE, {},
+            [&](CDialog& d) {
+                Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_GRUND, c.reason});
+                CDBData* r = dynamic_cast<CDBDlg&>(d).GetRecord();
+                CWnd& page = FieldHost(d, IDD_EA_ABMELDUNG);
+                EXPECT_EQ(CTypePtr<CKey>(r, "GrundAEBestaetigung").GetValue(), c.grundAE);
+                EXPECT_EQ(CTypePtr<CBaseText>(r, "GrundAEBestaetigungText").GetValue(), c.grundAEText);
+                EXPECT_EQ(page.IsDlgButtonChecked(IDC_EA_AUFLOESUNGSABGABE), c.levy);
+                EXPECT_EQ(page.IsDlgButtonChecked(IDC_EA_AUSTRITTAUSGEBEN), c.printEnd);
+                EXPECT_EQ(page.GetDlgItem(IDC_EA_GRUNDTEXT)->IsWindowEnabled(), c.otherOpen);
+                if (c.otherOpen) {
+                    EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_EA_GRUNDTEXT));
+                }
+                // Page 188 shows the reason and opens its text for reason 0.
+                CWnd& krankG = FieldHost(d, IDD_EA_AE_KRANKENGELD);
+                EXPECT_EQ(krankG.GetDlgItemText(IDC_EA_GRUNDAEBESTAETIGUNGTEXT), c.grundAEText);
+            },
+            {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "31.03.2024"}, {"Grund", "4"}});
     }
 }
 
@@ -580,16 +650,20 @@ TEST_F(EinAustrittDlg, TheLevyDefaultAppliesToAnExitNotYetStored)
         TRecordValues stored;
         int levy;
     } cases[] = {
-        {"stored exit, levy due", {{"Austritt", "31.03.2024"}, {"Grund", "13"}, {"AufloesungsAbgabe", "J"}},
+        {"stored exit, levy due",
+         {{"Austritt", "31.03.2024"}, {"Grund", "13"}, {"AufloesungsAbgabe", "J"}},
          BST_CHECKED},
         {"no exit, reason 13", {{"Grund", "13"}, {"AufloesungsAbgabe", "J"}}, BST_UNCHECKED},
         {"no exit, reason 1", {{"Grund", "1"}, {"AufloesungsAbgabe", "N"}}, BST_INDETERMINATE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Run(FALSE, {},
-            [&](CDialog& d) { EXPECT_EQ(FieldHost(d, IDD_EA_ABMELDUNG).IsDlgButtonChecked(IDC_EA_AUFLOESUNGSABGABE),
-                                        c.levy); }, c.stored);
+        Run(
+            FALSE, {},
+            [&](CDialog& d) {
+                EXPECT_EQ(FieldHost(d, IDD_EA_ABMELDUNG).IsDlgButtonChecked(IDC_EA_AUFLOESUNGSABGABE), c.levy);
+            },
+            c.stored);
     }
 }
 
@@ -598,37 +672,40 @@ TEST_F(EinAustrittDlg, TheLevyDefaultAppliesToAnExitNotYetStored)
 // its base, the deregistration correction takes the end of pay.
 TEST_F(EinAustrittDlg, TheRegistrationPagesOpenTheirDetails)
 {
-    Run(FALSE, {}, [&](CDialog& d) {
-        CWnd& anmeldung = FieldHost(d, IDD_EA_ANMELDUNG);
-        CWnd& abmeldung = FieldHost(d, IDD_EA_ABMELDUNG);
-        auto enabled = [](CWnd& page, UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); };
-        EXPECT_FALSE(enabled(anmeldung, IDC_EA_BETEILIGT_GRUND));
-        EXPECT_FALSE(enabled(anmeldung, IDC_EA_EINTRITTHISTORIE));
-        EXPECT_FALSE(enabled(abmeldung, IDC_EA_BMGLMALUS));
-        EXPECT_FALSE(enabled(abmeldung, IDC_EA_ENTGELTANSPRUCHHISTORIE));
+    Run(FALSE, {},
+        [&](CDialog& d) {
+            CWnd& anmeldung = FieldHost(d, IDD_EA_ANMELDUNG);
+            CWnd& abmeldung = FieldHost(d, IDD_EA_ABMELDUNG);
+            auto enabled = [](CWnd& page, UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled(); };
+            EXPECT_FALSE(enabled(anmeldung, IDC_EA_BETEILIGT_GRUND));
+            EXPECT_FALSE(enabled(anmeldung, IDC_EA_EINTRITTHISTORIE));
+            EXPECT_FALSE(enabled(abmeldung, IDC_EA_BMGLMALUS));
+            EXPECT_FALSE(enabled(abmeldung, IDC_EA_ENTGELTANSPRUCHHISTORIE));
 
-        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_BETEILIGT, "x"});
-        EXPECT_TRUE(enabled(anmeldung, IDC_EA_BETEILIGT_GRUND));
-        EXPECT_TRUE(enabled(anmeldung, IDC_EA_BETEILIGT_HOEHE));
-        EXPECT_EQ(CWnd::GetFocus(), anmeldung.GetDlgItem(IDC_EA_BETEILIGT_GRUND));
-        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_BETEILIGT, "-"});
-        EXPECT_FALSE(enabled(anmeldung, IDC_EA_BETEILIGT_HOEHE));
+            Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_BETEILIGT, "x"});
+            EXPECT_TRUE(enabled(anmeldung, IDC_EA_BETEILIGT_GRUND));
+            EXPECT_TRUE(enabled(anmeldung, IDC_EA_BETEILIGT_HOEHE));
+            EXPECT_EQ(CWnd::GetFocus(), anmeldung.GetDlgItem(IDC_EA_BETEILIGT_GRUND));
+            Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_BETEILIGT, "-"});
+            EXPECT_FALSE(enabled(anmeldung, IDC_EA_BETEILIGT_HOEHE));
 
-        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "x"});
-        EXPECT_TRUE(enabled(anmeldung, IDC_EA_EINTRITTHISTORIE));
-        EXPECT_EQ(anmeldung.GetDlgItemText(IDC_EA_EINTRITTHISTORIE), "01.01.2009");
-        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIE, "01.12.2008"});
-        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "-"});
-        Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "x"});
-        EXPECT_EQ(anmeldung.GetDlgItemText(IDC_EA_EINTRITTHISTORIE), "01.12.2008");  // a date of the clerk's is kept
+            Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "x"});
+            EXPECT_TRUE(enabled(anmeldung, IDC_EA_EINTRITTHISTORIE));
+            EXPECT_EQ(anmeldung.GetDlgItemText(IDC_EA_EINTRITTHISTORIE), "01.01.2009");
+            Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIE, "01.12.2008"});
+            Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "-"});
+            Enter(d, {IDD_EA_ANMELDUNG, IDC_EA_EINTRITTHISTORIEAKTIV, "x"});
+            EXPECT_EQ(anmeldung.GetDlgItemText(IDC_EA_EINTRITTHISTORIE),
+                      "01.12.2008");  // a date of the clerk's is kept
 
-        Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "x"});
-        EXPECT_TRUE(enabled(abmeldung, IDC_EA_BMGLMALUS));
-        EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(IDC_EA_BMGLMALUS));
+            Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_SVMALUS, "x"});
+            EXPECT_TRUE(enabled(abmeldung, IDC_EA_BMGLMALUS));
+            EXPECT_EQ(CWnd::GetFocus(), abmeldung.GetDlgItem(IDC_EA_BMGLMALUS));
 
-        Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCHHISTORIEAKTIV, "x"});
-        EXPECT_TRUE(enabled(abmeldung, IDC_EA_ENTGELTANSPRUCHHISTORIE));
-    }, {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "30.04.2024"}});
+            Enter(d, {IDD_EA_ABMELDUNG, IDC_EA_ENTGELTANSPRUCHHISTORIEAKTIV, "x"});
+            EXPECT_TRUE(enabled(abmeldung, IDC_EA_ENTGELTANSPRUCHHISTORIE));
+        },
+        {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "30.04.2024"}});
 }
 
 // Page 263: the change date opens the change registration of its time;
@@ -752,8 +829,11 @@ TEST_F(EinAustrittDlg, TheReferenceIsChosenFromTheMessagesSent)
         Run(FALSE, {}, [&](CDialog& d) {
             for (const auto& [typ, text] : {std::pair{"M3", "ANM-1"}, std::pair{"M8", "ANM-2"},
                                             std::pair{"M4", "ABM-1"}, std::pair{"VS", "SONST"}})
-                InsertRecord(db, DBID_MELDUNGREFERENZ, {{"DienstnehmerNr", std::to_string(m_employee)}, {"Typ", typ},
-                                                        {"Zeitpunkt", "01.03.2024"}, {"Referenz", text}});
+                InsertRecord(db, DBID_MELDUNGREFERENZ,
+                             {{"DienstnehmerNr", std::to_string(m_employee)},
+                              {"Typ", typ},
+                              {"Zeitpunkt", "01.03.2024"},
+                              {"Referenz", text}});
             CWnd& page = FieldHost(d, IDD_EA_SONSTIGES);
             Enter(d, {IDD_EA_SONSTIGES, c.edit, "vorher"});
             ui.OnDialog(IDD_MELDUNG_REFERENZ, [&](CDialog& choice) {
@@ -828,15 +908,20 @@ TEST_F(EinAustrittDlg, TheGarnishmentAndExitMonthNoticesLetTheSaveGoOn)
     };
     for (const auto& c : exits) {
         SCOPED_TRACE(c.name);
-        Run(FALSE, Exit(c.exit), [&](CDialog& d) {
-            EXPECT_TRUE(d.IsEnded());
-            EXPECT_EQ(ui.LastMessage(), c.message ? c.message : "");
-            EXPECT_EQ(ui.Messages().size(), c.message ? 1u : 0u);
-        }, {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "31.03.2024"}, {"AufloesungsAbgabe", "N"}},
+        Run(
+            FALSE, Exit(c.exit),
+            [&](CDialog& d) {
+                EXPECT_TRUE(d.IsEnded());
+                EXPECT_EQ(ui.LastMessage(), c.message ? c.message : "");
+                EXPECT_EQ(ui.Messages().size(), c.message ? 1u : 0u);
+            },
+            {{"Austritt", "31.03.2024"}, {"Entgeltanspruch", "31.03.2024"}, {"AufloesungsAbgabe", "N"}},
             [&](LONG period) {
-                InsertRecord(db, DBID_ABRECHNUNG, {{"EinAustrittNr", std::to_string(period)}, {"Monat", "01.03.2024"},
-                                                   {"BetriebNr", std::to_string(betrieb)},
-                                                   {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+                InsertRecord(db, DBID_ABRECHNUNG,
+                             {{"EinAustrittNr", std::to_string(period)},
+                              {"Monat", "01.03.2024"},
+                              {"BetriebNr", std::to_string(betrieb)},
+                              {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
             });
     }
 }
@@ -866,8 +951,8 @@ TEST_F(EinAustrittDlg, ANewEmployeesFirstEntryOpensQuietly)
 TEST_F(EinAustrittDlg, TheFirstFocusIsTheDateTheOpenerNames)
 {
     const LONG employee = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
-    for (const auto& [focus, page] : {std::pair<UINT, WORD>{IDC_EA_EINTRITT, IDD_EA_ANMELDUNG}, std::pair<UINT,
-                                      WORD>{IDC_EA_AUSTRITT, IDD_EA_ABMELDUNG}}) {
+    for (const auto& [focus, page] : {std::pair<UINT, WORD>{IDC_EA_EINTRITT, IDD_EA_ANMELDUNG},
+                                      std::pair<UINT, WORD>{IDC_EA_AUSTRITT, IDD_EA_ABMELDUNG}}) {
         CDBData period(DBID_EINAUSTRITT, &db);
         ASSERT_TRUE(period.AddNew());
         CTypePtr<CKey>(&period, "DienstnehmerNr") = employee;
@@ -892,8 +977,11 @@ TEST_F(EinAustrittDlg, TheFirstFocusIsTheDateTheOpenerNames)
 TEST_F(EinAustrittDlg, TheProvisionsStartOfANewPeriodFollowsTheTypedEntryDate)
 {
     const LONG employee = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
-    InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(employee)}, {"Eintritt", "01.01.2020"},
-                                        {"Austritt", "30.06.2024"}, {"Gesetz", "1"}});
+    InsertRecord(db, DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", std::to_string(employee)},
+                  {"Eintritt", "01.01.2020"},
+                  {"Austritt", "30.06.2024"},
+                  {"Gesetz", "1"}});
     CDBData dn(DBID_DIENSTNEHMER, &db);
     ASSERT_TRUE(dn.SeekKey(employee));
     struct Case {

@@ -23,7 +23,10 @@
 
 namespace {
 
-CListCtrl& ListCtrlOf(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
+CListCtrl& ListCtrlOf(CDialog& d)
+{
+    return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
+}
 
 class EmployeeEndToEnd : public EmployeeTest {
 protected:

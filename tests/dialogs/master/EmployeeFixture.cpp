@@ -77,7 +77,10 @@ void EmployeeTest::SetToday(const CDateTime& date)
     ui.Host().SetLocalTime(st);
 }
 
-void EmployeeTest::SetPeriod(const CDateTime& month) { app.App().SetCurrentPeriod(month); }
+void EmployeeTest::SetPeriod(const CDateTime& month)
+{
+    app.App().SetCurrentPeriod(month);
+}
 
 void EmployeeTest::LogIn(int rechte)
 {
@@ -90,9 +93,15 @@ void EmployeeTest::LogIn(int rechte)
 LONG EmployeeTest::AddEmployee(const TRecordValues& values)
 {
     // The choices every saved employee has made, unless the test gives them.
-    TRecordValues all = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)},
-                         {"Dienstverh", "0"}, {"SVGruppe", "0"}, {"Angestellter", "0"}, {"Lehrling", "0"},
-                         {"Absetzbetrag", "0"}, {"Pendlerpauschale", "0"}, {"PendlerpauschaleAnteil", "2"},
+    TRecordValues all = {{"BetriebNr", std::to_string(betrieb)},
+                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)},
+                         {"Dienstverh", "0"},
+                         {"SVGruppe", "0"},
+                         {"Angestellter", "0"},
+                         {"Lehrling", "0"},
+                         {"Absetzbetrag", "0"},
+                         {"Pendlerpauschale", "0"},
+                         {"PendlerpauschaleAnteil", "2"},
                          {"NeugruendungZeitraum", "1"}};
     for (const auto& value : values) {
         auto same = std::find_if(all.begin(), all.end(), [&](const auto& v) { return v.first == value.first; });

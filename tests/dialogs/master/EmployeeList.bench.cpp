@@ -69,8 +69,12 @@ const std::string& BenchFile()
         throw std::runtime_error("no bench file");
     const LONG gemeinde = InsertRecord(db, 197, {{"Bezeichnung", "Graz"}});
     const LONG betrieb = InsertRecord(db, 163, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
-    InsertRecord(db, 170, {{"Nr", "0"}, {"Nachname", "Vorlage"}, {"Vorname", "Vorlage"},
-                           {"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    InsertRecord(db, 170,
+                 {{"Nr", "0"},
+                  {"Nachname", "Vorlage"},
+                  {"Vorname", "Vorlage"},
+                  {"BetriebNr", std::to_string(betrieb)},
+                  {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
     sqlite3* raw = db.Engine().Handle();
     Exec(raw, "INSERT INTO MultiUser (DataCounter) VALUES (0)");
     // Every other column as the template's.
@@ -85,8 +89,7 @@ const std::string& BenchFile()
     }
     sqlite3_finalize(info);
     Exec(raw, "BEGIN");
-    Exec(raw, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                  std::to_string(kEmployees) +
+    Exec(raw, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kEmployees) +
                   ") INSERT INTO Dienstnehmer (Nr, DNSortNr, Nachname, Vorname, Geburtsdatum" + columns +
                   ") SELECT CAST(i AS TEXT), i, "
                   "CASE i % 7 WHEN 0 THEN 'Huber' WHEN 1 THEN 'Gruber' WHEN 2 THEN 'Maier' WHEN 3 THEN 'Berger' "
@@ -214,7 +217,8 @@ void BM_EmployeeListOpenAndSearch(benchmark::State& state)
         turns.Take([&] { return OpenAndSearch(bench, nShown); }, [&] { return BareQuery(bench, nBare); });
     if (nShown != nBare)
         state.SkipWithError(("the list shows " + std::to_string(nShown) + " rows, the bare side finds " +
-                             std::to_string(nBare)).c_str());
+                             std::to_string(nBare))
+                                .c_str());
     state.counters["shown"] = static_cast<double>(nShown);
     state.SetLabel("turns in ms, list/bare: " + turns.Text());
     BenchTableRows("employee list of " + std::to_string(kEmployees) + " employees: open and search", turns, "<= 2x");

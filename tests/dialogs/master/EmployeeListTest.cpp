@@ -23,7 +23,10 @@ namespace {
 const char* const kNoEntryDate = "Der Dienstnehmer kann nicht abgerechnet werden, wenn kein Eintrittsdatum eingegeben "
                                  "wird!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
 
-CListCtrl& List(CDialog& d) { return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST)); }
+CListCtrl& List(CDialog& d)
+{
+    return *dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
+}
 
 std::vector<std::string> Rows(CDialog& d)
 {
@@ -39,7 +42,10 @@ std::string FileBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-CDBData* DlgRecordOf(CDialog& d) { return dynamic_cast<CDBDlg&>(d).GetRecord(); }
+CDBData* DlgRecordOf(CDialog& d)
+{
+    return dynamic_cast<CDBDlg&>(d).GetRecord();
+}
 
 class EmployeeList : public EmployeeTest {
 protected:
@@ -229,8 +235,8 @@ TEST_F(EmployeeList, RetiredEmployeesShowWhenAskedForWithAStar)
     RunList([&](CDialog& d) {
         EXPECT_EQ(Rows(d).size(), 1u);
         ui.SetCheck(d, IDC_DN_AUSGEREIHT, BST_CHECKED);
-        EXPECT_EQ(Rows(d), (std::vector<std::string>{"1\tAktiv\t-\t01.01.2000\tZentrale",
-                                                      "2 *\tAlt\t-\t01.01.2000\tZentrale"}));
+        EXPECT_EQ(Rows(d),
+                  (std::vector<std::string>{"1\tAktiv\t-\t01.01.2000\tZentrale", "2 *\tAlt\t-\t01.01.2000\tZentrale"}));
         ui.SetCheck(d, IDC_DN_AUSGEREIHT, BST_UNCHECKED);
         EXPECT_EQ(Rows(d).size(), 1u);
     });

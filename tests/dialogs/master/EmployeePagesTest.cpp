@@ -23,18 +23,27 @@
 
 namespace {
 
-std::string TextOf(CDialog& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
+std::string TextOf(CDialog& page, int id)
+{
+    return page.GetDlgItem(id)->GetWindowText();
+}
 
-CListCtrl& ListOf(CDialog& page) { return *dynamic_cast<CListCtrl*>(page.GetDlgItem(IDC_DB_LIST)); }
+CListCtrl& ListOf(CDialog& page)
+{
+    return *dynamic_cast<CListCtrl*>(page.GetDlgItem(IDC_DB_LIST));
+}
 
-CDBData* RecordOf(CDialog& d) { return dynamic_cast<CDBDlg&>(d).GetRecord(); }
+CDBData* RecordOf(CDialog& d)
+{
+    return dynamic_cast<CDBDlg&>(d).GetRecord();
+}
 
 class EmployeePages : public EmployeeTest {
 protected:
     LONG AddValidEmployee(const TRecordValues& more = {})
     {
-        TRecordValues values = {{"Nr", std::to_string(++nextNr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"}};
+        TRecordValues values = {{"Nr", std::to_string(++nextNr)}, {"Nachname", "Huber"},      {"Vorname", "Anna"},
+                                {"Geburtsdatum", "01.01.1980"},   {"Strasse", "Hauptstraße"}, {"Ort", "Graz"}};
         values.insert(values.end(), more.begin(), more.end());
         return AddEmployee(values);
     }
@@ -71,8 +80,9 @@ TEST_F(EmployeePages, MonthlyAndHourlyPayComputeEachOtherAndFeedTheProvisions)
     RunRecord(AddValidEmployee(), [&](CDialog& r) {
         for (const auto& step : steps) {
             SCOPED_TRACE(std::to_string(step.id) + " " + step.typed);
-            const WORD page =
-                step.id >= IDC_DN_ABFMONATSENTGELT && step.id <= IDC_DN_ABFSACHBEZUEGE ? IDD_DN_ABFERTIGUNG : IDD_DN_LOEHNE;
+            const WORD page = step.id >= IDC_DN_ABFMONATSENTGELT && step.id <= IDC_DN_ABFSACHBEZUEGE
+                                  ? IDD_DN_ABFERTIGUNG
+                                  : IDD_DN_LOEHNE;
             ui.Type(Page(r, page), step.id, step.typed);
             CDialog& loehne = Page(r, IDD_DN_LOEHNE);
             EXPECT_EQ(TextOf(loehne, IDC_DN_STUNDENENTGELT), step.stunden);
@@ -123,10 +133,18 @@ TEST_F(EmployeePages, TheBankPageOpensTheControlsOfTheTransferChosen)
 {
     InsertRecord(db, 161, {{"Bezeichnung", "Hausbank"}});
     const std::vector<int> domestic = {IDC_DN_KONTONR, IDC_DN_BLZ}, sepa = {IDC_DN_SEPAIBAN, IDC_DN_SEPABIC},
-    foreign = {IDC_DN_IBAN, IDC_DN_SWIFTCODE, IDC_DN_ISOCODE};
-    const std::vector<int> all = {IDC_DN_BANK, IDC_DN_BLZ, IDC_DN_KONTONR, IDC_DN_IBAN, IDC_DN_SWIFTCODE,
-                                  IDC_DN_ISOCODE, IDC_DN_SEPAIBAN, IDC_DN_SEPABIC, IDC_DN_UEBERWEISUNG_INLAND,
-                                  IDC_DN_UEBERWEISUNG_SEPA, IDC_DN_UEBERWEISUNG_AUSLAND};
+                           foreign = {IDC_DN_IBAN, IDC_DN_SWIFTCODE, IDC_DN_ISOCODE};
+    const std::vector<int> all = {IDC_DN_BANK,
+                                  IDC_DN_BLZ,
+                                  IDC_DN_KONTONR,
+                                  IDC_DN_IBAN,
+                                  IDC_DN_SWIFTCODE,
+                                  IDC_DN_ISOCODE,
+                                  IDC_DN_SEPAIBAN,
+                                  IDC_DN_SEPABIC,
+                                  IDC_DN_UEBERWEISUNG_INLAND,
+                                  IDC_DN_UEBERWEISUNG_SEPA,
+                                  IDC_DN_UEBERWEISUNG_AUSLAND};
     auto enabled = [](CDialog& page, const std::vector<int>& ids) {
         std::string states;
         for (int id : ids)
@@ -139,18 +157,24 @@ TEST_F(EmployeePages, TheBankPageOpensTheControlsOfTheTransferChosen)
         ui.Select(bank, IDC_DN_BANKKONTO, "(Barauszahlung)");
         EXPECT_EQ(enabled(bank, all), "00000000000");
         ui.Select(bank, IDC_DN_BANKKONTO, "Hausbank");
-        EXPECT_EQ(enabled(bank,
-                          {IDC_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND, IDC_DN_UEBERWEISUNG_SEPA,
-                           IDC_DN_UEBERWEISUNG_AUSLAND}), "1111");
-        EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "11" "00" "000");
+        EXPECT_EQ(enabled(bank, {IDC_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND, IDC_DN_UEBERWEISUNG_SEPA,
+                                 IDC_DN_UEBERWEISUNG_AUSLAND}),
+                  "1111");
+        EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "11"
+                                                                                          "00"
+                                                                                          "000");
         EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(IDC_DN_BANK));
         ui.Click(bank, IDC_DN_UEBERWEISUNG_SEPA);
         EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(IDC_DN_SEPAIBAN));
         ui.Click(bank, IDC_DN_UEBERWEISUNG_AUSLAND);
-        EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "00" "00" "111");
+        EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "00"
+                                                                                          "00"
+                                                                                          "111");
         EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(IDC_DN_IBAN));
         ui.Click(bank, IDC_DN_UEBERWEISUNG_INLAND);
-        EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "00" "11" "000");
+        EXPECT_EQ(enabled(bank, sepa) + enabled(bank, domestic) + enabled(bank, foreign), "00"
+                                                                                          "11"
+                                                                                          "000");
         EXPECT_EQ(CWnd::GetFocus(), bank.GetDlgItem(IDC_DN_KONTONR));
         // IBAN and BIC are written in capitals.
         ui.Click(bank, IDC_DN_UEBERWEISUNG_AUSLAND);
@@ -187,8 +211,8 @@ TEST_F(EmployeePages, ThePeriodButtonReadsEntryOrExit)
     AddPeriod(open, "01.01.2020", "");
     const LONG closed = AddValidEmployee();
     AddPeriod(closed, "01.01.2015", "31.12.2016");
-    for (const auto& [key, caption] : {std::pair{none, "E&intritt"}, std::pair{open, "A&ustritt"},
-                                       std::pair{closed, "E&intritt"}}) {
+    for (const auto& [key, caption] :
+         {std::pair{none, "E&intritt"}, std::pair{open, "A&ustritt"}, std::pair{closed, "E&intritt"}}) {
         RunRecord(key, [&](CDialog& r) {
             EXPECT_EQ(TextOf(Page(r, IDD_DN_ALLG), IDC_DB_NEW), caption);
             ui.PressCancel(r);
@@ -258,7 +282,8 @@ TEST_F(EmployeePages, TheEndsOfAnExitFollowTheTypedExit)
             ui.PressCancel(r);
         });
         EXPECT_EQ(Text("SELECT FORMAT(Austritt, 'yyyy-mm-dd') & ' ' & FORMAT(Entgeltanspruch, 'yyyy-mm-dd') & ' ' & "
-                       "FORMAT(MVBis, 'yyyy-mm-dd') FROM EinAustritt WHERE DienstnehmerNr = " + std::to_string(key)),
+                       "FORMAT(MVBis, 'yyyy-mm-dd') FROM EinAustritt WHERE DienstnehmerNr = " +
+                       std::to_string(key)),
                   c.saved ? c.saved : "");
     }
     // The entry of a new period is today's date in a payroll month of January.
@@ -308,10 +333,15 @@ TEST_F(EmployeePages, TheLinesOfTheAutomaticPayrollShowTheirRemark)
     AddPeriod(key, "01.01.2020", "");
     const LONG gehalt = InsertRecord(db, 229, {{"Nr", "100"}, {"Bezeichnung", "Gehalt"}});
     const LONG praemie = InsertRecord(db, 229, {{"Nr", "200"}, {"Bezeichnung", "Zulage"}});
-    InsertRecord(db, 159, {{"DienstnehmerNr", std::to_string(key)}, {"LohnartNr", std::to_string(praemie)},
-                           {"Betrag", "150,00"}, {"Bemerkung", "Prämie"}});
-    InsertRecord(db, 159, {{"DienstnehmerNr", std::to_string(key)}, {"LohnartNr", std::to_string(gehalt)},
-                           {"Betrag", "2000,00"}});
+    InsertRecord(db, 159,
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"LohnartNr", std::to_string(praemie)},
+                  {"Betrag", "150,00"},
+                  {"Bemerkung", "Prämie"}});
+    InsertRecord(db, 159,
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"LohnartNr", std::to_string(gehalt)},
+                  {"Betrag", "2000,00"}});
     RunRecord(key, [&](CDialog& r) {
         CListCtrl& list = ListOf(Page(r, IDD_DN_LOEHNE));
         ASSERT_EQ(list.GetItemCount(), 2);
@@ -330,8 +360,10 @@ TEST_F(EmployeePages, CostCentreShares)
     const LONG verwaltung = InsertRecord(db, 217, {{"Nr", "100"}, {"Bezeichnung", "Verwaltung"}});
     const LONG alt = InsertRecord(db, 217, {{"Nr", "900"}, {"Bezeichnung", "Lager alt"}, {"ausgereiht", "J"}});
     const LONG key = AddValidEmployee();
-    InsertRecord(db, 215, {{"DienstnehmerNr", std::to_string(key)}, {"KostenstelleNr", std::to_string(alt)},
-                           {"AnteilSatz", "60,00"}});
+    InsertRecord(db, 215,
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"KostenstelleNr", std::to_string(alt)},
+                  {"AnteilSatz", "60,00"}});
     AddPeriod(key, "01.01.2020", "");
     RunRecord(key, [&](CDialog& r) {
         CDialog& page = Page(r, IDD_DN_KORE);
@@ -395,8 +427,8 @@ TEST_F(EmployeePages, TitlesAreChosenFromTheListsOrTyped)
 TEST_F(EmployeePages, AnotherEstablishmentBringsItsMunicipality)
 {
     const LONG wien = InsertRecord(db, 197, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
-    InsertRecord(db, 163, {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", std::to_string(wien)},
-                           {"Neugruendung", "J"}});
+    InsertRecord(db, 163,
+                 {{"Bezeichnung", "Filiale Wien"}, {"GemeindeNr", std::to_string(wien)}, {"Neugruendung", "J"}});
     const LONG key = AddValidEmployee({{"NeugruendungZeitraum", "1"}});
     AddPeriod(key, "01.01.2020", "");
     RunRecord(key, [&](CDialog& r) {
@@ -405,11 +437,9 @@ TEST_F(EmployeePages, AnotherEstablishmentBringsItsMunicipality)
         EXPECT_EQ(r.GetDlgItem(IDC_DN_GEMEINDE)->GetWindowText(), "Wien");
         ui.PressOK(r);
     });
-    EXPECT_EQ(Scalar("SELECT GemeindeArbeitsstaetteNr FROM Dienstnehmer WHERE DienstnehmerNr = " +
-                     std::to_string(key)),
+    EXPECT_EQ(Scalar("SELECT GemeindeArbeitsstaetteNr FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)),
               wien);
-    EXPECT_EQ(Scalar("SELECT NeugruendungZeitraum FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)),
-              2);
+    EXPECT_EQ(Scalar("SELECT NeugruendungZeitraum FROM Dienstnehmer WHERE DienstnehmerNr = " + std::to_string(key)), 2);
 }
 
 // "*" beside the establishment and the municipality opens their own record
@@ -444,7 +474,8 @@ TEST_F(EmployeePages, TheStarButtonsOpenTheEstablishmentAndMunicipalityDialogs)
     });
     EXPECT_EQ(Text("SELECT b.Bezeichnung || '|' || g.Bezeichnung FROM Dienstnehmer d JOIN Betrieb b ON "
                    "b.BetriebNr = d.BetriebNr JOIN Gemeinde g ON g.GemeindeNr = d.GemeindeArbeitsstaetteNr "
-                   "WHERE d.DienstnehmerNr = " + std::to_string(key)),
+                   "WHERE d.DienstnehmerNr = " +
+                   std::to_string(key)),
               "Werkstatt Innsbruck|Leoben");
 }
 

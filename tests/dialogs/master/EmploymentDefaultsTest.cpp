@@ -28,8 +28,8 @@ class EmploymentDefaults : public EmployeeTest {
 protected:
     LONG NewEmployee(const TRecordValues& more = {})
     {
-        TRecordValues values = {{"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                {"Geburtsdatum", "01.01.1980"}};
+        TRecordValues values = {
+            {"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"Geburtsdatum", "01.01.1980"}};
         values.insert(values.end(), more.begin(), more.end());
         return AddEmployee(values);
     }
@@ -91,12 +91,21 @@ TEST_F(EmploymentDefaults, TheLawAndTheRelationsOfTheLatestPeriod)
         NewPeriod(key, "01.03.2024", [&](CDBData& period) { EXPECT_EQ(Shown(period, "Gesetz"), gesetz); });
     }
     const LONG key = NewEmployee({{"Angestellter", "1"}, {"SZAnspruch", "J"}});
-    InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(key)}, {"Eintritt", "01.01.2015"},
-                                        {"Austritt", "31.12.2016"}, {"Gesetz", "7"}});
     InsertRecord(db, DBID_EINAUSTRITT,
-                 {{"DienstnehmerNr", std::to_string(key)}, {"Eintritt", "01.01.2018"}, {"Austritt", "30.06.2019"},
-                  {"Gesetz", "99"}, {"GesetzText", "BDG"}, {"Verwandt", "J"},
-                  {"VerwandtGrund", "Sohn"}, {"BeteiligtHoehe", "25,00"}, {"GrundAEBestaetigung", "3"}});
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"Eintritt", "01.01.2015"},
+                  {"Austritt", "31.12.2016"},
+                  {"Gesetz", "7"}});
+    InsertRecord(db, DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"Eintritt", "01.01.2018"},
+                  {"Austritt", "30.06.2019"},
+                  {"Gesetz", "99"},
+                  {"GesetzText", "BDG"},
+                  {"Verwandt", "J"},
+                  {"VerwandtGrund", "Sohn"},
+                  {"BeteiligtHoehe", "25,00"},
+                  {"GrundAEBestaetigung", "3"}});
     NewPeriod(key, "01.03.2024", [&](CDBData& period) {
         EXPECT_EQ(Shown(period, "Gesetz"), "99");
         EXPECT_EQ(Shown(period, "GesetzText"), "BDG");
@@ -133,12 +142,15 @@ TEST_F(EmploymentDefaults, PayrollRecordsOutsideTheNewDates)
     const LONG key = NewEmployee();
     const LONG period = AddPeriod(key, "01.01.2024", "");
     for (const char* monat : {"01.02.2024", "01.04.2024"})
-        InsertRecord(db, DBID_ABRECHNUNG, {{"EinAustrittNr", std::to_string(period)}, {"Monat", monat},
-                                           {"BetriebNr", std::to_string(betrieb)},
-                                           {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
-    const std::string kEntry = "Es existiert eine Abrechnung für Februar 2024 für diesen Dienstnehmer. Das "
-                               "Eintrittsdatum sollte daher spätestens in diesem Monat liegen!\n\nSind Sie sicher, dass "
-                               "Sie trotzdem fortfahren wollen?";
+        InsertRecord(db, DBID_ABRECHNUNG,
+                     {{"EinAustrittNr", std::to_string(period)},
+                      {"Monat", monat},
+                      {"BetriebNr", std::to_string(betrieb)},
+                      {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    const std::string kEntry =
+        "Es existiert eine Abrechnung für Februar 2024 für diesen Dienstnehmer. Das "
+        "Eintrittsdatum sollte daher spätestens in diesem Monat liegen!\n\nSind Sie sicher, dass "
+        "Sie trotzdem fortfahren wollen?";
     const std::string kExit = "Es existiert eine Abrechnung für April 2024 für diesen Dienstnehmer. Das "
                               "Austrittsdatum sollte daher frühestens in diesem Monat liegen!\n\nSind Sie sicher, dass "
                               "Sie trotzdem fortfahren wollen?";
@@ -178,13 +190,18 @@ TEST_F(EmploymentDefaults, TheWageStatementsAlreadyReported)
 {
     const LONG key = NewEmployee();
     const LONG period = AddPeriod(key, "01.01.2024", "");
-    InsertRecord(db, DBID_MELDUNG, {{"DienstnehmerNr", std::to_string(key)}, {"Jahr", "01.01.2024"}, {"Von", "01.01.2024"},
-                           {"Bis", "10.03.2024"}, {"BisSV", "10.03.2024"},
-                           {"FirstEinAustrittNr", std::to_string(period)}});
-    const std::string kCreate = "Für diesen Dienstnehmer wurde bereits ein Lohnzettel bis zum 10.03.2024 gemeldet!\n\n"
-                                "Da sich die Daten der Lohnzettel durch das Anlegen eines neuen Dienstverhältnisses "
-                                "verändern könnten, müssen Sie den oder die bisherigen Lohnzettel stornieren, bevor Sie "
-                                "dieses Dienstverhältnis anlegen können.";
+    InsertRecord(db, DBID_MELDUNG,
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"Jahr", "01.01.2024"},
+                  {"Von", "01.01.2024"},
+                  {"Bis", "10.03.2024"},
+                  {"BisSV", "10.03.2024"},
+                  {"FirstEinAustrittNr", std::to_string(period)}});
+    const std::string kCreate =
+        "Für diesen Dienstnehmer wurde bereits ein Lohnzettel bis zum 10.03.2024 gemeldet!\n\n"
+        "Da sich die Daten der Lohnzettel durch das Anlegen eines neuen Dienstverhältnisses "
+        "verändern könnten, müssen Sie den oder die bisherigen Lohnzettel stornieren, bevor Sie "
+        "dieses Dienstverhältnis anlegen können.";
     const std::string kChange = "Für diesen Dienstnehmer wurde bereits ein Lohnzettel bis zum 10.03.2024 gemeldet!\n\n"
                                 "Da sich die Daten der Lohnzettel durch das Ändern des Dienstverhältnisses verändern "
                                 "könnten, müssen Sie den oder die bisherigen Lohnzettel stornieren, bevor Sie dieses "
@@ -219,8 +236,9 @@ TEST_F(EmploymentDefaults, TheWageStatementsAlreadyReported)
         if (c.answer)
             ui.AnswerNextMessageBox(c.answer);
         int which = -1;
-        const BOOL result = CheckLohnzettelAlreadyReported(&any, key, period, DateOrEmpty(c.storedEntry), DateOrEmpty(c.entry),
-                                                           DateOrEmpty(c.storedExit), DateOrEmpty(c.exit), which);
+        const BOOL result = CheckLohnzettelAlreadyReported(&any, key, period, DateOrEmpty(c.storedEntry),
+                                                           DateOrEmpty(c.entry), DateOrEmpty(c.storedExit),
+                                                           DateOrEmpty(c.exit), which);
         EXPECT_EQ(result != FALSE, c.result);
         EXPECT_EQ(which, c.which);
         EXPECT_EQ(ui.LastMessage(), c.message);

@@ -61,18 +61,30 @@ protected:
 
 TEST_F(EmploymentEndToEnd, AnEntryIsPaidUntilItsExitMonth)
 {
-    SeedEmployee("1", {{"NeugruendungZeitraum", "1"}, {"Strasse", "Maria-Theresien-Straße"}, {"Hausnummer", "5"},
-                       {"PLZ", "6020"}, {"Ort", "Innsbruck"}, {"Geschlecht", "1"}, {"SZAnspruch", "J"}});
+    SeedEmployee("1", {{"NeugruendungZeitraum", "1"},
+                       {"Strasse", "Maria-Theresien-Straße"},
+                       {"Hausnummer", "5"},
+                       {"PLZ", "6020"},
+                       {"Ort", "Innsbruck"},
+                       {"Geschlecht", "1"},
+                       {"SZAnspruch", "J"}});
     Sql("DELETE FROM EinAustritt");
     // The salary is pro-rated in a month of entry or exit; the special
     // payments still due are paid with the exit.
     Sql("UPDATE AutoLohnart SET autoaliquot = TRUE");
-    const LONG aliquoteSZ = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9500"}, {"Bezeichnung", "Aliquote Sonderzahlung"},
-                                                             {"Standard", "14"}, {"StandardSatz", "100,00"},
-                                                             {"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"},
-                                                             {"SZAliquot", "2"}});
-    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
-                                          {"LohnartNr", std::to_string(aliquoteSZ)}, {"Maerz", "J"}});
+    const LONG aliquoteSZ = InsertRecord(Db(), DBID_LOHNART,
+                                         {{"Nr", "9500"},
+                                          {"Bezeichnung", "Aliquote Sonderzahlung"},
+                                          {"Standard", "14"},
+                                          {"StandardSatz", "100,00"},
+                                          {"SV", "2"},
+                                          {"LSt", "2"},
+                                          {"Brutto", "J"},
+                                          {"SZAliquot", "2"}});
+    InsertRecord(Db(), DBID_AUTOLOHNART,
+                 {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                  {"LohnartNr", std::to_string(aliquoteSZ)},
+                  {"Maerz", "J"}});
     SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
 
     // The entry: "Eintritt" of the period list opens the new period on its
@@ -129,7 +141,9 @@ TEST_F(EmploymentEndToEnd, AnEntryIsPaidUntilItsExitMonth)
         lines += Value("SELECT Format(Abrechnung.Monat, 'mm') & ' ' & Lohnart.Nr & ' ' & AbrLohnart.Betrag FROM "
                        "(AbrLohnart INNER JOIN Lohnart ON AbrLohnart.LohnartNr = Lohnart.LohnartNr) INNER JOIN "
                        "Abrechnung ON AbrLohnart.AbrechnungNr = Abrechnung.AbrechnungNr WHERE AbrLohnart.AbrLohnartNr "
-                       "= (SELECT MIN(AbrLohnartNr) FROM AbrLohnart) + " + std::to_string(i)) + "\n";
+                       "= (SELECT MIN(AbrLohnartNr) FROM AbrLohnart) + " +
+                       std::to_string(i)) +
+                 "\n";
     EXPECT_EQ(lines, "2026-01-01 9100 300000\n2026-02-01 9100 300000\n2026-03-01 9100 150000\n"
                      "2026-03-01 9500 121644\n");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM AbrLohnart"), "4");
@@ -142,13 +156,26 @@ TEST_F(EmploymentEndToEnd, AnEntryIsPaidUntilItsExitMonth)
 // records.
 TEST_F(EmploymentEndToEnd, AnHourlyLineOfTheWagePageIsPaidAndALineWithoutAmountIsNamed)
 {
-    SeedEmployee("1", {{"NeugruendungZeitraum", "1"}, {"Strasse", "Maria-Theresien-Straße"}, {"Hausnummer", "5"},
-                       {"PLZ", "6020"}, {"Ort", "Innsbruck"}, {"Geschlecht", "1"}, {"SZAnspruch", "J"}});
+    SeedEmployee("1", {{"NeugruendungZeitraum", "1"},
+                       {"Strasse", "Maria-Theresien-Straße"},
+                       {"Hausnummer", "5"},
+                       {"PLZ", "6020"},
+                       {"Ort", "Innsbruck"},
+                       {"Geschlecht", "1"},
+                       {"SZAnspruch", "J"}});
     Sql("DELETE FROM AutoLohnart");
-    const LONG stunden = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9110"}, {"Bezeichnung", "Stundenlohn"},
-                                                          {"Eingabe", "1"}, {"Angestellter", "2"}, {"SV", "1"},
-                                                          {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                                          {"KommSt", "J"}, {"SZAliquot", "1"}});
+    const LONG stunden = InsertRecord(Db(), DBID_LOHNART,
+                                      {{"Nr", "9110"},
+                                       {"Bezeichnung", "Stundenlohn"},
+                                       {"Eingabe", "1"},
+                                       {"Angestellter", "2"},
+                                       {"SV", "1"},
+                                       {"LSt", "1"},
+                                       {"Brutto", "J"},
+                                       {"DB", "J"},
+                                       {"DZ", "J"},
+                                       {"KommSt", "J"},
+                                       {"SZAliquot", "1"}});
     SetPeriod(CDateTime(2026, 1, 1), CDateTime(2026, 1, 1));
     EditEmployee([&](CDialog& record, CDialog&) {
         CDialog& loehne = ShowPage(record, IDD_DN_LOEHNE);

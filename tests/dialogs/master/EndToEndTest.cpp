@@ -200,9 +200,9 @@ TEST_F(EndToEndTest, MasterDataEnteredFromTheMenuCarryThePayrollOfAnEmployeeInVi
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Firma WHERE Bezeichnung = 'Tischlerei Berger GmbH'"), 1);
     const LONG gemeinde = static_cast<LONG>(Scalar("SELECT GemeindeNr FROM Gemeinde WHERE Bezeichnung = 'Wien'"));
     const LONG betrieb = static_cast<LONG>(Scalar("SELECT BetriebNr FROM Betrieb"));
-    const LONG konto = static_cast<LONG>(Scalar(
-        "SELECT KassaDGKontoNr FROM KassaDGKonto INNER JOIN Kassa ON KassaDGKonto.KassaNr = Kassa.KassaNr WHERE "
-        "Kassa.Bezeichnung = 'ÖGK Wien Favoriten'"));
+    const LONG konto = static_cast<LONG>(
+        Scalar("SELECT KassaDGKontoNr FROM KassaDGKonto INNER JOIN Kassa ON KassaDGKonto.KassaNr = Kassa.KassaNr WHERE "
+               "Kassa.Bezeichnung = 'ÖGK Wien Favoriten'"));
     const LONG gewerkschaft = static_cast<LONG>(Scalar("SELECT GewerkschaftNr FROM Gewerkschaft"));
     const LONG bankKonto = static_cast<LONG>(Scalar("SELECT BankKontoNr FROM BankKonto"));
     const LONG gehalt = static_cast<LONG>(Scalar("SELECT LohnartNr FROM Lohnart WHERE Nr = '100'"));
@@ -235,8 +235,8 @@ TEST_F(EndToEndTest, MasterDataEnteredFromTheMenuCarryThePayrollOfAnEmployeeInVi
                                   {"KommSt", "J"},
                                   {"UBahnSt", "J"},
                                   {"AutoAbrechnung", "J"}});
-    TRecordValues zeile = {{"DienstnehmerNr", std::to_string(dn)}, {"LohnartNr", std::to_string(gehalt)},
-                           {"Betrag", "3000,00"}};
+    TRecordValues zeile = {
+        {"DienstnehmerNr", std::to_string(dn)}, {"LohnartNr", std::to_string(gehalt)}, {"Betrag", "3000,00"}};
     for (const char* monat : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
                               "Oktober", "November", "Dezember"})
         zeile.push_back({monat, "J"});
@@ -346,7 +346,8 @@ TEST_F(EndToEndTest, EachMasterTableCommandOpensItsDialogUnderItsEnablingRule)
 
     // A user without the full rights finds them greyed.
     ASSERT_TRUE(Db().ExecuteSQL("UPDATE Benutzer SET Rechte = 1, RechteEinAustritt = 0, RechteVerwaltung = 0 "
-                                "WHERE BenutzerNr = " + std::to_string(app->App().GetUserNr())));
+                                "WHERE BenutzerNr = " +
+                                std::to_string(app->App().GetUserNr())));
     app->App().LoadUserRights(app->App().GetUserNr());
     for (const Case& c : cases)
         EXPECT_FALSE(app->IsMenuItemEnabled({kStammdatenMenu, c.item})) << c.item << " without the rights";

@@ -113,9 +113,10 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
             ui.Type(allg, IDC_DN_ORT, "Graz");
             CWnd& sv = Page(r, IDD_DN_SV);
             ui.Click(sv, IDC_DN_ANGESTELLTER);
-            EXPECT_EQ(dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetLBText(
-                          dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetCurSel()),
-                      "B002 - Ang.");
+            EXPECT_EQ(
+                dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))
+                    ->GetLBText(dynamic_cast<CComboBox*>(sv.GetDlgItem(IDC_DN_BESCHAEFTIGUNGSGRUPPE))->GetCurSel()),
+                "B002 - Ang.");
             ui.OnDialog(IDD_ANGEHOERIGER, [&](CDialog& d) {
                 ui.Type(d, IDC_ANG_NACHNAME, "Lang");
                 ui.Type(d, IDC_ANG_VORNAME, "Mia");
@@ -156,11 +157,11 @@ TEST_F(FamilyBonusEndToEnd, ThePayrollCalculatesWithTheFamilyBonusAndTheCommuter
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Familienbonus WHERE AngehoerigerNr = " + std::to_string(kind)), 1);
 
     // The employment and the salary of 3000,00 every month.
-    const LONG einAustritt = InsertRecord(Db(), DBID_EINAUSTRITT,
-                                          {{"DienstnehmerNr", std::to_string(dn)}, {"Eintritt", "01.03.2015"}});
+    const LONG einAustritt =
+        InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(dn)}, {"Eintritt", "01.03.2015"}});
     const LONG gehalt = static_cast<LONG>(Scalar("SELECT LohnartNr FROM Lohnart WHERE Nr = '100'"));
-    TRecordValues zeile = {{"DienstnehmerNr", std::to_string(dn)}, {"LohnartNr", std::to_string(gehalt)},
-                           {"Betrag", "3000,00"}};
+    TRecordValues zeile = {
+        {"DienstnehmerNr", std::to_string(dn)}, {"LohnartNr", std::to_string(gehalt)}, {"Betrag", "3000,00"}};
     for (const char* m : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
                           "Oktober", "November", "Dezember"})
         zeile.push_back({m, "J"});

@@ -69,10 +69,7 @@ TEST_F(FirmaDlgTest, CheckDVRNrAcceptsDigitsAndAsksAboutAnythingElse)
         BOOL accepted;
     };
     const Case cases[] = {
-        {"", 0, TRUE},
-        {"1234567", 0, TRUE},
-        {"123-4567", IDYES, TRUE},
-        {"123-4567", IDNO, FALSE},
+        {"", 0, TRUE},           {"1234567", 0, TRUE}, {"123-4567", IDYES, TRUE}, {"123-4567", IDNO, FALSE},
         {"DVR 12", IDNO, FALSE},
     };
     for (const Case& c : cases) {
@@ -115,14 +112,25 @@ TEST_F(FirmaDlgTest, TheNineStepsOfTheSaveCheck)
     auto sepa = [this](CDialog& d) { ui.Click(OpenPage(d, IDD_FIRMA_FABANK), IDC_FIRMA_FA_SEPA); };
     const std::string bankErrorStart = "Bei Auswahl eines Bankkontos und Angabe einer SEPA-Kontoverbindung";
     const Case cases[] = {
-        {"DVR-Nr. mit Buchstaben", typeOn(0, {{IDC_FIRMA_DVRNR, "12a"}}), {IDNO}, {kDVRNichtNumerisch},
+        {"DVR-Nr. mit Buchstaben",
+         typeOn(0, {{IDC_FIRMA_DVRNR, "12a"}}),
+         {IDNO},
+         {kDVRNichtNumerisch},
          {0, IDC_FIRMA_DVRNR}},
         {"DVR-Nr. mit Buchstaben, Ja", typeOn(0, {{IDC_FIRMA_DVRNR, "12a"}}), {IDYES}, {kDVRNichtNumerisch}, {0, 0}},
-        {"falsche Steuer-Nr.", typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "03"}, {IDC_FIRMA_FA_STEUERNR, "1234567"}}),
-         {IDNO}, {kFalscheFA}, {IDD_FIRMA_FA, IDC_FIRMA_FANR}},
-        {"richtige Steuer-Nr.", typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "03"}, {IDC_FIRMA_FA_STEUERNR, "123/4560"}}),
-         {}, {}, {0, 0}},
-        {"zu lange FA-Nr.", typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "123"}}), {IDNO},
+        {"falsche Steuer-Nr.",
+         typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "03"}, {IDC_FIRMA_FA_STEUERNR, "1234567"}}),
+         {IDNO},
+         {kFalscheFA},
+         {IDD_FIRMA_FA, IDC_FIRMA_FANR}},
+        {"richtige Steuer-Nr.",
+         typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "03"}, {IDC_FIRMA_FA_STEUERNR, "123/4560"}}),
+         {},
+         {},
+         {0, 0}},
+        {"zu lange FA-Nr.",
+         typeOn(IDD_FIRMA_FA, {{IDC_FIRMA_FANR, "123"}}),
+         {IDNO},
          {"Die FA-Nr. darf maximal 2 numerische Zeichen enthalten!\n\nSind Sie sicher, dass Sie die fehlerhafte "
           "FA-Nr. verwenden wollen (dies kann zu Problemen bei der Datenübertragung zum FA führen)?"},
          {IDD_FIRMA_FA, IDC_FIRMA_FANR}},
@@ -131,35 +139,50 @@ TEST_F(FirmaDlgTest, TheNineStepsOfTheSaveCheck)
                                     {IDC_FIRMA_BERATER_DVRNR, "1234567"},
                                     {IDC_FIRMA_BERATER_FANR, "03"},
                                     {IDC_FIRMA_BERATER_STEUERNR, "1234567"}}),
-         {IDNO}, {kFalscheFA}, {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_FANR}},
+         {IDNO},
+         {kFalscheFA},
+         {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_FANR}},
         {"DVR-Nr. des Beraters mit Buchstaben",
          typeOn(IDD_FIRMA_BERATER, {{IDC_FIRMA_BERATER, "Kanzlei"}, {IDC_FIRMA_BERATER_DVRNR, "x1"}}),
-         {IDNO}, {kDVRNichtNumerisch}, {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR}},
-        {"Berater ohne DVR-Nr.", typeOn(IDD_FIRMA_BERATER, {{IDC_FIRMA_BERATER, "Kanzlei"}}), {IDNO},
+         {IDNO},
+         {kDVRNichtNumerisch},
+         {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR}},
+        {"Berater ohne DVR-Nr.",
+         typeOn(IDD_FIRMA_BERATER, {{IDC_FIRMA_BERATER, "Kanzlei"}}),
+         {IDNO},
          {"Wenn Sie keine DVR-Nr. für den Steuerberater eingeben, kann es zu Problemen bei der Übertragung mit ELDA "
           "kommen!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?"},
          {IDD_FIRMA_BERATER, IDC_FIRMA_BERATER_DVRNR}},
         {"kein Absenderkonto: keine Bankprüfung", sepa, {}, {}, {0, 0}},
-        {"Absenderkonto ohne BLZ", both(sender, typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_KONTONR, "12345"}})), {},
+        {"Absenderkonto ohne BLZ",
+         both(sender, typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_KONTONR, "12345"}})),
+         {},
          {"Bei Auswahl eines Absenderkontos für die Finanzamtskontoverbindung müssen sowohl \"BLZ\" als auch "
           "\"Konto-Nr.\" des Finanzamts befüllt werden!"},
          {IDD_FIRMA_FABANK, IDC_FIRMA_FA_BLZ}},
-        {"Absenderkonto ohne Konto-Nr.", both(sender, typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_BLZ, "01000"}})), {},
+        {"Absenderkonto ohne Konto-Nr.",
+         both(sender, typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_BLZ, "01000"}})),
+         {},
          {"Bei Auswahl eines Absenderkontos für die Finanzamtskontoverbindung müssen sowohl \"BLZ\" als auch "
           "\"Konto-Nr.\" des Finanzamts befüllt werden!"},
          {IDD_FIRMA_FABANK, IDC_FIRMA_FA_KONTONR}},
         {"Absenderkonto, IBAN ohne BIC",
-         both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_IBAN, iban}})), {},
-         {bankErrorStart}, {IDD_FIRMA_FABANK, IDC_FIRMA_FA_BIC}},
+         both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_IBAN, iban}})),
+         {},
+         {bankErrorStart},
+         {IDD_FIRMA_FABANK, IDC_FIRMA_FA_BIC}},
         {"Absenderkonto, IBAN mit falscher Prüfziffer",
          both(both(sender, sepa),
               typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_IBAN, "AT621904300234573201"}, {IDC_FIRMA_FA_BIC, "BKAUATWW"}})),
-         {IDNO}, {"Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem "
-                  "fortfahren wollen?"},
+         {IDNO},
+         {"Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie trotzdem "
+          "fortfahren wollen?"},
          {IDD_FIRMA_FABANK, IDC_FIRMA_FA_IBAN}},
         {"Absenderkonto, IBAN und BIC",
          both(both(sender, sepa), typeOn(IDD_FIRMA_FABANK, {{IDC_FIRMA_FA_IBAN, iban}, {IDC_FIRMA_FA_BIC, "X"}})),
-         {}, {}, {0, 0}},
+         {},
+         {},
+         {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,12 +216,12 @@ TEST_F(FirmaDlgTest, TheRulebookOptionLetsTheBicStayEmpty)
     Insert(DBID_OPTIONEN, {{"ExportBankRulebook60", "J"}, {"KScheinStichtag", "1"}});
     app.App().LoadOptions();
     EXPECT_EQ(Run([&](CDialog& d) {
-        SenderAccount(d);
-        CWnd& bank = OpenPage(d, IDD_FIRMA_FABANK);
-        ui.Click(bank, IDC_FIRMA_FA_SEPA);
-        ui.Type(bank, IDC_FIRMA_FA_IBAN, "AT611904300234573201");
-        ui.PressOK(d);
-    }),
+                  SenderAccount(d);
+                  CWnd& bank = OpenPage(d, IDD_FIRMA_FABANK);
+                  ui.Click(bank, IDC_FIRMA_FA_SEPA);
+                  ui.Type(bank, IDC_FIRMA_FA_IBAN, "AT611904300234573201");
+                  ui.PressOK(d);
+              }),
               IDOK);
     EXPECT_EQ(Rows("SELECT FASEPAAktiv, FASEPAIBAN, FASEPABIC FROM Firma"), "1\tAT611904300234573201\tNULL\n");
 }

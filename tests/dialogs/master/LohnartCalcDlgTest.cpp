@@ -42,7 +42,9 @@ protected:
 
     LONG Lohnart(const std::string& name, const TRecordValues& values)
     {
-        TRecordValues all = {{"Nr", "1" + std::to_string(++lohnarten)}, {"Bezeichnung", name}, {"Angestellter", "2"},
+        TRecordValues all = {{"Nr", "1" + std::to_string(++lohnarten)},
+                             {"Bezeichnung", name},
+                             {"Angestellter", "2"},
                              {"StandardSatz", "100,00"}};
         all.insert(all.end(), values.begin(), values.end());
         return Insert(DBID_LOHNART, all);
@@ -212,16 +214,17 @@ TEST_F(LohnartCalcDlgTest, AWageTypeOfTheOtherEmployeeKindAsksAtEverySave)
 {
     Lohnart("Schmutzzulage", {{"Angestellter", "0"}});
     EXPECT_EQ(NewLine([&](CDialog& d) {
-        ui.Type(d, IDC_LINE_BETRAG, "20,00");
-        ui.AnswerNextMessageBox(IDNO);
-        ui.PressOK(d);
-        EXPECT_EQ(Focus(), (FocusAt{0, IDC_LINE_LOHNART}));
-        ui.AnswerNextMessageBox(IDYES);
-        ui.PressOK(d);
-    }),
+                  ui.Type(d, IDC_LINE_BETRAG, "20,00");
+                  ui.AnswerNextMessageBox(IDNO);
+                  ui.PressOK(d);
+                  EXPECT_EQ(Focus(), (FocusAt{0, IDC_LINE_LOHNART}));
+                  ui.AnswerNextMessageBox(IDYES);
+                  ui.PressOK(d);
+              }),
               IDOK);
-    const std::string question = "Der Dienstnehmer ist Angestellter und Sie haben eine Lohnart gewählt, deren Eingabe "
-                                 "nur bei Arbeitern möglich ist!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
+    const std::string question =
+        "Der Dienstnehmer ist Angestellter und Sie haben eine Lohnart gewählt, deren Eingabe "
+        "nur bei Arbeitern möglich ist!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{question, question}));
     EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
 }
@@ -237,14 +240,17 @@ TEST_F(LohnartCalcDlgTest, AnAdvanceOfAnEmployeeWithAGarnishmentGetsANote)
     });
     EXPECT_TRUE(ui.Messages().empty());
 
-    Insert(DBID_PFAENDUNG, {{"DienstnehmerNr", std::to_string(dienstnehmerNr)}, {"Datum", "01.01.2026"}, {"Rang", "1"},
-                 {"Betrag", "1000,00"}, {"GlaeubigerName", "Bank"}});
+    Insert(DBID_PFAENDUNG, {{"DienstnehmerNr", std::to_string(dienstnehmerNr)},
+                            {"Datum", "01.01.2026"},
+                            {"Rang", "1"},
+                            {"Betrag", "1000,00"},
+                            {"GlaeubigerName", "Bank"}});
     abrechnung = std::make_unique<CDBData>(DBID_ABRECHNUNG, &db);
     CTypePtr<CSDate>(abrechnung.get(), "Monat") = CDateTime(2026, 3, 1);
     EXPECT_EQ(NewLine([&](CDialog& d) {
-        ui.Type(d, IDC_LINE_BETRAG, "200,00");
-        ui.PressOK(d);
-    }),
+                  ui.Type(d, IDC_LINE_BETRAG, "200,00");
+                  ui.PressOK(d);
+              }),
               IDOK);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].icon, MB_ICONINFORMATION);

@@ -100,7 +100,8 @@ TEST_F(LohnartDlgTest, ANewWageTypeOpensWithTheDefaultsOfACurrentWageAndCancelLe
             {IDD_LOHNART_EINGABE, IDC_LA_VORZUG, false},
             {IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIRST, true},
             {IDD_LOHNART_FIBU, IDC_LA_STEUER_FIRST, true},
-            {IDD_LOHNART_KORE, IDC_LA_ARB_KEINE_KOST, false}, {IDD_LOHNART_PFAENDUNG, IDC_LA_UNPFAENDBAR, true},
+            {IDD_LOHNART_KORE, IDC_LA_ARB_KEINE_KOST, false},
+            {IDD_LOHNART_PFAENDUNG, IDC_LA_UNPFAENDBAR, true},
         };
         for (const Expected& e : checks)
             EXPECT_EQ(Checked(d, e.page, e.id), e.checked) << e.page << "/" << e.id;
@@ -202,8 +203,8 @@ TEST_F(LohnartDlgTest, OvertimeSupplementsNeedABasicWageTypeOfKindTen)
         std::vector<std::string> choices;
         for (int i = 0; i < combo.GetCount(); ++i)
             choices.push_back(combo.GetLBText(i));
-        EXPECT_EQ(choices, (std::vector<std::string>{"(Kein)", "200 Überstundengrundlohn 1",
-                                                     "201 Überstundengrundlohn 2"}));
+        EXPECT_EQ(choices,
+                  (std::vector<std::string>{"(Kein)", "200 Überstundengrundlohn 1", "201 Überstundengrundlohn 2"}));
         // Kind 11 is entered as quantity and rate only.
         EXPECT_FALSE(Enabled(d, IDD_LOHNART_EINGABE, IDC_LA_BETRAG));
         EXPECT_TRUE(Checked(d, IDD_LOHNART_EINGABE, IDC_LA_MENGE_SATZ));
@@ -244,16 +245,20 @@ TEST_F(LohnartDlgTest, TheSaveChecksOfThePages)
         {"§ 26 sonstige mit Brutto", lst(IDC_LA_LST_26, true), nullptr, {}},
         {"Fixwert ohne Betrag",
          [this](CDialog& d) { ui.Click(OpenPage(d, IDD_LOHNART_EINGABE), IDC_LA_STANDARD_FIXWERT); },
-         "Es muss ein Wert für 'Fixbetrag' eingegeben werden!", {IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIX}},
+         "Es muss ein Wert für 'Fixbetrag' eingegeben werden!",
+         {IDD_LOHNART_EINGABE, IDC_LA_STANDARD_FIX}},
         {"Fixwert mit Betrag",
          [this](CDialog& d) {
              CWnd& page = OpenPage(d, IDD_LOHNART_EINGABE);
              ui.Click(page, IDC_LA_STANDARD_FIXWERT);
              ui.Type(page, IDC_LA_STANDARD_FIX, "12,50");
          },
-         nullptr, {}},
-        {"Vorsteuer ohne Satz", [this](CDialog& d) { ui.Click(OpenPage(d, IDD_LOHNART_FIBU), IDC_LA_STEUER_LAST); },
-         "Es muss ein Wert für 'Steuersatz' eingegeben werden!", {IDD_LOHNART_FIBU, IDC_LA_STEUERSATZ}},
+         nullptr,
+         {}},
+        {"Vorsteuer ohne Satz",
+         [this](CDialog& d) { ui.Click(OpenPage(d, IDD_LOHNART_FIBU), IDC_LA_STEUER_LAST); },
+         "Es muss ein Wert für 'Steuersatz' eingegeben werden!",
+         {IDD_LOHNART_FIBU, IDC_LA_STEUERSATZ}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,7 +345,7 @@ TEST_F(LohnartDlgTest, APastedCopyOfABuiltInWageTypeIsNotWriteProtected)
     });
     RunList([&](CDialog& d) {
         ui.Select(d, IDC_DB_LIST, 0);
-        d.SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);  // copy
+        d.SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);   // copy
         d.SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);  // paste
     });
     EXPECT_EQ(Rows("SELECT Nr, LSt, Schreibschutz FROM Lohnart ORDER BY Nr"), "100\t2\t-1\n101\t2\t0\n");
@@ -360,10 +365,16 @@ protected:
         lohnart = Lohnart("500", "Überstunden", {{"Standard", "9"}, {"StandardSatz", "100,00"}, {"Eingabe", "1"}});
         const LONG mitStunden = SeedDienstnehmer(betrieb, gemeinde, {{"Stundenentgelt", "14,05"}});
         const LONG ohneStunden = SeedDienstnehmer(betrieb, gemeinde, {{"Nr", "2"}, {"Monatsentgelt", "2000,00"}});
-        Insert(DBID_AUTOLOHNART, {{"DienstnehmerNr", std::to_string(mitStunden)}, {"LohnartNr", std::to_string(lohnart)},
-                     {"Menge", "2,50"}, {"Satz", "1,000"}, {"Betrag", "2,50"}});
-        Insert(DBID_AUTOLOHNART, {{"DienstnehmerNr", std::to_string(ohneStunden)}, {"LohnartNr", std::to_string(lohnart)},
-                     {"Menge", "1,00"}, {"Satz", "9,000"}, {"Betrag", "9,00"}});
+        Insert(DBID_AUTOLOHNART, {{"DienstnehmerNr", std::to_string(mitStunden)},
+                                  {"LohnartNr", std::to_string(lohnart)},
+                                  {"Menge", "2,50"},
+                                  {"Satz", "1,000"},
+                                  {"Betrag", "2,50"}});
+        Insert(DBID_AUTOLOHNART, {{"DienstnehmerNr", std::to_string(ohneStunden)},
+                                  {"LohnartNr", std::to_string(lohnart)},
+                                  {"Menge", "1,00"},
+                                  {"Satz", "9,000"},
+                                  {"Betrag", "9,00"}});
     }
     std::string Zeilen() { return Rows("SELECT Menge, Satz, Betrag FROM AutoLohnart ORDER BY AutoLohnartNr"); }
 
@@ -382,10 +393,11 @@ TEST_F(LohnartFolgeTest, ANewHourlyDefaultAsksAndYesRewritesTheLinesOfTheEmploye
     };
     ui.AnswerNextMessageBox(IDNO);
     EditFirst(aendern);
-    ASSERT_EQ(MessageTexts(), std::vector<std::string>{
-                                  "Wollen Sie die Beträge der automatischen Lohnart 'Überstunden' im Dienstnehmer-Stamm "
-                                  "für zukünftige Abrechnungen mit dem Standardwert 'Stundenentgelt' des jeweiligen "
-                                  "Dienstnehmers aktualisieren?"});
+    ASSERT_EQ(MessageTexts(),
+              std::vector<std::string>{
+                  "Wollen Sie die Beträge der automatischen Lohnart 'Überstunden' im Dienstnehmer-Stamm "
+                  "für zukünftige Abrechnungen mit dem Standardwert 'Stundenentgelt' des jeweiligen "
+                  "Dienstnehmers aktualisieren?"});
     EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
     EXPECT_EQ(Zeilen(), vorher);
     EXPECT_EQ(Scalar("SELECT Standard FROM Lohnart"), 7);

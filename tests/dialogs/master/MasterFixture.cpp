@@ -84,14 +84,18 @@ std::string ContentOf(CDaoDatabase& db)
 
 LONG MasterTest::SeedGemeinde(const std::string& name, LONG bundesland)
 {
-    return Insert(DBID_GEMEINDE, {{"Bezeichnung", name}, {"Bundesland", std::to_string(bundesland)}, {"PLZ", "1010"},
-                        {"Ort", name}, {"GemeindeKennziffer", "90101"}, {"GemeindeNummer", "1"}});
+    return Insert(DBID_GEMEINDE, {{"Bezeichnung", name},
+                                  {"Bundesland", std::to_string(bundesland)},
+                                  {"PLZ", "1010"},
+                                  {"Ort", name},
+                                  {"GemeindeKennziffer", "90101"},
+                                  {"GemeindeNummer", "1"}});
 }
 
 LONG MasterTest::SeedBetrieb(LONG gemeindeNr, const TRecordValues& values)
 {
-    TRecordValues all = {{"Bezeichnung", "Betrieb"}, {"PLZ", "1010"}, {"Ort", "Wien"},
-                         {"GemeindeNr", std::to_string(gemeindeNr)}};
+    TRecordValues all = {
+        {"Bezeichnung", "Betrieb"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", std::to_string(gemeindeNr)}};
     all.insert(all.end(), values.begin(), values.end());
     return Insert(DBID_BETRIEB, all);
 }

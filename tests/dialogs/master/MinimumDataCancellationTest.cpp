@@ -54,7 +54,10 @@ protected:
     void SetUp() override
     {
         EmployeeTest::SetUp();
-        emp = AddEmployee({{"Nr", "7"}, {"Nachname", "Berger"}, {"Vorname", "Max"}, {"Geburtsdatum", "01.01.1980"},
+        emp = AddEmployee({{"Nr", "7"},
+                           {"Nachname", "Berger"},
+                           {"Vorname", "Max"},
+                           {"Geburtsdatum", "01.01.1980"},
                            {"Dienstverh", "32"}});
     }
 
@@ -62,10 +65,14 @@ protected:
     // both registrations exported.
     LONG Period(const std::string& eintritt, const std::string& austritt, bool exported = true)
     {
-        TRecordValues values = {{"DienstnehmerNr", std::to_string(emp)}, {"Eintritt", eintritt},
-                                {"Austritt", austritt},                  {"Entgeltanspruch", austritt},
-                                {"MVVon", eintritt},                     {"MVBis", austritt},
-                                {"AnmeldungExportAm", "01.03.2024"},     {"AbmeldungExportAm", "01.03.2024"}};
+        TRecordValues values = {{"DienstnehmerNr", std::to_string(emp)},
+                                {"Eintritt", eintritt},
+                                {"Austritt", austritt},
+                                {"Entgeltanspruch", austritt},
+                                {"MVVon", eintritt},
+                                {"MVBis", austritt},
+                                {"AnmeldungExportAm", "01.03.2024"},
+                                {"AbmeldungExportAm", "01.03.2024"}};
         if (exported)
             values.push_back({"MindestangabenExportAm", "01.03.2024"});
         return InsertRecord(db, DBID_EINAUSTRITT, values);
@@ -223,9 +230,11 @@ TEST_F(Cancellation, ACancellationThatCannotBeMadeIsRefused)
         if (c.eintritt) {
             const LONG period = Period(c.eintritt, c.austritt, c.exported);
             if (c.paid)
-                InsertRecord(db, DBID_ABRECHNUNG, {{"EinAustrittNr", std::to_string(period)}, {"Monat", "01.03.2024"},
-                                                   {"BetriebNr", std::to_string(betrieb)},
-                                                   {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+                InsertRecord(db, DBID_ABRECHNUNG,
+                             {{"EinAustrittNr", std::to_string(period)},
+                              {"Monat", "01.03.2024"},
+                              {"BetriebNr", std::to_string(betrieb)},
+                              {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
         }
         const std::vector<std::string> before = Periods();
         EXPECT_FALSE(Cancel(c.von, c.bis, c.answers));

@@ -15,15 +15,22 @@
 
 namespace {
 
-std::string PageTextOf(CDialog& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
+std::string PageTextOf(CDialog& page, int id)
+{
+    return page.GetDlgItem(id)->GetWindowText();
+}
 
 class OtherData : public EmployeeTest {
 protected:
     void SetUp() override
     {
         EmployeeTest::SetUp();
-        key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"Geburtsdatum", "01.01.1980"},
-                           {"Strasse", "Hauptstraße"}, {"Ort", "Graz"}});
+        key = AddEmployee({{"Nr", "1"},
+                           {"Nachname", "Huber"},
+                           {"Vorname", "Anna"},
+                           {"Geburtsdatum", "01.01.1980"},
+                           {"Strasse", "Hauptstraße"},
+                           {"Ort", "Graz"}});
         period = AddPeriod(key, "01.01.2019", "");
     }
     // A payroll record of the month; a retro-calculation names the record it
@@ -31,7 +38,9 @@ protected:
     LONG AddPayroll(const char* monat, const char* sv, const char* bv, LONG recalculated = 0, LONG employment = 0)
     {
         TRecordValues values = {{"EinAustrittNr", std::to_string(employment ? employment : period)},
-                                {"Monat", monat}, {"BMGLSVLfd", sv}, {"BMGLMVLfd", bv},
+                                {"Monat", monat},
+                                {"BMGLSVLfd", sv},
+                                {"BMGLMVLfd", bv},
                                 {"BetriebNr", std::to_string(betrieb)},
                                 {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
         if (recalculated) {
@@ -193,8 +202,11 @@ TEST_F(OtherData, TheReferenceOverrideIsChosenFromTheReferencesSent)
 {
     const LONG other = AddEmployee({{"Nr", "2"}});
     auto reference = [&](LONG employeeKey, const char* typ, const char* text) {
-        InsertRecord(db, 334, {{"DienstnehmerNr", std::to_string(employeeKey)}, {"Typ", typ},
-                               {"Zeitpunkt", "01.03.2024"}, {"Referenz", text}});
+        InsertRecord(db, 334,
+                     {{"DienstnehmerNr", std::to_string(employeeKey)},
+                      {"Typ", typ},
+                      {"Zeitpunkt", "01.03.2024"},
+                      {"Referenz", text}});
     };
     reference(key, "VS", "REF-1");
     reference(key, "VS", "REF-2");

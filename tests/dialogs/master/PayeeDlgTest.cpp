@@ -150,9 +150,9 @@ TEST_F(PayeeDlgTest, OnlyOneMunicipalityReceivesTheMunicipalTaxReturn)
         EXPECT_FALSE(Checked(d, 0, IDC_GEMEINDE_KOMMST));
         ui.Click(d, IDC_GEMEINDE_KOMMST);
         ui.PressOK(d);
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                      "Es ist bereits eine Gemeinde als Zielgemeinde der Kommunalsteuer-Erklärung "
-                                      "angegeben.\nÜberprüfen Sie die Einstellungen der anderen Gemeinden!"});
+        EXPECT_EQ(MessageTexts(),
+                  std::vector<std::string>{"Es ist bereits eine Gemeinde als Zielgemeinde der Kommunalsteuer-Erklärung "
+                                           "angegeben.\nÜberprüfen Sie die Einstellungen der anderen Gemeinden!"});
         EXPECT_EQ(Focus(), (FocusAt{0, IDC_GEMEINDE_KOMMST}));
         ui.PressCancel(d);
     });
@@ -281,26 +281,63 @@ TEST_F(PayeeDlgTest, TheBankChecksOfFundsMunicipalitiesAndUnions)
     const Case cases[] = {
         {"Kasse mit Absender ohne Konto", KASSA, true, false, {}, {}, {kKonto}, IDC_PAYEE_KONTONR},
         {"Kasse ohne Absender ohne Konto", KASSA, false, false, {}, {IDYES}, {}, 0},
-        {"Kasse mit Absender, nur BLZ", KASSA, true, false, {{IDC_PAYEE_BLZ, "20111"}}, {}, {kKonto},
+        {"Kasse mit Absender, nur BLZ",
+         KASSA,
+         true,
+         false,
+         {{IDC_PAYEE_BLZ, "20111"}},
+         {},
+         {kKonto},
          IDC_PAYEE_KONTONR},
-        {"Gemeinde mit Absender, nur Konto", GEMEINDE, true, false, {{IDC_PAYEE_KONTONR, "123"}}, {}, {kGemeindeKonto},
+        {"Gemeinde mit Absender, nur Konto",
+         GEMEINDE,
+         true,
+         false,
+         {{IDC_PAYEE_KONTONR, "123"}},
+         {},
+         {kGemeindeKonto},
          IDC_PAYEE_BLZ},
-        {"Gemeinde mit Absender, IBAN ohne BIC", GEMEINDE, true, true, {{IDC_PAYEE_IBAN, "AT611904300234573201"}}, {},
-         {bankErrorStart}, IDC_PAYEE_BIC},
-        {"Gemeinde mit Absender, falsche IBAN", GEMEINDE, true, true,
-         {{IDC_PAYEE_IBAN, "AT621904300234573201"}, {IDC_PAYEE_BIC, "X"}}, {IDNO}, {kIban}, IDC_PAYEE_IBAN},
-        {"Gewerkschaft nur BLZ", GEWERKSCHAFT, false, false, {{IDC_PAYEE_BLZ, "20111"}}, {}, {kKonto},
+        {"Gemeinde mit Absender, IBAN ohne BIC",
+         GEMEINDE,
+         true,
+         true,
+         {{IDC_PAYEE_IBAN, "AT611904300234573201"}},
+         {},
+         {bankErrorStart},
+         IDC_PAYEE_BIC},
+        {"Gemeinde mit Absender, falsche IBAN",
+         GEMEINDE,
+         true,
+         true,
+         {{IDC_PAYEE_IBAN, "AT621904300234573201"}, {IDC_PAYEE_BIC, "X"}},
+         {IDNO},
+         {kIban},
+         IDC_PAYEE_IBAN},
+        {"Gewerkschaft nur BLZ",
+         GEWERKSCHAFT,
+         false,
+         false,
+         {{IDC_PAYEE_BLZ, "20111"}},
+         {},
+         {kKonto},
          IDC_PAYEE_KONTONR},
         {"Gewerkschaft ohne Konto und BLZ", GEWERKSCHAFT, false, false, {}, {}, {}, 0},
         {"Gewerkschaft ohne IBAN und BIC", GEWERKSCHAFT, false, true, {}, {}, {}, 0},
-        {"Gewerkschaft nur BIC", GEWERKSCHAFT, false, true, {{IDC_PAYEE_BIC, "X"}}, {}, {bankErrorStart},
+        {"Gewerkschaft nur BIC",
+         GEWERKSCHAFT,
+         false,
+         true,
+         {{IDC_PAYEE_BIC, "X"}},
+         {},
+         {bankErrorStart},
          IDC_PAYEE_IBAN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui.ClearMessages();
-        const UINT page = c.payee == KASSA ? IDD_KASSA_BANK : c.payee == GEMEINDE ? IDD_GEMEINDE_BANK
-                                                                                  : IDD_GEWERKSCHAFT_BANK;
+        const UINT page = c.payee == KASSA      ? IDD_KASSA_BANK
+                          : c.payee == GEMEINDE ? IDD_GEMEINDE_BANK
+                                                : IDD_GEWERKSCHAFT_BANK;
         const std::string before = Content();
         auto input = [&](CDialog& d) {
             CWnd& bank = OpenPage(d, page);

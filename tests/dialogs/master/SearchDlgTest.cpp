@@ -72,13 +72,14 @@ TEST_F(SearchDlgTest, MunicipalityCodesNeedTwoCharacters)
 
 TEST_F(SearchDlgTest, OkWithoutARowAsksForOneAndCancelChoosesNothing)
 {
-    EXPECT_EQ(Run<CSearchFinanzamtDlg>("xyz", [&](CDialog& d) {
-        EXPECT_TRUE(ListRows(d).empty());
-        ui.PressOK(d);
-        EXPECT_EQ(ui.LastMessage(), "Bitte wählen Sie einen Eintrag aus!");
-        EXPECT_FALSE(d.IsEnded());
-        ui.PressCancel(d);
-    }),
+    EXPECT_EQ(Run<CSearchFinanzamtDlg>("xyz",
+                                       [&](CDialog& d) {
+                                           EXPECT_TRUE(ListRows(d).empty());
+                                           ui.PressOK(d);
+                                           EXPECT_EQ(ui.LastMessage(), "Bitte wählen Sie einen Eintrag aus!");
+                                           EXPECT_FALSE(d.IsEnded());
+                                           ui.PressCancel(d);
+                                       }),
               -1);
 }
 

@@ -29,15 +29,15 @@ protected:
     {
         EmployeeTest::SetUp();
         const LONG kassa = InsertRecord(db, 209, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}});
-        konto = InsertRecord(db, 256, {{"Bezeichnung", "Beitragskonto Graz"}, {"DGKontoNr", "1"},
-                                       {"KassaNr", std::to_string(kassa)}});
+        konto = InsertRecord(
+            db, 256, {{"Bezeichnung", "Beitragskonto Graz"}, {"DGKontoNr", "1"}, {"KassaNr", std::to_string(kassa)}});
     }
 
     LONG NewEmployee(const TRecordValues& more = {})
     {
-        TRecordValues values = {{"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"},
-                                {"Staat", "1"}};
+        TRecordValues values = {
+            {"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"Geburtsdatum", "01.01.1980"},
+            {"Strasse", "Hauptstraße"},   {"Ort", "Graz"},       {"Staat", "1"}};
         values.insert(values.end(), more.begin(), more.end());
         const LONG key = AddEmployee(values);
         AddPeriod(key, "01.01.2015", "");
@@ -72,10 +72,10 @@ TEST_F(SocialInsurancePage, TheGroupOfTheEmploymentAndItsLeviesAtEachReferenceDa
     struct Case {
         CDateTime period;
         const char* kind;
-        int salaried;          // the radio clicked: 1372 + salaried
-        const char* group;     // the group shown
-        const char* levies;    // AK WF LK SW IE NB
-        LONG column;           // the key stored in the active group column
+        int salaried;        // the radio clicked: 1372 + salaried
+        const char* group;   // the group shown
+        const char* levies;  // AK WF LK SW IE NB
+        LONG column;         // the key stored in the active group column
     };
     const std::vector<Case> cases = {
         {CDateTime(2018, 6, 1), "vollversichert", 0, "A1", "110010", 1},
@@ -138,16 +138,23 @@ TEST_F(SocialInsurancePage, TheKindDecidesWhatCanBeChosen)
     };
     const std::vector<int> years = {IDC_DN_LEHRLING_1, IDC_DN_LEHRLING_2, IDC_DN_LEHRLING_3, IDC_DN_LEHRLING_LETZTES};
     const std::vector<Case> cases = {
-        {CDateTime(2020, 12, 1), "vollversichert",
+        {CDateTime(2020, 12, 1),
+         "vollversichert",
          {IDC_DN_BONUS, IDC_DN_GESCHAEFTSFUEHRER, IDC_DN_AK, IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_1,
-          IDC_DN_LEHRLING_LETZTES, IDC_DN_LEHRLING_AB2016, IDC_DN_SZANSPRUCH}, {IDC_DN_PAUSCHALIERTE_DGA}},
-        {CDateTime(2021, 1, 1), "vollversichert", {IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_AB2016},
+          IDC_DN_LEHRLING_LETZTES, IDC_DN_LEHRLING_AB2016, IDC_DN_SZANSPRUCH},
+         {IDC_DN_PAUSCHALIERTE_DGA}},
+        {CDateTime(2021, 1, 1),
+         "vollversichert",
+         {IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_AB2016},
          {IDC_DN_LEHRLING_1, IDC_DN_LEHRLING_2, IDC_DN_LEHRLING_3, IDC_DN_LEHRLING_LETZTES}},
-        {CDateTime(2024, 3, 1), "geringfügig beschäftigt",
+        {CDateTime(2024, 3, 1),
+         "geringfügig beschäftigt",
          {IDC_DN_PAUSCHALIERTE_DGA, IDC_DN_ARBEITER, IDC_DN_ANGESTELLTER},
          {IDC_DN_BONUS, IDC_DN_GESCHAEFTSFUEHRER, IDC_DN_AK, IDC_DN_WF, IDC_DN_LK, IDC_DN_SW, IDC_DN_IE, IDC_DN_NB,
           IDC_DN_AKU, IDC_DN_LEHRLING_KEIN, IDC_DN_LEHRLING_AB2016}},
-        {CDateTime(2024, 3, 1), nullptr, {},
+        {CDateTime(2024, 3, 1),
+         nullptr,
+         {},
          {IDC_DN_DIENSTVERH, IDC_DN_SVGRUPPE, IDC_DN_BESCHAEFTIGUNGSGRUPPE, IDC_DN_SZANSPRUCH, IDC_DN_BONUS,
           IDC_DN_PAUSCHALIERTE_DGA, IDC_DN_GESCHAEFTSFUEHRER, IDC_DN_AK, IDC_DN_LEHRLING_KEIN}},
     };
@@ -202,25 +209,48 @@ TEST_F(SocialInsurancePage, OptionsThatExcludeEachOther)
         std::vector<int> disabled;
     };
     const std::vector<Case> cases = {
-        {"PV halving, then PV drop", {IDC_DN_PVHALB, IDC_DN_PVENTFALLDNA}, {IDC_DN_PVENTFALLDNA}, {IDC_DN_PVHALB}, {},
+        {"PV halving, then PV drop",
+         {IDC_DN_PVHALB, IDC_DN_PVENTFALLDNA},
+         {IDC_DN_PVENTFALLDNA},
+         {IDC_DN_PVHALB},
+         {},
          {}},
-        {"PV drop, then PV halving", {IDC_DN_PVENTFALLDNA, IDC_DN_PVHALB}, {IDC_DN_PVHALB}, {IDC_DN_PVENTFALLDNA}, {},
+        {"PV drop, then PV halving",
+         {IDC_DN_PVENTFALLDNA, IDC_DN_PVHALB},
+         {IDC_DN_PVHALB},
+         {IDC_DN_PVENTFALLDNA},
+         {},
          {}},
-        {"AK ticked: no doctors' levy", {}, {IDC_DN_AK}, {IDC_DN_AKU}, {IDC_DN_AK},
+        {"AK ticked: no doctors' levy",
+         {},
+         {IDC_DN_AK},
+         {IDC_DN_AKU},
+         {IDC_DN_AK},
          {IDC_DN_AKU, IDC_DN_AKU_MIN, IDC_DN_WFF}},
-        {"AK off: the doctors' levy offered", {IDC_DN_AK}, {}, {IDC_DN_AK, IDC_DN_AKU}, {IDC_DN_AKU},
+        {"AK off: the doctors' levy offered",
+         {IDC_DN_AK},
+         {},
+         {IDC_DN_AK, IDC_DN_AKU},
+         {IDC_DN_AKU},
          {IDC_DN_AKU_MIN, IDC_DN_AKU_MAX, IDC_DN_AKU_PROZENT, IDC_DN_WFF}},
         {"doctors' levy: no AK, its amounts and the fund",
          {IDC_DN_AK, IDC_DN_AKU},
          {IDC_DN_AKU},
          {IDC_DN_AK},
          {IDC_DN_AKU_MIN, IDC_DN_AKU_MAX, IDC_DN_AKU_PROZENT, IDC_DN_WFF},
-         {IDC_DN_AK,      IDC_DN_WFF_MIN}},
-        {"doctors' fund with its amounts", {IDC_DN_AK, IDC_DN_AKU, IDC_DN_WFF}, {IDC_DN_AKU, IDC_DN_WFF}, {IDC_DN_AK},
-         {IDC_DN_WFF_MIN, IDC_DN_WFF_MAX, IDC_DN_WFF_PROZENT}, {IDC_DN_AK}},
-        {"doctors' levy off again: AK back, the fund closed", {IDC_DN_AK, IDC_DN_AKU, IDC_DN_WFF, IDC_DN_AKU}, {},
+         {IDC_DN_AK, IDC_DN_WFF_MIN}},
+        {"doctors' fund with its amounts",
+         {IDC_DN_AK, IDC_DN_AKU, IDC_DN_WFF},
          {IDC_DN_AKU, IDC_DN_WFF},
-         {IDC_DN_AK}, {IDC_DN_AKU_MIN, IDC_DN_WFF, IDC_DN_WFF_MIN}},
+         {IDC_DN_AK},
+         {IDC_DN_WFF_MIN, IDC_DN_WFF_MAX, IDC_DN_WFF_PROZENT},
+         {IDC_DN_AK}},
+        {"doctors' levy off again: AK back, the fund closed",
+         {IDC_DN_AK, IDC_DN_AKU, IDC_DN_WFF, IDC_DN_AKU},
+         {},
+         {IDC_DN_AKU, IDC_DN_WFF},
+         {IDC_DN_AK},
+         {IDC_DN_AKU_MIN, IDC_DN_WFF, IDC_DN_WFF_MIN}},
     };
     SetPeriod(CDateTime(2024, 3, 1));
     for (const Case& c : cases) {
@@ -243,7 +273,8 @@ TEST_F(SocialInsurancePage, OptionsThatExcludeEachOther)
         });
         EXPECT_FALSE(CTypePtr<CBool>(employee.get(), "PVRueckverrechnung").GetValue() &&
                      CTypePtr<CBool>(employee.get(), "PVEntfallDNA").GetValue());
-        EXPECT_FALSE(CTypePtr<CBool>(employee.get(), "KU").GetValue() && CTypePtr<CBool>(employee.get(), "AKU").GetValue());
+        EXPECT_FALSE(CTypePtr<CBool>(employee.get(), "KU").GetValue() &&
+                     CTypePtr<CBool>(employee.get(), "AKU").GetValue());
     }
 }
 
@@ -253,7 +284,8 @@ TEST_F(SocialInsurancePage, OptionsThatExcludeEachOther)
 TEST_F(SocialInsurancePage, ConversionModeAndAStoredGroupNoLongerValid)
 {
     SetPeriod(CDateTime(2018, 6, 1));
-    const LONG key = NewEmployee({{"KassaDGKontoNr", std::to_string(konto)}, {"Angestellter", "1"},
+    const LONG key = NewEmployee({{"KassaDGKontoNr", std::to_string(konto)},
+                                  {"Angestellter", "1"},
                                   {"Beschaeftigungsgruppe", "99999999"}});
     const INT_PTR result = RunRecord(
         key,
@@ -368,7 +400,7 @@ TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
         ui.Select(sv, IDC_DN_KASSADGKONTO, 1);
         ui.Click(sv, IDC_DN_ANGESTELLTER);
         group = Selected(sv, IDC_DN_BESCHAEFTIGUNGSGRUPPE);  // the active column of 2024, filled ...
-        ui.Click(sv, IDC_DN_LEHRLING_1);          // an apprentice year: allowed in 2018
+        ui.Click(sv, IDC_DN_LEHRLING_1);                     // an apprentice year: allowed in 2018
         ui.Click(sv, IDC_DN_PVHALB);
         ui.PressCancel(r);
     });
@@ -378,8 +410,8 @@ TEST_F(SocialInsurancePage, ADerivedPageOfAnotherMonthRunsThroughItsHooks)
     EXPECT_EQ(group, "D1");
     ASSERT_EQ(dlg.m_nPages, 1);
     EXPECT_GT(nKU, 0);
-    for (const char* hook : {"LoadKassaTyp", "EnableInsurerControls(1)", "AfterLevyDefaults", "UpdateUBahnSt",
-                             "OnPVHalb"})
+    for (const char* hook :
+         {"LoadKassaTyp", "EnableInsurerControls(1)", "AfterLevyDefaults", "UpdateUBahnSt", "OnPVHalb"})
         EXPECT_NE(std::find(calls.begin(), calls.end(), hook), calls.end()) << hook;
 }
 

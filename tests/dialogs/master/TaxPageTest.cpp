@@ -22,15 +22,16 @@ protected:
         EmployeeTest::SetUp();
         wien = InsertRecord(db, 197, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
         const LONG kassa = InsertRecord(db, 209, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}});
-        konto = InsertRecord(db, 256, {{"Bezeichnung", "Beitragskonto"}, {"DGKontoNr", "1"},
-                                       {"KassaNr", std::to_string(kassa)}});
+        konto =
+            InsertRecord(db, 256,
+                         {{"Bezeichnung", "Beitragskonto"}, {"DGKontoNr", "1"}, {"KassaNr", std::to_string(kassa)}});
     }
 
     LONG NewEmployee(const TRecordValues& more = {})
     {
-        TRecordValues values = {{"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                {"Geburtsdatum", "01.01.1980"}, {"Strasse", "Hauptstraße"}, {"Ort", "Graz"},
-                                {"Staat", "1"}, {"LStTyp", "0"}};
+        TRecordValues values = {
+            {"Nr", std::to_string(++nr)}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"Geburtsdatum", "01.01.1980"},
+            {"Strasse", "Hauptstraße"},   {"Ort", "Graz"},       {"Staat", "1"},      {"LStTyp", "0"}};
         values.insert(values.end(), more.begin(), more.end());
         const LONG key = AddEmployee(values);
         AddPeriod(key, "01.01.2015", "");
@@ -38,8 +39,12 @@ protected:
     }
     LONG AddDependant(LONG key, int grad, const std::string& vorname, const std::string& birth)
     {
-        return InsertRecord(db, 154, {{"DienstnehmerNr", std::to_string(key)}, {"Nachname", "Huber"},
-                                      {"Vorname", vorname}, {"Grad", std::to_string(grad)}, {"Geburtsdatum", birth}});
+        return InsertRecord(db, 154,
+                            {{"DienstnehmerNr", std::to_string(key)},
+                             {"Nachname", "Huber"},
+                             {"Vorname", vorname},
+                             {"Grad", std::to_string(grad)},
+                             {"Geburtsdatum", birth}});
     }
     static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
     static bool Ticked(CWnd& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
@@ -62,12 +67,9 @@ TEST_F(TaxPage, TheWageTaxKindAndTheCommuterAllowanceOpenTheirFields)
         bool extent;  // 2366, 2371 enabled
     };
     const std::vector<Case> cases = {
-        {CDateTime(2024, 3, 1), false, 1, false, false},
-        {CDateTime(2024, 3, 1), true, 0, true, false},
-        {CDateTime(2024, 3, 1), true, 1, true, true},
-        {CDateTime(2012, 12, 1), true, 1, true, false},
-        {CDateTime(2013, 1, 1), true, 1, true, true},
-        {CDateTime(2013, 1, 1), true, 0, true, false},
+        {CDateTime(2024, 3, 1), false, 1, false, false}, {CDateTime(2024, 3, 1), true, 0, true, false},
+        {CDateTime(2024, 3, 1), true, 1, true, true},    {CDateTime(2012, 12, 1), true, 1, true, false},
+        {CDateTime(2013, 1, 1), true, 1, true, true},    {CDateTime(2013, 1, 1), true, 0, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.period.m_nYear) + "/" + std::to_string(c.period.m_nMonth) + " pendler " +
@@ -145,12 +147,22 @@ TEST_F(TaxPage, TheReasonOfAnExemptionFromTheUBahnTax)
         {"Vienna, 44 years", {}, true, "01.01.1980", true, true, ""},
         {"Vienna, 55 the day after the month's first", {}, true, "02.03.1969", true, true, ""},
         {"Vienna, 55 on the month's first", {}, true, "01.03.1969", false, true, "über 55 Jahre"},
-        {"marginal", {{"KassaDGKontoNr", account}, {"Dienstverh", "128"}}, true, "01.01.1980", false, true,
+        {"marginal",
+         {{"KassaDGKontoNr", account}, {"Dienstverh", "128"}},
+         true,
+         "01.01.1980",
+         false,
+         true,
          "geringfügiges DV"},
         {"marginal without insurer", {{"Dienstverh", "128"}}, true, "01.01.1980", true, true, ""},
         {"free", {{"KassaDGKontoNr", account}, {"Dienstverh", "64"}}, true, "01.01.1980", false, true, "freies DV"},
         {"apprentice", {{"KassaDGKontoNr", account}, {"Lehrling", "5"}}, true, "01.01.2005", false, true, "Lehrling"},
-        {"disabled 50 %", {{"Behindert", "J"}, {"BehindertSatz", "50,00"}}, true, "01.01.1980", false, true,
+        {"disabled 50 %",
+         {{"Behindert", "J"}, {"BehindertSatz", "50,00"}},
+         true,
+         "01.01.1980",
+         false,
+         true,
          "behindert >= 50%"},
         {"disabled 49,99 %", {{"Behindert", "J"}, {"BehindertSatz", "49,99"}}, true, "01.01.1980", true, true, ""},
         {"degree without disability", {{"BehindertSatz", "80,00"}}, true, "01.01.1980", true, true, ""},

@@ -54,17 +54,28 @@ std::vector<UINT> Range(UINT first, UINT last)
 TEST_F(TemplateTest, CaptionsOfTheDialogs)
 {
     const std::pair<UINT, const char*> captions[] = {
-        {228, "Lohnart-Stamm bearbeiten"},   {229, "Lohnart bearbeiten"},
-        {152, "Lohnart auswählen"},          {159, "Automatische Lohnart auswählen"},
-        {192, "Firma bearbeiten"},           {162, "Betriebe-Stamm bearbeiten"},
-        {163, "Betrieb bearbeiten"},         {208, "Krankenkassen-Stamm bearbeiten"},
-        {209, "Krankenkasse bearbeiten"},    {256, "Beitragskontonummer bearbeiten"},
-        {196, "Gemeinde-Stamm bearbeiten"},  {197, "Gemeinde bearbeiten"},
-        {201, "Gewerkschaft-Stamm bearbeiten"}, {202, "Gewerkschaft bearbeiten"},
-        {160, "Bankkonten-Stamm bearbeiten"}, {161, "Bankkonten bearbeiten"},
-        {216, "Kostenstellen-Stamm bearbeiten"}, {217, "Kostenstelle bearbeiten"},
-        {190, "FIBU-Konten-Stamm bearbeiten"}, {191, "FIBU-Konto bearbeiten"},
-        {295, "Finanzamt suchen"},           {281, "Gemeinde-Kennziffer suchen"},
+        {228, "Lohnart-Stamm bearbeiten"},
+        {229, "Lohnart bearbeiten"},
+        {152, "Lohnart auswählen"},
+        {159, "Automatische Lohnart auswählen"},
+        {192, "Firma bearbeiten"},
+        {162, "Betriebe-Stamm bearbeiten"},
+        {163, "Betrieb bearbeiten"},
+        {208, "Krankenkassen-Stamm bearbeiten"},
+        {209, "Krankenkasse bearbeiten"},
+        {256, "Beitragskontonummer bearbeiten"},
+        {196, "Gemeinde-Stamm bearbeiten"},
+        {197, "Gemeinde bearbeiten"},
+        {201, "Gewerkschaft-Stamm bearbeiten"},
+        {202, "Gewerkschaft bearbeiten"},
+        {160, "Bankkonten-Stamm bearbeiten"},
+        {161, "Bankkonten bearbeiten"},
+        {216, "Kostenstellen-Stamm bearbeiten"},
+        {217, "Kostenstelle bearbeiten"},
+        {190, "FIBU-Konten-Stamm bearbeiten"},
+        {191, "FIBU-Konto bearbeiten"},
+        {295, "Finanzamt suchen"},
+        {281, "Gemeinde-Kennziffer suchen"},
     };
     for (const auto& [id, caption] : captions) {
         const DialogTemplate* tmpl = FindDialogTemplate(id);
@@ -83,8 +94,8 @@ TEST_F(TemplateTest, EveryControlTheCodeTouchesIsThere)
     for (UINT id : Range(1974, 1988))
         autoLine.push_back(id);
     line.push_back(1163);
-    std::vector<UINT> lohnart = {1048, 1015, 1118, 1715, IDC_DB_TAB, 2201, 1119, 1992, 1993, 1741, 1742, 1743, 1211, 1212,
-                                 1701, 1690, 1125, 1126, 1127, 1156, 1600, 1601, 1626, 1627};
+    std::vector<UINT> lohnart = {1048, 1015, 1118, 1715, IDC_DB_TAB, 2201, 1119, 1992, 1993, 1741, 1742, 1743,
+                                 1211, 1212, 1701, 1690, 1125,       1126, 1127, 1156, 1600, 1601, 1626, 1627};
     for (UINT id : Range(2301, 2343))
         lohnart.push_back(id);
     for (UINT id : Range(1345, 1359))
@@ -98,15 +109,18 @@ TEST_F(TemplateTest, EveryControlTheCodeTouchesIsThere)
         {229, lohnart},
         {152, line},
         {159, autoLine},
-        {192, {1251, IDC_DB_TAB, 1041, 1047, 1042, 1049, 1070, 2211, 4269, 1038, 1033, 1117, 4065, 4066, 2364, 2365, 1757,
-               1750, 1751, 1752, 1753, 1843, 1862, 1863, 1754, 1755, 1756, 2128, 1748, 1999, 2224}},
+        {192, {1251, IDC_DB_TAB, 1041, 1047, 1042, 1049, 1070, 2211, 4269, 1038, 1033, 1117, 4065, 4066, 2364, 2365,
+               1757, 1750,       1751, 1752, 1753, 1843, 1862, 1863, 1754, 1755, 1756, 2128, 1748, 1999, 2224}},
         {162, list},
         {163, {IDC_DB_TAB, 1324, 1716, 2266, 2267, 1693, 2268, 1411, 1416, 1102, 4151, 4152, 4154, 4155}},
         {208, list},
-        {209, {IDC_DB_TAB, 1066, 1067, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1102, 1031, 4050, 4051, 1029, 1013, 2361, 2362}},
+        {209,
+         {IDC_DB_TAB, 1066, 1067, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1102, 1031, 4050, 4051, 1029,
+          1013, 2361, 2362}},
         {196, list},
-        {197, {IDC_DB_TAB, 1137, 1241, 2053, 2056, 2206, 2057, 2296, 1405, 1406, 1102, 1031, 4050, 4051, 1029, 1013, 2361,
-               2362}},
+        {197,
+         {IDC_DB_TAB, 1137, 1241, 2053, 2056, 2206, 2057, 2296, 1405, 1406, 1102, 1031, 4050, 4051, 1029, 1013, 2361,
+          2362}},
         {201, list},
         {202, {IDC_DB_TAB, 1102, 1031, 4050, 4051, 1029, 1013, 2361, 2362}},
         {160, list},
@@ -130,9 +144,9 @@ TEST_F(TemplateTest, EveryControlTheCodeTouchesIsThere)
 TEST_F(TemplateTest, EveryBoundFieldOfTheRecordHasItsControl)
 {
     const std::pair<UINT, std::set<UINT>> dialogs[] = {
-        {229, {}}, {152, {}}, {159, {}}, {192, {}}, {163, {}}, {209, {1467}}, {256, {}}, {197, {}}, {202, {}},
-        {161, {}}, {217, {}}, {191, {}}, {228, {}}, {162, {}}, {208, {}}, {196, {}}, {201, {}}, {160, {}},
-        {216, {}}, {190, {}}, {255, {}},
+        {229, {}}, {152, {}}, {159, {}}, {192, {}}, {163, {}}, {209, {1467}}, {256, {}},
+        {197, {}}, {202, {}}, {161, {}}, {217, {}}, {191, {}}, {228, {}},     {162, {}},
+        {208, {}}, {196, {}}, {201, {}}, {160, {}}, {216, {}}, {190, {}},     {255, {}},
     };
     for (const auto& [id, without] : dialogs) {
         const CDBTableDesc* desc = CTableRegistry::Find(static_cast<WORD>(id));
@@ -142,9 +156,9 @@ TEST_F(TemplateTest, EveryBoundFieldOfTheRecordHasItsControl)
             const UINT control = desc->pFields[f].nCtrlId;
             if (control == DB_NO_ID || without.count(control))
                 continue;
-            EXPECT_TRUE(ids.count(control)) << "Dialog " << id << ": Feld "
-                                            << (desc->pFields[f].pszName ? desc->pFields[f].pszName : "(Liste)")
-                                            << " ohne Steuerelement " << control;
+            EXPECT_TRUE(ids.count(control))
+                << "Dialog " << id << ": Feld " << (desc->pFields[f].pszName ? desc->pFields[f].pszName : "(Liste)")
+                << " ohne Steuerelement " << control;
         }
         for (UINT control : without)
             EXPECT_FALSE(ids.count(control)) << "Dialog " << id << ": " << control;
@@ -161,9 +175,9 @@ TEST_F(TemplateTest, TheRadioGroupsHaveTheirButtonsInOneRun)
         int buttons;
     };
     const Group groups[] = {
-        {230, 1103, 10}, {230, 1853, 3},  {231, 2301, 43}, {232, 1741, 3}, {233, 1211, 2}, {233, 1372, 3},
-        {233, 1345, 15}, {234, 1125, 2},  {280, 2039, 8},  {258, 1474, 5}, {262, 4065, 2}, {210, 1066, 2},
-        {211, 4050, 2},  {199, 4050, 2},  {204, 4050, 2},
+        {230, 1103, 10}, {230, 1853, 3},  {231, 2301, 43}, {232, 1741, 3}, {233, 1211, 2},
+        {233, 1372, 3},  {233, 1345, 15}, {234, 1125, 2},  {280, 2039, 8}, {258, 1474, 5},
+        {262, 4065, 2},  {210, 1066, 2},  {211, 4050, 2},  {199, 4050, 2}, {204, 4050, 2},
     };
     for (const Group& g : groups) {
         const DialogTemplate* tmpl = FindDialogTemplate(g.page);

@@ -109,9 +109,9 @@ TEST_F(EmployeeTest, EveryControlTheCodeTouchesIsOnItsTemplate)
     // The radio groups run over consecutive buttons, so that their index is
     // the value.
     const std::tuple<UINT, UINT, int> groups[] = {
-        {IDD_DN_ALLG,       IDC_DN_GESCHLECHT_FIRST, 6}, {IDD_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND, 3},
-        {IDD_DN_SV,         IDC_DN_ARBEITER, 2},           {IDD_DN_SV, IDC_DN_LEHRLING_KEIN, 6},
-        {IDD_DN_ABGABEN,    IDC_DN_ABSETZ_KEIN, 3},   {IDD_ANGEHOERIGER, IDC_ANG_PARTNER, 3},
+        {IDD_DN_ALLG, IDC_DN_GESCHLECHT_FIRST, 6}, {IDD_DN_BANK, IDC_DN_UEBERWEISUNG_INLAND, 3},
+        {IDD_DN_SV, IDC_DN_ARBEITER, 2},           {IDD_DN_SV, IDC_DN_LEHRLING_KEIN, 6},
+        {IDD_DN_ABGABEN, IDC_DN_ABSETZ_KEIN, 3},   {IDD_ANGEHOERIGER, IDC_ANG_PARTNER, 3},
         {IDD_FAMILIENBONUS, IDC_FB_KEIN, 3},
     };
     for (const auto& [templateId, first, count] : groups) {

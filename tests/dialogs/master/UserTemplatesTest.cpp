@@ -42,10 +42,11 @@ TEST(UserTemplates, FieldsAndHandledControlsAreOnTheTemplates)
             }
     }
     EXPECT_EQ(checked, 4);  // Name, Rechte, the two rights
-    for (UINT id : std::initializer_list<UINT>{IDC_BENUTZER_NAME, IDC_BENUTZER_ALLE, IDC_BENUTZER_BESCHRAENKT, IDC_BENUTZER_NUR_EXPORT,
-                    IDC_BENUTZER_EINAUSTRITT, IDC_BENUTZER_VERWALTUNG, IDC_BENUTZER_KENNWORT_AENDERN,
-                    IDC_BENUTZER_KENNWORT_ALT, IDC_BENUTZER_KENNWORT_NEU, IDC_BENUTZER_BESTAETIGUNG, UINT(IDOK),
-                    UINT(IDCANCEL)})
+    for (UINT id :
+         std::initializer_list<UINT>{IDC_BENUTZER_NAME, IDC_BENUTZER_ALLE, IDC_BENUTZER_BESCHRAENKT,
+                                     IDC_BENUTZER_NUR_EXPORT, IDC_BENUTZER_EINAUSTRITT, IDC_BENUTZER_VERWALTUNG,
+                                     IDC_BENUTZER_KENNWORT_AENDERN, IDC_BENUTZER_KENNWORT_ALT,
+                                     IDC_BENUTZER_KENNWORT_NEU, IDC_BENUTZER_BESTAETIGUNG, UINT(IDOK), UINT(IDCANCEL)})
         EXPECT_EQ(record.count(id), 1u) << id;
     const std::set<UINT> list = ControlIds(DBID_BENUTZER_STAMM);
     for (UINT id : {UINT(IDC_DB_LIST), UINT(IDC_DB_NEW), UINT(IDC_DB_EDIT), UINT(IDC_DB_DELETE), UINT(IDOK)})

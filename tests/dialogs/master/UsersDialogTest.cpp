@@ -39,7 +39,8 @@ protected:
             values = "'" + HashPasswordHex(password, salt) + "', '" + salt + "'";
         }
         Sql("INSERT INTO Benutzer (Name, Kennwort, Salz, Admin, Rechte, RechteEinAustritt, RechteVerwaltung) "
-            "VALUES ('" + name + "', " + values + ", 0, " + std::to_string(rechte) + ", 0, 0)");
+            "VALUES ('" +
+            name + "', " + values + ", 0, " + std::to_string(rechte) + ", 0, 0)");
         return std::stol(Value("SELECT MAX(BenutzerNr) FROM Benutzer"));
     }
     void LogInAs(LONG user) { App().LoadUserRights(user); }
@@ -57,8 +58,8 @@ protected:
     std::string Users()
     {
         std::string text;
-        for (const char* column : {"BenutzerNr", "Name", "Kennwort", "Salz", "Admin", "Rechte", "RechteEinAustritt",
-                                   "RechteVerwaltung"})
+        for (const char* column :
+             {"BenutzerNr", "Name", "Kennwort", "Salz", "Admin", "Rechte", "RechteEinAustritt", "RechteVerwaltung"})
             text += Value("SELECT GROUP_CONCAT(IFNULL(" + std::string(column) + ", '-'), '|') FROM Benutzer") + "\n";
         return text;
     }
@@ -242,21 +243,20 @@ TEST_F(UsersDialogTest, OnlyRestrictedRightsOfferTheTwoRights)
 
 struct PasswordCase {
     const char* what;
-    bool byAdmin;           // logged in as the administrator, else as the edited user
-    bool editAdmin;         // the administrator's own record is edited
-    const char* stored;     // the edited user's password (null: none)
+    bool byAdmin;        // logged in as the administrator, else as the edited user
+    bool editAdmin;      // the administrator's own record is edited
+    const char* stored;  // the edited user's password (null: none)
     const char* oldTyped;
     const char* newTyped;
     const char* confirmation;
-    int emptyAnswer;        // the answer to the empty-password question (0: not asked)
-    const char* refusal;    // "" : saved
-    UINT focus;             // the control with the focus after a refusal
-    const char* result;     // the password accepted afterwards; "" : none; null: unchanged
+    int emptyAnswer;      // the answer to the empty-password question (0: not asked)
+    const char* refusal;  // "" : saved
+    UINT focus;           // the control with the focus after a refusal
+    const char* result;   // the password accepted afterwards; "" : none; null: unchanged
 };
 
-const char* const kEmptyQuestion =
-    "Die Datenbank ist ungeschützt, wenn Sie kein neues Kennwort eingeben!\n\n"
-    "Sind Sie sicher, dass Sie trotzdem fortfahren wollen?";
+const char* const kEmptyQuestion = "Die Datenbank ist ungeschützt, wenn Sie kein neues Kennwort eingeben!\n\n"
+                                   "Sind Sie sicher, dass Sie trotzdem fortfahren wollen?";
 
 // clang-format off
 const PasswordCase kPasswordCases[] = {

@@ -54,9 +54,10 @@ protected:
     LONG SeedPaidRecord(const std::string& monat, const TRecordValues& values = {})
     {
         const LONG nr = SeedRecord(huber, monat, values);
-        InsertRecord(Db(), DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)},
-                                             {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")},
-                                             {"Betrag", "3000,00"}});
+        InsertRecord(Db(), DBID_ABRLOHNART,
+                     {{"AbrechnungNr", S(nr)},
+                      {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")},
+                      {"Betrag", "3000,00"}});
         return nr;
     }
 
@@ -119,14 +120,16 @@ TEST_F(AufrollungDlgTest, NewOffersTheMonthsBeforeTheEarliestRetroCalculation)
 {
     struct Case {
         const char* name;
-        int existing;                // month of an existing retro-calculation, 0 none
-        int choose;                  // radio index clicked, -1 none
-        std::vector<bool> enabled;   // January .. December
-        std::string months;          // the retro-calculations afterwards
+        int existing;               // month of an existing retro-calculation, 0 none
+        int choose;                 // radio index clicked, -1 none
+        std::vector<bool> enabled;  // January .. December
+        std::string months;         // the retro-calculations afterwards
         std::string start;
     };
-    const std::vector<bool> bisMaerz = {true, true, true, false, false, false, false, false, false, false, false, false};
-    const std::vector<bool> bisFeber = {true, true, false, false, false, false, false, false, false, false, false, false};
+    const std::vector<bool> bisMaerz = {true,  true,  true,  false, false, false,
+                                        false, false, false, false, false, false};
+    const std::vector<bool> bisFeber = {true,  true,  false, false, false, false,
+                                        false, false, false, false, false, false};
     const Case cases[] = {
         {"none yet, from February", 0, 1, bisMaerz, "02 03 ", "März 2026"},
         {"none yet, from January", 0, 0, bisMaerz, "01 02 03 ", "März 2026"},
@@ -189,7 +192,7 @@ TEST_F(AufrollungDlgTest, OnlyTheEarliestMonthCanBeDeleted)
     struct Case {
         const char* name;
         int row;
-        int answer;                  // to the question, 0 none asked
+        int answer;  // to the question, 0 none asked
         std::string messages;
         std::string months;
         std::string start;
@@ -204,7 +207,8 @@ TEST_F(AufrollungDlgTest, OnlyTheEarliestMonthCanBeDeleted)
         SCOPED_TRACE(c.name);
         OnRetroList([&](CDialog& dlg) {
             if (c.row == 1) {
-                EXPECT_EQ(Rows(dlg, IDC_DB_LIST), (std::vector<std::string>{"01.02.2026", "01.02.2026 (2)", "01.03.2026"}));
+                EXPECT_EQ(Rows(dlg, IDC_DB_LIST),
+                          (std::vector<std::string>{"01.02.2026", "01.02.2026 (2)", "01.03.2026"}));
             }
             ui.Select(dlg, IDC_DB_LIST, c.row);
             if (c.answer)
@@ -309,7 +313,8 @@ TEST_F(AufrollungDlgTest, EditingARowReportsItsMonth)
     OnRetroList([&](CDialog& dlg) {
         ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
             opened = true;
-            EXPECT_EQ(rec.GetWindowText(), "Aufrollung für Februar 2026 bearbeiten (April 2026) - [1 Huber Anna 15.05.1985]");
+            EXPECT_EQ(rec.GetWindowText(),
+                      "Aufrollung für Februar 2026 bearbeiten (April 2026) - [1 Huber Anna 15.05.1985]");
             ui.PressOK(rec);
         });
         ui.OnDialog(IDD_AENDERUNG_ANZEIGE, [&](CDialog& changes) { ui.PressOK(changes); });

@@ -65,12 +65,15 @@ TEST_F(ManualPayrollTest, TheNotificationsOfTheChosenEmployeesComeFirst)
     SeedEmployee("1");
     SeedEmployee("2", {{"Nachname", "Berger"}});
     const LONG berger = std::stol(Value("SELECT DienstnehmerNr FROM Dienstnehmer WHERE Nachname = 'Berger'"));
-    InsertRecord(Db(), DBID_NACHRICHT, {{"DienstnehmerNr", std::to_string(berger)}, {"Datum", "20.03.2026"},
-                                        {"Nachricht", "Prämie nicht vergessen"}});
+    InsertRecord(Db(), DBID_NACHRICHT,
+                 {{"DienstnehmerNr", std::to_string(berger)},
+                  {"Datum", "20.03.2026"},
+                  {"Nachricht", "Prämie nicht vergessen"}});
     ui.OnDialog(IDD_AUTO_ABRECHNUNG, [&](CDialog& sel) {
         ui.OnDialog(IDD_NACHRICHTEN_MARKIERT, [&](CDialog& notes) {
             EXPECT_EQ(notes.GetWindowText(), "Benachrichtigungen der markierten Dienstnehmer anzeigen (März 2026)");
-            EXPECT_EQ(Rows(notes, IDC_DB_LIST), (std::vector<std::string>{"2|Berger|Anna|20.03.2026|Prämie nicht vergessen"}));
+            EXPECT_EQ(Rows(notes, IDC_DB_LIST),
+                      (std::vector<std::string>{"2|Berger|Anna|20.03.2026|Prämie nicht vergessen"}));
             ui.PressCancel(notes);
         });
         ui.PressOK(sel);
@@ -101,8 +104,8 @@ TEST_F(ManualPayrollTest, TheNotificationsOfTheMonth)
     EXPECT_EQ(Messages(), "Es sind keine Benachrichtigungen für das Monat März 2026 vorhanden!\n");
     ui.ClearMessages();
     const LONG dn = std::stol(Value("SELECT DienstnehmerNr FROM Dienstnehmer"));
-    InsertRecord(Db(), DBID_NACHRICHT, {{"DienstnehmerNr", std::to_string(dn)}, {"Datum", "05.03.2026"},
-                                        {"Nachricht", "Urlaub prüfen"}});
+    InsertRecord(Db(), DBID_NACHRICHT,
+                 {{"DienstnehmerNr", std::to_string(dn)}, {"Datum", "05.03.2026"}, {"Nachricht", "Urlaub prüfen"}});
     ui.OnDialog(IDD_NACHRICHTEN, [&](CDialog& notes) {
         EXPECT_EQ(notes.GetWindowText(), "Benachrichtigungen anzeigen (März 2026)");
         EXPECT_EQ(Rows(notes, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|05.03.2026|Urlaub prüfen"}));
@@ -171,8 +174,10 @@ TEST_F(ManualPayrollTest, TheChangeListAnswers)
     };
     const Case cases[] = {
         {254, "", 6, 6},
-        {254, "Die Aufrollungsergebnisse haben sich seit der letzten Bearbeitung geändert! Wollen Sie folgende "
-              "Änderungen durchführen?", 7, 7},
+        {254,
+         "Die Aufrollungsergebnisse haben sich seit der letzten Bearbeitung geändert! Wollen Sie folgende "
+         "Änderungen durchführen?",
+         7, 7},
         {254, "", IDCANCEL, IDCANCEL},
         {266, "", IDOK, IDOK},
         {253, "", IDOK, IDOK},
@@ -184,9 +189,10 @@ TEST_F(ManualPayrollTest, TheChangeListAnswers)
         ui.OnDialog(c.form, [&](CDialog& d) {
             // Form 266 has no column "Differenz".
             const std::vector<std::string> rows =
-                c.form == 266 ? std::vector<std::string>{"Brutto|3.000,00|3.650,00", "Auszahlungsbetrag|2.487,90|2.900,00"}
-                              : std::vector<std::string>{"Brutto|3.000,00|3.650,00|650,00",
-                                                         "Auszahlungsbetrag|2.487,90|2.900,00|412,10"};
+                c.form == 266
+                    ? std::vector<std::string>{"Brutto|3.000,00|3.650,00", "Auszahlungsbetrag|2.487,90|2.900,00"}
+                    : std::vector<std::string>{"Brutto|3.000,00|3.650,00|650,00",
+                                               "Auszahlungsbetrag|2.487,90|2.900,00|412,10"};
             EXPECT_EQ(Rows(d, IDC_AENDERUNG_LISTE), rows);
             EXPECT_EQ(SelectedRows(d, IDC_AENDERUNG_LISTE), (std::vector<int>{0}));
             if (c.form == 254) {

@@ -56,9 +56,10 @@ protected:
     LONG Record(LONG ea, const std::string& monat, const TRecordValues& values)
     {
         const LONG nr = SeedRecord(ea, monat, values);
-        InsertRecord(Db(), DBID_ABRLOHNART, {{"AbrechnungNr", N(nr)},
-                                             {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")},
-                                             {"Betrag", "3000,00"}});
+        InsertRecord(Db(), DBID_ABRLOHNART,
+                     {{"AbrechnungNr", N(nr)},
+                      {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")},
+                      {"Betrag", "3000,00"}});
         return nr;
     }
 
@@ -157,17 +158,17 @@ TEST_F(BVKorrekturDlgTest, TheListShowsTheAffectedRecordsWithTheirStatus)
     std::string titel;
     BOOL durchfuehren = TRUE;
     Run(7, {[&](CDialog& d) {
-        titel = d.GetWindowText();
-        rows = Status(d);
-        Choose(d, {juliAbr});
-        durchfuehren = d.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled();
-        Liste(d).DoubleClickItem(0);
-        ui.Click(d, IDOK);
-    }});
+            titel = d.GetWindowText();
+            rows = Status(d);
+            Choose(d, {juliAbr});
+            durchfuehren = d.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled();
+            Liste(d).DoubleClickItem(0);
+            ui.Click(d, IDOK);
+        }});
     EXPECT_EQ(titel, "Betroffene Abrechnungen für eine erforderliche BV-Korrektur aufgrund des OGH-Urteils vom "
                      "10.06.2016 anzeigen");
-    EXPECT_EQ(rows, (std::vector<std::string>{N(juliAbr) + " Offen 0", N(septAbr) + " Offen 0",
-                                              N(oktAbr) + " Offen 0", N(-gruberAbr) + " n. fallw.! 0"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{N(juliAbr) + " Offen 0", N(septAbr) + " Offen 0", N(oktAbr) + " Offen 0",
+                                              N(-gruberAbr) + " n. fallw.! 0"}));
     EXPECT_FALSE(durchfuehren) << "display mode corrects nothing";
     EXPECT_EQ(Messages(), "Es existieren zu korrigierende, jedoch nicht fallweise Abrechnungen. Diese müssen manuell "
                           "korrigiert werden. \nSie sind im Statusfeld mit \"n. fallw.!\" gekennzeichnet.\n");
@@ -187,17 +188,29 @@ TEST_F(BVKorrekturDlgTest, RefusedChoicesChangeNothing)
         std::string message;
     };
     const Case cases[] = {
-        {"a later employment without the earlier open one", {septAbr, oktAbr}, false, true,
+        {"a later employment without the earlier open one",
+         {septAbr, oktAbr},
+         false,
+         true,
          "Bei teilweiser Selektion müssen auch immer sämtliche vorherige (offene) Abrechnungen eines Dienstnehmers "
          "selektiert werden, um die Freibeträge korrekt berücksichtigen zu können!\n\nErste nicht gewählte aber "
          "offene Abrechnung: 01.07.2025, Huber, Anna"},
-        {"the double click on a later employment", {oktAbr}, true, true,
+        {"the double click on a later employment",
+         {oktAbr},
+         true,
+         true,
          "Bei teilweiser Selektion müssen auch immer sämtliche vorherige (offene) Abrechnungen eines Dienstnehmers "
          "selektiert werden, um die Freibeträge korrekt berücksichtigen zu können!\n\nErste nicht gewählte aber "
          "offene Abrechnung: 01.07.2025, Huber, Anna"},
-        {"only a row for a manual correction", {-gruberAbr}, false, false,
+        {"only a row for a manual correction",
+         {-gruberAbr},
+         false,
+         false,
          "Es sind keine gültigen Einträge zur Korrektur gewählt. Bitte wählen Sie Zeilen mit Status \"Offen\"!"},
-        {"the double click on a row for a manual correction", {-gruberAbr}, true, false,
+        {"the double click on a row for a manual correction",
+         {-gruberAbr},
+         true,
+         false,
          "Es sind keine gültigen Einträge gewählt. Bitte wählen Sie nur Zeilen mit Status \"Offen\"!"},
     };
     const std::string before = Stammdaten();
@@ -205,17 +218,17 @@ TEST_F(BVKorrekturDlgTest, RefusedChoicesChangeNothing)
         SCOPED_TRACE(c.name);
         ui.ClearMessages();
         Run(6, {[&](CDialog& d) {
-            Choose(d, c.rows);
-            Unlesbar(d);
-            if (c.asks)
-                ui.AnswerNextMessageBox(IDYES);
-            if (c.doubleClick)
-                Liste(d).DoubleClickItem(Liste(d).GetNextItem(-1, LVNI_SELECTED));
-            else
-                ui.Click(d, IDC_DB_EDIT);
-            ui.Pump();
-            ui.Click(d, IDOK);
-        }});
+                Choose(d, c.rows);
+                Unlesbar(d);
+                if (c.asks)
+                    ui.AnswerNextMessageBox(IDYES);
+                if (c.doubleClick)
+                    Liste(d).DoubleClickItem(Liste(d).GetNextItem(-1, LVNI_SELECTED));
+                else
+                    ui.Click(d, IDC_DB_EDIT);
+                ui.Pump();
+                ui.Click(d, IDOK);
+            }});
         ASSERT_FALSE(ui.Messages().empty());
         EXPECT_EQ(ui.LastMessage(), c.message);
     }
@@ -262,13 +275,13 @@ TEST_F(BVKorrekturDlgTest, AFailureInTheLastRecalculationRollsEverythingBack)
             ui.SetKeyDown(VK_ESCAPE, true);
     });
     Run(6, {[&](CDialog& d) {
-        Choose(d, {juliAbr, septAbr, oktAbr});
-        ui.AnswerNextMessageBox(IDYES);
-        ui.Click(d, IDC_DB_EDIT);
-        frage = ui.Messages().size() >= 2 ? ui.Messages()[ui.Messages().size() - 2].text : "";
-        ui.SetKeyDown(VK_ESCAPE, false);
-        ui.Click(d, IDOK);
-    }});
+            Choose(d, {juliAbr, septAbr, oktAbr});
+            ui.AnswerNextMessageBox(IDYES);
+            ui.Click(d, IDC_DB_EDIT);
+            frage = ui.Messages().size() >= 2 ? ui.Messages()[ui.Messages().size() - 2].text : "";
+            ui.SetKeyDown(VK_ESCAPE, false);
+            ui.Click(d, IDOK);
+        }});
     ui.Host().OnWindowChanged({});
     EXPECT_EQ(frage, "Möchten Sie die Änderung für die gewählten 3 Abrechnungen starten?");
     EXPECT_EQ(ui.LastMessage(), "Fehler beim Berechnen der Abrechnung!");

@@ -120,7 +120,8 @@ TEST_F(CalcBasisTest, TheRecordDialogOpensTheBasisAndTheCosts)
             ASSERT_NE(tab, nullptr);
             for (int i = 0; i < tab->GetItemCount(); ++i)
                 tabs.push_back(tab->GetItemText(i));
-            urlaub = Page(dynamic_cast<CAbrechnungGrundlagenDlg&>(dlg), IDD_GRUNDLAGEN_URLAUBKS).GetDlgItemText(IDC_GL_URLAUB_LABEL);
+            urlaub = Page(dynamic_cast<CAbrechnungGrundlagenDlg&>(dlg), IDD_GRUNDLAGEN_URLAUBKS)
+                         .GetDlgItemText(IDC_GL_URLAUB_LABEL);
             ui.PressOK(dlg);
         });
         ui.Click(rec, IDC_ABR_GRUNDLAGEN);
@@ -135,9 +136,9 @@ TEST_F(CalcBasisTest, TheRecordDialogOpensTheBasisAndTheCosts)
     });
     EXPECT_TRUE(basisShown);
     EXPECT_TRUE(costsShown);
-    EXPECT_EQ(tabs, (std::vector<std::string>{"Allgemein", "Sozialversicherung", "Abgaben", "Bank",
-                                              "Vorbezüge/Abfertigung", "Kostenrechnung", "Urlaub/Krankenstand",
-                                              "Pfändung"}));
+    EXPECT_EQ(tabs,
+              (std::vector<std::string>{"Allgemein", "Sozialversicherung", "Abgaben", "Bank", "Vorbezüge/Abfertigung",
+                                        "Kostenrechnung", "Urlaub/Krankenstand", "Pfändung"}));
     EXPECT_EQ(urlaub, "Urlaub März 2026:");
     EXPECT_EQ(Content(), before);
 }
@@ -151,9 +152,8 @@ TEST_F(CalcBasisTest, AnErrorCodeOpensItsPageAndControl)
         const char* where;
     };
     const Case cases[] = {
-        {2, "147/1314"},  {3, "147/1315"},  {4, "147/1319"},  {5, "144/1371"},  {6, "143/1113"},
-        {7, "142/1143"},  {8, "142/1693"},  {9, "147/1740"},  {10, "142/1839"}, {11, "279/2058"},
-        {12, "142/1130"}, {13, "142/1132"},
+        {2, "147/1314"}, {3, "147/1315"}, {4, "147/1319"},  {5, "144/1371"},  {6, "143/1113"},  {7, "142/1143"},
+        {8, "142/1693"}, {9, "147/1740"}, {10, "142/1839"}, {11, "279/2058"}, {12, "142/1130"}, {13, "142/1132"},
     };
     SeedEmployee("1");
     WithNewRecord([&](CAbrechnungStammDlg& rec) {
@@ -237,9 +237,12 @@ TEST_F(CalcBasisTest, TheSaveCheckRefusesOnThePageAndControl)
 {
     const LONG huber = SeedEmployee("1");
     const std::string dn = Value("SELECT DienstnehmerNr FROM EinAustritt WHERE EinAustrittNr = " + S(huber));
-    const LONG partner = InsertRecord(Db(), DBID_ANGEHOERIGER, {{"DienstnehmerNr", dn}, {"Nachname", "Huber"},
-                                                               {"Vorname", "Max"}, {"Grad", "0"},
-                                                               {"Geburtsdatum", "01.01.1980"}});
+    const LONG partner = InsertRecord(Db(), DBID_ANGEHOERIGER,
+                                      {{"DienstnehmerNr", dn},
+                                       {"Nachname", "Huber"},
+                                       {"Vorname", "Max"},
+                                       {"Grad", "0"},
+                                       {"Geburtsdatum", "01.01.1980"}});
     (void)partner;
     const LONG gewerkschaft = InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "GPA"}, {"GWB", "1,00"}});
     const LONG konto = InsertRecord(Db(), DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}});
@@ -251,42 +254,57 @@ TEST_F(CalcBasisTest, TheSaveCheckRefusesOnThePageAndControl)
         const char* where;
     };
     const std::vector<Case> cases = {
-        {"mBGM 0", {{"mBGMVerrG", "0"}},
+        {"mBGM 0",
+         {{"mBGMVerrG", "0"}},
          "Die Übersteuerung für die mBGM-Verrechnungsgruppe muss zwischen 1 und 6 liegen, oder leer sein.",
          "142/4228"},
-        {"mBGM 7", {{"mBGMVerrG", "7"}},
+        {"mBGM 7",
+         {{"mBGMVerrG", "7"}},
          "Die Übersteuerung für die mBGM-Verrechnungsgruppe muss zwischen 1 und 6 liegen, oder leer sein.",
          "142/4228"},
         {"mBGM 1", {{"mBGMVerrG", "1"}}, "", ""},
         {"mBGM 6", {{"mBGMVerrG", "6"}}, "", ""},
-        {"Alleinerzieher ohne Kind", {{"LStTyp", "0"}, {"Absetzbetrag", "2"}},
+        {"Alleinerzieher ohne Kind",
+         {{"LStTyp", "0"}, {"Absetzbetrag", "2"}},
          "Es müssen die erforderlichen Angehörigen im Dienstnehmerstamm angelegt werden, damit ein Eintrag für "
          "'Gatte/Kind' eingestellt werden kann!",
          "144/2214"},
-        {"Alleinverdiener ohne Kind", {{"LStTyp", "0"}, {"Absetzbetrag", "1"}},
+        {"Alleinverdiener ohne Kind",
+         {{"LStTyp", "0"}, {"Absetzbetrag", "1"}},
          "Der Alleinverdienerabsetzbetrag darf nur bei mindestens einem Kind berücksichtigt werden "
          "(Budgetbegleitgesetz 2011).",
          "144/1036"},
         {"Gewerkschaft fix ohne Betrag", {{"GewerkschaftNr", S(gewerkschaft)}, {"GWBFix", "J"}}, fix, "144/1682"},
-        {"Gewerkschaft fix mit Betrag", {{"GewerkschaftNr", S(gewerkschaft)}, {"GWBFix", "J"}, {"GWBFixBetrag", "5,00"}},
-         "", ""},
+        {"Gewerkschaft fix mit Betrag",
+         {{"GewerkschaftNr", S(gewerkschaft)}, {"GWBFix", "J"}, {"GWBFixBetrag", "5,00"}},
+         "",
+         ""},
         {"Betriebsrat fix ohne Betrag", {{"DienstnehmerBRU", "J"}, {"BRUFix", "J"}}, fix, "144/1683"},
-        {"Inland ohne Konto", {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "0"}, {"BLZ", "12000"}},
+        {"Inland ohne Konto",
+         {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "0"}, {"BLZ", "12000"}},
          "Bei Auswahl eines Bankkontos und Angabe einer Inlands-Kontoverbindung müssen sowohl \"Kontonummer\" als "
          "auch \"BLZ\" befüllt werden!",
          "145/1029"},
-        {"Inland ohne BLZ", {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "0"}, {"KontoNr", "123"}},
+        {"Inland ohne BLZ",
+         {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "0"}, {"KontoNr", "123"}},
          "Bei Auswahl eines Bankkontos und Angabe einer Inlands-Kontoverbindung müssen sowohl \"Kontonummer\" als "
          "auch \"BLZ\" befüllt werden!",
          "145/1013"},
-        {"Ausland ohne ISO", {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "2"}, {"IBAN", "DE89370400440532013000"},
-                              {"SwiftCode", "COBADEFFXXX"}},
+        {"Ausland ohne ISO",
+         {{"BankKontoNr", S(konto)},
+          {"UeberweisungsTyp", "2"},
+          {"IBAN", "DE89370400440532013000"},
+          {"SwiftCode", "COBADEFFXXX"}},
          "Bei Auswahl eines Bankkontos und Angabe einer Auslands-Kontoverbindung müssen IBAN, Swift-Code und "
          "ISO-Code angegeben werden!",
          "145/2221"},
-        {"SEPA gültig", {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "1"}, {"IBAN", "AT611904300234573201"},
-                         {"SwiftCode", "BKAUATWW"}},
-         "", ""},
+        {"SEPA gültig",
+         {{"BankKontoNr", S(konto)},
+          {"UeberweisungsTyp", "1"},
+          {"IBAN", "AT611904300234573201"},
+          {"SwiftCode", "BKAUATWW"}},
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,19 +359,21 @@ TEST(CalcBasisTemplateTest, TheHandlersFindTheirControlsAndEveryBasisColumnIsOnA
     };
     const Dialog dialogs[] = {
         {141, "Berechnungsgrundlagen bearbeiten", {IDC_DB_TAB, 1323, IDOK}},
-        {142, "Allgemein", {1101, 2209, 1130, 1693, 1143, 1132, 1852, 1839, 4228, 2401, 4230, 1474, 1475, 1476, 1477,
-                            1478, 4235}},
-        {143, "Sozialversicherung", {1723, 1113, 1066, 1067, 2294, 1111, 4219, 1851, 4181, 4225, 4277, 2400, 1748,
-                                     1999, 2217}},
-        {144, "Abgaben", {1371, 1129, 2366, 2371, 1035, 1036, 1037, 1973, 2214, 1069, 2410, 1150, 1377, 1702, 1469,
-                          1472, 1468, 1680, 1682, 1309, 1311, 1677, 1679, 1683}},
+        {142,
+         "Allgemein",
+         {1101, 2209, 1130, 1693, 1143, 1132, 1852, 1839, 4228, 2401, 4230, 1474, 1475, 1476, 1477, 1478, 4235}},
+        {143,
+         "Sozialversicherung",
+         {1723, 1113, 1066, 1067, 2294, 1111, 4219, 1851, 4181, 4225, 4277, 2400, 1748, 1999, 2217}},
+        {144, "Abgaben", {1371, 1129, 2366, 2371, 1035, 1036, 1037, 1973, 2214, 1069, 2410, 1150,
+                          1377, 1702, 1469, 1472, 1468, 1680, 1682, 1309, 1311, 1677, 1679, 1683}},
         {145, "Bank", {1102, 1031, 4020, 4021, 4022, 1013, 1029, 2222, 2220, 2221}},
         {147, "Vorbezüge/Abfertigung", {1314, 1315, 1319, 1740, 1878, 1305}},
         {148, "Kostenrechnung", {2208, 2243, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE}},
         {146, "Urlaub/Krankenstand", {1708, 1699, 1707, 1698}},
         {279, "Pfändung", {2032, 2034, 2037, 2047, 2048, 2049, 2058}},
-        {149, "Lohnnebenkosten anzeigen", {2271, 1399, 2272, 2273, 2274, 2275, 2276, 2277, 2403, 2400, 2404, 2405,
-                                           2278, 1746, 2279, 2280, 2281, 1069, 2282, 2283, 2284, 1025, 2285, 2286,
+        {149, "Lohnnebenkosten anzeigen", {2271, 1399, 2272, 2273, 2274, 2275, 2276, 2277, 2403, 2400, 2404,    2405,
+                                           2278, 1746, 2279, 2280, 2281, 1069, 2282, 2283, 2284, 1025, 2285,    2286,
                                            2287, 1150, 2288, 2289, 2401, 2290, 2291, 2292, 1119, 1398, IDCANCEL}},
     };
     for (const Dialog& dialog : dialogs) {
@@ -369,10 +389,9 @@ TEST(CalcBasisTemplateTest, TheHandlersFindTheirControlsAndEveryBasisColumnIsOnA
         for (UINT id : Controls(page))
             onPages.insert(id);
     // The results of the calculation and the copy's date.
-    const std::set<UINT> results = {1072, 1119, 1163, 1165, 1168, 1177, 1180, 1183, 1185, 1187, 1188, 1189, 1190,
-                                    1191, 1192, 1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1210, 1322,
-                                    1328, 1329, 1517, 1518, 1519, 1520, 1521, 1522, 1523, 1524, 1525, 1526, 1527,
-                                    1528, 4229};
+    const std::set<UINT> results = {1072, 1119, 1163, 1165, 1168, 1177, 1180, 1183, 1185, 1187, 1188, 1189, 1190, 1191,
+                                    1192, 1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, 1201, 1210, 1322, 1328, 1329,
+                                    1517, 1518, 1519, 1520, 1521, 1522, 1523, 1524, 1525, 1526, 1527, 1528, 4229};
     const CDBTableDesc* desc = CTableRegistry::Find(DBID_ABRECHNUNG);
     ASSERT_NE(desc, nullptr);
     for (WORD i = 0; i < desc->nFields; ++i) {
@@ -394,8 +413,8 @@ TEST_F(CalcBasisTest, ARetroCalculationRecordKeepsItsInsurerAndRounding)
     const LONG stored = SeedRecord(huber, "01.02.2026");
     // A record of 2018: the fund type "Vorschreibeverfahren" holds only
     // before 2019.
-    const TRecordValues kept = {{"Monat", "01.12.2018"},         {"KassaTyp", "1"},
-                                {"GeringfMonatlich", "N"},     {"GeringfMVMonatlich", "N"},
+    const TRecordValues kept = {{"Monat", "01.12.2018"},        {"KassaTyp", "1"},
+                                {"GeringfMonatlich", "N"},      {"GeringfMVMonatlich", "N"},
                                 {"AufrollungLStSZ_77_4a", "J"}, {"FirmaCentausgleich", "3"}};
     WithNewRecord([&](CAbrechnungStammDlg& rec) {
         CDBData* record = rec.GetRecord();
@@ -444,10 +463,8 @@ TEST_F(CalcBasisTest, ThePensionOptionsFollowAgeAndMonth)
         bool pvEntfall;
     };
     const Case cases[] = {
-        {"15.05.1958", "01.03.2024", true, true, true},
-        {"15.05.1958", "01.03.2025", true, true, true},
-        {"15.05.1958", "01.03.2026", true, true, false},
-        {"15.05.1958", "01.03.2025", false, false, false},
+        {"15.05.1958", "01.03.2024", true, true, true},   {"15.05.1958", "01.03.2025", true, true, true},
+        {"15.05.1958", "01.03.2026", true, true, false},  {"15.05.1958", "01.03.2025", false, false, false},
         {"15.05.1985", "01.03.2025", true, false, false},
     };
     for (const Case& c : cases) {
@@ -485,8 +502,8 @@ TEST_F(CalcBasisTest, ThePensionOptionsFollowAgeAndMonth)
 TEST_F(CalcBasisTest, ChoosingAUnionTakesItsRates)
 {
     SeedEmployee("1");
-    const LONG gpa = InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "GPA"}, {"GWB", "1,00"},
-                                                            {"MaxGWB", "30,00"}});
+    const LONG gpa =
+        InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "GPA"}, {"GWB", "1,00"}, {"MaxGWB", "30,00"}});
     InsertRecord(Db(), DBID_GEWERKSCHAFT, {{"Bezeichnung", "PRO-GE"}, {"GWB", "1,50"}, {"MaxGWB", "40,00"}});
     WithNewRecord([&](CAbrechnungStammDlg& rec) {
         CDBData* record = rec.GetRecord();
@@ -556,8 +573,8 @@ TEST_F(CalcBasisTest, TheChecksOfSharesBankPensionAndCommuterAllowance)
     InsertRecord(Db(), DBID_KOSTANTEIL, {{"DienstnehmerNr", dn}, {"KostenstelleNr", S(kst2)}, {"AnteilSatz", "40,00"}});
     EXPECT_EQ(check({}), "");
 
-    const TRecordValues sepaOhneBic = {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "1"},
-                                       {"IBAN", "AT611904300234573201"}};
+    const TRecordValues sepaOhneBic = {
+        {"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "1"}, {"IBAN", "AT611904300234573201"}};
     Sql("UPDATE Optionen SET ExportBankRulebook60 = 0, ExportBankRulebook90 = 0");
     App().LoadOptions();
     EXPECT_EQ(check(sepaOhneBic), "145/2220");
@@ -567,8 +584,10 @@ TEST_F(CalcBasisTest, TheChecksOfSharesBankPensionAndCommuterAllowance)
     App().LoadOptions();
     EXPECT_EQ(check(sepaOhneBic), "");
 
-    const TRecordValues falscheIban = {{"BankKontoNr", S(konto)}, {"UeberweisungsTyp", "1"},
-                                       {"IBAN", "AT621904300234573201"}, {"SwiftCode", "BKAUATWW"}};
+    const TRecordValues falscheIban = {{"BankKontoNr", S(konto)},
+                                       {"UeberweisungsTyp", "1"},
+                                       {"IBAN", "AT621904300234573201"},
+                                       {"SwiftCode", "BKAUATWW"}};
     const std::string frage = "Die Prüfziffer der angegebenen IBAN ist nicht korrekt!\n\nSind Sie sicher, dass Sie "
                               "trotzdem fortfahren wollen?";
     EXPECT_EQ(check(falscheIban, [&] { ui.AnswerNextMessageBox(IDYES); }), "");

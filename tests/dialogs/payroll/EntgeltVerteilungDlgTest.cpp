@@ -74,10 +74,12 @@ TEST_F(EntgeltVerteilungDlgTest, TheConfirmedLinesGoIntoTheRowList)
         EXPECT_EQ(dlg.GetWindowText(), "Entgelt verteilen (März 2026) - [1 Huber Anna 15.05.1985]");
         EXPECT_EQ(Rows(dlg, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00"}));
         for (const char* tage : {"SVTage", "LStTage"})
-            EXPECT_EQ(static_cast<CEntgeltVerteilung&>(dlg).GetRecord()->FindField(tage)->GetDisplayText(), "5") << tage;
+            EXPECT_EQ(static_cast<CEntgeltVerteilung&>(dlg).GetRecord()->FindField(tage)->GetDisplayText(), "5")
+                << tage;
         vorher = Brutto(dlg);
         AddLine(dlg, "9300 Prämie", "500,00");
-        EXPECT_EQ(Rows(dlg, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9300|Prämie||||500,00"}));
+        EXPECT_EQ(Rows(dlg, IDC_DB_LIST),
+                  (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9300|Prämie||||500,00"}));
         EXPECT_EQ(Brutto(dlg) - vorher, 50000);  // recalculated with the new line
         ui.PressOK(dlg);
     });

@@ -40,7 +40,10 @@ struct FocusAt {
     bool operator==(const FocusAt&) const = default;
 };
 
-void PrintTo(const FocusAt& at, std::ostream* out) { *out << "{" << at.page << ", " << at.control << "}"; }
+void PrintTo(const FocusAt& at, std::ostream* out)
+{
+    *out << "{" << at.page << ", " << at.control << "}";
+}
 
 FocusAt Focus()
 {
@@ -88,17 +91,23 @@ protected:
         ASSERT_TRUE(pTemplate->GetDocument()->IsDatabaseOpen());
         app->App().SetMonthCloseBoundary(CDateTime(2026, 1, 1));
         app->App().SetCurrentPeriod(CDateTime(2026, 1, 1));
-        const LONG gemeinde = InsertRecord(Db(), DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"},
-                                                                  {"PLZ", "1010"}, {"Ort", "Wien"},
-                                                                  {"GemeindeKennziffer", "90101"}, {"GemeindeNummer", "1"}});
-        const LONG betrieb = InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"},
-                                                                {"Ort", "Wien"}, {"GemeindeNr", std::to_string(gemeinde)}});
-        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
+        const LONG gemeinde = InsertRecord(Db(), DBID_GEMEINDE,
+                                           {{"Bezeichnung", "Wien"},
+                                            {"Bundesland", "8"},
+                                            {"PLZ", "1010"},
+                                            {"Ort", "Wien"},
+                                            {"GemeindeKennziffer", "90101"},
+                                            {"GemeindeNummer", "1"}});
+        const LONG betrieb = InsertRecord(
+            Db(), DBID_BETRIEB,
+            {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)},
+                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
         TRecordValues person = {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"}, {"Angestellter", "0"}};
         person.insert(person.end(), arbeitsstaette.begin(), arbeitsstaette.end());
         dienstnehmer = InsertRecord(Db(), DBID_DIENSTNEHMER, person);
-        einAustritt = InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(dienstnehmer)},
-                                                             {"Eintritt", "01.01.2020"}});
+        einAustritt = InsertRecord(Db(), DBID_EINAUSTRITT,
+                                   {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"Eintritt", "01.01.2020"}});
         ui.ClearMessages();
     }
     void TearDown() override
@@ -146,11 +155,14 @@ protected:
     LONG Pfaendung(TRecordValues values)
     {
         values.push_back({"DienstnehmerNr", std::to_string(dienstnehmer)});
-        for (const auto& [name, text] : TRecordValues{{"Datum", "01.12.2025"}, {"GlaeubigerName", "Bank"},
-                                                     {"GlaeubigerSEPAAktiv", "1"}, {"VertreterSEPAAktiv", "1"},
-                                                     {"AZGericht", "1 E 1/25"}, {"TextZustaendiger", "BG"},
-                                                     {"HoeheForderung", "1,00"},
-                                                     {"KostenersatzSEPAAktiv", "1"}})
+        for (const auto& [name, text] : TRecordValues{{"Datum", "01.12.2025"},
+                                                      {"GlaeubigerName", "Bank"},
+                                                      {"GlaeubigerSEPAAktiv", "1"},
+                                                      {"VertreterSEPAAktiv", "1"},
+                                                      {"AZGericht", "1 E 1/25"},
+                                                      {"TextZustaendiger", "BG"},
+                                                      {"HoeheForderung", "1,00"},
+                                                      {"KostenersatzSEPAAktiv", "1"}})
             if (std::none_of(values.begin(), values.end(), [&](const auto& v) { return v.first == name; }))
                 values.push_back({name, text});
         return InsertRecord(Db(), 275, values);
@@ -257,8 +269,9 @@ TEST_F(GarnishmentDlgTest, CancelInTheEmployeesListLeavesTheFileUnchanged)
 
 TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
 {
-    const LONG konto = InsertRecord(Db(), DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}, {"SEPAIBAN", "AT611904300234573201"},
-                                                            {"SEPABIC", "BKAUATWW"}});
+    const LONG konto =
+        InsertRecord(Db(), DBID_BANKKONTO,
+                     {{"Bezeichnung", "Hausbank"}, {"SEPAIBAN", "AT611904300234573201"}, {"SEPABIC", "BKAUATWW"}});
     (void)konto;
     // Without a rulebook option an IBAN needs its BIC.
     ASSERT_TRUE(Db().ExecuteSQL("UPDATE Optionen SET ExportBankRulebook60 = FALSE, ExportBankRulebook90 = FALSE"));
@@ -279,15 +292,22 @@ TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
     const Case cases[] = {
         {"ohne zuständige Stelle",
          [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_ZUSTAENDIGER, ""); },
-         {}, "Die zuständige Behörde oder das zuständige Gericht muss angegeben werden!",
+         {},
+         "Die zuständige Behörde oder das zuständige Gericht muss angegeben werden!",
          {IDD_PFAENDUNG_DATEN, IDC_PF_ZUSTAENDIGER}},
-        {"ohne Aktenzahl", [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_AZ, ""); }, {},
-         "Die Aktenzahl der Behörde oder des Gerichtes muss angegeben werden!", {IDD_PFAENDUNG_DATEN, IDC_PF_AZ}},
+        {"ohne Aktenzahl",
+         [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_AZ, ""); },
+         {},
+         "Die Aktenzahl der Behörde oder des Gerichtes muss angegeben werden!",
+         {IDD_PFAENDUNG_DATEN, IDC_PF_AZ}},
         {"Unterhalt ohne Angehörigen",
          [&](CDialog& d) { ui.Click(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_ART_UNTERHALT); },
-         {}, "Bei einer Unterhaltsforderung ist es erforderlich, dass ein Angehöriger ausgewählt wird!",
+         {},
+         "Bei einer Unterhaltsforderung ist es erforderlich, dass ein Angehöriger ausgewählt wird!",
          {IDD_PFAENDUNG_DATEN, IDC_PF_ANGEHOERIGER}},
-        {"Fixbetrag fehlt", [&](CDialog& d) { ui.SetCheck(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_FIX, BST_CHECKED); }, {},
+        {"Fixbetrag fehlt",
+         [&](CDialog& d) { ui.SetCheck(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_FIX, BST_CHECKED); },
+         {},
          "Bitte geben Sie den Fixbetrag an, der bei dieser Pfändung berücksichtigt werden soll!",
          {IDD_PFAENDUNG_DATEN, IDC_PF_FIXBETRAG}},
         {"Fixbetrag zu groß",
@@ -295,22 +315,26 @@ TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
              ui.SetCheck(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_FIX, BST_CHECKED);
              ui.Type(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_FIXBETRAG, "1035,01");
          },
-         {}, "Der Fixbetrag kann nicht größer sein als die Summe aus Pfändungsbetrag, Spesen und Kostenersatz!",
+         {},
+         "Der Fixbetrag kann nicht größer sein als die Summe aus Pfändungsbetrag, Spesen und Kostenersatz!",
          {IDD_PFAENDUNG_DATEN, IDC_PF_FIXBETRAG}},
         {"Überweisung ohne Bank des Gläubigers",
          [&](CDialog& d) { ui.Select(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_BANKKONTO, 1); },
-         {}, "Bitte geben Sie die Daten der Bankverbindung des Gläubigers vollständig an!",
+         {},
+         "Bitte geben Sie die Daten der Bankverbindung des Gläubigers vollständig an!",
          {IDD_PFAENDUNG_GLAEUBIGER, IDC_PF_GL_BANK}},
         {"Überweisung an Vertreter ohne Bank",
          [&](CDialog& d) {
              ui.Select(page(d, IDD_PFAENDUNG_DATEN), IDC_PF_BANKKONTO, 1);
              ui.SetCheck(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_VT_UEBERWEISUNG, BST_CHECKED);
          },
-         {}, "Bitte geben Sie die Daten der Bankverbindung des Vertreters vollständig an!",
+         {},
+         "Bitte geben Sie die Daten der Bankverbindung des Vertreters vollständig an!",
          {IDD_PFAENDUNG_GLAEUBIGER, IDC_PF_VT_BANK}},
         {"IBAN ohne BIC",
          [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_GLAEUBIGER), IDC_PF_GL_IBAN, "AT611904300234573201"); },
-         {}, kIbanBic,
+         {},
+         kIbanBic,
          {IDD_PFAENDUNG_GLAEUBIGER, IDC_PF_GL_BIC}},
         {"falsche IBAN, Nein",
          [&](CDialog& d) {
@@ -326,8 +350,12 @@ TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
              ui.SetCheck(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_ANDERER, BST_CHECKED);
              ui.Type(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_BIC, "BKAUATWW");
          },
-         {}, kIbanBic, {IDD_PFAENDUNG_DSE2, IDC_PF_KE_IBAN}},
-        {"begründet ohne Höhe", [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_DSE1), IDC_PF_HOEHE, ""); }, {},
+         {},
+         kIbanBic,
+         {IDD_PFAENDUNG_DSE2, IDC_PF_KE_IBAN}},
+        {"begründet ohne Höhe",
+         [&](CDialog& d) { ui.Type(page(d, IDD_PFAENDUNG_DSE1), IDC_PF_HOEHE, ""); },
+         {},
          "Bitte erfassen Sie für begründete Forderungen die Höhe der durchschnittlichen Nettoforderung!",
          {IDD_PFAENDUNG_DSE1, IDC_PF_HOEHE}},
         {"anderer Bezieher unvollständig",
@@ -336,8 +364,9 @@ TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
              ui.SetCheck(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_ANDERER, BST_CHECKED);
              ui.Type(page(d, IDD_PFAENDUNG_DSE2), IDC_PF_KE_BEZIEHER, "Anwalt");
          },
-         {}, "Es ist erforderlich, dass alle Daten für den Empfänger des Kostenersatzes für die Drittschuldnererklärung "
-             "angegeben werden!",
+         {},
+         "Es ist erforderlich, dass alle Daten für den Empfänger des Kostenersatzes für die Drittschuldnererklärung "
+         "angegeben werden!",
          {IDD_PFAENDUNG_DSE2, IDC_PF_KE_BEZIEHER}},
     };
     for (const Case& c : cases) {
@@ -390,36 +419,35 @@ TEST_F(GarnishmentDlgTest, TheSaveChecksRefuseWithTheirMessageAndFocus)
 // only with its box and never for current maintenance.
 TEST_F(GarnishmentDlgTest, TheEnableRulesOfThePageDaten)
 {
-    NewGarnishment(
-        [&](CDialog& d) {
-            CDialog& p = ShowPage(d, IDD_PFAENDUNG_DATEN);
-            auto enabled = [&](int id) { return p.GetDlgItem(id)->IsWindowEnabled() != FALSE; };
-            EXPECT_FALSE(enabled(IDC_PF_ANGEHOERIGER));
-            ui.Click(p, IDC_PF_ART_VERPFAENDUNG);
-            EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_CHECKED));
-            ui.Click(p, IDC_PF_ART_ERST);
-            EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_UNCHECKED));
-            ui.SetCheck(p, IDC_PF_INAKTIV, BST_CHECKED);
-            ui.Click(p, IDC_PF_ART_UNTERHALT_LFD);
-            EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_CHECKED));
-            EXPECT_TRUE(enabled(IDC_PF_ANGEHOERIGER));
-            ui.Click(p, IDC_PF_ZUST_ANDERE);
-            EXPECT_FALSE(enabled(IDC_PF_ZUSTAENDIGER));
-            EXPECT_FALSE(enabled(IDC_PF_AZ));
-            ui.Click(p, IDC_PF_ZUST_GERICHT);
-            EXPECT_TRUE(enabled(IDC_PF_ZUSTAENDIGER));
-            EXPECT_FALSE(enabled(IDC_PF_FIXBETRAG));
-            ui.SetCheck(p, IDC_PF_FIX, BST_CHECKED);
-            EXPECT_FALSE(enabled(IDC_PF_FIXBETRAG));  // current maintenance
-            ui.Click(p, IDC_PF_ART_ERST);
-            ui.SetCheck(p, IDC_PF_FIX, BST_UNCHECKED);
-            ui.SetCheck(p, IDC_PF_FIX, BST_CHECKED);
-            EXPECT_TRUE(enabled(IDC_PF_FIXBETRAG));
-            ui.SetCheck(p, IDC_PF_FIX, BST_UNCHECKED);
-            ui.Type(p, IDC_PF_ZUSTAENDIGER, "");
-            ui.Type(p, IDC_PF_AZ, "");
-            ui.Click(p, IDC_PF_ZUST_ANDERE);
-        });
+    NewGarnishment([&](CDialog& d) {
+        CDialog& p = ShowPage(d, IDD_PFAENDUNG_DATEN);
+        auto enabled = [&](int id) { return p.GetDlgItem(id)->IsWindowEnabled() != FALSE; };
+        EXPECT_FALSE(enabled(IDC_PF_ANGEHOERIGER));
+        ui.Click(p, IDC_PF_ART_VERPFAENDUNG);
+        EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_CHECKED));
+        ui.Click(p, IDC_PF_ART_ERST);
+        EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_UNCHECKED));
+        ui.SetCheck(p, IDC_PF_INAKTIV, BST_CHECKED);
+        ui.Click(p, IDC_PF_ART_UNTERHALT_LFD);
+        EXPECT_EQ(p.IsDlgButtonChecked(IDC_PF_INAKTIV), static_cast<UINT>(BST_CHECKED));
+        EXPECT_TRUE(enabled(IDC_PF_ANGEHOERIGER));
+        ui.Click(p, IDC_PF_ZUST_ANDERE);
+        EXPECT_FALSE(enabled(IDC_PF_ZUSTAENDIGER));
+        EXPECT_FALSE(enabled(IDC_PF_AZ));
+        ui.Click(p, IDC_PF_ZUST_GERICHT);
+        EXPECT_TRUE(enabled(IDC_PF_ZUSTAENDIGER));
+        EXPECT_FALSE(enabled(IDC_PF_FIXBETRAG));
+        ui.SetCheck(p, IDC_PF_FIX, BST_CHECKED);
+        EXPECT_FALSE(enabled(IDC_PF_FIXBETRAG));  // current maintenance
+        ui.Click(p, IDC_PF_ART_ERST);
+        ui.SetCheck(p, IDC_PF_FIX, BST_UNCHECKED);
+        ui.SetCheck(p, IDC_PF_FIX, BST_CHECKED);
+        EXPECT_TRUE(enabled(IDC_PF_FIXBETRAG));
+        ui.SetCheck(p, IDC_PF_FIX, BST_UNCHECKED);
+        ui.Type(p, IDC_PF_ZUSTAENDIGER, "");
+        ui.Type(p, IDC_PF_AZ, "");
+        ui.Click(p, IDC_PF_ZUST_ANDERE);
+    });
     // "Andere Zuständigkeit" needs neither authority nor reference.
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     EXPECT_EQ(Scalar("SELECT Zustaendigkeit FROM Pfaendung"), 2);
@@ -433,9 +461,10 @@ TEST_F(GarnishmentDlgTest, ANewPrivatkonkursSetsTheOtherOpenGarnishmentsInactive
     const LONG zession = Pfaendung({{"Rang", "4"}, {"Betrag", "100,00"}, {"Art", "5"}});
     ui.AnswerNextMessageBox(IDYES);
     NewGarnishment([&](CDialog& d) { ui.Click(ShowPage(d, IDD_PFAENDUNG_DATEN), IDC_PF_ART_KONKURS); });
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                  "Wollen Sie alle anderen Pfändungen (bis auf Unterhaltsforderungen) auf inaktiv setzen?",
-                                  "Alle anderen Pfändungen wurden erfolgreich auf inaktiv gesetzt!"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{
+                  "Wollen Sie alle anderen Pfändungen (bis auf Unterhaltsforderungen) auf inaktiv setzen?",
+                  "Alle anderen Pfändungen wurden erfolgreich auf inaktiv gesetzt!"}));
     EXPECT_EQ(ui.Messages()[0].defaultButton, IDNO);
     auto inaktiv = [&](LONG nr) {
         return Scalar("SELECT NZ(Inaktiv, 0) FROM Pfaendung WHERE PfaendungNr = " + std::to_string(nr));
@@ -514,16 +543,17 @@ TEST_F(GarnishmentDlgTest, TheSettlementRowsAreMarkedPaid)
         Db().ExecuteSQL("DELETE FROM PfaendungAbrechnung");
         Db().ExecuteSQL("DELETE FROM Pfaendung");
         Db().ExecuteSQL("DELETE FROM Angehoeriger");
-        const LONG kind = InsertRecord(Db(), DBID_ANGEHOERIGER, {{"DienstnehmerNr", std::to_string(dienstnehmer)},
-                                                                  {"Nachname", "Huber"}, {"Vorname", "Max"}});
-        const LONG pf = Pfaendung({{"Rang", "1"}, {"Betrag", "100,00"}, {"Art", c.art},
-                                   {"AngehoerigerNr", std::to_string(kind)}});
+        const LONG kind =
+            InsertRecord(Db(), DBID_ANGEHOERIGER,
+                         {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"Nachname", "Huber"}, {"Vorname", "Max"}});
+        const LONG pf =
+            Pfaendung({{"Rang", "1"}, {"Betrag", "100,00"}, {"Art", c.art}, {"AngehoerigerNr", std::to_string(kind)}});
         TRecordValues abrechnung = {{"EinAustrittNr", std::to_string(einAustritt)}, {"Monat", "01.01.2026"}};
         abrechnung.insert(abrechnung.end(), arbeitsstaette.begin(), arbeitsstaette.end());
         const LONG abr = InsertRecord(Db(), DBID_ABRECHNUNG, abrechnung);
         auto row = [&](const char* betrag, const char* abrechnung) {
-            return InsertRecord(Db(), 276, {{"PfaendungNr", std::to_string(pf)}, {"AbrechnungNr", abrechnung},
-                                            {"Betrag", betrag}});
+            return InsertRecord(
+                Db(), 276, {{"PfaendungNr", std::to_string(pf)}, {"AbrechnungNr", abrechnung}, {"Betrag", betrag}});
         };
         row("60,00", std::to_string(abr).c_str());
         row("40,00", std::to_string(abr).c_str());

@@ -55,7 +55,8 @@ TEST_F(ManualPayrollTest, AGarnishedEmployeeIsPaidAndTheSettlementIsStored)
     ASSERT_TRUE(ui.ChooseMenuItem(Frame(), {"&Abrechnung", "&Manuelle Abrechnung..."}));
     EXPECT_EQ(Messages(), "");
 
-    const std::string nr = Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + std::to_string(einAustritt));
+    const std::string nr =
+        Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + std::to_string(einAustritt));
     ASSERT_FALSE(nr.empty());
     // The claim exceeds what can be garnished: the employee keeps exactly the
     // protected amount, and the creditor gets the rest, the cost

@@ -31,8 +31,8 @@ TEST(GarnishmentRules, TotalsKeepCurrentMaintenanceApartAndLowerByDeductions)
     // amounts in cents: kind, amount, cost reimbursement, expenses, deductions, garnished
     const std::vector<TPfaendungBetraege> pfaendungen = {
         {0, 100000, 3500, 2000, -500, 40000},
-        {2, 30000, 0, 0, 0, 9000},           // current maintenance: only "laufend"
-        {3, 50000, 0, 0, -1000, 0},          // inactive or closed count like the others
+        {2, 30000, 0, 0, 0, 9000},   // current maintenance: only "laufend"
+        {3, 50000, 0, 0, -1000, 0},  // inactive or closed count like the others
     };
     const TPfaendungSummen s = SummePfaendungen(pfaendungen);
     EXPECT_EQ(s.gesamt, 105000 + 49000);
@@ -52,16 +52,11 @@ TEST(GarnishmentRules, TheCostReimbursementFollowsDateOptionAndVat)
         LONGLONG steuer;
     };
     const Case cases[] = {
-        {CDateTime(2016, 12, 15), 0, FALSE, 3000, 500},
-        {CDateTime(2016, 12, 15), 0, TRUE, 2500, 417},
-        {CDateTime(2016, 12, 15), -1, FALSE, 3000, 500},
-        {CDateTime(2016, 12, 31), 1, FALSE, 1800, 300},
-        {CDateTime(2016, 12, 31), 1, TRUE, 1500, 250},
-        {CDateTime(2016, 12, 15), 2, FALSE, 0, 0},
-        {CDateTime(2017, 1, 2), 0, TRUE, 3500, 0},
-        {CDateTime(2017, 1, 2), 1, FALSE, 2500, 0},
-        {CDateTime(2017, 1, 1), 2, FALSE, 0, 0},
-        {CDateTime(2017, 1, 1), 3, TRUE, 0, 0},
+        {CDateTime(2016, 12, 15), 0, FALSE, 3000, 500},  {CDateTime(2016, 12, 15), 0, TRUE, 2500, 417},
+        {CDateTime(2016, 12, 15), -1, FALSE, 3000, 500}, {CDateTime(2016, 12, 31), 1, FALSE, 1800, 300},
+        {CDateTime(2016, 12, 31), 1, TRUE, 1500, 250},   {CDateTime(2016, 12, 15), 2, FALSE, 0, 0},
+        {CDateTime(2017, 1, 2), 0, TRUE, 3500, 0},       {CDateTime(2017, 1, 2), 1, FALSE, 2500, 0},
+        {CDateTime(2017, 1, 1), 2, FALSE, 0, 0},         {CDateTime(2017, 1, 1), 3, TRUE, 0, 0},
         {CDateTime(2017, 1, 1), 4, FALSE, 0, 0},
     };
     for (const Case& c : cases) {

@@ -66,7 +66,10 @@ protected:
     static CInfoAbrechnungAnzeigeDlg& Anzeige(CWnd& page) { return dynamic_cast<CInfoAbrechnungAnzeigeDlg&>(page); }
     static std::string Text(CWnd& page, UINT id) { return page.GetDlgItemText(static_cast<int>(id)); }
     static bool Checked(CWnd& page, UINT id) { return page.IsDlgButtonChecked(static_cast<int>(id)) == BST_CHECKED; }
-    static bool Enabled(CWnd& page, UINT id) { return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE; }
+    static bool Enabled(CWnd& page, UINT id)
+    {
+        return page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE;
+    }
     // Clears the edit, then types the text: a change even where the edit
     // shows that text already.
     void Retype(CWnd& page, UINT id, const std::string& text)
@@ -123,9 +126,9 @@ TEST(InfoAbrechnungTemplates, EveryBoundFieldAndHandledControlIsOnAPage)
     const Page pages[] = {
         {207, "Informationsabrechnung bearbeiten", {IDC_DB_TAB, IDOK, IDCANCEL}},
         {286, "Abrechnung", {1875, 1139, 1101, 2126, 2125, 2127, 1634, 1635, 1640, 1641, 1673, 1674}},
-        {284, "Sozialversicherung", {2199, 2099, 2118, 1372, 1373, 2430, 2431, 2432, 2433, 2434, 2435, 2294, 2105,
-                                     2106, 2107, 2295, 2117, 2108, 2109, 2110, 2111, 2112, 2113, 2114, 4192, 4193,
-                                     4194, 2116, 4195, 4196, 4197, 1652, 4181, 4222, 4225, 4277}},
+        {284, "Sozialversicherung", {2199, 2099, 2118, 1372, 1373, 2430, 2431, 2432, 2433, 2434, 2435, 2294,
+                                     2105, 2106, 2107, 2295, 2117, 2108, 2109, 2110, 2111, 2112, 2113, 2114,
+                                     4192, 4193, 4194, 2116, 4195, 4196, 4197, 1652, 4181, 4222, 4225, 4277}},
         {285, "Lohnsteuer", {2200, 2119, 2120, 2436, 2437, 2121, 2122, 2123, 2124, 1746, 1069, 2410, 1025, 1150}},
     };
     std::set<UINT> all;
@@ -186,9 +189,7 @@ TEST_F(InfoAbrechnungTest, ANewRowStartsWithItsDefaultsAndCancelKeepsTheFile)
 TEST_F(InfoAbrechnungTest, ANewRowBefore2019HasGroup200)
 {
     SetPeriod(CDateTime(2018, 6, 1), CDateTime(2018, 6, 1));
-    InInfo([&](CDialog& dlg) {
-        ui.PressOK(dlg);
-    });
+    InInfo([&](CDialog& dlg) { ui.PressOK(dlg); });
     EXPECT_EQ(Value("SELECT DienstnehmerSVGruppe FROM InfoAbrechnung"), "200");
     EXPECT_EQ(Value("SELECT SVGruppe FROM InfoAbrechnung"), "200");
 }
@@ -425,12 +426,32 @@ TEST_F(InfoAbrechnungTest, TheLevyBoxesAndSVDeaktivieren)
         EXPECT_FALSE(Enabled(sv, IDC_IA_AKU_MIN));
 
         // What "SV deaktivieren" disables.
-        const UINT controls[] = {IDC_IA_DIENSTVERH, IDC_IA_SZANSPRUCH, IDC_IA_ARBEITER, IDC_IA_ANGESTELLTER,
-                                 IDC_IA_LEHRLING_KEIN, IDC_IA_LEHRLING_1, IDC_IA_LEHRLING_2, IDC_IA_LEHRLING_3,
-                                 IDC_IA_LEHRLING_LETZTES, IDC_IA_LEHRLING_AB2016, IDC_IA_GRUPPE,
-                                 IDC_IA_GESCHAEFTSFUEHRER, IDC_IA_BONUS, IDC_IA_MVPFLICHTIG, IDC_IA_PVHALB,
-                                 IDC_IA_AVENTFALL, IDC_IA_KURZVEREINBART, IDC_IA_PVENTFALLDNA, IDC_IA_AK, IDC_IA_WF,
-                                 IDC_IA_LK, IDC_IA_SW, IDC_IA_IE, IDC_IA_NB, IDC_IA_AKU, IDC_IA_WFF};
+        const UINT controls[] = {IDC_IA_DIENSTVERH,
+                                 IDC_IA_SZANSPRUCH,
+                                 IDC_IA_ARBEITER,
+                                 IDC_IA_ANGESTELLTER,
+                                 IDC_IA_LEHRLING_KEIN,
+                                 IDC_IA_LEHRLING_1,
+                                 IDC_IA_LEHRLING_2,
+                                 IDC_IA_LEHRLING_3,
+                                 IDC_IA_LEHRLING_LETZTES,
+                                 IDC_IA_LEHRLING_AB2016,
+                                 IDC_IA_GRUPPE,
+                                 IDC_IA_GESCHAEFTSFUEHRER,
+                                 IDC_IA_BONUS,
+                                 IDC_IA_MVPFLICHTIG,
+                                 IDC_IA_PVHALB,
+                                 IDC_IA_AVENTFALL,
+                                 IDC_IA_KURZVEREINBART,
+                                 IDC_IA_PVENTFALLDNA,
+                                 IDC_IA_AK,
+                                 IDC_IA_WF,
+                                 IDC_IA_LK,
+                                 IDC_IA_SW,
+                                 IDC_IA_IE,
+                                 IDC_IA_NB,
+                                 IDC_IA_AKU,
+                                 IDC_IA_WFF};
         ui.Click(sv, IDC_IA_KEINESV);
         for (UINT id : controls)
             EXPECT_FALSE(Enabled(sv, id)) << id;
@@ -453,11 +474,8 @@ TEST_F(InfoAbrechnungTest, TheYearsDecideThePensionAndCommuterBoxes)
         bool pvHalb, entfallDNA, pendler;
     };
     const Case cases[] = {
-        {2012, false, false, false},
-        {2023, true, false, true},
-        {2024, true, true, true},
-        {2025, true, true, true},
-        {2026, true, false, true},
+        {2012, false, false, false}, {2023, true, false, true}, {2024, true, true, true},
+        {2025, true, true, true},    {2026, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);

@@ -25,7 +25,10 @@ protected:
         CTypePtr<CKey> jahr(&record, "Jahr");
         return {result, jahr.IsEmpty() ? -1 : static_cast<LONG>(jahr)};
     }
-    static int Selected(CDialog& d) { return dynamic_cast<CComboBox&>(*d.GetDlgItem(IDC_JAHR_LOESCHEN_JAHR)).GetCurSel(); }
+    static int Selected(CDialog& d)
+    {
+        return dynamic_cast<CComboBox&>(*d.GetDlgItem(IDC_JAHR_LOESCHEN_JAHR)).GetCurSel();
+    }
 };
 
 TEST_F(JahrLoeschenDlgTest, OffersTheClosedYearsWithTheLastPreselected)

@@ -59,17 +59,25 @@ protected:
             {"673", "Covid-KUA Erhöhung BV", "0", "0"},
         };
         for (const Art& art : arten)
-            InsertRecord(Db(), DBID_LOHNART, {{"Nr", art.nr}, {"Bezeichnung", art.name}, {"SV", art.sv},
-                                              {"LSt", art.lst}, {"MV", "1"}, {"COV19KeineBasis", "J"},
-                                              {"Brutto", art.sv[0] == '0' ? "N" : "J"}, {"Angestellter", "2"}});
+            InsertRecord(Db(), DBID_LOHNART,
+                         {{"Nr", art.nr},
+                          {"Bezeichnung", art.name},
+                          {"SV", art.sv},
+                          {"LSt", art.lst},
+                          {"MV", "1"},
+                          {"COV19KeineBasis", "J"},
+                          {"Brutto", art.sv[0] == '0' ? "N" : "J"},
+                          {"Angestellter", "2"}});
     }
     // A stored record of March 2026 with its salary line of 3000,00.
     LONG SeedShortTimeRecord(LONG einAustritt, const TRecordValues& values, bool marked)
     {
         const LONG nr = SeedRecord(einAustritt, "01.03.2026", values);
         InsertRecord(Db(), DBID_ABRLOHNART,
-                     {{"AbrechnungNr", S(nr)}, {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")},
-                      {"Betrag", "3000,00"}, {"COV19InnerhalbBruttoGarantie", marked ? "J" : "N"}});
+                     {{"AbrechnungNr", S(nr)},
+                      {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")},
+                      {"Betrag", "3000,00"},
+                      {"COV19InnerhalbBruttoGarantie", marked ? "J" : "N"}});
         Settle(nr);
         return nr;
     }
@@ -126,17 +134,14 @@ TEST(COV19SVTageTest, AStartWithinTheMonthCountsFromItsDay)
         LONG expected;
     };
     const Case cases[] = {
-        {30, CDateTime(2026, 3, 16), 15},
-        {30, CDateTime(2026, 3, 31), 1},   // at least one day
-        {30, CDateTime(2026, 3, 1), 30},
-        {30, CDateTime(2026, 2, 1), 30},   // begun before the month: all its SV days
-        {10, CDateTime(2026, 3, 16), 10},  // never more than the month has
-        {0, CDateTime(2026, 3, 20), 1},
-        {30, CDateTime(), 30},
+        {30, CDateTime(2026, 3, 16), 15}, {30, CDateTime(2026, 3, 31), 1},  // at least one day
+        {30, CDateTime(2026, 3, 1), 30},  {30, CDateTime(2026, 2, 1), 30},  // begun before the month: all its SV days
+        {10, CDateTime(2026, 3, 16), 10},                                   // never more than the month has
+        {0, CDateTime(2026, 3, 20), 1},   {30, CDateTime(), 30},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(COV19SVTageVorschlag(c.svTage, c.beginn, maerz), c.expected) << c.beginn.FormatMonthName(TRUE) << " "
-                                                                                << c.beginn.m_nDay;
+        EXPECT_EQ(COV19SVTageVorschlag(c.svTage, c.beginn, maerz), c.expected)
+            << c.beginn.FormatMonthName(TRUE) << " " << c.beginn.m_nDay;
 }
 
 TEST(COV19ErgebnisTest, TheThreeAmounts)
@@ -249,9 +254,10 @@ TEST_F(KurzarbeitTest, TheAmountsBecomeTheGroupLines)
     EXPECT_EQ(GroupLines(), (std::vector<std::string>{"671 118444", "672 181556", "673 50000"}));
 
     // A duplicate of the support line, then other bases.
-    InsertRecord(Db(), DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)},
-                                         {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '671'")},
-                                         {"Betrag", "10,00"}});
+    InsertRecord(Db(), DBID_ABRLOHNART,
+                 {{"AbrechnungNr", S(nr)},
+                  {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '671'")},
+                  {"Betrag", "10,00"}});
     Settle(nr);
     OnAssistant([&](CDialog& dlg) {
         ui.Type(dlg, IDC_KUA_BMGL_BV, "6000,00");

@@ -47,16 +47,16 @@ TEST(LohnnebenkostenTest, TheGridAndItsSums)
         LONGLONG sv, wochen, ubahn, summe, aufrSumme, gesamt, kosten, abgabe;
     };
     const Case cases[] = {
-        {"ohne U-Bahnsteuer", FALSE, 0, 0, Euro(600.00),
-         Euro(554.10), 0, 0, Euro(811.80), Euro(41.00), Euro(852.80), Euro(3852.80), 0},
-        {"mit U-Bahnsteuer", TRUE, 0, 0, Euro(600.00),
-         Euro(554.10), 4, Euro(8.00), Euro(819.80), Euro(41.00), Euro(860.80), Euro(3860.80), 0},
+        {"ohne U-Bahnsteuer", FALSE, 0, 0, Euro(600.00), Euro(554.10), 0, 0, Euro(811.80), Euro(41.00), Euro(852.80),
+         Euro(3852.80), 0},
+        {"mit U-Bahnsteuer", TRUE, 0, 0, Euro(600.00), Euro(554.10), 4, Euro(8.00), Euro(819.80), Euro(41.00),
+         Euro(860.80), Euro(3860.80), 0},
         // The termination levy is part of DGASV; the SV share leaves it out.
-        {"Auflösungsabgabe", FALSE, 1, Euro(131.00), Euro(731.00),
-         Euro(554.10), 0, 0, Euro(942.80), Euro(41.00), Euro(983.80), Euro(3983.80), Euro(131.00)},
+        {"Auflösungsabgabe", FALSE, 1, Euro(131.00), Euro(731.00), Euro(554.10), 0, 0, Euro(942.80), Euro(41.00),
+         Euro(983.80), Euro(3983.80), Euro(131.00)},
         // Without its group the levy's amount is not counted.
-        {"Betrag ohne Gruppe", FALSE, 0, Euro(131.00), Euro(600.00),
-         Euro(554.10), 0, 0, Euro(811.80), Euro(41.00), Euro(852.80), Euro(3852.80), 0},
+        {"Betrag ohne Gruppe", FALSE, 0, Euro(131.00), Euro(600.00), Euro(554.10), 0, 0, Euro(811.80), Euro(41.00),
+         Euro(852.80), Euro(3852.80), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

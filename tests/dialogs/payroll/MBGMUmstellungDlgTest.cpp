@@ -24,10 +24,36 @@ namespace {
 // proposes B002 (20000007), the one of agriculture and forestry B001
 // (20000006).
 const SVGRUPPEN_MAPPING_ROW kMapping[] = {
-    {"A1", {0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, 0, nullptr, nullptr, nullptr, "B002", "Angestellte", nullptr,
-     nullptr, "B002", 20000007, nullptr, nullptr},
-    {"A1", {0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, 0, nullptr, nullptr, "Land- und Forstwirtschaft", "B001",
-     "Arbeiter", nullptr, nullptr, "B001", 20000006, nullptr, nullptr},
+    {"A1",
+     {0, 0, 0, 0, 0, 0},
+     {1, 1, 1, 1, 1, 1},
+     0,
+     nullptr,
+     nullptr,
+     nullptr,
+     "B002",
+     "Angestellte",
+     nullptr,
+     nullptr,
+     "B002",
+     20000007,
+     nullptr,
+     nullptr},
+    {"A1",
+     {0, 0, 0, 0, 0, 0},
+     {1, 1, 1, 1, 1, 1},
+     0,
+     nullptr,
+     nullptr,
+     "Land- und Forstwirtschaft",
+     "B001",
+     "Arbeiter",
+     nullptr,
+     nullptr,
+     "B001",
+     20000006,
+     nullptr,
+     nullptr},
 };
 
 TEST(MBGMHinweis, TheFiveCases)
@@ -70,9 +96,10 @@ protected:
         Sql("INSERT INTO MultiUser (DataCounter) VALUES (0)");
         form = new CDBData(IDD_MBGM_UMSTELLUNG, &db);
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"},
-                                                              {"GemeindeNr", std::to_string(gemeinde)}});
-        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
+        const LONG betrieb =
+            InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)},
+                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
         automatisch = Employee("1", "Auer", "SVGruppe = 1, KU = -1, SW = -1");
         Employee("2", "Brandl", "SVGruppe = 1, Beschaeftigungsgruppe = 20000006");
         Employee("3", "Csar", "SVGruppe = 13, Beschaeftigungsgruppe = 20000006");

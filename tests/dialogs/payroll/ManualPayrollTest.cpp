@@ -46,8 +46,9 @@ TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
     std::string basisNetto;
     ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
         EXPECT_EQ(list.GetWindowText(), "Manuelle Abrechnung (März 2026)");
-        EXPECT_EQ(Rows(list, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|01.03.2015|||", "2|Berger|Anna|01.03.2015|||",
-                                                              "3|Moser|Anna|01.03.2015|||"}));
+        EXPECT_EQ(Rows(list, IDC_DB_LIST),
+                  (std::vector<std::string>{"1|Huber|Anna|01.03.2015|||", "2|Berger|Anna|01.03.2015|||",
+                                            "3|Moser|Anna|01.03.2015|||"}));
         EXPECT_FALSE(list.GetDlgItem(IDC_DB_EDIT)->IsWindowEnabled());  // a row without record
         ui.OnDialog(IDD_ABRECHNUNG_STAMM, [&](CDialog& rec) {
             EXPECT_EQ(rec.GetWindowText(), "Abrechnung bearbeiten (März 2026) - [1 Huber Anna 15.05.1985]");
@@ -55,8 +56,9 @@ TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
             basisNetto = rec.GetDlgItemText(IDC_ABR_AUSZAHLUNG);
             AddLine(rec, "9200 Überstunden", "150,00");
             AddLine(rec, "9300 Prämie", "500,00");
-            EXPECT_EQ(Rows(rec, IDC_DB_LIST), (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9200|Überstunden||||150,00",
-                                                                 "9300|Prämie||||500,00"}));
+            EXPECT_EQ(Rows(rec, IDC_DB_LIST),
+                      (std::vector<std::string>{"9100|Gehalt||||3.000,00", "9200|Überstunden||||150,00",
+                                                "9300|Prämie||||500,00"}));
             EXPECT_EQ(rec.GetDlgItemText(IDC_ABR_BRUTTO), "3.650,00");
             EXPECT_NE(rec.GetDlgItemText(IDC_ABR_AUSZAHLUNG), basisNetto);
             EXPECT_EQ(rec.GetDlgItemText(IDC_ABR_NETTO), Netto(rec));
@@ -92,8 +94,7 @@ TEST_F(ManualPayrollTest, TheClerksMonthEndToEnd)
     // basis: a new calculation changes nothing.
     for (const std::string& nr : Column("SELECT AbrechnungNr FROM Abrechnung ORDER BY AbrechnungNr"))
         EXPECT_EQ(Recalculated(std::stol(nr)), "") << nr;
-    EXPECT_EQ(Column("SELECT Netto FROM Abrechnung WHERE EinAustrittNr <> " + std::to_string(first) +
-                     " GROUP BY Netto")
+    EXPECT_EQ(Column("SELECT Netto FROM Abrechnung WHERE EinAustrittNr <> " + std::to_string(first) + " GROUP BY Netto")
                   .size(),
               1u);
     EXPECT_EQ(Money(Value("SELECT Netto FROM Abrechnung WHERE EinAustrittNr <> " + std::to_string(first))), basisNetto);

@@ -136,9 +136,9 @@ TEST_F(PageSetupDialogTest, PhysicalMarginsFillTheEightEdits)
         ui.Click(page, IDC_PAGESETUP_PHYS_RAENDER);
         // Portrait left, top, right, bottom; then landscape, turned.
         const std::pair<UINT, const char*> shown[] = {
-            {IDC_PAGESETUP_PORTRAIT_LEFT,   "0,42"}, {IDC_PAGESETUP_PORTRAIT_TOP,    "0,50"},
-            {IDC_PAGESETUP_PORTRAIT_RIGHT,  "0,42"}, {IDC_PAGESETUP_PORTRAIT_BOTTOM, "0,50"},
-            {IDC_PAGESETUP_LANDSCAPE_LEFT,  "0,50"}, {IDC_PAGESETUP_LANDSCAPE_TOP,   "0,42"},
+            {IDC_PAGESETUP_PORTRAIT_LEFT, "0,42"},   {IDC_PAGESETUP_PORTRAIT_TOP, "0,50"},
+            {IDC_PAGESETUP_PORTRAIT_RIGHT, "0,42"},  {IDC_PAGESETUP_PORTRAIT_BOTTOM, "0,50"},
+            {IDC_PAGESETUP_LANDSCAPE_LEFT, "0,50"},  {IDC_PAGESETUP_LANDSCAPE_TOP, "0,42"},
             {IDC_PAGESETUP_LANDSCAPE_RIGHT, "0,50"}, {IDC_PAGESETUP_LANDSCAPE_BOTTOM, "0,42"},
         };
         for (const auto& [id, text] : shown)
@@ -162,8 +162,8 @@ TEST_F(PageSetupDialogTest, PhysicalMarginsFillTheEightEdits)
 
 TEST_F(PageSetupDialogTest, StandardRestoresTheDefaultsOnlyAfterYes)
 {
-    const char* const fields[] = {"PortraitHorz", "PortraitVert", "LandscapeHorz", "LandscapeVert",
-                                  "PortraitLeft", "PortraitTop", "PortraitRight", "PortraitBottom",
+    const char* const fields[] = {"PortraitHorz",  "PortraitVert", "LandscapeHorz",  "LandscapeVert",
+                                  "PortraitLeft",  "PortraitTop",  "PortraitRight",  "PortraitBottom",
                                   "LandscapeLeft", "LandscapeTop", "LandscapeRight", "LandscapeBottom"};
     const char* const defaults[] = {"0,00", "0,00", "0,00", "0,00", "2,00", "1,00",
                                     "1,00", "1,00", "1,00", "2,00", "1,00", "1,00"};

@@ -49,8 +49,16 @@ void ManualPayrollTest::DeleteRecords(const std::string& where)
 void ManualPayrollTest::SeedWageTypes()
 {
     for (const auto& [nr, name] : {std::pair{"9200", "Überstunden"}, std::pair{"9300", "Prämie"}})
-        InsertRecord(Db(), DBID_LOHNART, {{"Nr", nr}, {"Bezeichnung", name}, {"SV", "1"}, {"LSt", "1"},
-                                          {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"}, {"KommSt", "J"}, {"Angestellter", "2"}});
+        InsertRecord(Db(), DBID_LOHNART,
+                     {{"Nr", nr},
+                      {"Bezeichnung", name},
+                      {"SV", "1"},
+                      {"LSt", "1"},
+                      {"Brutto", "J"},
+                      {"DB", "J"},
+                      {"DZ", "J"},
+                      {"KommSt", "J"},
+                      {"Angestellter", "2"}});
 }
 
 void ManualPayrollTest::AddLine(CDialog& record, const std::string& lohnart, const std::string& betrag)

@@ -29,9 +29,9 @@ TEST_F(ManualPayrollTest, FurtherRecordsOfAnEmploymentAreNumbered)
     SeedRecord(huber);
     ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
         EXPECT_EQ(Rows(list, IDC_DB_LIST), (std::vector<std::string>{"1|Huber|Anna|01.03.2015||10.03.2026|Ja",
-                                                              "1|Huber|Anna|01.03.2015||10.03.2026 (2)|",
-                                                              "1|Huber|Anna|01.03.2015||10.03.2026 (3)|",
-                                                              "2|Berger|Anna|01.03.2015|||"}));
+                                                                     "1|Huber|Anna|01.03.2015||10.03.2026 (2)|",
+                                                                     "1|Huber|Anna|01.03.2015||10.03.2026 (3)|",
+                                                                     "2|Berger|Anna|01.03.2015|||"}));
         // Edit and Delete count on a record row only.
         for (int row : {1, 3}) {
             ui.Select(list, IDC_DB_LIST, row);
@@ -69,7 +69,8 @@ TEST_F(ManualPayrollTest, NewOnARowWithARecordAsks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeleteRecords();
-        SeedRecord(huber, "01.03.2026", c.aufgerollt[0] ? TRecordValues{{"AufgerolltMonat", c.aufgerollt}} : TRecordValues{});
+        SeedRecord(huber, "01.03.2026",
+                   c.aufgerollt[0] ? TRecordValues{{"AufgerolltMonat", c.aufgerollt}} : TRecordValues{});
         ui.ClearMessages();
         bool opened = false;
         ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
@@ -114,8 +115,8 @@ TEST_F(ManualPayrollTest, TheReadOnlyDecision)
         bool closedMonth;
         TRecordValues record;
         bool noEmploymentGroup;
-        int mBGM;        // 0 no message, 1 cancelled message, 2 reported
-        int answer;      // the answer to the question or the task dialog, 0 none
+        int mBGM;    // 0 no message, 1 cancelled message, 2 reported
+        int answer;  // the answer to the question or the task dialog, 0 none
         bool readOnly;
         std::vector<std::string> messages;
     };
@@ -148,7 +149,8 @@ TEST_F(ManualPayrollTest, TheReadOnlyDecision)
         if (c.closedMonth)
             DeleteRecords("AbrechnungNr <> " + S(nr) + " AND AbrechnungNr <> " + S(first));
         if (c.mBGM) {
-            const LONG meldung = InsertRecord(Db(), DBID_MBGMMELDUNG, {{"StorniertAm", c.mBGM == 1 ? "20.03.2026" : ""}});
+            const LONG meldung =
+                InsertRecord(Db(), DBID_MBGMMELDUNG, {{"StorniertAm", c.mBGM == 1 ? "20.03.2026" : ""}});
             InsertRecord(Db(), DBID_ABRMBGMZEILE, {{"AbrechnungNr", S(nr)}, {"mBGMMeldungNr", S(meldung)}});
         }
         SetPeriod(c.closedMonth ? CDateTime(2026, 2, 1) : CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
@@ -241,9 +243,11 @@ TEST_F(ManualPayrollTest, DeleteRefusesWhatOthersDependOn)
         if (c.secondRecord)
             SeedRecord(huber);
         if (c.paidGarnishment) {
-            const LONG pfaendung = InsertRecord(Db(), DBID_PFAENDUNG, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM EinAustritt")}});
-            InsertRecord(Db(), DBID_PFAENDUNGABRECHNUNG,
-                         {{"PfaendungNr", S(pfaendung)}, {"AbrechnungNr", S(nr)}, {"Betrag", "100,00"}, {"Bezahlt", "J"}});
+            const LONG pfaendung = InsertRecord(Db(), DBID_PFAENDUNG,
+                                                {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM EinAustritt")}});
+            InsertRecord(
+                Db(), DBID_PFAENDUNGABRECHNUNG,
+                {{"PfaendungNr", S(pfaendung)}, {"AbrechnungNr", S(nr)}, {"Betrag", "100,00"}, {"Bezahlt", "J"}});
         }
         ui.ClearMessages();
         ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {

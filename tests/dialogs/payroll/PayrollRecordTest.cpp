@@ -16,19 +16,26 @@
 // Read-only, so that the stored amounts stand as they are: a closed month.
 TEST_F(ManualPayrollTest, TheDeductionRowsFollowTheMonth)
 {
-    const TRecordValues amounts = {{"KSG", "1,00"},          {"ECardGebuehr", "2,00"}, {"GWB", "3,00"},
-                                   {"BRU", "4,00"},          {"AKU", "5,00"},          {"WFF", "0,50"},
-                                   {"GepfaendeterBetrag", "6,00"}, {"Kostenersatz", "7,00"}, {"SpesenLfd", "8,00"},
-                                   {"AufrKSG", "9,00"},      {"AufrBRU", "10,00"}};
+    const TRecordValues amounts = {{"KSG", "1,00"},
+                                   {"ECardGebuehr", "2,00"},
+                                   {"GWB", "3,00"},
+                                   {"BRU", "4,00"},
+                                   {"AKU", "5,00"},
+                                   {"WFF", "0,50"},
+                                   {"GepfaendeterBetrag", "6,00"},
+                                   {"Kostenersatz", "7,00"},
+                                   {"SpesenLfd", "8,00"},
+                                   {"AufrKSG", "9,00"},
+                                   {"AufrBRU", "10,00"}};
     struct Case {
         CDateTime month;
         const char* seeded;
         std::vector<std::string> deductions;
     };
-    const std::vector<std::string> common = {
-        "|E-Card Gebühr|||2,00|",         "|Gewerkschaftsbeitrag|||3,00|", "|Betriebsratsumlage|||4,00|",
-        "|Ärztekammerumlage|||5,50|",     "|Pfändung|||6,00|",            "|Kostenersatz Drittschuldnererkl.|||7,00|",
-        "|Spesen Pfändung|||8,00|"};
+    const std::vector<std::string> common = {"|E-Card Gebühr|||2,00|",      "|Gewerkschaftsbeitrag|||3,00|",
+                                             "|Betriebsratsumlage|||4,00|", "|Ärztekammerumlage|||5,50|",
+                                             "|Pfändung|||6,00|",           "|Kostenersatz Drittschuldnererkl.|||7,00|",
+                                             "|Spesen Pfändung|||8,00|"};
     std::vector<std::string> before2019 = {"|Krankenscheingebühr|||1,00|"};
     before2019.insert(before2019.end(), common.begin(), common.end());
     before2019.push_back("|Krankenscheingebühr (Aufr.)|||9,00|");
@@ -44,7 +51,10 @@ TEST_F(ManualPayrollTest, TheDeductionRowsFollowTheMonth)
         SCOPED_TRACE(c.seeded);
         DeleteRecords();
         const LONG nr = SeedRecord(huber, c.seeded, amounts);
-        InsertRecord(Db(), DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)}, {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")}, {"Betrag", "3000,00"}});
+        InsertRecord(Db(), DBID_ABRLOHNART,
+                     {{"AbrechnungNr", S(nr)},
+                      {"LohnartNr", Value("SELECT LohnartNr FROM Lohnart WHERE Nr = '9100'")},
+                      {"Betrag", "3000,00"}});
         SetPeriod(c.month, CDateTime(2026, 3, 1));
         ui.OnDialog(IDD_ABRECHNUNG_LISTE, [&](CDialog& list) {
             ui.Select(list, IDC_DB_LIST, 0);
@@ -119,7 +129,7 @@ TEST(AliquotTest, TheLineDialogShowsTheFullMonth)
         {5000000, 15, 10000000},  // 500,00 at 15 days is 1000,00 a month
         {5000000, 30, 5000000},
         {5000000, 0, 5000000},
-        {1000000, 7, 4285714},    // halves away from zero on the last unit
+        {1000000, 7, 4285714},  // halves away from zero on the last unit
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AliquotAnzeige(c.stored, c.days), c.shown) << c.days;

@@ -34,7 +34,7 @@ protected:
 
 struct Dialog {
     UINT id;
-    WORD record;                 // the record whose fields it binds
+    WORD record;  // the record whose fields it binds
     const char* caption;
     std::vector<UINT> controls;  // every control the dialog's code touches
     std::set<UINT> notOnPage;    // controls of fields that another dialog shows
@@ -42,10 +42,10 @@ struct Dialog {
 
 // The fields of a payroll record that the calculation-basis pages show, not
 // the record dialog: every bound control of table 150 but the results.
-const std::set<UINT> kResults = {1119, 1165, 1168, 1183, 1329, 1328, 1528, 1517, 1518, 1526, 1527, 1210, 1185, 1188,
-                                 1190, 1192, 1187, 1189, 1191, 1519, 1520, 1521, 1522, 1523, 1524, 1525, 1177, 1180,
-                                 1322, 1163, 1193, 1194, 1197, 1195, 1196, 1707, 1698, 1198, 1199, 1200, 1201, 1574,
-                                 1575};
+const std::set<UINT> kResults = {1119, 1165, 1168, 1183, 1329, 1328, 1528, 1517, 1518, 1526, 1527,
+                                 1210, 1185, 1188, 1190, 1192, 1187, 1189, 1191, 1519, 1520, 1521,
+                                 1522, 1523, 1524, 1525, 1177, 1180, 1322, 1163, 1193, 1194, 1197,
+                                 1195, 1196, 1707, 1698, 1198, 1199, 1200, 1201, 1574, 1575};
 
 std::set<UINT> BasisControls()
 {
@@ -60,21 +60,37 @@ std::set<UINT> BasisControls()
 TEST_F(RecordTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndItsFields)
 {
     const Dialog dialogs[] = {
-        {140, 140, "Manuelle Abrechnung", {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1515, 2251, IDOK}, {}},
-        {157, 140, "Automatische Abrechnung", {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_MARK_ALL, IDC_DB_MARK_NONE, IDC_DB_STANDARD, 2251, IDOK, IDCANCEL}, {}},
-        {150, 150, "Abrechnung bearbeiten",
-         {IDC_DB_LIST, 9000, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 4232, 1298, 1403, 1074, 1599, 2193, 2198, 1994, 1995, 4223, 4224, 4233, 4234,
-          4253, 4254, IDOK, IDCANCEL},
+        {140,
+         140,
+         "Manuelle Abrechnung",
+         {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 1515, 2251, IDOK},
+         {}},
+        {157,
+         140,
+         "Automatische Abrechnung",
+         {IDC_DB_SEARCH, IDC_DB_LIST, IDC_DB_MARK_ALL, IDC_DB_MARK_NONE, IDC_DB_STANDARD, 2251, IDOK, IDCANCEL},
+         {}},
+        {150,
+         150,
+         "Abrechnung bearbeiten",
+         {IDC_DB_LIST, 9000, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, 4232, 1298, 1403, 1074, 1599, 2193,
+          2198,        1994, 1995,       4223,        4224,          4233, 4234, 4253, 4254, IDOK, IDCANCEL},
          BasisControls()},
         {236, 236, "Benachrichtigungen anzeigen", {IDC_DB_LIST, IDOK}, {}},
-        {158, 158, "Aktuelle Benachrichtigungen der markierten Dienstnehmer anzeigen", {IDC_DB_LIST, IDOK, IDCANCEL}, {}},
+        {158,
+         158,
+         "Aktuelle Benachrichtigungen der markierten Dienstnehmer anzeigen",
+         {IDC_DB_LIST, IDOK, IDCANCEL},
+         {}},
         {153, 153, "Benachrichtigungen des Dienstnehmers", {IDC_DB_LIST, IDOK}, {}},
         {237, 237, "Benachrichtigung bearbeiten", {1072, 1074, IDOK, IDCANCEL}, {}},
         // The change list fills list 1599 itself; the form's list field is bound to nothing.
         {253, 253, "Änderungen der Abrechnung", {1599, IDOK}, {IDC_DB_LIST}},
         {254, 254, "Änderungen der Abrechnung", {1599, 1604, 6, 7, IDCANCEL}, {IDC_DB_LIST}},
         {266, 266, "Änderungen der Abrechnung", {1599, IDOK, IDCANCEL}, {IDC_DB_LIST}},
-        {409, 409, "Lohnarten-Assistent Covid-19-Kurzarbeit",
+        {409,
+         409,
+         "Lohnarten-Assistent Covid-19-Kurzarbeit",
          {4251, 4236, 4237, 4238, 4239, 4242, 1574, 1136, 4250, 4243, 4244, 4245, 4249, 4252, 4246, 4247, 4248, IDOK,
           IDCANCEL},
          {}},
@@ -92,7 +108,8 @@ TEST_F(RecordTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAnd
         for (WORD i = 0; i < desc->nFields; ++i) {
             const UINT ctrl = desc->pFields[i].nCtrlId;
             if (ctrl != 65535) {
-                EXPECT_EQ(controls.count(ctrl), dialog.notOnPage.count(ctrl) ? 0u : 1u) << "field " << i << " on " << ctrl;
+                EXPECT_EQ(controls.count(ctrl), dialog.notOnPage.count(ctrl) ? 0u : 1u)
+                    << "field " << i << " on " << ctrl;
             }
         }
     }
@@ -110,10 +127,21 @@ TEST_F(RecordTemplatesTest, TheListsHaveTheirColumns)
         std::vector<Column> columns;
     };
     const Columns cases[] = {
-        {65527, {{"Nr", 36, 0}, {"Nachname", 84, 0}, {"Vorname", 80, 0}, {"Eintrittsdatum", 75, 1},
-                 {"Austrittsdatum", 80, 1}, {"abgerechnet am", 89, 1}, {"Aufrollung", 59, 1}}},
-        {152, {{"Nr", 26, 0}, {"Bezeichnung", 152, 0}, {"Menge", 48, 2}, {"Satz", 60, 2}, {"Abzug", 60, 2},
-               {"Betrag", 65, 2}}},
+        {65527,
+         {{"Nr", 36, 0},
+          {"Nachname", 84, 0},
+          {"Vorname", 80, 0},
+          {"Eintrittsdatum", 75, 1},
+          {"Austrittsdatum", 80, 1},
+          {"abgerechnet am", 89, 1},
+          {"Aufrollung", 59, 1}}},
+        {152,
+         {{"Nr", 26, 0},
+          {"Bezeichnung", 152, 0},
+          {"Menge", 48, 2},
+          {"Satz", 60, 2},
+          {"Abzug", 60, 2},
+          {"Betrag", 65, 2}}},
         {65471, {{"Nr", 40, 0}, {"Nachname", 100, 0}, {"Vorname", 100, 0}, {"Datum", 66, 0}, {"Nachricht", 275, 0}}},
         {65526, {{"Datum", 66, 0}, {"Nachricht", 514, 0}}},
         {253, {{"Bezeichnung", 221, 0}, {"Wert alt", 74, 2}, {"Wert neu", 74, 2}, {"Differenz", 74, 2}}},

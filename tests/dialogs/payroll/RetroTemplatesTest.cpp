@@ -47,9 +47,16 @@ TEST(RetroTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndIts
     };
     const Dialog dialogs[] = {
         {155, 155, "Aufrollung", {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, IDOK}, {}},
-        {156, 156, "Aufrollung erstellen ab",
-         {1262, 1263, 1264, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273, IDOK, IDCANCEL}, {}},
-        {310, 150, "Entgelt verteilen", {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, IDOK, IDCANCEL}, RecordControlsButTheLines()},
+        {156,
+         156,
+         "Aufrollung erstellen ab",
+         {1262, 1263, 1264, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273, IDOK, IDCANCEL},
+         {}},
+        {310,
+         150,
+         "Entgelt verteilen",
+         {IDC_DB_LIST, IDC_DB_NEW, IDC_DB_EDIT, IDC_DB_DELETE, IDOK, IDCANCEL},
+         RecordControlsButTheLines()},
     };
     for (const Dialog& dialog : dialogs) {
         SCOPED_TRACE(dialog.id);
@@ -64,7 +71,8 @@ TEST(RetroTemplatesTest, EveryDialogHasItsCaptionTheControlsItsCodeTouchesAndIts
         for (WORD i = 0; i < desc->nFields; ++i) {
             const UINT ctrl = desc->pFields[i].nCtrlId;
             if (ctrl != 65535) {
-                EXPECT_EQ(controls.count(ctrl), dialog.notOnPage.count(ctrl) ? 0u : 1u) << "field " << i << " on " << ctrl;
+                EXPECT_EQ(controls.count(ctrl), dialog.notOnPage.count(ctrl) ? 0u : 1u)
+                    << "field " << i << " on " << ctrl;
             }
         }
     }

@@ -52,9 +52,10 @@ protected:
         form = new CDBData(IDD_SEPA_UMSTELLUNG, &db);
         gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
         Sql("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901'");
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"},
-                                                              {"GemeindeNr", std::to_string(gemeinde)}});
-        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
+        const LONG betrieb =
+            InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)},
+                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
         auer = Employee("Auer", "BLZ = '12000', KontoNr = '1234567'");
         brandl = Employee("Brandl", "BLZ = '99999', KontoNr = '1'");
         Employee("Csar", "BLZ = '12000', KontoNr = '7654321', UeberweisungsTyp = 1");
@@ -167,11 +168,12 @@ TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
     });
     EXPECT_EQ(ui.LastMessage(), "IBAN/BIC für 1 Einträge erfolgreich übernommen!");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Dienstnehmer WHERE SEPABIC = 'TESTATWW' AND "
-                     "SEPAIBAN = 'AT049999900000000001' AND DienstnehmerNr = " + std::to_string(brandl)),
+                     "SEPAIBAN = 'AT049999900000000001' AND DienstnehmerNr = " +
+                     std::to_string(brandl)),
               1);
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0], std::to_string(auer) + "\tDN\tAuer, Anna (01.02.1980)\t12000\t1234567\tImport von Bank\t"
-                                              "Konto existiert nicht!");
+                                               "Konto existiert nicht!");
 
     const std::string unchanged = Content();
     std::ofstream(path) << "REQS;1;USRT;2024-05-02;10:00:00;1-1\r\n";
@@ -181,7 +183,8 @@ TEST_F(SEPAUmstellungDlgTest, TheBanksReturnFile)
         ui.Click(d, IDC_SEPA_IMPORT);
         ui.PressCancel(d);
     });
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Datei '" + path + "' ist keine korrekte SEPA-Import-"
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Die Datei '" + path +
+                                                       "' ist keine korrekte SEPA-Import-"
                                                        "Datei! Der Import der Datei wird abgebrochen."});
     EXPECT_EQ(Content(), unchanged);
 }
@@ -216,7 +219,8 @@ TEST_F(SEPAUmstellungDlgTest, ConfirmedAccountsWithoutAValidIBANOrBICAreNotTaken
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
-            << "RTRN;1200000012345678;USRT;2024-05-02;10:00:00;1-1\r\n" << c.line << "\r\n";
+            << "RTRN;1200000012345678;USRT;2024-05-02;10:00:00;1-1\r\n"
+            << c.line << "\r\n";
         std::vector<std::string> after;
         ui.ClearMessages();
         Run([&](CDialog& d) {

@@ -16,12 +16,18 @@ protected:
     void SetUp() override
     {
         PayrollDialogTest::SetUp();
-        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"},
-                                                                {"PLZ", "1010"}, {"Ort", "Wien"},
-                                                                {"GemeindeKennziffer", "90101"}, {"GemeindeNummer", "1"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"},
-                                                              {"GemeindeNr", std::to_string(gemeinde)}});
-        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
+        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE,
+                                           {{"Bezeichnung", "Wien"},
+                                            {"Bundesland", "8"},
+                                            {"PLZ", "1010"},
+                                            {"Ort", "Wien"},
+                                            {"GemeindeKennziffer", "90101"},
+                                            {"GemeindeNummer", "1"}});
+        const LONG betrieb = InsertRecord(
+            db, DBID_BETRIEB,
+            {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)},
+                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
         dienstnehmer = Dienstnehmer("1", "Huber");
     }
     LONG Dienstnehmer(const char* nr, const char* name)
@@ -32,9 +38,11 @@ protected:
     }
     LONG Periode(LONG art, const char* von, const char* bis, LONG nr = 0)
     {
-        return InsertRecord(db, 297, {{"DienstnehmerNr", std::to_string(nr ? nr : dienstnehmer)},
-                                      {"TaetigkeitArt", std::to_string(art)}, {"TaetigkeitVon", von},
-                                      {"TaetigkeitBis", bis}});
+        return InsertRecord(db, 297,
+                            {{"DienstnehmerNr", std::to_string(nr ? nr : dienstnehmer)},
+                             {"TaetigkeitArt", std::to_string(art)},
+                             {"TaetigkeitVon", von},
+                             {"TaetigkeitBis", bis}});
     }
     // Runs the dialog on a new period (key 0) or on the stored one, with the
     // kind and the dates typed; the messages and where the focus ended.
@@ -88,12 +96,12 @@ TEST_F(SchwerarbeitStammDlgTest, TheSaveCheckRefusesWithItsMessageAndFocus)
         {1, "20.03.2025", "15.03.2025", "Das Bis-Datum muss nach dem Von-Datum liegen!", IDC_SCHWERARBEIT_BIS},
         {1, "01.12.2024", "31.01.2025", "Das Bis-Datum muss im selben Jahr wie das Von-Datum liegen!",
          IDC_SCHWERARBEIT_BIS},
-        {1, "15.03.2025", "20.03.2025", "Das Von-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!",
-         IDC_SCHWERARBEIT_VON},
-        {1, "01.02.2025", "01.03.2025", "Das Bis-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!",
-         IDC_SCHWERARBEIT_BIS},
-        {1, "01.02.2025", "30.04.2025", "Der Zeitraum umfasst einen bereits vorhandenen Schwerarbeitszeitraum desselben Typs!",
-         IDC_SCHWERARBEIT_VON},
+        {1, "15.03.2025", "20.03.2025",
+         "Das Von-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!", IDC_SCHWERARBEIT_VON},
+        {1, "01.02.2025", "01.03.2025",
+         "Das Bis-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!", IDC_SCHWERARBEIT_BIS},
+        {1, "01.02.2025", "30.04.2025",
+         "Der Zeitraum umfasst einen bereits vorhandenen Schwerarbeitszeitraum desselben Typs!", IDC_SCHWERARBEIT_VON},
         {2, "15.03.2025", "20.03.2025", nullptr, 0},  // another kind may overlap
         {1, "01.04.2025", "30.04.2025", nullptr, 0},
         {1, "15.05.2025", "15.05.2025", nullptr, 0},
@@ -120,7 +128,8 @@ TEST_F(SchwerarbeitStammDlgTest, AtMost26PeriodsAYear)
     EXPECT_EQ(Save(0, 2, "01.06.2025", "30.06.2025").first, std::vector<std::string>{});  // the 26th
     Periode(2, "01.06.2025", "30.06.2025");
     const auto [messages, focus] = Save(0, 2, "01.07.2025", "31.07.2025");
-    EXPECT_EQ(messages, std::vector<std::string>{"Es können nicht mehr als 26 Schwerarbeitszeiten pro Jahr gemeldet werden!"});
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Es können nicht mehr als 26 Schwerarbeitszeiten pro Jahr gemeldet werden!"});
     EXPECT_EQ(focus, 1081u);
 }
 
@@ -132,7 +141,8 @@ TEST_F(SchwerarbeitStammDlgTest, AnEditedPeriodIsNotComparedWithItself)
     Periode(1, "01.05.2025", "31.05.2025");
     EXPECT_EQ(Save(maerz, 1, "01.03.2025", "15.04.2025").first, std::vector<std::string>{});
     EXPECT_EQ(Save(maerz, 1, "01.03.2025", "10.05.2025").first,
-              std::vector<std::string>{"Das Bis-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!"});
+              std::vector<std::string>{
+                  "Das Bis-Datum liegt zwischen einem vorhandenen Schwerarbeitszeitraum desselben Typs!"});
     for (int i = 1; i <= 24; ++i) {
         const std::string day = (i < 10 ? "0" : "") + std::to_string(i) + ".01.2025";
         Periode(2, day.c_str(), day.c_str());

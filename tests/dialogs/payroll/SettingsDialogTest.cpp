@@ -26,8 +26,7 @@ protected:
             opened = true;
             action(dlg);
         });
-        ASSERT_TRUE(Driver().ChooseMenuItem({"E&xtras", "&Einstellungen (mandantenübergreifend) ..."}))
-            << Messages();
+        ASSERT_TRUE(Driver().ChooseMenuItem({"E&xtras", "&Einstellungen (mandantenübergreifend) ..."})) << Messages();
         ASSERT_TRUE(opened);
     }
     // The stored setting, read back from the registry.

@@ -43,9 +43,9 @@ const CDBTableDesc* FindTable(WORD id)
 
 struct TemplateCase {
     WORD table;
-    std::vector<UINT> templates;   // the dialog and its pages
-    std::set<UINT> notOnAPage;     // controls of fields no page shows
-    std::vector<UINT> handled;     // controls the handlers touch
+    std::vector<UINT> templates;  // the dialog and its pages
+    std::set<UINT> notOnAPage;    // controls of fields no page shows
+    std::vector<UINT> handled;    // controls the handlers touch
 };
 
 TEST(ToolTemplates, FieldsAndHandledControlsAreOnTheTemplates)
@@ -53,16 +53,21 @@ TEST(ToolTemplates, FieldsAndHandledControlsAreOnTheTemplates)
     CDialogRegistry registry;
     RegisterPayrollDialogs(registry);
     const TemplateCase cases[] = {
-        {DBID_OPTIONEN, {238, 252, 240, 241, 287, 291},
+        {DBID_OPTIONEN,
+         {238, 252, 240, 241, 287, 291},
          {1380, 1684, 1749, 1714, 1492, 1570, 1493, 1494, 2054, 1495, 4096, 4143, 4144, 4145, 4267},
          {IDC_DB_TAB, IDC_DB_STANDARD, IDOK, IDCANCEL, IDC_OPTIONEN_AUSZAHLUNGSNACHWEIS, IDC_OPTIONEN_FIBU_TYP,
           IDC_OPTIONEN_BELEGART, IDC_OPTIONEN_BETRIEBSNUMMER, IDC_OPTIONEN_GESCHAEFTSJAHR, IDC_OPTIONEN_SV_PROG_DIR,
           IDC_OPTIONEN_SV_PROG_DIR_SUCHEN, IDC_OPTIONEN_RULEBOOK60, IDC_OPTIONEN_RULEBOOK_ISO, IDC_OPTIONEN_RULEBOOK90,
           IDC_OPTIONEN_RSBMGL, IDC_OPTIONEN_BILANZSTICHTAG, 1676}},
-        {DBID_SETTINGS, {239}, {},
+        {DBID_SETTINGS,
+         {239},
+         {},
          {IDC_EINST_FIXE_SICHERUNG, IDC_EINST_SICHERUNGSDATEI, IDC_EINST_SICHERUNGSDATEI_SUCHEN, IDC_EINST_EXPORTDIR,
           IDC_EINST_EXPORTDIR_SUCHEN, IDC_EINST_LAYOUTS_RUECKSETZEN, IDC_DB_STANDARD, IDOK, IDCANCEL}},
-        {DBID_PRINTERSETTINGS, {244, 245, 246}, {},
+        {DBID_PRINTERSETTINGS,
+         {244, 245, 246},
+         {},
          {IDC_DB_TAB, IDC_DB_STANDARD, IDOK, IDCANCEL, 1389, 1390, 1391, 1392, 1393, 1394, 1395, 1396,
           IDC_PAGESETUP_PHYS_RAENDER}},
     };

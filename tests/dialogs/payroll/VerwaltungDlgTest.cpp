@@ -25,7 +25,10 @@
 
 namespace {
 
-std::string TextOf(CWnd& dlg, UINT id) { return dlg.GetDlgItem(static_cast<int>(id))->GetWindowText(); }
+std::string TextOf(CWnd& dlg, UINT id)
+{
+    return dlg.GetDlgItem(static_cast<int>(id))->GetWindowText();
+}
 
 UINT FocusId()
 {
@@ -42,15 +45,19 @@ protected:
         RegisterPayrollDialogs(registry);
         form = new CDBData(IDD_VERWALTUNG_LISTE, &db);
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"},
-                                                              {"GemeindeNr", std::to_string(gemeinde)}});
-        dienstnehmer = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                             {"Geburtsdatum", "01.02.1980"},
-                                                             {"BetriebNr", std::to_string(betrieb)},
-                                                             {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
-        einAustritt = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(dienstnehmer)},
-                                                          {"Eintritt", "01.01.2020"}});
-        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)}, {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
+        const LONG betrieb =
+            InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        dienstnehmer = InsertRecord(db, DBID_DIENSTNEHMER,
+                                    {{"Nr", "1"},
+                                     {"Nachname", "Huber"},
+                                     {"Vorname", "Anna"},
+                                     {"Geburtsdatum", "01.02.1980"},
+                                     {"BetriebNr", std::to_string(betrieb)},
+                                     {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+        einAustritt = InsertRecord(db, DBID_EINAUSTRITT,
+                                   {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"Eintritt", "01.01.2020"}});
+        arbeitsstaette = {{"BetriebNr", std::to_string(betrieb)},
+                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
         Employee("Stichtag = '2024-12-31'");
         Month(CDateTime(2024, 5, 1), CDateTime(2024, 5, 1));
     }
@@ -66,8 +73,9 @@ protected:
     }
     void Vacation(const char* von, const char* bis, const char* tage)
     {
-        InsertRecord(db, 248, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"Von", von}, {"Bis", bis},
-                               {"Arbeitstage", tage}});
+        InsertRecord(
+            db, 248,
+            {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"Von", von}, {"Bis", bis}, {"Arbeitstage", tage}});
     }
     void SickLeave(const char* von, const char* bis, const char* tage)
     {
@@ -194,7 +202,7 @@ TEST_F(VerwaltungDlgTest, ADueReferenceDateIsKeptOnlyAfterYes)
         const char* field;
         const char* date;
         const std::string* question;  // null: saved without one
-        WORD page;  // shown with the focus on its button
+        WORD page;                    // shown with the focus on its button
         UINT focus;
     };
     // clang-format off
@@ -381,7 +389,8 @@ class SchwerarbeitImportTest : public VerwaltungDlgTest {
 protected:
     void Payroll(const char* monat, int art, LONG ea = 0)
     {
-        TRecordValues values = {{"EinAustrittNr", std::to_string(ea ? ea : einAustritt)}, {"Monat", monat},
+        TRecordValues values = {{"EinAustrittNr", std::to_string(ea ? ea : einAustritt)},
+                                {"Monat", monat},
                                 {"SchwerarbeitTaetigkeit", std::to_string(art)}};
         values.insert(values.end(), arbeitsstaette.begin(), arbeitsstaette.end());
         InsertRecord(db, DBID_ABRECHNUNG, values);
@@ -404,10 +413,16 @@ protected:
 // starts the next. The year's periods are replaced, other years kept.
 TEST_F(SchwerarbeitImportTest, ThePageTakesThePeriodsOverFromThePayroll)
 {
-    InsertRecord(db, 297, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"TaetigkeitArt", "4"},
-                           {"TaetigkeitVon", "01.01.2024"}, {"TaetigkeitBis", "31.01.2024"}});
-    InsertRecord(db, 297, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"TaetigkeitArt", "4"},
-                           {"TaetigkeitVon", "01.01.2023"}, {"TaetigkeitBis", "31.01.2023"}});
+    InsertRecord(db, 297,
+                 {{"DienstnehmerNr", std::to_string(dienstnehmer)},
+                  {"TaetigkeitArt", "4"},
+                  {"TaetigkeitVon", "01.01.2024"},
+                  {"TaetigkeitBis", "31.01.2024"}});
+    InsertRecord(db, 297,
+                 {{"DienstnehmerNr", std::to_string(dienstnehmer)},
+                  {"TaetigkeitArt", "4"},
+                  {"TaetigkeitVon", "01.01.2023"},
+                  {"TaetigkeitBis", "31.01.2023"}});
     for (const char* monat : {"01.03.2024", "01.04.2024", "01.05.2024"})
         Payroll(monat, 1);
     Payroll("01.06.2024", 2);
@@ -434,8 +449,11 @@ TEST_F(SchwerarbeitImportTest, ThePageTakesThePeriodsOverFromThePayroll)
 // The question declined, or no heavy labour in the year: nothing changes.
 TEST_F(SchwerarbeitImportTest, DeclinedOrNothingFoundChangesNothing)
 {
-    InsertRecord(db, 297, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"TaetigkeitArt", "3"},
-                           {"TaetigkeitVon", "01.01.2024"}, {"TaetigkeitBis", "31.01.2024"}});
+    InsertRecord(db, 297,
+                 {{"DienstnehmerNr", std::to_string(dienstnehmer)},
+                  {"TaetigkeitArt", "3"},
+                  {"TaetigkeitVon", "01.01.2024"},
+                  {"TaetigkeitBis", "31.01.2024"}});
     const std::string before = Content();
     for (int answer : {IDNO, IDYES}) {
         ui.ClearMessages();
@@ -446,7 +464,8 @@ TEST_F(SchwerarbeitImportTest, DeclinedOrNothingFoundChangesNothing)
         });
         EXPECT_EQ(Content(), before);
     }
-    EXPECT_EQ(ui.Messages().back().text, "Im aktuellen Jahr sind keine Abrechnungen mit Schwerarbeitszeiten vorhanden!");
+    EXPECT_EQ(ui.Messages().back().text,
+              "Im aktuellen Jahr sind keine Abrechnungen mit Schwerarbeitszeiten vorhanden!");
 }
 
 // Two records of one month with different kinds: a period each and the
@@ -457,8 +476,8 @@ TEST_F(SchwerarbeitImportTest, TwoKindsInOneMonthAndEveryEmployee)
     TRecordValues berger = {{"Nr", "2"}, {"Nachname", "Berger"}, {"Vorname", "Karl"}};
     berger.insert(berger.end(), arbeitsstaette.begin(), arbeitsstaette.end());
     const LONG zweiter = InsertRecord(db, DBID_DIENSTNEHMER, berger);
-    const LONG ea2 = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(zweiter)},
-                                                         {"Eintritt", "01.01.2020"}});
+    const LONG ea2 =
+        InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(zweiter)}, {"Eintritt", "01.01.2020"}});
     Payroll("01.03.2024", 1);
     Payroll("01.03.2024", 2);
     Payroll("01.04.2024", 2);

@@ -40,11 +40,11 @@ TEST_F(ZeitraumStammDlgTest, TheWorkingDaysLeaveOutWeekendsAndPublicHolidays)
         const char* tage;
     };
     const Case cases[] = {
-        {"23.12.2024", "03.01.2025", "7,00"},   // 25.12., 26.12. and 01.01. are holidays
-        {"15.01.2025", "15.01.2025", "1,00"},   // a Wednesday
-        {"01.04.2024", "05.04.2024", "4,00"},   // Easter Monday
-        {"29.05.2025", "30.05.2025", "1,00"},   // Ascension Day
-        {"26.10.2025", "27.10.2025", "1,00"},   // National Day on a Sunday
+        {"23.12.2024", "03.01.2025", "7,00"},  // 25.12., 26.12. and 01.01. are holidays
+        {"15.01.2025", "15.01.2025", "1,00"},  // a Wednesday
+        {"01.04.2024", "05.04.2024", "4,00"},  // Easter Monday
+        {"29.05.2025", "30.05.2025", "1,00"},  // Ascension Day
+        {"26.10.2025", "27.10.2025", "1,00"},  // National Day on a Sunday
         {"01.01.2024", "31.12.2024", "252,00"},
     };
     for (const Case& c : cases) {
@@ -79,13 +79,14 @@ TEST_F(ZeitraumStammDlgTest, AnIncompletePeriodKeepsItsCount)
     EXPECT_EQ(CTypePtr<CUSDec>(record.get(), "Arbeitstage"), 500);
     record->CancelUpdate();
 
-    EXPECT_EQ(RunNew(DBID_RUHEZEIT, [&](CDialog& d) {
-                  EXPECT_EQ(d.GetDlgItem(IDC_ZEITRAUM_ARBEITSTAGE), nullptr);
-                  ui.Type(d, IDC_ZEITRAUM_VON, "13.01.2025");
-                  ui.Type(d, IDC_ZEITRAUM_BIS, "17.01.2025");
-                  ui.Type(d, IDC_ZEITRAUM_GRUND, "Ruhezeit");
-                  ui.PressOK(d);
-              }),
+    EXPECT_EQ(RunNew(DBID_RUHEZEIT,
+                     [&](CDialog& d) {
+                         EXPECT_EQ(d.GetDlgItem(IDC_ZEITRAUM_ARBEITSTAGE), nullptr);
+                         ui.Type(d, IDC_ZEITRAUM_VON, "13.01.2025");
+                         ui.Type(d, IDC_ZEITRAUM_BIS, "17.01.2025");
+                         ui.Type(d, IDC_ZEITRAUM_GRUND, "Ruhezeit");
+                         ui.PressOK(d);
+                     }),
               IDOK);
     record->CancelUpdate();
 }
@@ -94,8 +95,10 @@ TEST_F(ZeitraumStammDlgTest, AnIncompletePeriodKeepsItsCount)
 // out of order.
 TEST_F(ZeitraumStammDlgTest, TheSaveCheckRefusesOrAsksAboutFreeDays)
 {
-    const std::string von = "Von-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
-    const std::string bis = "Bis-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
+    const std::string von =
+        "Von-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
+    const std::string bis =
+        "Bis-Datum ist Samstag, Sonntag oder Feiertag!\n\nSind Sie sicher, dass Sie trotzdem fortfahren wollen?";
     const std::string order = "Das Bis-Datum muss nach dem Von-Datum liegen!";
     struct Case {
         const char* von;

@@ -215,9 +215,8 @@ TEST_F(FormsOnWx, AResizableDialogFollowsTheUsersDragWithItsCalendar)
         CWnd& ok = *dlg.GetDlgItem(IDOK);
         const CRect tageBefore = Wx().WidgetRect(tage);
         const CRect okBefore = Wx().WidgetRect(ok);
-        EXPECT_EQ(Wx().WidgetMonths(tage),
-                  (std::vector<std::string>{"1.2027 Nachbartage", "2.2027", "3.2027", "4.2027", "5.2027",
-                                            "6.2027 Nachbartage"}));
+        EXPECT_EQ(Wx().WidgetMonths(tage), (std::vector<std::string>{"1.2027 Nachbartage", "2.2027", "3.2027", "4.2027",
+                                                                     "5.2027", "6.2027 Nachbartage"}));
         EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("kalender-fallweise.png")));
         // Page Down from 15 March: April, May, June, then the last visible day.
         for (int i = 0; i < 4; ++i)

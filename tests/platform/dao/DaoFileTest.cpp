@@ -258,7 +258,7 @@ TEST_F(DaoFileTest, CopiesOfAKilledCompactionAreRemoved)
         ASSERT_EQ(entries.size(), leftovers[k] + 1);
         for (std::size_t i = 0; i < leftovers[k]; ++i) {
             EXPECT_EQ(entries[i].rfind(".r.zirbo.compact-", 0), 0u) << entries[i];
-            struct stat st{};
+            struct stat st {};
             ASSERT_EQ(stat(m_folder.File(entries[i]).c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, 0600u);
         }
@@ -359,8 +359,8 @@ TEST_F(DaoFileTest, TheJournalOfAKilledWriterIsGoneAfterTheNextOpen)
     // open of another.
     sqlite3* writer = nullptr;
     ASSERT_EQ(sqlite3_open(m_path.c_str(), &writer), SQLITE_OK);
-    sqlite3_exec(writer, "PRAGMA cache_size = 2000; BEGIN; UPDATE Ballast SET x = substr(x, 2) || 'b'", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(writer, "PRAGMA cache_size = 2000; BEGIN; UPDATE Ballast SET x = substr(x, 2) || 'b'", nullptr,
+                 nullptr, nullptr);
     ASSERT_TRUE(std::filesystem::exists(journal));
     CDaoDatabase(nullptr).Open(m_path);
     EXPECT_TRUE(std::filesystem::exists(journal));
@@ -429,11 +429,13 @@ TEST_F(DaoFileTest, FixedWidthExportsAreForTheirOwnerOnly)
     const std::string path = m_folder.File("export.txt");
     EXPECT_EQ(DaoExportFixedWidth(db, path, "Urlaub", {{"Grund", 10}}), 1);
     umask(saved);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(ReadFile(path), "Sommer    \r\n");
-    EXPECT_EQ(JetError([&] { DaoExportFixedWidth(db, m_folder.File("fehlt/x.txt"), "Urlaub", {{"Grund", 10}}); }).first,
+    EXPECT_EQ(JetError([&] {
+                  DaoExportFixedWidth(db, m_folder.File("fehlt/x.txt"), "Urlaub", {{"Grund", 10}});
+              }).first,
               3044);
 }
 

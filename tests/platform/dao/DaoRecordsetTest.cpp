@@ -80,8 +80,8 @@ protected:
         t.CreateIndex(grund);
         // Rows: (employee, from, reason); NULL employee = child of a parent not yet saved.
         const char* rows[] = {
-            "1, '2024-07-01', 'Sommer'", "2, '2024-03-01', 'Ostern'",  "1, '2024-12-23', 'Weihnachten'",
-            "NULL, '2024-05-01', 'neu'", "2, '2024-08-05', 'Sommer'",  "1, '2024-02-10', 'Ski'",
+            "1, '2024-07-01', 'Sommer'", "2, '2024-03-01', 'Ostern'", "1, '2024-12-23', 'Weihnachten'",
+            "NULL, '2024-05-01', 'neu'", "2, '2024-08-05', 'Sommer'", "1, '2024-02-10', 'Ski'",
         };
         for (const char* r : rows)
             m_db.Execute(std::string("INSERT INTO Urlaub (DienstnehmerNr, Von, Grund) VALUES (") + r + ")");
@@ -212,20 +212,20 @@ TEST_F(DaoRecordsetTest, AWalkKeepsOneReadUntilAWriteOtherSqlOrTheLoopEndsIt)
     sqlite3* other = nullptr;  // another workstation, which does not wait for locks
     ASSERT_EQ(sqlite3_open(m_path.c_str(), &other), SQLITE_OK);
     // The file's text order, as far as these plain words go.
-    sqlite3_create_collation(other, "DE", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
-        const int c = strncasecmp(static_cast<const char*>(a), static_cast<const char*>(b),
-                                  static_cast<size_t>(std::min(n1, n2)));
-        return c ? c : n1 - n2;
-    });
+    sqlite3_create_collation(other, "DE", SQLITE_UTF8, nullptr,
+                             [](void*, int n1, const void* a, int n2, const void* b) {
+                                 const int c = strncasecmp(static_cast<const char*>(a), static_cast<const char*>(b),
+                                                           static_cast<size_t>(std::min(n1, n2)));
+                                 return c ? c : n1 - n2;
+                             });
     auto otherWrites = [&](const std::string& sql) {
         return sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr);
     };
     auto otherReads = [&](const std::string& sql) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(other, sql.c_str(), -1, &stmt, nullptr);
-        const std::string value = sqlite3_step(stmt) == SQLITE_ROW
-                                      ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                                      : "";
+        const std::string value =
+            sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
         sqlite3_finalize(stmt);
         return value;
     };
@@ -245,7 +245,8 @@ TEST_F(DaoRecordsetTest, AWalkKeepsOneReadUntilAWriteOtherSqlOrTheLoopEndsIt)
     // Other SQL ends it as well.
     CDaoRecordset count(&m_db);
     count.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM Urlaub");
-    EXPECT_EQ(otherWrites("UPDATE Urlaub SET Grund = 'Sonne' WHERE Grund = 'Sommer' AND DienstnehmerNr = 2"), SQLITE_OK);
+    EXPECT_EQ(otherWrites("UPDATE Urlaub SET Grund = 'Sonne' WHERE Grund = 'Sommer' AND DienstnehmerNr = 2"),
+              SQLITE_OK);
     rs.MoveNext();
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Sommer");
     EXPECT_EQ(otherWrites("UPDATE Urlaub SET Grund = 'x' WHERE Grund = 'neu'"), SQLITE_BUSY);
@@ -488,10 +489,12 @@ TEST_F(DaoRecordsetTest, ANewRowReadBackIsTheRowAsTheFileHoldsIt)
         CDaoValue wert;
     };
     const TFall faelle[] = {
-        {"Zahl", CDaoValue(7)},          {"Zahl", CDaoValue("12")},  {"Zahl", CDaoValue(" 1.5e3 ")},
-        {"Zahl", CDaoValue("2026-03-01")}, {"Zahl", CDaoValue(2.0)}, {"Text", CDaoValue(42)},
-        {"Text", CDaoValue("Lohn")},     {"Datum", CDaoValue("2026-03-01")}, {"Wert", CDaoValue(1.5)},
-        {"Wert", CDaoValue(3)},          {"Roh", CDaoValue(5)},      {"Flag", CDaoValue(-1)},
+        {"Zahl", CDaoValue(7)},         {"Zahl", CDaoValue("12")},
+        {"Zahl", CDaoValue(" 1.5e3 ")}, {"Zahl", CDaoValue("2026-03-01")},
+        {"Zahl", CDaoValue(2.0)},       {"Text", CDaoValue(42)},
+        {"Text", CDaoValue("Lohn")},    {"Datum", CDaoValue("2026-03-01")},
+        {"Wert", CDaoValue(1.5)},       {"Wert", CDaoValue(3)},
+        {"Roh", CDaoValue(5)},          {"Flag", CDaoValue(-1)},
         {"Herkunft", CDaoValue()},
     };
     auto zeile = [&](CDaoRecordset& rs) {
@@ -513,8 +516,7 @@ TEST_F(DaoRecordsetTest, ANewRowReadBackIsTheRowAsTheFileHoldsIt)
             rs.SetBookmark(rs.GetLastModifiedBookmark());
             const std::vector<CDaoValue> gelesen = zeile(rs);
             CDaoRecordset frisch(&m_db);
-            frisch.Open(dbOpenSnapshot,
-                        "SELECT " + spalten + " FROM Werte WHERE Nr = " + gelesen.front().AsText());
+            frisch.Open(dbOpenSnapshot, "SELECT " + spalten + " FROM Werte WHERE Nr = " + gelesen.front().AsText());
             EXPECT_EQ(gelesen, zeile(frisch));
             if (transaktion)
                 m_db.m_pWorkspace->CommitTrans();
@@ -548,7 +550,7 @@ TEST_F(DaoRecordsetTest, DynasetWithFilterSortFindAndRequery)
     EXPECT_EQ(rs.GetFieldValue("Grund").AsText(), "Weihnachten");
     ASSERT_TRUE(rs.FindFirst("Grund = 'SOMMER'"));
     EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-07-01");
-    EXPECT_FALSE(rs.FindFirst("Grund = 'Ski'"));  // before March: not in the dynaset
+    EXPECT_FALSE(rs.FindFirst("Grund = 'Ski'"));                // before March: not in the dynaset
     EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-07-01");  // no match: the row stays
     ASSERT_TRUE(rs.FindFirst("Grund = 'Weihnachten'"));
     EXPECT_EQ(rs.GetFieldValue("Von").AsText(), "2024-12-23");
@@ -771,9 +773,9 @@ TEST_F(DaoRecordsetTest, AReReadShowsEveryChangeSinceTheRowWasRead)
     };
     struct TFall {
         const char* pszName;
-        std::function<void()> vorher;    // before the row is read
-        std::function<void()> nachher;   // after it was read
-        const char* pszErwartet;         // nullptr: the row is gone
+        std::function<void()> vorher;   // before the row is read
+        std::function<void()> nachher;  // after it was read
+        const char* pszErwartet;        // nullptr: the row is gone
         std::function<void()> ende;
     };
     const TFall faelle[] = {
@@ -924,7 +926,8 @@ TEST_F(DaoRecordsetTest, AChangeStampStaysOnlyWhileTheFileIsAsItWas)
     const TFall faelle[] = {
         {"a read", nichts, [&] { EXPECT_TRUE(m_db.FindsRowWithParams("SELECT * FROM Urlaub WHERE UrlaubNr = 2", {})); },
          true},
-        {"an update of no row", nichts, [&] { m_db.Execute("UPDATE Urlaub SET Grund = 'x' WHERE UrlaubNr = 99"); }, true},
+        {"an update of no row", nichts, [&] { m_db.Execute("UPDATE Urlaub SET Grund = 'x' WHERE UrlaubNr = 99"); },
+         true},
         {"a write", nichts, [&] { m_db.Execute("UPDATE Urlaub SET Grund = 'Ostern' WHERE UrlaubNr = 2"); }, false},
         {"a write of an inner level, then its rollback",
          [&] {
@@ -1079,7 +1082,8 @@ TEST_F(DaoRecordsetTest, CopyIntoAnotherFileBindsThePath)
 {
     const std::string target = m_folder.File("Export'; DROP TABLE Urlaub; --.zirbo");
     m_db.CopyIntoFile(target, "Urlaub", "Urlaub");
-    m_db.Execute("SELECT * INTO UrlaubKopie IN '" + m_folder.File("b.zirbo") + "' FROM Urlaub WHERE DienstnehmerNr = 1");
+    m_db.Execute("SELECT * INTO UrlaubKopie IN '" + m_folder.File("b.zirbo") +
+                 "' FROM Urlaub WHERE DienstnehmerNr = 1");
     CDaoDatabase copy;
     copy.Open(target);
     CDaoRecordset rs(&copy);
@@ -1303,7 +1307,8 @@ TEST_F(DaoRecordsetTest, ParametersRowsRunTheStatementOncePerRow)
     EXPECT_EQ(m_db.GetRecordsAffected(), 5);
     try {
         m_db.ExecuteWithParamsRows("INSERT INTO Urlaub (UrlaubNr, Grund) VALUES (Param0, Param1)",
-                                   {{CDaoValue(50), CDaoValue("d")}, {CDaoValue(1), CDaoValue("doppelt")},
+                                   {{CDaoValue(50), CDaoValue("d")},
+                                    {CDaoValue(1), CDaoValue("doppelt")},
                                     {CDaoValue(51), CDaoValue("e")}});
         ADD_FAILURE() << "a key twice";
     } catch (const CDaoException&) {

@@ -19,8 +19,8 @@ namespace {
 std::vector<std::string> Corpus()
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(ZIRBO_SOURCE_DIR) / "tests/platform/dao/jetsql-corpus"))
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZIRBO_SOURCE_DIR) /
+                                                                 "tests/platform/dao/jetsql-corpus"))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<std::string> statements;

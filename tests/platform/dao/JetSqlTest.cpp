@@ -27,11 +27,13 @@ const JetCase kCases[] = {
     {"UPDATE A SET T = #14:30#", "UPDATE A SET T = '1899-12-30 14:30:00'"},
     {"UPDATE A SET Betrag = 12.3450 WHERE X = -0.0005", "UPDATE A SET Betrag = 123450 WHERE X = -5"},
     {"UPDATE A SET Betrag = 0.0000", "UPDATE A SET Betrag = 0"},
-    {"UPDATE A SET Betrag = 922337203685477.5807, B = .5, C = 12.", "UPDATE A SET Betrag = 9223372036854775807, B = 5000, C = 120000"},
+    {"UPDATE A SET Betrag = 922337203685477.5807, B = .5, C = 12.",
+     "UPDATE A SET Betrag = 9223372036854775807, B = 5000, C = 120000"},
     {"UPDATE A SET Betrag = 9223372036854775807, N = 007", "UPDATE A SET Betrag = 9223372036854775807, N = 007"},
     {"SELECT T.5, [T].[5] FROM T", "SELECT T.5, [T].[5] FROM T"},
     {"UPDATE A SET T = #29.2.2024#", "UPDATE A SET T = '2024-02-29'"},
-    {"SELECT * FROM A WHERE Schreibschutz = TRUE AND Markiert = false", "SELECT * FROM A WHERE Schreibschutz = -1 AND Markiert = 0"},
+    {"SELECT * FROM A WHERE Schreibschutz = TRUE AND Markiert = false",
+     "SELECT * FROM A WHERE Schreibschutz = -1 AND Markiert = 0"},
     // NOT gives Jet's -1 where it starts an operand, and stays in its infix forms.
     {"SELECT * FROM A WHERE NOT ausgereiht OR Param0 = TRUE", "SELECT * FROM A WHERE - NOT ausgereiht OR :Param0 = -1"},
     {"UPDATE A SET Aktiv = NOT Aktiv WHERE Nr NOT IN (1) AND X IS NOT NULL AND (NOT Y = 2)",
@@ -41,8 +43,10 @@ const JetCase kCases[] = {
     {"SELECT * FROM A WHERE Name LIKE 'Mü*er?'", "SELECT * FROM A WHERE Name LIKE 'Mü%er_'"},
     {"SELECT * FROM A WHERE Ort = '#1/1/2020#'", "SELECT * FROM A WHERE Ort = '#1/1/2020#'"},
     // parameters and functions
-    {"SELECT * FROM Abrechnung WHERE Monat = Param0 AND X = param12", "SELECT * FROM Abrechnung WHERE Monat = :Param0 AND X = :Param12"},
-    {"SELECT LEFT(Nr, 3), RIGHT (Nr, 1) FROM A LEFT JOIN B ON A.x = B.x", "SELECT JETLEFT(Nr, 3), JETRIGHT (Nr, 1) FROM A LEFT JOIN B ON A.x = B.x"},
+    {"SELECT * FROM Abrechnung WHERE Monat = Param0 AND X = param12",
+     "SELECT * FROM Abrechnung WHERE Monat = :Param0 AND X = :Param12"},
+    {"SELECT LEFT(Nr, 3), RIGHT (Nr, 1) FROM A LEFT JOIN B ON A.x = B.x",
+     "SELECT JETLEFT(Nr, 3), JETRIGHT (Nr, 1) FROM A LEFT JOIN B ON A.x = B.x"},
     {"DELETE FROM Schwerarbeit WHERE YEAR(TaetigkeitVon) = '2024' AND DienstnehmerNr = 7",
      "DELETE FROM Schwerarbeit WHERE YEAR(TaetigkeitVon) = 2024 AND DienstnehmerNr = 7"},
     {"SELECT * FROM A WHERE PLZ = '0123'", "SELECT * FROM A WHERE PLZ = '0123'"},
@@ -56,7 +60,8 @@ const JetCase kCases[] = {
      "CREATE TABLE T(\"Aktiv\" BIT INTEGER DEFAULT 0, \"Gesperrt\" BIT INTEGER NOT NULL DEFAULT 0, \"Alt\" BIT INTEGER "
      "DEFAULT -1)"},
     {"ALTER TABLE Firma ADD COLUMN UID TEXT(20)", "ALTER TABLE Firma ADD COLUMN \"UID\" TEXT(20) COLLATE DE"},
-    {"ALTER TABLE EinAustritt ADD COLUMN WochGPraemProvNetto Money", "ALTER TABLE EinAustritt ADD COLUMN \"WochGPraemProvNetto\" MONEY INTEGER"},
+    {"ALTER TABLE EinAustritt ADD COLUMN WochGPraemProvNetto Money",
+     "ALTER TABLE EinAustritt ADD COLUMN \"WochGPraemProvNetto\" MONEY INTEGER"},
     {"ALTER TABLE Betrieb ADD COLUMN BetriebsEinstellung DATE NULL",
      "ALTER TABLE Betrieb ADD COLUMN \"BetriebsEinstellung\" DATETIME TEXT NULL"},
     {"ALTER TABLE Dienstnehmer DROP COLUMN Religion", "ALTER TABLE Dienstnehmer DROP COLUMN Religion"},
@@ -87,13 +92,16 @@ std::string Norm(const std::string& s)
     std::string out;
     for (char c : s) {
         if (c == ' ' || c == '\t') {
-            if (!out.empty() && out.back() != ' ' && out.back() != '(') out += ' ';
+            if (!out.empty() && out.back() != ' ' && out.back() != '(')
+                out += ' ';
             continue;
         }
-        if (c == ')' && !out.empty() && out.back() == ' ') out.pop_back();
+        if (c == ')' && !out.empty() && out.back() == ' ')
+            out.pop_back();
         out += c;
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
     return out;
 }
 
@@ -106,7 +114,8 @@ TEST(JetSql, TranslatesTheJetForms)
 
 TEST(JetSql, SelectIntoAnotherFileCarriesThePathOutsideTheSql)
 {
-    const CJetTranslation t = TranslateJetStatement("SELECT * INTO Lohnart IN 'C:\\x''; DROP TABLE y; --.mdb' FROM Lohnart");
+    const CJetTranslation t =
+        TranslateJetStatement("SELECT * INTO Lohnart IN 'C:\\x''; DROP TABLE y; --.mdb' FROM Lohnart");
     EXPECT_EQ(t.attachPath, "C:\\x'; DROP TABLE y; --.mdb");
     EXPECT_EQ(Norm(t.sql), "CREATE TABLE jetext.Lohnart AS SELECT * FROM Lohnart");
     EXPECT_TRUE(t.createsTable);

@@ -27,7 +27,7 @@ TEST(DC, AnisotropicMappingScalesEachAxisOnItsOwn)
     CFixedMetrics metrics;
     CRecordingDC dc(PaperCaps(2100, 2970, 600), metrics);
     dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(254, 127);      // x: 254 logical units per inch, y: 127
+    dc.SetWindowExt(254, 127);  // x: 254 logical units per inch, y: 127
     dc.SetViewportExt(600, 600);
     dc.SetViewportOrg(10, 20);
     dc.MoveTo(0, 0);
@@ -51,15 +51,15 @@ TEST(DC, MetricsAndExtentsComeBackInLogicalUnits)
     CRecordingDC dc(PaperCaps(2100, 2970, 600), metrics);
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowExt(100, 200);
-    dc.SetViewportExt(300, 300);    // 3 device units per x unit, 1.5 per y unit
-    dc.SelectFont(Arial(-40));       // 60 device units of em
+    dc.SetViewportExt(300, 300);  // 3 device units per x unit, 1.5 per y unit
+    dc.SelectFont(Arial(-40));    // 60 device units of em
     const TEXTMETRIC tm = dc.GetTextMetrics();
     EXPECT_EQ(tm.tmHeight, 40);
     EXPECT_EQ(tm.tmAscent, 32);
     EXPECT_EQ(tm.tmDescent, 8);
     EXPECT_EQ(tm.tmAveCharWidth, 10);  // 30 device units
     const SIZE extent = dc.GetTextExtent("Seite: 12");
-    EXPECT_EQ(extent.cx, 90);          // nine characters of 30 device units
+    EXPECT_EQ(extent.cx, 90);  // nine characters of 30 device units
     EXPECT_EQ(extent.cy, 40);
 }
 
@@ -132,8 +132,8 @@ TEST(DC, PrinterBorderIsRoundedUpToWholeTenths)
     printer.dpiX = printer.dpiY = 600;
     printer.physicalWidth = 4960;
     printer.physicalHeight = 7015;
-    printer.offsetX = 100;   // 4.23 mm
-    printer.offsetY = 50;    // 2.11 mm
+    printer.offsetX = 100;  // 4.23 mm
+    printer.offsetY = 50;   // 2.11 mm
     printer.pageWidth = 4960 - 100 - 120;
     printer.pageHeight = 7015 - 50 - 200;
     const CPageBorder portrait = MeasurePageBorder(GetPrinterCaps(printer, false));

@@ -67,10 +67,12 @@ TEST(FontLibrary, ArialMeasuresAsTheWindowsFace)
 
 TEST(FontLibrary, SymbolCodesBecomeTheirMarks)
 {
-    EXPECT_EQ(CFontLibrary::MapSymbols("\xC3\xBB"), "\u2717");     // 0xFB as UTF-8: the cross
-    EXPECT_EQ(CFontLibrary::MapSymbols("\xFB"), "\u2717");         // 0xFB as a lone byte
-    EXPECT_EQ(CFontLibrary::MapSymbols("\xC3\xBC"), "\u2713");     // 0xFC: the check mark
-    EXPECT_EQ(CFontLibrary::MapSymbols("a\xC3\xBB" "b"), "a\u2717b");
+    EXPECT_EQ(CFontLibrary::MapSymbols("\xC3\xBB"), "\u2717");  // 0xFB as UTF-8: the cross
+    EXPECT_EQ(CFontLibrary::MapSymbols("\xFB"), "\u2717");      // 0xFB as a lone byte
+    EXPECT_EQ(CFontLibrary::MapSymbols("\xC3\xBC"), "\u2713");  // 0xFC: the check mark
+    EXPECT_EQ(CFontLibrary::MapSymbols("a\xC3\xBB"
+                                       "b"),
+              "a\u2717b");
     EXPECT_EQ(CFontLibrary::MapSymbols("Summe"), "Summe");
 }
 
@@ -81,7 +83,8 @@ TEST(FontLibrary, MeasuredWidthIsDrawnWidth)
 {
     CFontLibrary fonts;
     CDeviceCaps caps = PaperCaps(2100, 2970, 254);  // one device unit = 0.1 mm
-    for (const CFontDesc& font : {Font("Arial"), Font("Times New Roman", FW_BOLD), Font("Courier New", FW_NORMAL, true)}) {
+    for (const CFontDesc& font :
+         {Font("Arial"), Font("Times New Roman", FW_BOLD), Font("Courier New", FW_NORMAL, true)}) {
         CImageDC image(caps, fonts, caps.physicalWidth);  // one pixel per device unit
         CFontDesc desc = font;
         desc.height = -60;
@@ -92,7 +95,8 @@ TEST(FontLibrary, MeasuredWidthIsDrawnWidth)
         const unsigned char* pixels = image.GetPixels();
         int inkLeft = image.GetWidth(), inkRight = -1;
         for (int y = 0; y < image.GetHeight(); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<size_t>(y) * image.GetStride());
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(pixels + static_cast<size_t>(y) * image.GetStride());
             for (int x = 0; x < image.GetWidth(); ++x)
                 if ((row[x] & 0xFFFFFF) != 0xFFFFFF) {
                     inkLeft = std::min(inkLeft, x);

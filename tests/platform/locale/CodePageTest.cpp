@@ -27,7 +27,8 @@ TEST(CodePage, CharactersThePageLacksAndBrokenTextBecomeQuestionMarks)
 {
     CCodePageConverter oem(ECodePage::Oem850);
     // A broken sequence in the middle, and a CJK character page 850 lacks.
-    const std::string converted = oem.Convert("a\xC3(b\xE4\xB8\xAD" "c");
+    const std::string converted = oem.Convert("a\xC3(b\xE4\xB8\xAD"
+                                              "c");
     EXPECT_EQ(converted, "a?(b?c");
     // The converter is reused: the state of one text does not leak into the next.
     EXPECT_EQ(oem.Convert("ü"), "\x81");

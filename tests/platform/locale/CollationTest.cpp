@@ -10,7 +10,10 @@
 
 namespace {
 
-int Sign(int n) { return n < 0 ? -1 : n > 0 ? 1 : 0; }
+int Sign(int n)
+{
+    return n < 0 ? -1 : n > 0 ? 1 : 0;
+}
 
 TEST(Collation, GermanOrderIgnoresCaseAndPutsUmlautsBesideTheirVowel)
 {
@@ -20,10 +23,10 @@ TEST(Collation, GermanOrderIgnoresCaseAndPutsUmlautsBesideTheirVowel)
         int order;
     };
     const Case cases[] = {
-        {"Ol", "Öl", -1},          // equal letters: the accent decides, plain first
-        {"Öl", "Om", -1},          // Ö sorts among the O, not after Z
+        {"Ol", "Öl", -1},  // equal letters: the accent decides, plain first
+        {"Öl", "Om", -1},  // Ö sorts among the O, not after Z
         {"Öz", "P", -1},
-        {"müller", "MÜLLER", 0},   // case does not count
+        {"müller", "MÜLLER", 0},  // case does not count
         {"Mueller", "Müller", -1},
         {"Straße", "Strasse", 1},
         {"Äpfel", "Apfel", 1},
@@ -39,7 +42,8 @@ TEST(Collation, GermanOrderIgnoresCaseAndPutsUmlautsBesideTheirVowel)
 
 TEST(Collation, SortKeysOrderAListAsTheComparisonDoes)
 {
-    std::vector<std::string> names = {"Zach", "österreicher", "Oberhuber", "Ortner", "Öhlinger", "ABEL", "äbi", "Bauer"};
+    std::vector<std::string> names = {"Zach",     "österreicher", "Oberhuber", "Ortner",
+                                      "Öhlinger", "ABEL",         "äbi",       "Bauer"};
     std::vector<std::string> byCompare = names;
     std::sort(byCompare.begin(), byCompare.end(),
               [](const std::string& a, const std::string& b) { return CompareGermanText(a, b) < 0; });

@@ -26,9 +26,9 @@ TEST(NumberFormat, GroupsRoundsAndSigns)
     EXPECT_EQ(Number("999", 2), "999,00");
     EXPECT_EQ(Number("0.5", 2), "0,50");
     EXPECT_EQ(Number("0.5", 2, 3, 1, 0), ",50");
-    EXPECT_EQ(Number("1.005", 2), "1,01");       // halves away from zero
+    EXPECT_EQ(Number("1.005", 2), "1,01");  // halves away from zero
     EXPECT_EQ(Number("-9.995", 2), "-10,00");
-    EXPECT_EQ(Number("-0.001", 2), "0,00");      // no sign before a zero
+    EXPECT_EQ(Number("-0.001", 2), "0,00");  // no sign before a zero
     EXPECT_EQ(Number("1234567", 0), "1.234.567");
     EXPECT_EQ(Number("1234567", 0, 0), "1234567");
     EXPECT_EQ(Number("123456789", 0, 32), "12.34.56.789");
@@ -109,14 +109,9 @@ TEST(OleDateTime, DaysSinceTheEpochAndBack)
         int y, m, d, h, mi, s;
         double dt;
     } cases[] = {
-        {1899, 12, 30, 0, 0, 0, 0.0},
-        {1899, 12, 31, 0, 0, 0, 1.0},
-        {1900, 1, 1, 0, 0, 0, 2.0},
-        {1899, 12, 29, 6, 0, 0, -1.25},
-        {1899, 12, 30, 18, 0, 0, 0.75},
-        {2024, 3, 5, 12, 0, 0, 45356.5},
-        {100, 1, 1, 0, 0, 0, -657434.0},
-        {9999, 12, 31, 0, 0, 0, 2958465.0},
+        {1899, 12, 30, 0, 0, 0, 0.0},    {1899, 12, 31, 0, 0, 0, 1.0},       {1900, 1, 1, 0, 0, 0, 2.0},
+        {1899, 12, 29, 6, 0, 0, -1.25},  {1899, 12, 30, 18, 0, 0, 0.75},     {2024, 3, 5, 12, 0, 0, 45356.5},
+        {100, 1, 1, 0, 0, 0, -657434.0}, {9999, 12, 31, 0, 0, 0, 2958465.0},
     };
     for (const auto& c : cases) {
         COleDateTime ole(c.y, c.m, c.d, c.h, c.mi, c.s);

@@ -25,10 +25,9 @@ TEST(RemovableMedia, TheMountThatHoldsThePathDecides)
     fs::create_directories(sys.Path() / "dev" / "block");
     fs::create_directory_symlink(device("sda", "0", "sda1"), sys.Path() / "dev" / "block" / "8:1");
     fs::create_directory_symlink(device("sdb", "1", "sdb1"), sys.Path() / "dev" / "block" / "8:17");
-    const std::string mounts =
-        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-        "40 22 8:17 / /media/anna/USB\\040STICK rw,nosuid shared:2 - vfat /dev/sdb1 rw\n"
-        "41 22 0:45 / /media/anna/USB\\040STICK/net rw shared:3 - nfs server:/x rw\n";
+    const std::string mounts = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                               "40 22 8:17 / /media/anna/USB\\040STICK rw,nosuid shared:2 - vfat /dev/sdb1 rw\n"
+                               "41 22 0:45 / /media/anna/USB\\040STICK/net rw shared:3 - nfs server:/x rw\n";
     const std::string root = sys.Path().string();
     EXPECT_FALSE(IsOnRemovableMedium("/home/anna/Firma.zirbobackup", mounts, root));
     EXPECT_TRUE(IsOnRemovableMedium("/media/anna/USB STICK/Sicherung.zirbobackup", mounts, root));

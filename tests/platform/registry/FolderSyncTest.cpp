@@ -23,8 +23,8 @@ TEST(HiveWrite, FlushesTheFolderAfterTheRename)
     ::setenv("ZIRBO_HOME", home.c_str(), 1);
     bool written = false;
     std::vector<std::string> calls;
-    for (const std::string& call : RecordFileCalls(
-             [&] { written = CRegistry::SetString(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "Return", "1"); }))
+    for (const std::string& call :
+         RecordFileCalls([&] { written = CRegistry::SetString(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "Return", "1"); }))
         if (call.rfind("fsync file ", 0) != 0)
             calls.push_back(call);
     const std::string folder = std::filesystem::canonical(GetConfigFolder()).string();
@@ -32,8 +32,7 @@ TEST(HiveWrite, FlushesTheFolderAfterTheRename)
     std::filesystem::remove_all(home);
 
     ASSERT_TRUE(written);
-    const std::vector<std::string> expected = {"rename HKEY_CURRENT_USER.reg",
-                                               "fsync folder " + folder};
+    const std::vector<std::string> expected = {"rename HKEY_CURRENT_USER.reg", "fsync folder " + folder};
     EXPECT_EQ(expected, calls);
 }
 

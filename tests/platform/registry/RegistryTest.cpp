@@ -80,7 +80,8 @@ TEST_F(RegistryTest, ValuesRoundTripAcrossProcessesWithTypeAndOrder)
 {
     ASSERT_EQ(0, InChild([] {
                   return CRegistry::SetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Zeta", "erst") &&
-                         CRegistry::SetDword(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Alpha", 0x8000002A) &&
+                         CRegistry::SetDword(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Alpha",
+                                             0x8000002A) &&
                          CRegistry::SetValue(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "Mid",
                                              {REG_BINARY, std::string("\x00\xff\x10", 3)}) &&
                          CRegistry::SetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "zeta",
@@ -95,7 +96,7 @@ TEST_F(RegistryTest, ValuesRoundTripAcrossProcessesWithTypeAndOrder)
     EXPECT_EQ(REG_DWORD, values[1].second.type);
     EXPECT_EQ(0x8000002Au, values[1].second.AsDword());
     EXPECT_EQ("Mid", values[2].first);
-    EXPECT_EQ((RegValue {REG_BINARY, std::string("\x00\xff\x10", 3)}), values[2].second);
+    EXPECT_EQ((RegValue{REG_BINARY, std::string("\x00\xff\x10", 3)}), values[2].second);
 
     std::string name;
     RegValue value;
@@ -125,7 +126,7 @@ TEST_F(RegistryTest, TypedReadsRefuseOtherTypes)
     std::stringstream content;
     content << in.rdbuf();
     EXPECT_NE(std::string::npos, content.str().find("[Software\\Brindelwerk\\zirbo]\n\"LoggingEnabled\"=\"1\"\n"
-                                                     "\"LoggingDeleteAfterDays\"=dword:00000007\n"));
+                                                    "\"LoggingDeleteAfterDays\"=dword:00000007\n"));
 }
 
 TEST_F(RegistryTest, ConcurrentWritersLoseNothing)
@@ -160,7 +161,7 @@ TEST_F(RegistryTest, DeleteValueAndKeyWithSubKeys)
     ASSERT_TRUE(CRegistry::SetString(HKEY_CURRENT_USER, kKey + std::string("\\Settings"), "C", "3"));
     ASSERT_TRUE(CRegistry::CreateKey(HKEY_CURRENT_USER, kKey + std::string("\\Recent File List")));
 
-    EXPECT_EQ((std::vector<std::string> {"UISettings", "Settings", "Recent File List"}),
+    EXPECT_EQ((std::vector<std::string>{"UISettings", "Settings", "Recent File List"}),
               SubKeysInFile(HKEY_CURRENT_USER, kKey));
     EXPECT_TRUE(CRegistry::KeyExists(HKEY_CURRENT_USER, "Software\\Brindelwerk"));  // parents are created
 
@@ -171,7 +172,7 @@ TEST_F(RegistryTest, DeleteValueAndKeyWithSubKeys)
     EXPECT_TRUE(CRegistry::DeleteKey(HKEY_CURRENT_USER, kKey + std::string("\\uisettings")));
     EXPECT_FALSE(CRegistry::KeyExists(HKEY_CURRENT_USER, kKey + std::string("\\UISettings\\Dlg\\Cols")));
     EXPECT_FALSE(CRegistry::KeyExists(HKEY_CURRENT_USER, kKey + std::string("\\UISettings")));
-    EXPECT_EQ((std::vector<std::string> {"Settings", "Recent File List"}), SubKeysInFile(HKEY_CURRENT_USER, kKey));
+    EXPECT_EQ((std::vector<std::string>{"Settings", "Recent File List"}), SubKeysInFile(HKEY_CURRENT_USER, kKey));
 }
 
 std::string ReadFile(const std::string& path)
@@ -277,9 +278,10 @@ TEST_F(RegistryTest, AByteOrderMarkOrLoneCarriageReturnsHideNothing)
 TEST_F(RegistryTest, LinesNotUnderstoodAreKeptInTheirKey)
 {
     const char* const kept[] = {
-        "\"Rest\"=\"x\"danach",  "\"Ziffer\"=dword:1g",      "\"Lang\"=dword:123456789", "\"Leer\"=dword:",
-        "\"Halb\"=hex(3):0",     "\"Komma\"=hex(3):01,",     "\"Typ\"=hex(x):01",        "\"Offen\"=\"ohne Ende",
-        "\"Ohne\"=",             "Name ohne Anführung=1",    "[Halb offen",              "\"Bin\"=hex(3):01;02",
+        "\"Rest\"=\"x\"danach",  "\"Ziffer\"=dword:1g",   "\"Lang\"=dword:123456789",
+        "\"Leer\"=dword:",       "\"Halb\"=hex(3):0",     "\"Komma\"=hex(3):01,",
+        "\"Typ\"=hex(x):01",     "\"Offen\"=\"ohne Ende", "\"Ohne\"=",
+        "Name ohne Anführung=1", "[Halb offen",           "\"Bin\"=hex(3):01;02",
     };
     std::string content = "vor dem ersten Schlüssel\n[Software\\Brindelwerk\\zirbo]\n\"Kurz\"=dword:2a\n";
     for (const char* line : kept)
@@ -293,7 +295,7 @@ TEST_F(RegistryTest, LinesNotUnderstoodAreKeptInTheirKey)
     EXPECT_EQ("Kurz", values[0].first);
     EXPECT_EQ(42u, values[0].second.AsDword());
     EXPECT_EQ("Bytes", values[1].first);
-    EXPECT_EQ((RegValue {REG_BINARY, ""}), values[1].second);
+    EXPECT_EQ((RegValue{REG_BINARY, ""}), values[1].second);
 
     ASSERT_TRUE(CRegistry::DeleteValue(HKEY_LOCAL_MACHINE, kKey, "Kurz"));
     ASSERT_TRUE(CRegistry::SetString(HKEY_LOCAL_MACHINE, kKey, "Neu", "1"));
@@ -455,12 +457,7 @@ TEST_F(RegistryTest, TheRecordedInstallationFolderMustHoldTheRunningProgram)
         std::string folder;
     };
     const Case cases[] = {
-        {own, own},
-        {own + "/", own},
-        {linked, linked},
-        {"", own},
-        {home + "/verschoben", own},
-        {copied, own},
+        {own, own}, {own + "/", own}, {linked, linked}, {"", own}, {home + "/verschoben", own}, {copied, own},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recorded);

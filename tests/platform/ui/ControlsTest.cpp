@@ -88,9 +88,13 @@ TEST_F(Controls, UserInputNotifies)
     auto* kasse = Get<CComboBox>(IDC_KASSE);
     kasse->AddString("Wien");
     ui.Select(dlg, IDC_KASSE, 0);
-    EXPECT_EQ(dlg.notices, (std::vector<Notice>{{IDC_NAME, EN_SETFOCUS}, {IDC_NAME, EN_UPDATE}, {IDC_NAME, EN_CHANGE},
-                                               {IDC_NAME, EN_KILLFOCUS}, {IDC_AKTIV, BN_CLICKED},
-                                               {IDC_KASSE, CBN_SELCHANGE}, {IDC_KASSE, CBN_SELENDOK}}));
+    EXPECT_EQ(dlg.notices, (std::vector<Notice>{{IDC_NAME, EN_SETFOCUS},
+                                                {IDC_NAME, EN_UPDATE},
+                                                {IDC_NAME, EN_CHANGE},
+                                                {IDC_NAME, EN_KILLFOCUS},
+                                                {IDC_AKTIV, BN_CLICKED},
+                                                {IDC_KASSE, CBN_SELCHANGE},
+                                                {IDC_KASSE, CBN_SELENDOK}}));
 }
 
 TEST_F(Controls, RadioGroupRunsFromGroupStyleToTheNextGroup)
@@ -168,9 +172,14 @@ TEST_F(Controls, AComboBoxKeepsItsDroppedWidth)
     EXPECT_EQ(kasse->GetDroppedWidth(), own + 200);
     EXPECT_EQ(kasse->SetDroppedWidth(own / 2), own);
 
-    DialogTemplate tmpl{4711, "Breite Liste", WS_POPUP | WS_CAPTION, 200, 60, {
-        {IDC_KASSE, "ComboBox", "", CBS_DROPDOWNLIST | WS_TABSTOP, 10, 10, 80, 60, 0, 750},
-    }};
+    DialogTemplate tmpl{4711,
+                        "Breite Liste",
+                        WS_POPUP | WS_CAPTION,
+                        200,
+                        60,
+                        {
+                            {IDC_KASSE, "ComboBox", "", CBS_DROPDOWNLIST | WS_TABSTOP, 10, 10, 80, 60, 0, 750},
+                        }};
     RegisterDialogTemplate(tmpl);
     CDialog wide(4711);
     ASSERT_TRUE(wide.Create(4711));

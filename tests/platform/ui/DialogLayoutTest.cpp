@@ -13,10 +13,23 @@
 namespace {
 
 enum : UINT {
-    IDD_LAYOUT = 9601, IDD_SPALTEN = 9602,
-    IDC_RAHMEN = 100, IDC_F_NAME = 101, IDC_PLZ = 102, IDC_F_ORT = 103, IDC_SUCHE = 104, IDC_F_AKTIV = 105,
-    IDC_F_KASSE = 106, IDC_PFEIL = 107, IDC_F_LISTE = 108, IDC_F_WEITER = 109, IDC_LINKS = 110, IDC_RECHTS = 111,
-    IDC_RAHMEN2 = 112, IDD_WERT = 9603, IDC_SUMME = 113
+    IDD_LAYOUT = 9601,
+    IDD_SPALTEN = 9602,
+    IDC_RAHMEN = 100,
+    IDC_F_NAME = 101,
+    IDC_PLZ = 102,
+    IDC_F_ORT = 103,
+    IDC_SUCHE = 104,
+    IDC_F_AKTIV = 105,
+    IDC_F_KASSE = 106,
+    IDC_PFEIL = 107,
+    IDC_F_LISTE = 108,
+    IDC_F_WEITER = 109,
+    IDC_LINKS = 110,
+    IDC_RECHTS = 111,
+    IDC_RAHMEN2 = 112,
+    IDD_WERT = 9603,
+    IDC_SUMME = 113
 };
 
 // clang-format off
@@ -145,7 +158,7 @@ TEST_F(DialogLayout, TheCheckFindsOverlapsProtrusionsAndSqueezedControls)
     d.GetDlgItem(IDC_RAHMEN2)->MoveWindow(CRect(-5, 0, 20, 10));
     EXPECT_EQ(CheckDialogLayout(d),
               (std::vector<std::string>{"100 \"Hochformat\" überlappt 110",  // across the frame's edge
-                                        "110 überlappt 65535 \"Links:\"",  // the label beside
+                                        "110 überlappt 65535 \"Links:\"",    // the label beside
                                         "112 \"Querformat\" ragt aus 0 \"Spalten\" hinaus",
                                         "112 \"Querformat\" ist kleiner als sein Inhalt"}));
 }

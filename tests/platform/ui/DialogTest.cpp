@@ -32,13 +32,23 @@ const DialogTemplate kOhneOk{IDD_OHNE_OK, "Ohne OK", WS_POPUP | WS_CAPTION, 200,
 }};
 // clang-format on
 
-const DialogTemplate kSeiteA{IDD_SEITE_A, "", WS_CHILD | DS_CONTROL, 140, 30, {
-    {IDC_FELD_A, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
-}};
+const DialogTemplate kSeiteA{IDD_SEITE_A,
+                             "",
+                             WS_CHILD | DS_CONTROL,
+                             140,
+                             30,
+                             {
+                                 {IDC_FELD_A, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
+                             }};
 
-const DialogTemplate kSeiteB{IDD_SEITE_B, "", WS_CHILD | DS_CONTROL, 140, 30, {
-    {IDC_FELD_B, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
-}};
+const DialogTemplate kSeiteB{IDD_SEITE_B,
+                             "",
+                             WS_CHILD | DS_CONTROL,
+                             140,
+                             30,
+                             {
+                                 {IDC_FELD_B, "Edit", "", WS_TABSTOP | WS_BORDER, 5, 5, 100, 12},
+                             }};
 
 // clang-format off
 const DialogTemplate kEbene{IDD_EBENE, "Ebene", WS_POPUP | WS_CAPTION, 100, 50, {

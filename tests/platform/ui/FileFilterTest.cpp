@@ -67,7 +67,8 @@ TEST(FileDialogDesc, FilterPairsAndTheDefaultExtension)
 {
     EXPECT_EQ(Entries("zirbo Datenbanken (*.zirbo)|*.zirbo|Alle Dateien (*.*)|*.*|"),
               "zirbo Datenbanken (*.zirbo) = *.zirbo\nAlle Dateien (*.*) = *.*\n");
-    EXPECT_EQ(Entries("Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"), "Text (*.txt) = *.txt\nAlle Dateien (*.*) = *.*\n");
+    EXPECT_EQ(Entries("Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||"),
+              "Text (*.txt) = *.txt\nAlle Dateien (*.*) = *.*\n");
     const struct {
         const char* chosen;
         const char* ext;

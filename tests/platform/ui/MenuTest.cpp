@@ -14,8 +14,15 @@ namespace {
 
 enum : UINT {
     IDR_TEST = 9400,
-    ID_NEU = 40101, ID_SPERREN = 40107, ID_LOHNARTEN = 40201, ID_DIENSTNEHMER = 40205,
-    ID_PFAENDUNG = 40305, ID_ARBEITER = 42803, ID_ANGESTELLTE = 42804, ID_KURZARBEIT = 42822, ID_NIEMAND = 41999
+    ID_NEU = 40101,
+    ID_SPERREN = 40107,
+    ID_LOHNARTEN = 40201,
+    ID_DIENSTNEHMER = 40205,
+    ID_PFAENDUNG = 40305,
+    ID_ARBEITER = 42803,
+    ID_ANGESTELLTE = 42804,
+    ID_KURZARBEIT = 42822,
+    ID_NIEMAND = 41999
 };
 
 void Picture(CPaintDC& dc, const CRect& box)
@@ -74,7 +81,10 @@ protected:
 
     UINT State(UINT id) { return menu.GetMenuState(id, MF_BYCOMMAND); }
     // Opens a top-level popup as the menu bar does.
-    void Open(int position) { frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.GetSubMenu(position))); }
+    void Open(int position)
+    {
+        frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.GetSubMenu(position)));
+    }
 
     CHeadlessDriver ui;
     CTestFrame frame;
@@ -90,8 +100,8 @@ TEST_F(Menus, TemplatesNestPopupsByDepth)
     ASSERT_NE(datei, nullptr);
     EXPECT_EQ(datei->GetMenuItemCount(), 4);
     EXPECT_EQ(datei->GetMenuItemID(0), ID_NEU);
-    EXPECT_EQ(datei->GetMenuItemID(1), 0u);               // separator
-    EXPECT_EQ(datei->GetMenuItemID(2), 0xFFFFFFFFu);      // popup
+    EXPECT_EQ(datei->GetMenuItemID(1), 0u);           // separator
+    EXPECT_EQ(datei->GetMenuItemID(2), 0xFFFFFFFFu);  // popup
     EXPECT_EQ(datei->GetSubMenu(2)->GetMenuItemID(0), ID_NIEMAND);
     EXPECT_EQ(menu.GetMenuString(ID_SPERREN, MF_BYCOMMAND), "Neuanmeldung/&Sperren...\tStrg+S");
     // The document's menus drop their first popup.

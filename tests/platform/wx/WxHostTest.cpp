@@ -36,11 +36,25 @@
 namespace {
 
 enum : UINT {
-    IDD_SCHAU = 9301, IDD_SCHAU_MODAL = 9302,
-    IDC_NAME = 1001, IDC_RADIO_A = 1002, IDC_RADIO_B = 1003, IDC_AKTIV = 1004, IDC_DREI = 1005,
-    IDC_WAHL = 1006, IDC_KASSE = 1007, IDC_LISTE = 1008, IDC_ANSICHT = 1009, IDC_REITER = 1010,
-    IDC_ANZAHL = 1011, IDC_DREHER = 1012, IDC_DATUM = 1013, IDC_KALENDER = 1014, IDC_BALKEN = 1015,
-    IDC_RAHMEN = 1016, IDC_WEITER = 1017
+    IDD_SCHAU = 9301,
+    IDD_SCHAU_MODAL = 9302,
+    IDC_NAME = 1001,
+    IDC_RADIO_A = 1002,
+    IDC_RADIO_B = 1003,
+    IDC_AKTIV = 1004,
+    IDC_DREI = 1005,
+    IDC_WAHL = 1006,
+    IDC_KASSE = 1007,
+    IDC_LISTE = 1008,
+    IDC_ANSICHT = 1009,
+    IDC_REITER = 1010,
+    IDC_ANZAHL = 1011,
+    IDC_DREHER = 1012,
+    IDC_DATUM = 1013,
+    IDC_KALENDER = 1014,
+    IDC_BALKEN = 1015,
+    IDC_RAHMEN = 1016,
+    IDC_WEITER = 1017
 };
 
 // clang-format off
@@ -514,7 +528,7 @@ TEST_F(WxPresenter, KeysOnAControlPassTheDialogFirstAndTheEditShowsItsCueBanner)
     CWnd& ansicht = *dlg.GetDlgItem(IDC_ANSICHT);
 
     EXPECT_FALSE(Wx().UserKeyDown(ansicht, VK_INSERT));  // taken by the dialog
-    EXPECT_TRUE(Wx().UserKeyDown(name, 'A'));             // goes on to the text field
+    EXPECT_TRUE(Wx().UserKeyDown(name, 'A'));            // goes on to the text field
     EXPECT_TRUE(Wx().UserKeyDown(ansicht, VK_DOWN));
     ASSERT_EQ(dlg.keys.size(), 3u);
     EXPECT_EQ(dlg.keys[0].id, IDC_ANSICHT);

@@ -33,8 +33,8 @@ TEST_F(WxPaint, AModelFontTakesTheSizeTheToolkitsOwnSearchFinds)
             wxFont searched(info);
             searched.SetPixelSize(wxSize(0, std::max(1, height * 100 / 115)));
             const wxFont made = ToWxFont(font);
-            EXPECT_EQ(made.GetPointSize(), searched.GetPointSize()) << font.face << " " << font.weight << " "
-                                                                     << font.italic << " " << height;
+            EXPECT_EQ(made.GetPointSize(), searched.GetPointSize())
+                << font.face << " " << font.weight << " " << font.italic << " " << height;
             EXPECT_EQ(made.GetWeight(), searched.GetWeight());
             EXPECT_EQ(made.GetStyle(), searched.GetStyle());
             EXPECT_EQ(made.GetFaceName(), searched.GetFaceName());

@@ -108,7 +108,6 @@ TBenchSvTurn ProgramTurn(int turn)
 }
 
 
-
 constexpr const char* kBareQuery =
     "SELECT E.EinAustrittNr, D.DienstnehmerNr, D.Nachname, D.Vorname, D.SVNr, E.Eintritt, E.MVVon, D.Lehrling, "
     "D.Angestellter, IFNULL(D.Dienstverh, 0) & 128, D.Dienstverh, K.DGKontoNr, KA.KassaNrExp "
@@ -134,8 +133,8 @@ constexpr const char* kBareQuery =
     char stamp[80], when[80];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    std::snprintf(when, sizeof when, "%02d%02d%04d%02d%02d%02d", local.tm_mday, local.tm_mon + 1,
-                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(when, sizeof when, "%02d%02d%04d%02d%02d%02d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
+                  local.tm_hour, local.tm_min, local.tm_sec);
     const std::string zeitpunkt = std::string(stamp).replace(10, 1, " ");
 
     db.Exec("BEGIN");

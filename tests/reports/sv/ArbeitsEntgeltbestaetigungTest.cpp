@@ -31,11 +31,32 @@ namespace {
 RecordLayout ConfirmationHead()
 {
     RecordLayout l;
-    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
-                  {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"", 12}, {"", 15}, {"SVNrExp", 4},
-                  {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"Vorname", 70}, {"TitelVorne", 30}, {"Land", 3},
-                  {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"Eintritt", 8}, {"Beschaeftigung", 1}, {"Beruf", 30},
-                  {"Wochentage", 1}, {"TageTurnus", 1}, {"LetzterArbeitstag", 8}, {"GrundArbeitsEinstellung", 30}});
+    AddFields(l, {{"Satzart", 2},
+                  {"&N", 7},
+                  {"ExportKassaNr", 2},
+                  {"HerstellerDVRNr", 7},
+                  {"KassaNrExp", 2},
+                  {"DGKontoNr", 10},
+                  {"Firma", 70},
+                  {"FirmaTelefon", 50},
+                  {"", 12},
+                  {"", 15},
+                  {"SVNrExp", 4},
+                  {"GeburtsdatumExp14", 14},
+                  {"Nachname", 70},
+                  {"Vorname", 70},
+                  {"TitelVorne", 30},
+                  {"Land", 3},
+                  {"PLZ", 9},
+                  {"Ort", 40},
+                  {"Strasse", 50},
+                  {"Eintritt", 8},
+                  {"Beschaeftigung", 1},
+                  {"Beruf", 30},
+                  {"Wochentage", 1},
+                  {"TageTurnus", 1},
+                  {"LetzterArbeitstag", 8},
+                  {"GrundArbeitsEinstellung", 30}});
     return l;
 }
 
@@ -44,25 +65,55 @@ RecordLayout ConfirmationHead()
 RecordLayout Krankengeld()
 {
     RecordLayout l = ConfirmationHead();
-    AddFields(l, {{"KrankUnglueck", 1}, {"TageFrei", 7}, {"AndereRegelung", 25}, {"Geloest", 1},
-                  {"GeloestJaNeinMit", 8}, {"KontoNrOderIBAN", 34}, {"BLZOderBIC", 11}, {"GeldbezuegeVom", 8},
-                  {"GeldbezuegeBis", 8}, {"GeldbezuegeBetrag", 9}});
+    AddFields(l, {{"KrankUnglueck", 1},
+                  {"TageFrei", 7},
+                  {"AndereRegelung", 25},
+                  {"Geloest", 1},
+                  {"GeloestJaNeinMit", 8},
+                  {"KontoNrOderIBAN", 34},
+                  {"BLZOderBIC", 11},
+                  {"GeldbezuegeVom", 8},
+                  {"GeldbezuegeBis", 8},
+                  {"GeldbezuegeBetrag", 9}});
     AddFields(l, {{"SachbezuegeVom*", 8}, {"SachbezuegeBis*", 8}, {"SachbezuegeBetrag*", 9}}, 1, 3);
-    AddFields(l, {{"BezuegeSumme", 9}, {"SZAnspruch", 1}, {"SachbezuegeEnthalten", 1}, {"SachbezuegeText1", 24},
-                  {"KuendigungsentschVon", 8}, {"KuendigungsentschBis", 8}, {"ErsatzleistungVon", 8},
-                  {"ErsatzleistungBis", 8}, {"VollesEntgeltBis", 8}, {"AnspruchWochen", 2}, {"BerechnetJahr", 1},
-                  {"BerechnetTag", 1}, {"TeilentgeltProzent1", 2}, {"TeilentgeltDatumVom1", 8},
-                  {"TeilentgeltDatumBis1", 8}, {"TeilentgeltProzent2", 2}, {"TeilentgeltDatumVom2", 8},
+    AddFields(l, {{"BezuegeSumme", 9},
+                  {"SZAnspruch", 1},
+                  {"SachbezuegeEnthalten", 1},
+                  {"SachbezuegeText1", 24},
+                  {"KuendigungsentschVon", 8},
+                  {"KuendigungsentschBis", 8},
+                  {"ErsatzleistungVon", 8},
+                  {"ErsatzleistungBis", 8},
+                  {"VollesEntgeltBis", 8},
+                  {"AnspruchWochen", 2},
+                  {"BerechnetJahr", 1},
+                  {"BerechnetTag", 1},
+                  {"TeilentgeltProzent1", 2},
+                  {"TeilentgeltDatumVom1", 8},
+                  {"TeilentgeltDatumBis1", 8},
+                  {"TeilentgeltProzent2", 2},
+                  {"TeilentgeltDatumVom2", 8},
                   {"TeilentgeltDatumBis2", 8}});
     AddFields(l, {{"VorerkrankungVom*", 8}, {"VorerkrankungBis*", 8}}, 1, 6);
-    AddFields(l, {{"", 70}, {"", 70}, {"TitelHinten", 30}, {"AustrittGrundAE", 2}, {"VordienstzeitenVon", 8},
-                  {"VordienstzeitenBis", 8}, {"FreiwilligeFortzahlungVon", 8}, {"FreiwilligeFortzahlungBis", 8}});
+    AddFields(l, {{"", 70},
+                  {"", 70},
+                  {"TitelHinten", 30},
+                  {"AustrittGrundAE", 2},
+                  {"VordienstzeitenVon", 8},
+                  {"VordienstzeitenBis", 8},
+                  {"FreiwilligeFortzahlungVon", 8},
+                  {"FreiwilligeFortzahlungBis", 8}});
     AddFields(l, {{"Einarbeitungstag*", 8}}, 1, 6);
     AddFields(l, {{"ReferenzNummerSV", 30}});
     AddFields(l, {{"Feiertag*", 8}}, 1, 10);
     AddFields(l, {{"VorerkrankungVom*", 8}, {"VorerkrankungBis*", 8}}, 7, 10);
-    AddFields(l, {{"Gesetz", 2}, {"GesetzText", 8}, {"Zeitlohn", 1}, {"SZWeiterUmfang", 1},
-                  {"SachbezuegeWeiterUmfang", 1}, {"AnsprBetragspfSB", 1}, {"AusspracheLoesung", 8}});
+    AddFields(l, {{"Gesetz", 2},
+                  {"GesetzText", 8},
+                  {"Zeitlohn", 1},
+                  {"SZWeiterUmfang", 1},
+                  {"SachbezuegeWeiterUmfang", 1},
+                  {"AnsprBetragspfSB", 1},
+                  {"AusspracheLoesung", 8}});
     return l;
 }
 
@@ -70,15 +121,36 @@ RecordLayout Krankengeld()
 RecordLayout Wochengeld()
 {
     RecordLayout l = ConfirmationHead();
-    AddFields(l, {{"Geloest", 1}, {"GrundAE", 2}, {"GeloestMitAb", 8}, {"", 8}, {"PragmatisiertAb", 8},
-                  {"UrlaubVon", 8}, {"UrlaubBis", 8}, {"KontoNrOderIBAN", 34}, {"BLZOderBIC", 11},
-                  {"VerdienstNetto", 9}, {"VerdienstVon", 8}, {"VerdienstBis", 8}, {"SachbezuegeText1", 24}});
+    AddFields(l, {{"Geloest", 1},
+                  {"GrundAE", 2},
+                  {"GeloestMitAb", 8},
+                  {"", 8},
+                  {"PragmatisiertAb", 8},
+                  {"UrlaubVon", 8},
+                  {"UrlaubBis", 8},
+                  {"KontoNrOderIBAN", 34},
+                  {"BLZOderBIC", 11},
+                  {"VerdienstNetto", 9},
+                  {"VerdienstVon", 8},
+                  {"VerdienstBis", 8},
+                  {"SachbezuegeText1", 24}});
     AddFields(l, {{"UnterbrechungVom*", 8}, {"UnterbrechungBis*", 8}}, 1, 4);
-    AddFields(l, {{"SZAnspruch", 1}, {"Fortbezug", 1}, {"HalbesEntgeltBis", 8}, {"MehrAlsHalbesEntgeltBis", 8},
-                  {"", 70}, {"", 70}, {"TitelHinten", 30}, {"AusmassMonatsB", 4}, {"AusmassWochenB", 4},
-                  {"SachbezuegeWeiter", 1}, {"SachbezuegeEnthalten", 1}});
+    AddFields(l, {{"SZAnspruch", 1},
+                  {"Fortbezug", 1},
+                  {"HalbesEntgeltBis", 8},
+                  {"MehrAlsHalbesEntgeltBis", 8},
+                  {"", 70},
+                  {"", 70},
+                  {"TitelHinten", 30},
+                  {"AusmassMonatsB", 4},
+                  {"AusmassWochenB", 4},
+                  {"SachbezuegeWeiter", 1},
+                  {"SachbezuegeEnthalten", 1}});
     AddFields(l, {{"UnterbrechungVom*", 8}, {"UnterbrechungBis*", 8}}, 5, 8);
-    AddFields(l, {{"VerdienstBrutto", 9}, {"ReferenzNummerSV", 30}, {"PraemProvEnth", 1}, {"PraemProvNetto", 9},
+    AddFields(l, {{"VerdienstBrutto", 9},
+                  {"ReferenzNummerSV", 30},
+                  {"PraemProvEnth", 1},
+                  {"PraemProvNetto", 9},
                   {"PraemProvSZBer", 1}});
     return l;
 }
@@ -88,11 +160,19 @@ protected:
     void SetUp() override
     {
         SVMessageTest::SetUp();
-        m_employment = SeedEmployee("7", {{"Nachname", "Kofler"}, {"Vorname", "Maria"}, {"SVNr", "1235150585"},
-                                          {"Beruf", "Tischlerin"}, {"Strasse", "Museumstraße"},
-                                          {"Hausnummer", "5"}, {"StockTuer", "3"}, {"PLZ", "6020"},
-                                          {"Ort", "Innsbruck"}, {"Geschlecht", "1"}, {"UeberweisungsTyp", "1"},
-                                          {"SEPAIBAN", "AT61 1904 3002 3457 3201"}, {"SEPABIC", "BKAUATWW"},
+        m_employment = SeedEmployee("7", {{"Nachname", "Kofler"},
+                                          {"Vorname", "Maria"},
+                                          {"SVNr", "1235150585"},
+                                          {"Beruf", "Tischlerin"},
+                                          {"Strasse", "Museumstraße"},
+                                          {"Hausnummer", "5"},
+                                          {"StockTuer", "3"},
+                                          {"PLZ", "6020"},
+                                          {"Ort", "Innsbruck"},
+                                          {"Geschlecht", "1"},
+                                          {"UeberweisungsTyp", "1"},
+                                          {"SEPAIBAN", "AT61 1904 3002 3457 3201"},
+                                          {"SEPABIC", "BKAUATWW"},
                                           {"NeugruendungZeitraum", "1"}});
         Sql("UPDATE EinAustritt SET Gesetz = 2");
         Sql("UPDATE Kassa SET KassaNrExp = '19'");
@@ -153,7 +233,8 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheSicknessConfirmationCarriesThePaidMont
     EXPECT_EQ(f["SVNrExp"], "1235");
     EXPECT_EQ(f["GeburtsdatumExp14"], "15058500000000");
     EXPECT_EQ(Trimmed(f["Nachname"]), "Kofler");
-    EXPECT_EQ(Trimmed(f["Strasse"]), "Museumstra\xDF" "e 5/3");  // Windows-1252
+    EXPECT_EQ(Trimmed(f["Strasse"]), "Museumstra\xDF"
+                                     "e 5/3");  // Windows-1252
     EXPECT_EQ(f["Eintritt"], "01032015");
     EXPECT_EQ(f["Beschaeftigung"], "2");  // salaried
     EXPECT_EQ(f["Wochentage"], "5");
@@ -227,12 +308,12 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheMaternityConfirmationSendsItsCodes)
         const char* beschaeftigung;
     };
     const Case cases[] = {
-        {"WochGFortbezug = 1, WochGAnspruchsArt = 0, WochGSZAnspruch = -1", "G", "31052026", "00000000", "0200",
-         "0850", "2"},
-        {"WochGFortbezug = 2, WochGAnspruchsArt = 1, WochGSZAnspruch = 0", "V", "00000000", "30062026", "0000",
-         "0000", "2"},
-        {"WochGFortbezug = 0, WochGAnspruchsArt = 1, WochGSZAnspruch = 0", "K", "00000000", "00000000", "0000",
-         "0000", "2"},
+        {"WochGFortbezug = 1, WochGAnspruchsArt = 0, WochGSZAnspruch = -1", "G", "31052026", "00000000", "0200", "0850",
+         "2"},
+        {"WochGFortbezug = 2, WochGAnspruchsArt = 1, WochGSZAnspruch = 0", "V", "00000000", "30062026", "0000", "0000",
+         "2"},
+        {"WochGFortbezug = 0, WochGAnspruchsArt = 1, WochGSZAnspruch = 0", "K", "00000000", "00000000", "0000", "0000",
+         "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -258,8 +339,8 @@ TEST_F(ArbeitsEntgeltbestaetigungTest, TheMaternityConfirmationSendsItsCodes)
 
     // The form marks the second kind and leaves the extents empty.
     const std::string text =
-        PrintToText({"D&ruck", "&Ein-/Austritt", "Arbeits- und Entgeltbestätigung für Wochengeld..."},
-                    "aeb-wochengeld", false);
+        PrintToText({"D&ruck", "&Ein-/Austritt", "Arbeits- und Entgeltbestätigung für Wochengeld..."}, "aeb-wochengeld",
+                    false);
     EXPECT_NE(text.find("für Wochengeld"), std::string::npos) << text;
     EXPECT_NE(text.find("30.06.2026"), std::string::npos) << text;
     EXPECT_EQ(text.find("31.05.2026"), std::string::npos) << text;

@@ -212,29 +212,82 @@ const char* const kBareSums[] = {
     "IFNULL(A.ECardGebuehr, 0) + IFNULL(A.ApothekerKU, 0)",
     "IFNULL(A.BruttoLStSZUnterJ6, 0) - IFNULL(A.BMGLLStSZAkt, 0)",
     "IFNULL(A.SV_BruttoLSt67_3_8, 0) + IFNULL(A.SV_BruttoLSt69, 0)",
-    "IFNULL(A.LandarbeiterFreibetragAliquot, 0)", "IFNULL(A.PendlerpauschaleAliquot, 0)",
+    "IFNULL(A.LandarbeiterFreibetragAliquot, 0)",
+    "IFNULL(A.PendlerpauschaleAliquot, 0)",
     "IFNULL(A.GWB, 0) + IFNULL(A.BRU, 0) + IFNULL(A.MitgliedsbeitragApotheker, 0)",
     "IFNULL(A.BMGLLStFest, 0) + IFNULL(A.BruttoLSt67_8Frei, 0) + IFNULL(A.SV_BruttoLSt67_3_8, 0) - "
     "IFNULL(X.SVLfdSZLSt124bZ408, 0)",
     "IFNULL(A.BMGLLStFreiSonst, 0) + IFNULL(A.BruttoLSt69, 0)",
     "IFNULL(A.LStLfd, 0) + IFNULL(A.LStSZ, 0) + IFNULL(A.LStFest, 0)",
-    "IFNULL(A.LStFest, 0) + IFNULL(A.LSt_BruttoLSt69, 0)", "IFNULL(A.BMGLSZTarifLfd, 0)",
-    "IFNULL(A.FreibetragAliquot, 0)", "IFNULL(A.BMGLLSt26_4, 0)", "IFNULL(A.MVUebertragungsbetrag, 0)",
-    "IFNULL(A.PendlerEuro, 0)", "IFNULL(A.ZS3_1_11A, 0)", "IFNULL(A.FamilienbonusPlus, 0)", "IFNULL(X.TageLSt26_9, 0)",
-    "IFNULL(X.BMGLLSt26_9, 0)", "IFNULL(X.BMGLLSt26_5b, 0)", "IFNULL(X.BMGLLSt3_1_35, 0)",
-    "IFNULL(X.BMGLLSt124bZ408, 0)", "IFNULL(X.BMGLLSt4_1_2, 0)", "IFNULL(X.BMGLLSt3_1_13b, 0)",
+    "IFNULL(A.LStFest, 0) + IFNULL(A.LSt_BruttoLSt69, 0)",
+    "IFNULL(A.BMGLSZTarifLfd, 0)",
+    "IFNULL(A.FreibetragAliquot, 0)",
+    "IFNULL(A.BMGLLSt26_4, 0)",
+    "IFNULL(A.MVUebertragungsbetrag, 0)",
+    "IFNULL(A.PendlerEuro, 0)",
+    "IFNULL(A.ZS3_1_11A, 0)",
+    "IFNULL(A.FamilienbonusPlus, 0)",
+    "IFNULL(X.TageLSt26_9, 0)",
+    "IFNULL(X.BMGLLSt26_9, 0)",
+    "IFNULL(X.BMGLLSt26_5b, 0)",
+    "IFNULL(X.BMGLLSt3_1_35, 0)",
+    "IFNULL(X.BMGLLSt124bZ408, 0)",
+    "IFNULL(X.BMGLLSt4_1_2, 0)",
+    "IFNULL(X.BMGLLSt3_1_13b, 0)",
     "IFNULL(X.BMGLLSt15_2_2_00, 0) + IFNULL(X.BMGLLSt15_2_2_15, 0) + IFNULL(X.BMGLLSt15_2_2_20, 0) + "
     "IFNULL(X.BMGLLSt15_2_2_Schn, 0)",
-    "IFNULL(X.BMGLLSt15_2_1, 0)", "IFNULL(X.BMGLLSt15, 0)", "IFNULL(A.FB68_1, 0)", "IFNULL(A.FB68_2, 0)",
-    "IFNULL(X.BMGLLStFreiZukunftssicherung, 0)", "IFNULL(X.BMGLLSt3_1_15b, 0)", "IFNULL(X.BMGLLSt3_1_15c, 0)",
-    "IFNULL(X.BMGLLSt3_1_16d, 0)", "IFNULL(X.BMGLLSt3_1_17b, 0)", "IFNULL(A.MARabatt3_1_21, 0)",
+    "IFNULL(X.BMGLLSt15_2_1, 0)",
+    "IFNULL(X.BMGLLSt15, 0)",
+    "IFNULL(A.FB68_1, 0)",
+    "IFNULL(A.FB68_2, 0)",
+    "IFNULL(X.BMGLLStFreiZukunftssicherung, 0)",
+    "IFNULL(X.BMGLLSt3_1_15b, 0)",
+    "IFNULL(X.BMGLLSt3_1_15c, 0)",
+    "IFNULL(X.BMGLLSt3_1_16d, 0)",
+    "IFNULL(X.BMGLLSt3_1_17b, 0)",
+    "IFNULL(A.MARabatt3_1_21, 0)",
     "IFNULL(X.BMGLLSt4_1_3, 0)",
 };
 enum EBareSum {
-    kBrutto, kFB68, kSZUnterJ6, kSVGesamt, kSVSZUnterJ6, kSV67_3_8, kLandarbeiter, kPendler, kFreiw16, kLSt67_3_8,
-    kFreiSonst, kLStGesamt, kLStFest, kSZTarif, kFreibetrag, kLSt26_4, kMVUebertrag, kPendlerEuro, kAushilfe,
-    kFamBonus, kTage26_9, kLSt26_9, kLSt26_5b, kLSt3_1_35, kPraemie, kLSt4_1_2, kLSt3_1_13b, kKfz, kWohnraum,
-    kSachbezug, kFB68_1, kFB68_2, kZukunft, kLSt3_1_15b, kLSt3_1_15c, kLSt3_1_16d, kLSt3_1_17b, kRabatt, kLSt4_1_3
+    kBrutto,
+    kFB68,
+    kSZUnterJ6,
+    kSVGesamt,
+    kSVSZUnterJ6,
+    kSV67_3_8,
+    kLandarbeiter,
+    kPendler,
+    kFreiw16,
+    kLSt67_3_8,
+    kFreiSonst,
+    kLStGesamt,
+    kLStFest,
+    kSZTarif,
+    kFreibetrag,
+    kLSt26_4,
+    kMVUebertrag,
+    kPendlerEuro,
+    kAushilfe,
+    kFamBonus,
+    kTage26_9,
+    kLSt26_9,
+    kLSt26_5b,
+    kLSt3_1_35,
+    kPraemie,
+    kLSt4_1_2,
+    kLSt3_1_13b,
+    kKfz,
+    kWohnraum,
+    kSachbezug,
+    kFB68_1,
+    kFB68_2,
+    kZukunft,
+    kLSt3_1_15b,
+    kLSt3_1_15c,
+    kLSt3_1_16d,
+    kLSt3_1_17b,
+    kRabatt,
+    kLSt4_1_3
 };
 // The columns before the sums.
 constexpr int kFirstSum = 12;
@@ -249,7 +302,8 @@ std::string BareQuery()
            "COUNT(DISTINCT CASE WHEN (IFNULL(A.AbrechnungFlags, 0) / 2097152) % 2 = 1 THEN A.Monat END), "
            "COUNT(DISTINCT CASE WHEN (IFNULL(A.AbrechnungFlags, 0) / 4194304) % 2 = 1 THEN A.Monat END), "
            "IFNULL(D.TitelVorne, '') || CASE WHEN D.TitelVorne IS NOT NULL AND D.TitelHinten IS NOT NULL THEN ' ' "
-           "ELSE '' END || IFNULL(D.TitelHinten, ''), IFNULL(D.Geschlecht, 0), IFNULL(D.Teilzeit, 0), IFNULL(D.Absetzbetrag, 0)" + sums +
+           "ELSE '' END || IFNULL(D.TitelHinten, ''), IFNULL(D.Geschlecht, 0), IFNULL(D.Teilzeit, 0), IFNULL(D.Absetzbetrag, 0)" +
+           sums +
            " FROM ((Abrechnung AS A INNER JOIN AbrechnungEx AS X ON A.AbrechnungNr = X.AbrechnungNr) INNER JOIN "
            "EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr) INNER JOIN Dienstnehmer AS D ON E.DienstnehmerNr = "
            "D.DienstnehmerNr WHERE A.Monat >= '2026-01-01' AND A.Monat <= '2026-12-31' AND A.AufgerolltMonat IS NULL "
@@ -343,11 +397,15 @@ void Slip(std::string& out, sqlite3_stmt* stmt, long long number, long long slip
     Blank(out, 8);
     out += "00";
     Blank(out, 59);
-    Text(out, "1F65171," + std::string(15, ' ') + "," + [slip] {
-        std::string serial;
-        Digits(serial, slip, 6);
-        return serial;
-    }(), 30);
+    Text(
+        out,
+        "1F65171," + std::string(15, ' ') + "," +
+            [slip] {
+                std::string serial;
+                Digits(serial, slip, 6);
+                return serial;
+            }(),
+        30);
     Blank(out, 19);
     for (const EBareSum sum : {kKfz, kWohnraum, kSachbezug, kFB68_1, kFB68_2, kZukunft, kLSt3_1_15b, kLSt3_1_15c,
                                kLSt3_1_16d, kLSt3_1_17b, kRabatt})
@@ -438,10 +496,7 @@ struct CRunTime {
     size_t from, length;
 };
 const CRunTime kRunTimes[] = {
-    {"00", 30, 14},
-    {"I1", 68, 14},
-    {"L1", 51, 14},
-    {"L1", 1008, 15},  // in the tax office's reference
+    {"00", 30, 14}, {"I1", 68, 14}, {"L1", 51, 14}, {"L1", 1008, 15},  // in the tax office's reference
 };
 
 std::vector<std::string> Records(const std::string& path)

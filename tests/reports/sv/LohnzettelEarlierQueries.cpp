@@ -93,7 +93,8 @@ std::string LohnzettelQueriesUnlikeEarlierForms(CDBDatabase& db, const std::stri
             if (std::find(before.begin(), before.end(), row) == before.end())
                 differences += "  now only: " + row + "\n";
         if (now.size() != before.size())
-            differences += "  " + std::to_string(before.size()) + " rows earlier, " + std::to_string(now.size()) + " now\n";
+            differences +=
+                "  " + std::to_string(before.size()) + " rows earlier, " + std::to_string(now.size()) + " now\n";
     }
     return differences;
 }

@@ -88,10 +88,33 @@ const CField kL1[] = {
 
 // The employer record "I1" and the trailer "99" as far as the counts.
 const CField kI1[] = {
-    {"Satz", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"94", 2}, {"I", 1}, {"", 13},
-    {"HerstellerFANr", 2}, {"HerstellerFASteuerNr", 7}, {"HerstellerDVRNr", 7}, {"FANr", 2}, {"FASteuerNr", 7},
-    {"DVRNr", 7}, {"LZ", 2}, {"Datum", 8}, {"Zeit", 6}, {"03", 2}, {"Firma", 37}, {"", 20}, {"FirmaStrasse", 37},
-    {"A", 3}, {"FirmaPLZ", 10}, {"FirmaOrt", 30}, {"", 11}, {"Jahr", 4}, {"Anzahl1", 7}, {"Anzahl2", 7},
+    {"Satz", 2},
+    {"&N", 7},
+    {"ExportKassaNr", 2},
+    {"HerstellerDVRNr", 7},
+    {"94", 2},
+    {"I", 1},
+    {"", 13},
+    {"HerstellerFANr", 2},
+    {"HerstellerFASteuerNr", 7},
+    {"HerstellerDVRNr", 7},
+    {"FANr", 2},
+    {"FASteuerNr", 7},
+    {"DVRNr", 7},
+    {"LZ", 2},
+    {"Datum", 8},
+    {"Zeit", 6},
+    {"03", 2},
+    {"Firma", 37},
+    {"", 20},
+    {"FirmaStrasse", 37},
+    {"A", 3},
+    {"FirmaPLZ", 10},
+    {"FirmaOrt", 30},
+    {"", 11},
+    {"Jahr", 4},
+    {"Anzahl1", 7},
+    {"Anzahl2", 7},
 };
 const CField k99[] = {
     {"Satz", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"94", 2}, {"Anzahl", 6},
@@ -111,7 +134,10 @@ std::map<std::string, std::string> Parse(const CField (&record)[N], const std::s
     return fields;
 }
 
-std::map<std::string, std::string> ParseL1(const std::string& line) { return Parse(kL1, line); }
+std::map<std::string, std::string> ParseL1(const std::string& line)
+{
+    return Parse(kL1, line);
+}
 
 // The file as the tax office reads it: one message for the whole run, the
 // header "00" and the employer "I1" first, the trailer "99" last, the wage
@@ -188,17 +214,34 @@ protected:
             "PLZ = '6020', Ort = 'Innsbruck', Telefon = '0512 1234'");
         ReloadCompany();
         // Every employee pays wage tax without limitation ("LStTyp" 0).
-        const LONG anna = SeedEmployee("1", {{"SVNr", "1234150585"}, {"Geburtsdatum", "15.05.1985"},
-                                             {"Geschlecht", "1"}, {"Absetzbetrag", "1"}, {"AnzahlKinder", "2"}, {"LStTyp", "0"}});
-        const LONG max = SeedEmployee("2", {{"Nachname", "Berger"}, {"Vorname", "Max"}, {"SVNr", "4321010180"},
-                                            {"Geburtsdatum", "01.01.1980"}, {"Geschlecht", "0"},
-                                            {"Pendlerpauschale", "1"}, {"PendlerpauschaleAnteil", "2"},
-                                            {"PendlerEuroKm", "25"}, {"LStTyp", "0"}});
-        const LONG eva = SeedEmployee("3", {{"Nachname", "Gruber"}, {"Vorname", "Eva"}, {"SVNr", "5555200290"},
-                                            {"Geburtsdatum", "20.02.1990"}, {"Geschlecht", "1"}, {"LStTyp", "0"}});
-        const LONG lisa = SeedEmployee("4", {{"Nachname", "Wolf"}, {"Vorname", "Lisa"}, {"SVNr", "6666300395"},
-                                             {"Geburtsdatum", "30.03.1995"}, {"Dienstverh", "128"},
-                                             {"Beschaeftigungsgruppe", "20000028"}, {"SVGruppe", "20000028"},
+        const LONG anna = SeedEmployee("1", {{"SVNr", "1234150585"},
+                                             {"Geburtsdatum", "15.05.1985"},
+                                             {"Geschlecht", "1"},
+                                             {"Absetzbetrag", "1"},
+                                             {"AnzahlKinder", "2"},
+                                             {"LStTyp", "0"}});
+        const LONG max = SeedEmployee("2", {{"Nachname", "Berger"},
+                                            {"Vorname", "Max"},
+                                            {"SVNr", "4321010180"},
+                                            {"Geburtsdatum", "01.01.1980"},
+                                            {"Geschlecht", "0"},
+                                            {"Pendlerpauschale", "1"},
+                                            {"PendlerpauschaleAnteil", "2"},
+                                            {"PendlerEuroKm", "25"},
+                                            {"LStTyp", "0"}});
+        const LONG eva = SeedEmployee("3", {{"Nachname", "Gruber"},
+                                            {"Vorname", "Eva"},
+                                            {"SVNr", "5555200290"},
+                                            {"Geburtsdatum", "20.02.1990"},
+                                            {"Geschlecht", "1"},
+                                            {"LStTyp", "0"}});
+        const LONG lisa = SeedEmployee("4", {{"Nachname", "Wolf"},
+                                             {"Vorname", "Lisa"},
+                                             {"SVNr", "6666300395"},
+                                             {"Geburtsdatum", "30.03.1995"},
+                                             {"Dienstverh", "128"},
+                                             {"Beschaeftigungsgruppe", "20000028"},
+                                             {"SVGruppe", "20000028"},
                                              {"LStTyp", "0"}});
         Sql("UPDATE Kassa SET KassaNrExp = '19'");
         Sql("UPDATE Gemeinde SET GemeindeKennziffer = '70101', PolitischeGemeinde = 'Innsbruck', PLZ = '6020'");
@@ -206,20 +249,26 @@ protected:
             "Ort = 'Innsbruck'");
         Sql("UPDATE AutoLohnart SET Betrag = 40000 WHERE DienstnehmerNr = " + N(EmployeeOf(lisa)));
         // Anna's two children with the whole family bonus.
-        for (const auto& [name, born] : {std::pair<const char*, const char*>{"Paul", "10.04.2015"},
-                                         {"Lena", "22.08.2018"}}) {
-            const LONG child = InsertRecord(Db(), DBID_ANGEHOERIGER, {{"DienstnehmerNr", N(EmployeeOf(anna))},
-                                                                      {"Nachname", "Huber"}, {"Vorname", name},
-                                                                      {"Geburtsdatum", born}, {"Grad", "1"}});
-            InsertRecord(Db(), DBID_FAMILIENBONUS, {{"AngehoerigerNr", N(child)}, {"AenderungAb", "01.01.2019"},
-                                                    {"Bonustyp", "1"}, {"Wohnsitzstaat", "1"},
-                                                    {"FamilienbeihilfeBezieher", "J"}});
+        for (const auto& [name, born] :
+             {std::pair<const char*, const char*>{"Paul", "10.04.2015"}, {"Lena", "22.08.2018"}}) {
+            const LONG child = InsertRecord(Db(), DBID_ANGEHOERIGER,
+                                            {{"DienstnehmerNr", N(EmployeeOf(anna))},
+                                             {"Nachname", "Huber"},
+                                             {"Vorname", name},
+                                             {"Geburtsdatum", born},
+                                             {"Grad", "1"}});
+            InsertRecord(Db(), DBID_FAMILIENBONUS,
+                         {{"AngehoerigerNr", N(child)},
+                          {"AenderungAb", "01.01.2019"},
+                          {"Bonustyp", "1"},
+                          {"Wohnsitzstaat", "1"},
+                          {"FamilienbeihilfeBezieher", "J"}});
         }
         // Eva leaves at the end of June and comes back on 1 September.
         Sql("UPDATE EinAustritt SET Austritt = '2026-06-30', Entgeltanspruch = '2026-06-30' WHERE EinAustrittNr = " +
             N(eva));
-        const LONG back = InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", N(EmployeeOf(eva))},
-                                                               {"Eintritt", "01.09.2026"}});
+        const LONG back =
+            InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", N(EmployeeOf(eva))}, {"Eintritt", "01.09.2026"}});
         for (int month = 1; month <= 12; ++month) {
             std::vector<LONG> paid{anna, max, lisa};
             if (month <= 6)
@@ -230,15 +279,16 @@ protected:
             ASSERT_FALSE(HasFatalFailure()) << month;
         }
         // The employer is kept beside the test program's temporary files.
-        const std::filesystem::path kept = std::filesystem::temp_directory_path() /
-                                           ("lohnzettel-" + std::to_string(::getpid()) + ".zirbo");
+        const std::filesystem::path kept =
+            std::filesystem::temp_directory_path() / ("lohnzettel-" + std::to_string(::getpid()) + ".zirbo");
         std::filesystem::copy_file(Doc().GetDatabasePath(), kept, std::filesystem::copy_options::overwrite_existing);
         PaidEmployer() = kept;
     }
 
     std::string CopyOfPaidEmployer()
     {
-        const std::filesystem::path copy = std::filesystem::path(Doc().GetDatabasePath()).parent_path() / "Bezahlt.zirbo";
+        const std::filesystem::path copy =
+            std::filesystem::path(Doc().GetDatabasePath()).parent_path() / "Bezahlt.zirbo";
         std::filesystem::copy_file(PaidEmployer(), copy, std::filesystem::copy_options::overwrite_existing);
         return copy.string();
     }
@@ -266,10 +316,12 @@ protected:
     {
         char range[96];
         std::snprintf(range, sizeof range, "A.Monat >= '2026-%02d-01' AND A.Monat <= '2026-%02d-01'", first, last);
-        return std::stoll("0" + Value("SELECT SUM(" + expression + ") FROM (Abrechnung AS A INNER JOIN AbrechnungEx "
+        return std::stoll("0" + Value("SELECT SUM(" + expression +
+                                      ") FROM (Abrechnung AS A INNER JOIN AbrechnungEx "
                                       "AS X ON A.AbrechnungNr = X.AbrechnungNr) INNER JOIN EinAustritt AS E ON "
                                       "A.EinAustrittNr = E.EinAustrittNr WHERE A.AufgerolltMonat IS NULL AND "
-                                      "E.DienstnehmerNr = " + N(EmployeeOf(employment)) + " AND " + range));
+                                      "E.DienstnehmerNr = " +
+                                      N(EmployeeOf(employment)) + " AND " + range));
     }
 };
 
@@ -294,18 +346,16 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
         LONG employment;
         int first, last;
     } expected[] = {
-        {"Huber Anna 01013112", anna, 1, 12},
-        {"Berger Max 01013112", max, 1, 12},
-        {"Gruber Eva 01013006", eva, 1, 6},
-        {"Gruber Eva 01093112", eva, 9, 12},
-        {"Wolf Lisa  01013112", lisa, 1, 12},
+        {"Huber Anna 01013112", anna, 1, 12}, {"Berger Max 01013112", max, 1, 12},  {"Gruber Eva 01013006", eva, 1, 6},
+        {"Gruber Eva 01093112", eva, 9, 12},  {"Wolf Lisa  01013112", lisa, 1, 12},
     };
     ASSERT_EQ(slips.size(), std::size(expected)) << lines.size();
     // The amounts of the slip and the sums of the stored records they are.
     const std::pair<const char*, std::string> kAmounts[] = {
-        {"SummeBrutto", "NZ(A.BruttoGesamt, 0) - NZ(A.BMGLLSt26_4, 0) - NZ(A.BMGLLSt26_7, 0) - NZ(A.BMGLLSt26_Sonst, 0) "
-                        "- NZ(X.BMGLLSt26_5b, 0) - NZ(X.BMGLLSt26_9, 0) - NZ(A.ApothekerKU, 0) - "
-                        "NZ(A.MitgliedsbeitragApotheker, 0)"},
+        {"SummeBrutto",
+         "NZ(A.BruttoGesamt, 0) - NZ(A.BMGLLSt26_4, 0) - NZ(A.BMGLLSt26_7, 0) - NZ(A.BMGLLSt26_Sonst, 0) "
+         "- NZ(X.BMGLLSt26_5b, 0) - NZ(X.BMGLLSt26_9, 0) - NZ(A.ApothekerKU, 0) - "
+         "NZ(A.MitgliedsbeitragApotheker, 0)"},
         {"SummeBruttoLStSZUnterJ6", "NZ(A.BruttoLStSZUnterJ6, 0)"},
         {"SummeSVGesamt", "NZ(A.SVLfd, 0) + NZ(A.SVSZ, 0) + NZ(A.AKU, 0) + NZ(A.WFF, 0) + NZ(A.SV_LSt67_8c, 0) + "
                           "NZ(A.ECardGebuehr, 0) + NZ(A.ApothekerKU, 0)"},
@@ -327,11 +377,12 @@ TEST_F(LohnzettelEndToEnd, TheExportWritesEverySlipWithTheSumsOfItsStoredRecords
             EXPECT_EQ(FieldCents(slip.at(field)), Sum(sum, e.employment, e.first, e.last)) << field;
         // The taxable income: the gross less what is not taxed at the rate.
         const long long bezuege =
-            FieldCents(slip.at("SummeBrutto")) - FieldCents(slip.at("SummeFB68")) - FieldCents(slip.at("SummeBruttoLStSZUnterJ6")) -
-            FieldCents(slip.at("SummeLandarbeiterFreibetragAliqt")) - FieldCents(slip.at("SummePendlerpauschaleAliquot")) -
-            FieldCents(slip.at("SummeFreiw16")) - FieldCents(slip.at("SummeBruttoLSt67_3_8")) -
-            FieldCents(slip.at("SummeBMGLLStFreiSonst")) - FieldCents(slip.at("SummeSVGesamt")) +
-            FieldCents(slip.at("SummeSV_BruttoLSt67_3_8")) + FieldCents(slip.at("SummeSV_BruttoLStSZUnterJ6")) -
+            FieldCents(slip.at("SummeBrutto")) - FieldCents(slip.at("SummeFB68")) -
+            FieldCents(slip.at("SummeBruttoLStSZUnterJ6")) - FieldCents(slip.at("SummeLandarbeiterFreibetragAliqt")) -
+            FieldCents(slip.at("SummePendlerpauschaleAliquot")) - FieldCents(slip.at("SummeFreiw16")) -
+            FieldCents(slip.at("SummeBruttoLSt67_3_8")) - FieldCents(slip.at("SummeBMGLLStFreiSonst")) -
+            FieldCents(slip.at("SummeSVGesamt")) + FieldCents(slip.at("SummeSV_BruttoLSt67_3_8")) +
+            FieldCents(slip.at("SummeSV_BruttoLStSZUnterJ6")) -
             Sum("NZ(A.ZS3_1_11A, 0) + NZ(X.BMGLLSt3_1_13b, 0) + NZ(X.BMGLLSt124bZ408, 0) + NZ(X.BMGLLSt3_1_35, 0)",
                 e.employment, e.first, e.last);
         EXPECT_EQ(FieldCents(slip.at("Bezuege")), bezuege);
@@ -435,8 +486,8 @@ public:
             caption = d.GetWindowText();
             auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_DB_LIST));
             for (int i = 0; list && i < list->GetItemCount(); ++i) {
-                const std::string row = list->GetItemText(i, 1) + " " + list->GetItemText(i, 2) + "|" +
-                                        list->GetItemText(i, 5);
+                const std::string row =
+                    list->GetItemText(i, 1) + " " + list->GetItemText(i, 2) + "|" + list->GetItemText(i, 5);
                 rows.push_back(row);
                 if (!m_tick.empty() && row.starts_with(m_tick))
                     m_ui.Select(d, IDC_DB_LIST, i);
@@ -541,7 +592,8 @@ TEST_F(LohnzettelEndToEnd, ReportedSlipsAreRecordedCancelledAndOfferedAsReported
     EXPECT_EQ(Messages(), "");  // no reminder after a storno
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Meldung"), "4");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Abrechnung AS A INNER JOIN EinAustritt AS E ON A.EinAustrittNr = "
-                    "E.EinAustrittNr WHERE A.MeldungNr IS NULL AND E.DienstnehmerNr = " + N(EmployeeOf(2))),
+                    "E.EinAustrittNr WHERE A.MeldungNr IS NULL AND E.DienstnehmerNr = " +
+                    N(EmployeeOf(2))),
               "12");
 }
 
@@ -612,8 +664,8 @@ TEST_F(LohnzettelEndToEnd, TheCommandsRefuseTheFormsOfOtherYears)
         int year;
         const char* text;
     } cases[] = {
-        {41576, 2026, kR1}, {41598, 2026, kR1}, {41604, 2026, kR2}, {41640, 2026, kR2}, {40416, 2026, kR2},
-        {40547, 2018, kR3},
+        {41576, 2026, kR1}, {41598, 2026, kR1}, {41604, 2026, kR2},
+        {41640, 2026, kR2}, {40416, 2026, kR2}, {40547, 2018, kR3},
     };
     for (const auto& c : cases) {
         SetPeriod(CDateTime(c.year, 12, 1), CDateTime(c.year, 12, 1));
@@ -736,17 +788,17 @@ TEST_F(LohnzettelEndToEnd, TheSlipsPrintAsTheFormAndTheListPrintsWhatTheRunPrepa
             mother = pages[i] + "\n" + pages[i + 1];
     ASSERT_FALSE(mother.empty());
     for (const char* text : {"Lohnzettel und Meldung für den Zeitraum", "01.01.2026", "31.12.2026", "Huber", "Anna",
-                             "1234", "Familienbonus Plus wurde berücksichtigt", "Anzahl der Kinder für Familienbonus Plus",
-                             "Darin enthaltene Sachbezüge Kfz", "Sachbezug KFZ", "Pendlereuro (§ 33 Abs. 5 Z 4)",
-                             "Mitarbeiterprämie gemäß § 124b Z 478", "Sonstige steuerfreie Bezüge", "Paul", "Lena",
-                             "(A) Österreich", "Musterfirma"})
+                             "1234", "Familienbonus Plus wurde berücksichtigt",
+                             "Anzahl der Kinder für Familienbonus Plus", "Darin enthaltene Sachbezüge Kfz",
+                             "Sachbezug KFZ", "Pendlereuro (§ 33 Abs. 5 Z 4)", "Mitarbeiterprämie gemäß § 124b Z 478",
+                             "Sonstige steuerfreie Bezüge", "Paul", "Lena", "(A) Österreich", "Musterfirma"})
         EXPECT_NE(mother.find(text), std::string::npos) << text << "\n" << mother;
     // Gross and taxable income as the form prints amounts.
     EXPECT_NE(mother.find(Euro(Sum("NZ(A.BruttoGesamt, 0)", 1, 1, 12))), std::string::npos) << mother;
 
     // The list of the slips the run left in its work table.
-    const std::string list = PrintToText({"D&ruck", "&Jahresauswertungen", "Lohnzettel-Liste"}, "lohnzettel-liste",
-                                         false);
+    const std::string list =
+        PrintToText({"D&ruck", "&Jahresauswertungen", "Lohnzettel-Liste"}, "lohnzettel-liste", false);
     for (const char* text : {"Lohnzettel-Liste 2026", "Huber Anna", "Berger Max", "Wolf Lisa",
                              "01.01.2026 - 30.06.2026", "01.09.2026 - 31.12.2026", "Summe"})
         EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
@@ -768,7 +820,8 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
         if (!column.bAutoIncrement && column.strName != "AbrechnungNr")
             extra += ", " + column.strName;
     std::istringstream ids(QueryRows(Db(), "SELECT AbrechnungNr FROM Abrechnung WHERE AufgerolltMonat IS NULL "
-                                           "AND EinAustrittNr = " + N(max) + " ORDER BY Monat"));
+                                           "AND EinAustrittNr = " +
+                                               N(max) + " ORDER BY Monat"));
     int copied = 0;
     for (std::string record; ids >> record; ++copied) {
         Sql("INSERT INTO Abrechnung (Monat" + columns + ") SELECT '2018' || substr(Monat, 5)" + columns +
@@ -789,18 +842,19 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     Screenshot(file, "lohnzettel-bgn", 80, 2);
     const std::vector<std::string> pages = PdfPages(file);
     ASSERT_EQ(pages.size(), 2u);
-    for (const char* text : {"Lohnzettel und Beitragsgrundlagennachweis", "01.01.2018", "31.12.2018", "Berger",
-                             "Max", "4321", "Pendlerpauschale gemäß § 16 Abs. 1 Z 6", "Musterfirma",
+    for (const char* text : {"Lohnzettel und Beitragsgrundlagennachweis", "01.01.2018", "31.12.2018", "Berger", "Max",
+                             "4321", "Pendlerpauschale gemäß § 16 Abs. 1 Z 6", "Musterfirma",
                              "Bei der Aufrollung berücksichtigte ÖGB-Beiträge", "Erhöhter Verkehrsabsetzbetrag"})
         EXPECT_NE(pages[0].find(text), std::string::npos) << text << "\n" << pages[0];
     const std::string stored = " FROM Abrechnung WHERE Monat >= '2018-01-01' AND Monat < '2019-01-01' AND "
-                               "AufgerolltMonat IS NULL AND EinAustrittNr = " + N(max);
+                               "AufgerolltMonat IS NULL AND EinAustrittNr = " +
+                               N(max);
     const long long gross = std::stoll(Value("SELECT SUM(BruttoGesamt)" + stored));
     EXPECT_NE(pages[0].find(Euro(gross)), std::string::npos) << Euro(gross) << "\n" << pages[0];
     // The contribution account with the months and bases of the year.
-    for (const char* text : {"Beitragskonto", "123456", "Monat von", "01", "12", "Angestellte/r", "Allgemeine Beitragsgrundlage",
-                             "Arbeitsstätte", "Werkstattweg", "Innsbruck", "70101", "Erläuterungen",
-                             "Teilentgelt und Betriebliche Vorsorge", "Kennzeichen"})
+    for (const char* text : {"Beitragskonto", "123456", "Monat von", "01", "12", "Angestellte/r",
+                             "Allgemeine Beitragsgrundlage", "Arbeitsstätte", "Werkstattweg", "Innsbruck", "70101",
+                             "Erläuterungen", "Teilentgelt und Betriebliche Vorsorge", "Kennzeichen"})
         EXPECT_NE(pages[1].find(text), std::string::npos) << text << "\n" << pages[1];
     const long long bases = std::stoll(Value("SELECT SUM(BMGLSVLfd)" + stored));
     EXPECT_NE(pages[1].find(Euro(bases)), std::string::npos) << Euro(bases) << "\n" << pages[1];
@@ -825,7 +879,10 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     // Workplace: insurer, period, year, then the address from position 62.
     const std::string& workplace = lines[5];
     EXPECT_EQ(workplace.substr(18, 4), "ST19");
-    EXPECT_EQ(workplace.substr(32, 18), "4321010180" "01" "12" "2018");
+    EXPECT_EQ(workplace.substr(32, 18), "4321010180"
+                                        "01"
+                                        "12"
+                                        "2018");
     EXPECT_EQ(workplace.substr(61, 50), PadTo("Werkstattweg", 50));
     EXPECT_EQ(workplace.substr(111, 5), PadTo("5", 5));
     EXPECT_EQ(workplace.substr(131, 49), PadTo("6020", 9) + PadTo("Innsbruck", 40));
@@ -834,7 +891,10 @@ TEST_F(LohnzettelEndToEnd, UpTo2018TheSlipPrintsWithItsContributionBases)
     // in cents.
     const std::string& insurance = lines[8];
     EXPECT_EQ(insurance.substr(18, 12), PadTo("19123456", 12));
-    EXPECT_EQ(insurance.substr(112, 18), "4321010180" "01" "12" "2018");
+    EXPECT_EQ(insurance.substr(112, 18), "4321010180"
+                                         "01"
+                                         "12"
+                                         "2018");
     char cents[16];
     std::snprintf(cents, sizeof cents, "%07lld", bases);
     EXPECT_EQ(insurance.substr(130, 7), cents);

@@ -52,8 +52,12 @@ TEST_F(LohnzettelFieldsTest, TheValueColumnKeepsTheLinesOfTheLabelColumn)
     REPORTFIELDREQUEST request;
     request.pData = rows.get();
     const std::vector<FieldListEntry> list = {
-        {"Eins", "GT0:FamBonKindAnzahl"}, {"Zwei", "GT0:ZuschussKBAnzahl"}, {"Drei", ""},
-        {"Vier\r\n mit Umbruch", "SummePendlerEuro"}, {"Fünf", "GT0:SummeTageLSt26_9"}, {"Sechs", "C:N"},
+        {"Eins", "GT0:FamBonKindAnzahl"},
+        {"Zwei", "GT0:ZuschussKBAnzahl"},
+        {"Drei", ""},
+        {"Vier\r\n mit Umbruch", "SummePendlerEuro"},
+        {"Fünf", "GT0:SummeTageLSt26_9"},
+        {"Sechs", "C:N"},
         {"Sieben", "K:FamBonKindAnzahl"},
     };
     std::string values;
@@ -101,9 +105,10 @@ TEST_F(LohnzettelFieldsTest, TheBlocksFollowTheRatesAndTheYear)
 // has no start; before 2019 its end is "0000" in the file.
 TEST_F(LohnzettelFieldsTest, ThePeriodOfTheSlip)
 {
-    auto rows = Rows("SELECT 1 AS ListeNr, '2015-03-01' AS Eintritt, '2026-06-15' AS Austritt, 0 AS IstUELImNaechstenJahr "
-                     "FROM Firma UNION ALL SELECT 2, '2026-04-01', NULL, 0 FROM Firma "
-                     "UNION ALL SELECT 3, '2026-01-01', '2026-01-01', -1 FROM Firma ORDER BY 1");
+    auto rows =
+        Rows("SELECT 1 AS ListeNr, '2015-03-01' AS Eintritt, '2026-06-15' AS Austritt, 0 AS IstUELImNaechstenJahr "
+             "FROM Firma UNION ALL SELECT 2, '2026-04-01', NULL, 0 FROM Firma "
+             "UNION ALL SELECT 3, '2026-01-01', '2026-01-01', -1 FROM Firma ORDER BY 1");
     SetPeriod(CDateTime(2026, 12, 1), CDateTime(2026, 12, 1));
     EXPECT_EQ(Field(*rows, "Von"), "01.01.2026");
     EXPECT_EQ(Field(*rows, "VonExp"), "0101");
@@ -133,11 +138,20 @@ TEST_F(LohnzettelFieldsTest, TheSpouseAndTheCodesOfTheEmployment)
         const char* sole;
         const char* single;
     } cases[] = {
-        {"AVAB", "J", "N"},           {"AEAB", "N", "J"},           {"AVABExp", "J", ""},
-        {"GatteSVNrExp", "1234", ""}, {"GatteSVNrRep", "1234", ""}, {"GatteGeburtsdatumExp6", "150385", ""},
-        {"GatteGeburtsdatumRealExp8", "15031985", ""}, {"GatteGeburtsdatumRep", "15.03.1985", ""},
-        {"Stellung", "1", "8"},       {"Vollzeit", "J", "N"},       {"Teilzeit", "N", "N"},
-        {"TeilzeitExp", "", "J"},     {"VAB", "N", "N"},      {"ArtLohnzettel", "01", "01"},
+        {"AVAB", "J", "N"},
+        {"AEAB", "N", "J"},
+        {"AVABExp", "J", ""},
+        {"GatteSVNrExp", "1234", ""},
+        {"GatteSVNrRep", "1234", ""},
+        {"GatteGeburtsdatumExp6", "150385", ""},
+        {"GatteGeburtsdatumRealExp8", "15031985", ""},
+        {"GatteGeburtsdatumRep", "15.03.1985", ""},
+        {"Stellung", "1", "8"},
+        {"Vollzeit", "J", "N"},
+        {"Teilzeit", "N", "N"},
+        {"TeilzeitExp", "", "J"},
+        {"VAB", "N", "N"},
+        {"ArtLohnzettel", "01", "01"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Field(*rows, c.field), c.sole) << c.field;
@@ -151,17 +165,18 @@ TEST_F(LohnzettelFieldsTest, TheSpouseAndTheCodesOfTheEmployment)
 // the next slip leaves the data on the slip's last row.
 TEST_F(LohnzettelFieldsTest, TheChildBlocksReadTheRowsOfTheirSlip)
 {
-    auto rows = Rows("SELECT 1 AS ListeNr, 'Huber' AS FamBonNachname, 'Paul' AS FamBonVorname, 1 AS FamBonWohnsitzstaat, "
-                     "0 AS FamBonWohnsitzstaatWechsel, -1 AS FamBeih, 0 AS FamBeihPartner, 0 AS FamUnterhaltszahler, "
-                     "1 AS FamBonGanzAb, 12 AS FamBonGanzBis, NULL AS FamBonHalbAb, NULL AS FamBonHalbBis, "
-                     "'1234' AS FamBonSVNr, '2015-04-10' AS FamBonGeburtsdatum, 1 AS K FROM Firma "
-                     "UNION ALL SELECT 1, 'Huber', 'Lena', 2, -1, -1, 0, 0, NULL, NULL, 3, 12, NULL, '2018-08-22', 2 "
-                     "FROM Firma UNION ALL SELECT 1, 'Huber', 'Emil', 1, 0, 0, -1, -1, 1, 6, NULL, NULL, NULL, "
-                     "'2020-01-05', 3 FROM Firma UNION ALL SELECT 2, 'Berger', 'Ida', 1, 0, -1, 0, 0, 1, 12, NULL, "
-                     "NULL, NULL, '2019-02-02', 4 FROM Firma ORDER BY 1, K");
-    EXPECT_EQ(Field(*rows, "FaboKindBlock1"),
-              std::string("Huber") + std::string(25, ' ') + "Paul" + std::string(26, ' ') + "A  " + " " +
-                  "1234100415" + "10042015" + "J  " + "0112    " + std::string(30, ' '));
+    auto rows =
+        Rows("SELECT 1 AS ListeNr, 'Huber' AS FamBonNachname, 'Paul' AS FamBonVorname, 1 AS FamBonWohnsitzstaat, "
+             "0 AS FamBonWohnsitzstaatWechsel, -1 AS FamBeih, 0 AS FamBeihPartner, 0 AS FamUnterhaltszahler, "
+             "1 AS FamBonGanzAb, 12 AS FamBonGanzBis, NULL AS FamBonHalbAb, NULL AS FamBonHalbBis, "
+             "'1234' AS FamBonSVNr, '2015-04-10' AS FamBonGeburtsdatum, 1 AS K FROM Firma "
+             "UNION ALL SELECT 1, 'Huber', 'Lena', 2, -1, -1, 0, 0, NULL, NULL, 3, 12, NULL, '2018-08-22', 2 "
+             "FROM Firma UNION ALL SELECT 1, 'Huber', 'Emil', 1, 0, 0, -1, -1, 1, 6, NULL, NULL, NULL, "
+             "'2020-01-05', 3 FROM Firma UNION ALL SELECT 2, 'Berger', 'Ida', 1, 0, -1, 0, 0, 1, 12, NULL, "
+             "NULL, NULL, '2019-02-02', 4 FROM Firma ORDER BY 1, K");
+    EXPECT_EQ(Field(*rows, "FaboKindBlock1"), std::string("Huber") + std::string(25, ' ') + "Paul" +
+                                                  std::string(26, ' ') + "A  " + " " + "1234100415" + "10042015" +
+                                                  "J  " + "0112    " + std::string(30, ' '));
     EXPECT_EQ(Field(*rows, "FaboKindBlock2").substr(60, 33), "D  J          22082018J      0312");
     EXPECT_EQ(Field(*rows, "FaboKindBlock3").substr(30, 4), "Emil");
     EXPECT_EQ(Field(*rows, "FaboKindBlock4"), "");
@@ -186,8 +201,8 @@ TEST_F(LohnzettelFieldsTest, TheRoadAsksTheTablesInTheirOrderEveryTime)
         const char* field;
         const char* answer;
     } cases[] = {
-        {"Name", "Muster Eva"},  {"ArtLohnzettel", "01"}, {"Frei", "J"},          {"Verarbeitung", "BG"},
-        {"Stellung", "1"},       {"KeinFeld", "-"},       {"Nachname", "-"},      {"ArbeiterAngestellter", "5"},
+        {"Name", "Muster Eva"}, {"ArtLohnzettel", "01"}, {"Frei", "J"},     {"Verarbeitung", "BG"},
+        {"Stellung", "1"},      {"KeinFeld", "-"},       {"Nachname", "-"}, {"ArbeiterAngestellter", "5"},
     };
     REPORTFIELDREQUEST request;
     request.pData = rows.get();

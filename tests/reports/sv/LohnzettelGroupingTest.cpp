@@ -16,8 +16,8 @@ CDateTime D(int day, int month, int year)
 
 std::string Text(const CDateTime& d)
 {
-    return d.IsEmpty() ? "-" : std::to_string(d.m_nDay) + "." + std::to_string(d.m_nMonth) + "." +
-                                   std::to_string(d.m_nYear);
+    return d.IsEmpty() ? "-"
+                       : std::to_string(d.m_nDay) + "." + std::to_string(d.m_nMonth) + "." + std::to_string(d.m_nYear);
 }
 
 // One payroll record of employee 1 (unless given), employment e, month m.
@@ -116,8 +116,8 @@ TEST(LohnzettelGroupingTest, TheRowsOfASlipCarryItsLatestRecordItsKeysAndTheirMo
     EXPECT_EQ(rows[2].nGroupKeySV, 1);
     EXPECT_TRUE(rows[2].bGeringfuegigKuerzer);
     // Before 2017 every part has the key 0 and no marginal group.
-    const auto old = Group({Record(1, 1, D(1, 1, 2010)), Record(1, 2, D(1, 1, 2010), {}, {}, 1, TRUE, 2016)}, 2016,
-                           FALSE);
+    const auto old =
+        Group({Record(1, 1, D(1, 1, 2010)), Record(1, 2, D(1, 1, 2010), {}, {}, 1, TRUE, 2016)}, 2016, FALSE);
     ASSERT_EQ(old.size(), 2u);
     EXPECT_EQ(old[1].nGroupKeySV, 0);
     EXPECT_FALSE(old[1].bGeringfuegigKuerzer);
@@ -154,11 +154,12 @@ TEST(LohnzettelGroupingTest, FamilyBonusRowsAreNumberedPerChildAndCarryTheLastCo
     };
     // Child 10 lives in Austria, Germany, Austria; child 20 has no bonus;
     // child 30 has the childcare allowance and a repeated row.
-    const auto rows = NumberFamilienbonusRows(
-        {Period(10, 1, 1, D(1, 1, 2020), D(31, 3, 2026)), Period(10, 1, 2, D(1, 4, 2026), D(30, 6, 2026)),
-         Period(10, 1, 1, D(1, 7, 2026)), Period(20, 0, 1, D(1, 1, 2019)), Period(30, 2, 1, D(1, 1, 2026), {}, TRUE),
-         Period(30, 2, 1, D(1, 5, 2026))},
-        2026);
+    const auto rows =
+        NumberFamilienbonusRows({Period(10, 1, 1, D(1, 1, 2020), D(31, 3, 2026)),
+                                 Period(10, 1, 2, D(1, 4, 2026), D(30, 6, 2026)), Period(10, 1, 1, D(1, 7, 2026)),
+                                 Period(20, 0, 1, D(1, 1, 2019)), Period(30, 2, 1, D(1, 1, 2026), {}, TRUE),
+                                 Period(30, 2, 1, D(1, 5, 2026))},
+                                2026);
     ASSERT_EQ(rows.size(), 5u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(rows[i].nFamBonKindNummer, 1);

@@ -111,12 +111,11 @@ TBenchSvTurn ProgramTurn(int turn)
 // ---- the bare turn ---------------------------------------------------------------------------
 
 
-
 // One line of the month, as the query gives it.
 struct TLine {
     long long line, record, employee, account, kassaTyp;
-    std::string satzart, group, nachname, vorname, svnr, dgKonto, kassaNr, gruppe, gruppeErg, verrechbTyp,
-        posTyp, grundlage;
+    std::string satzart, group, nachname, vorname, svnr, dgKonto, kassaNr, gruppe, gruppeErg, verrechbTyp, posTyp,
+        grundlage;
     long long von, bis, verrechbBetrag, posProz, posBetrag;
     bool keOderUe, leer;
     // Set by the grouping.
@@ -168,8 +167,13 @@ struct TSender {
     {
         sqlite3_stmt* firma = db.Prepare("SELECT Bezeichnung, PLZ, Ort, Strasse, Telefon, Mail, DVRNr FROM Firma");
         if (sqlite3_step(firma) == SQLITE_ROW)
-            sender = {cp1252(Col(firma, 0).c_str()), Col(firma, 1), cp1252(Col(firma, 2).c_str()),
-                      cp1252(Col(firma, 3).c_str()), Col(firma, 4), Col(firma, 5), Col(firma, 6),
+            sender = {cp1252(Col(firma, 0).c_str()),
+                      Col(firma, 1),
+                      cp1252(Col(firma, 2).c_str()),
+                      cp1252(Col(firma, 3).c_str()),
+                      Col(firma, 4),
+                      Col(firma, 5),
+                      Col(firma, 6),
                       "zirbo " + CQDLohnApp::GetVersionText() + ", , "};
         sqlite3_finalize(firma);
     }
@@ -223,13 +227,14 @@ struct TSender {
         const bool newPackage = l.account != account;
         const bool newMessage = newPackage || l.employee != employee || l.group != group;
         if (newPackage) {
-            packages.push_back({"Paket_" + std::string(stamp) + "_" + N(static_cast<long long>(messages.size())) +
-                                    "_" + l.kassaNr,
+            packages.push_back({"Paket_" + std::string(stamp) + "_" + N(static_cast<long long>(messages.size())) + "_" +
+                                    l.kassaNr,
                                 0, 0, i});
             account = l.account;
         }
         if (newMessage) {
-            messages.push_back({"mBGM_" + l.group + "_" + stamp + "_" + N(static_cast<long long>(messages.size()) + 1), 0});
+            messages.push_back({"mBGM_" + l.group + "_" + stamp + "_" + N(static_cast<long long>(messages.size()) + 1),
+                                0});
             ++packages.back().messages;
             employee = l.employee;
             group = l.group;
@@ -302,7 +307,8 @@ struct TSender {
         r.Text(sender.mail, 60);
         r.End(start, 326);
     };
-    static const std::unordered_map<std::string, std::string> kEmployeeKinds = {{"TA", "G1"}, {"TF", "G3"}, {"TK", "G5"}};
+    static const std::unordered_map<std::string, std::string> kEmployeeKinds = {
+        {"TA", "G1"}, {"TF", "G3"}, {"TK", "G5"}};
     for (size_t i = 0; i < lines.size(); ++i) {
         const TLine& l = lines[i];
         if (i == 0 || l.package != lines[i - 1].package) {
@@ -372,7 +378,8 @@ struct TSender {
     // line, the message on the payroll lines.
     sqlite3_stmt* paket = db.Prepare("INSERT INTO mBGMPaket (Monat, Paketreferenzwert, GeringfJaehrlich, Storno) "
                                      "VALUES ('2026-01-01', ?1, 0, 0)");
-    sqlite3_stmt* meldung = db.Prepare("INSERT INTO mBGMMeldung (mBGMPaketNr, mBGMReferenz, ExportAm) VALUES (?1, ?2, ?3)");
+    sqlite3_stmt* meldung =
+        db.Prepare("INSERT INTO mBGMMeldung (mBGMPaketNr, mBGMReferenz, ExportAm) VALUES (?1, ?2, ?3)");
     sqlite3_stmt* detail = db.Prepare(
         "INSERT INTO mBGMDetail (mBGMMeldungNr, AbrmBGMZeileNr, SortId, DienstnehmerNr, GroupInfo, Satzart, Nachname, "
         "Vorname, SVNr, BeschaeftigtenGruppe, BeschaeftigtenGruppeErg, Von, Bis, KEoderUE, LeererTarifblock, "

@@ -45,20 +45,76 @@ constexpr int kFollowUpCopyPath = 2234;
 // The reduced registration record (from 2019): its fields with their widths,
 // in order; blanks unnamed.
 const RecordLayout kReduced = {
-    {"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2}, {"Referenz", 40},
-    {"ReferenzUrspr", 40}, {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"FirmaMail", 60}, {"", 12},
-    {"", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp14", 14}, {"ReferenzVSNrAnf", 40}, {"Nachname", 70},
-    {"Vorname", 70}, {"ADAT", 8}, {"BDAT", 8}, {"RDAT", 8}, {"BBER", 2}, {"GERF", 1}, {"FRDV", 1}, {"EBSV", 8},
-    {"Grund", 2}, {"GrundText", 20}, {"KEAB", 8}, {"KEBI", 8}, {"UEAB", 8}, {"UEBI", 8}, {"BVAB", 8}, {"BVEN", 8},
-    {"BVJN", 1}, {"", 8}, {"", 8}, {"", 1}, {"", 2}, {"", 10}, {"", 40}, {"", 40}, {"", 40},
+    {"Satzart", 2},
+    {"&N", 7},
+    {"ExportKassaNr", 2},
+    {"HerstellerDVRNr", 7},
+    {"KassaNrExp", 2},
+    {"Referenz", 40},
+    {"ReferenzUrspr", 40},
+    {"DGKontoNr", 10},
+    {"Firma", 70},
+    {"FirmaTelefon", 50},
+    {"FirmaMail", 60},
+    {"", 12},
+    {"", 12},
+    {"SVNrExp", 4},
+    {"GeburtsdatumExp14", 14},
+    {"ReferenzVSNrAnf", 40},
+    {"Nachname", 70},
+    {"Vorname", 70},
+    {"ADAT", 8},
+    {"BDAT", 8},
+    {"RDAT", 8},
+    {"BBER", 2},
+    {"GERF", 1},
+    {"FRDV", 1},
+    {"EBSV", 8},
+    {"Grund", 2},
+    {"GrundText", 20},
+    {"KEAB", 8},
+    {"KEBI", 8},
+    {"UEAB", 8},
+    {"UEBI", 8},
+    {"BVAB", 8},
+    {"BVEN", 8},
+    {"BVJN", 1},
+    {"", 8},
+    {"", 8},
+    {"", 1},
+    {"", 2},
+    {"", 10},
+    {"", 40},
+    {"", 40},
+    {"", 40},
 };
 // The head of the full records "03", "04" and "06" (before 2019), alike up
 // to their 24th field, the date of the event.
 const RecordLayout kFullHead = {
-    {"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2}, {"DGKontoNr", 10},
-    {"Firma", 70}, {"", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"", 70}, {"", 70},
-    {"Vorname", 70}, {"TitelVorne", 30}, {"Geschlecht", 1}, {"Staat", 3}, {"Land", 3}, {"PLZ", 9}, {"Ort", 40},
-    {"Strasse", 50}, {"", 4}, {"SVGruppe", 4}, {"Datum", 8},
+    {"Satzart", 2},
+    {"&N", 7},
+    {"ExportKassaNr", 2},
+    {"HerstellerDVRNr", 7},
+    {"KassaNrExp", 2},
+    {"DGKontoNr", 10},
+    {"Firma", 70},
+    {"", 12},
+    {"SVNrExp", 4},
+    {"GeburtsdatumExp14", 14},
+    {"Nachname", 70},
+    {"", 70},
+    {"", 70},
+    {"Vorname", 70},
+    {"TitelVorne", 30},
+    {"Geschlecht", 1},
+    {"Staat", 3},
+    {"Land", 3},
+    {"PLZ", 9},
+    {"Ort", 40},
+    {"Strasse", 50},
+    {"", 4},
+    {"SVGruppe", 4},
+    {"Datum", 8},
 };
 
 class RegistrationExportTest : public MainViewTest {
@@ -66,8 +122,13 @@ protected:
     void SetUp() override
     {
         MainViewTest::SetUp();
-        SeedEmployee("1", {{"SVNr", "1235150585"}, {"Beruf", "Tischlerin"}, {"NeugruendungZeitraum", "1"},
-                           {"Strasse", "Museumstraße"}, {"Hausnummer", "5"}, {"PLZ", "6020"}, {"Ort", "Innsbruck"}});
+        SeedEmployee("1", {{"SVNr", "1235150585"},
+                           {"Beruf", "Tischlerin"},
+                           {"NeugruendungZeitraum", "1"},
+                           {"Strasse", "Museumstraße"},
+                           {"Hausnummer", "5"},
+                           {"PLZ", "6020"},
+                           {"Ort", "Innsbruck"}});
         Sql("DELETE FROM EinAustritt");
         Sql("UPDATE Kassa SET KassaNrExp = '19'");
         Sql("UPDATE Firma SET DVRNr = '0123456'");
@@ -257,8 +318,10 @@ TEST_F(RegistrationExportTest, AnEntryIsRegisteredMarkedCancelledAndCorrected)
 // the mark.
 TEST_F(RegistrationExportTest, AnExitAndAChangeAreReported)
 {
-    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
-                                          {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}});
+    InsertRecord(Db(), DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                  {"Eintritt", "02.03.2026"},
+                  {"Gesetz", "2"}});
     SetPeriod(CDateTime(2026, 4, 1), CDateTime(2026, 4, 1));
     EditPeriod(true, [&](CDialog& period) {
         CDialog& abmeldung = ShowPage(period, IDD_EA_ABMELDUNG);
@@ -373,7 +436,8 @@ TEST_F(RegistrationExportTest, Before2019TheFullRecordsAreWritten)
     EXPECT_EQ(records[0].substr(259, 11), "03122018A  ");
     SetPeriod(CDateTime(2019, 1, 1), CDateTime(2019, 1, 1));
     ui.ClearMessages();
-    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Frühere Exporte", "Mindestangaben-Anmeldung..."}));
+    EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Frühere Exporte",
+                                         "Mindestangaben-Anmeldung..."}));
     EXPECT_NE(Messages().find("Die Mindestangabenanmeldung steht nur bis zum Jahr 2018 zur Verfügung."),
               std::string::npos)
         << Messages();
@@ -383,8 +447,11 @@ TEST_F(RegistrationExportTest, Before2019TheFullRecordsAreWritten)
 // insurer, read from a period of the change query.
 TEST_F(RegistrationExportTest, TheChangeFormsTextsOfOtherChangesAndRemarks)
 {
-    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
-                                          {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}, {"Aenderung", "01.04.2026"}});
+    InsertRecord(Db(), DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                  {"Eintritt", "02.03.2026"},
+                  {"Gesetz", "2"},
+                  {"Aenderung", "01.04.2026"}});
     Sql("UPDATE Dienstnehmer SET KU = FALSE, WF = TRUE, LK = FALSE, SW = FALSE, IE = TRUE, NB = FALSE");
     const auto Ask = [&](const char* name) {
         CDBData query(65525, &Db());
@@ -434,8 +501,10 @@ TEST_F(RegistrationExportTest, TheChangeFormsTextsOfOtherChangesAndRemarks)
 // 720 characters per employee into the file the user names, without frame.
 TEST_F(RegistrationExportTest, TheEmployeeMasterForTheCaptureProgram)
 {
-    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
-                                          {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}});
+    InsertRecord(Db(), DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                  {"Eintritt", "02.03.2026"},
+                  {"Gesetz", "2"}});
     const std::vector<std::string> entry = {"&Export", "Dienstnehmer-Stamm für ELDA-Erfassungsprogramm"};
     ASSERT_TRUE(Driver().IsMenuItemEnabled(entry));
     const std::string master = Driver().DataFolder() + "/Stamm.txt";
@@ -446,11 +515,35 @@ TEST_F(RegistrationExportTest, TheEmployeeMasterForTheCaptureProgram)
     ASSERT_EQ(lines.size(), 1u) << Messages();
     ASSERT_EQ(lines[0].size(), 720u);
     const RecordLayout layout = {
-        {"KassaNrExp", 2}, {"Nr", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp6", 6}, {"Geburtsdatum", 8},
-        {"Nachname", 70}, {"", 70}, {"", 70}, {"", 70}, {"Vorname", 70}, {"", 70}, {"TitelVorne", 30},
-        {"TitelHinten", 30}, {"Land", 3}, {"PLZ", 9}, {"Ort", 40}, {"Strasse", 50}, {"StaatExp", 3},
-        {"Eintritt", 8}, {"Beruf", 30}, {"GeschlechtExp", 1}, {"Zugehoerigkeit", 2}, {"SVGruppe", 4},
-        {"Wochentage", 1}, {"Stunden", 4}, {"Geringf", 1}, {"A", 3}, {"BetriebPLZ", 9}, {"BetriebOrt", 40},
+        {"KassaNrExp", 2},
+        {"Nr", 12},
+        {"SVNrExp", 4},
+        {"GeburtsdatumExp6", 6},
+        {"Geburtsdatum", 8},
+        {"Nachname", 70},
+        {"", 70},
+        {"", 70},
+        {"", 70},
+        {"Vorname", 70},
+        {"", 70},
+        {"TitelVorne", 30},
+        {"TitelHinten", 30},
+        {"Land", 3},
+        {"PLZ", 9},
+        {"Ort", 40},
+        {"Strasse", 50},
+        {"StaatExp", 3},
+        {"Eintritt", 8},
+        {"Beruf", 30},
+        {"GeschlechtExp", 1},
+        {"Zugehoerigkeit", 2},
+        {"SVGruppe", 4},
+        {"Wochentage", 1},
+        {"Stunden", 4},
+        {"Geringf", 1},
+        {"A", 3},
+        {"BetriebPLZ", 9},
+        {"BetriebOrt", 40},
     };
     std::map<std::string, std::string> f = RecordFields(lines[0], layout);
     EXPECT_EQ(f["KassaNrExp"], "19");
@@ -461,7 +554,8 @@ TEST_F(RegistrationExportTest, TheEmployeeMasterForTheCaptureProgram)
     EXPECT_EQ(Trimmed(f["Nachname"]), "Huber");
     EXPECT_EQ(Trimmed(f["Vorname"]), "Anna");
     EXPECT_EQ(Trimmed(f["Ort"]), "Innsbruck");
-    EXPECT_EQ(Trimmed(f["Strasse"]), "Museumstra\xDF" "e 5");  // the file is in code page 1252
+    EXPECT_EQ(Trimmed(f["Strasse"]), "Museumstra\xDF"
+                                     "e 5");  // the file is in code page 1252
     EXPECT_EQ(f["Eintritt"], "02032026");
     EXPECT_EQ(Trimmed(f["Beruf"]), "Tischlerin");
     EXPECT_EQ(f["Zugehoerigkeit"], "05");  // salaried, no apprentice
@@ -473,8 +567,10 @@ TEST_F(RegistrationExportTest, TheEmployeeMasterForTheCaptureProgram)
 // go stands a folder, the export fails and the period stays unmarked.
 TEST_F(RegistrationExportTest, NothingIsMarkedWhenTheFileCannotBeWritten)
 {
-    InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
-                                          {"Eintritt", "02.03.2026"}, {"Gesetz", "2"}});
+    InsertRecord(Db(), DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", Value("SELECT DienstnehmerNr FROM Dienstnehmer")},
+                  {"Eintritt", "02.03.2026"},
+                  {"Gesetz", "2"}});
     SetPeriod(CDateTime(2026, 3, 1), CDateTime(2026, 3, 1));
     std::filesystem::create_directories(file);
     ui.OnDialog(kSelection, [&](CDialog& s) {
@@ -524,10 +620,12 @@ TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
 {
     const std::string employee = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
     InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", employee}, {"Eintritt", "01.03.2015"}, {"Gesetz", "2"}});
-    const LONG bonus = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9300"}, {"Bezeichnung", "Weihnachtsremuneration"},
-                                                        {"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}});
-    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(bonus)},
-                                          {"Betrag", "1500,00"}, {"Dezember", "J"}});
+    const LONG bonus = InsertRecord(
+        Db(), DBID_LOHNART,
+        {{"Nr", "9300"}, {"Bezeichnung", "Weihnachtsremuneration"}, {"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}});
+    InsertRecord(
+        Db(), DBID_AUTOLOHNART,
+        {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(bonus)}, {"Betrag", "1500,00"}, {"Dezember", "J"}});
     // D1, the salaried employees' group of 2018, with special payments.
     Sql("UPDATE Dienstnehmer SET SVGruppe = 200, SZAnspruch = TRUE");
     SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
@@ -542,18 +640,20 @@ TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
         ui.PressOK(s);
     });
     ui.AnswerNextTaskDialog({IDOK, kFollowUpCopyPath, false});
-    ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Frühere Exporte", "Sonderzahlungsmeldung..."}));
+    ASSERT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Frühere Exporte",
+                                            "Sonderzahlungsmeldung..."}));
     EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Frühere Exporte", "Sonderzahlungsmeldung..."}));
     const std::vector<std::string> records = DataRecords("13", 1400);
     ASSERT_EQ(records.size(), 1u) << Messages();
     // The record's head as for the registrations, then from position 531:
     // group (4), "00", month (2), year (4), ..., the amount at position 788.
     const RecordLayout layout = {
-        {"Satzart", 2}, {"", 7}, {"", 2}, {"", 7}, {"", 2}, {"DGKontoNr", 10}, {"", 70}, {"", 12}, {"SVNrExp", 4},
-        {"", 14}, {"Nachname", 70}, {"", 70}, {"", 70}, {"", 70}, {"", 30}, {"", 1}, {"", 3}, {"", 3}, {"", 9},
-        {"", 40}, {"", 50}, {"", 4}, {"SVGruppe", 4}, {"Null", 2}, {"Monat", 2}, {"Jahr", 4}, {"", 8}, {"", 2},
-        {"", 1}, {"", 30}, {"", 2}, {"", 8}, {"", 1}, {"", 15}, {"", 20}, {"", 8}, {"", 8}, {"", 1}, {"", 1},
-        {"Betrag", 8},
+        {"Satzart", 2}, {"", 7},         {"", 2},     {"", 7},          {"", 2},       {"DGKontoNr", 10}, {"", 70},
+        {"", 12},       {"SVNrExp", 4},  {"", 14},    {"Nachname", 70}, {"", 70},      {"", 70},          {"", 70},
+        {"", 30},       {"", 1},         {"", 3},     {"", 3},          {"", 9},       {"", 40},          {"", 50},
+        {"", 4},        {"SVGruppe", 4}, {"Null", 2}, {"Monat", 2},     {"Jahr", 4},   {"", 8},           {"", 2},
+        {"", 1},        {"", 30},        {"", 2},     {"", 8},          {"", 1},       {"", 15},          {"", 20},
+        {"", 8},        {"", 8},         {"", 1},     {"", 1},          {"Betrag", 8},
     };
     std::map<std::string, std::string> f = RecordFields(records[0], layout);
     EXPECT_EQ(f["Satzart"], "16");
@@ -568,7 +668,8 @@ TEST_F(RegistrationExportTest, TheSpecialPaymentOfTheMonthIsReportedUntil2018)
     EXPECT_TRUE(Driver().ChooseMenuItem({"&Export", "&Krankenkasse", "Frühere Exporte", "Sonderzahlungsmeldung..."}));
     EXPECT_NE(Messages().find("Die Sonderzahlungsmeldung wurde ab 2019 durch die monatliche"), std::string::npos)
         << Messages();
-    EXPECT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Frühere Exporte", "Storno-Sonderzahlungsmeldung..."}));
+    EXPECT_TRUE(Driver().IsMenuItemEnabled({"&Export", "&Krankenkasse", "Frühere Exporte",
+                                            "Storno-Sonderzahlungsmeldung..."}));
 }
 
 }  // namespace

@@ -29,9 +29,15 @@ protected:
     void SetUp() override
     {
         PrintedReportTest::SetUp();
-        SeedEmployee("7", {{"Nachname", "Kofler"}, {"Vorname", "Maria"}, {"SVNr", "1235150585"},
-                           {"Beruf", "Tischlerin"}, {"Strasse", "Museumstraße"}, {"Hausnummer", "5"},
-                           {"PLZ", "6020"}, {"Ort", "Innsbruck"}, {"Geschlecht", "1"}});
+        SeedEmployee("7", {{"Nachname", "Kofler"},
+                           {"Vorname", "Maria"},
+                           {"SVNr", "1235150585"},
+                           {"Beruf", "Tischlerin"},
+                           {"Strasse", "Museumstraße"},
+                           {"Hausnummer", "5"},
+                           {"PLZ", "6020"},
+                           {"Ort", "Innsbruck"},
+                           {"Geschlecht", "1"}});
         Sql("UPDATE EinAustritt SET Eintritt = #3/2/2026#, MVVon = #4/1/2026#, Gesetz = 2");
         Sql("UPDATE Kassa SET KassaNrExp = '19'");
         Sql("UPDATE Firma SET DVRNr = '0123456'");
@@ -81,8 +87,12 @@ std::string Trimmed(std::string text)
 
 RecordValues Read(const std::string& record)
 {
-    return {record.substr(0, 2), record.substr(314, 4), record.substr(318, 6), Trimmed(record.substr(372, 70)),
-            Trimmed(record.substr(442, 70)), record.substr(512, 8)};
+    return {record.substr(0, 2),
+            record.substr(314, 4),
+            record.substr(318, 6),
+            Trimmed(record.substr(372, 70)),
+            Trimmed(record.substr(442, 70)),
+            record.substr(512, 8)};
 }
 
 // "TTMMJJJJ" as the form prints a date.
@@ -167,15 +177,16 @@ TEST_F(RegistrationFormsTest, TheChangeReportAndTheMinimumDataRegistration)
         "BerufAend = TRUE, UnbUrlaubVon = NULL");
     const std::string change =
         PrintToText({"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke", "Än&derungsmeldung..."}, "aenderungsmeldung");
-    for (const std::string& value : {std::string("Änderungsmeldung"), std::string("Kofler Maria"),
-                                     std::string("01.04.2026"), std::string("3.200,00"),
-                                     std::string("Beruf - Tischlerin;")})
+    for (const std::string& value :
+         {std::string("Änderungsmeldung"), std::string("Kofler Maria"), std::string("01.04.2026"),
+          std::string("3.200,00"), std::string("Beruf - Tischlerin;")})
         EXPECT_NE(change.find(value), std::string::npos) << value << "\n" << change;
 
     Sql("UPDATE EinAustritt SET Eintritt = #12/3/2018#");
     SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
-    const std::string minimum = PrintToText(
-        {"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke", "&Mindestangaben-Anmeldung..."}, "mindestangaben");
+    const std::string minimum =
+        PrintToText({"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke", "&Mindestangaben-Anmeldung..."},
+                    "mindestangaben");
     for (const std::string& value : {std::string("Mindestangaben-Anmeldung"), std::string("Kofler"),
                                      std::string("03.12.2018"), std::string("Musterfirma")})
         EXPECT_NE(minimum.find(value), std::string::npos) << value << "\n" << minimum;
@@ -191,8 +202,12 @@ TEST_F(RegistrationFormsTest, TheCasualWorkersFormsCrossTheDaysWorked)
     const std::string worker = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
     for (const auto& [von, bis] : {std::pair<const char*, const char*>{"03.12.2018", "04.12.2018"},
                                    std::pair<const char*, const char*>{"17.12.2018", "17.12.2018"}})
-        InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", worker}, {"Eintritt", von}, {"Austritt", bis},
-                                              {"Entgeltanspruch", bis}, {"Gesetz", "2"}});
+        InsertRecord(Db(), DBID_EINAUSTRITT,
+                     {{"DienstnehmerNr", worker},
+                      {"Eintritt", von},
+                      {"Austritt", bis},
+                      {"Entgeltanspruch", bis},
+                      {"Gesetz", "2"}});
     SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
     const std::string cross = "\u2717";
     const auto Crosses = [&](const std::string& text) {
@@ -213,9 +228,9 @@ TEST_F(RegistrationFormsTest, TheCasualWorkersFormsCrossTheDaysWorked)
     EXPECT_EQ(Crosses(month), 2u * 7u) << month;
 
     AnswerSelectionWithAll(2, 314);
-    const std::string minimum = PrintToText(
-        {"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke", "Mindestangaben-Anmeldung für fallweise (tageweise) Beschäftigte..."},
-        "fallweise-mindestangaben");
+    const std::string minimum = PrintToText({"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke",
+                                             "Mindestangaben-Anmeldung für fallweise (tageweise) Beschäftigte..."},
+                                            "fallweise-mindestangaben");
     EXPECT_NE(minimum.find("Mindestangaben-Anmeldung für fallweise (tageweise) Beschäftigte"), std::string::npos)
         << minimum;
     // Two pages, each two copies of one run's days and the legend's mark.
@@ -229,10 +244,12 @@ TEST_F(RegistrationFormsTest, TheCasualWorkersFormsCrossTheDaysWorked)
 TEST_F(RegistrationFormsTest, TheSpecialPaymentFormListsTheMonthsPayments)
 {
     const std::string employee = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
-    const LONG bonus = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9300"}, {"Bezeichnung", "Weihnachtsremuneration"},
-                                                        {"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}});
-    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(bonus)},
-                                          {"Betrag", "1500,00"}, {"Dezember", "J"}});
+    const LONG bonus = InsertRecord(
+        Db(), DBID_LOHNART,
+        {{"Nr", "9300"}, {"Bezeichnung", "Weihnachtsremuneration"}, {"SV", "2"}, {"LSt", "2"}, {"Brutto", "J"}});
+    InsertRecord(
+        Db(), DBID_AUTOLOHNART,
+        {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(bonus)}, {"Betrag", "1500,00"}, {"Dezember", "J"}});
     Sql("UPDATE Dienstnehmer SET SVGruppe = 200, SZAnspruch = TRUE");  // D1 of 2018
     Sql("UPDATE EinAustritt SET Eintritt = #3/1/2015#, MVVon = NULL");
     SetPeriod(CDateTime(2018, 12, 1), CDateTime(2018, 12, 1));
@@ -242,11 +259,12 @@ TEST_F(RegistrationFormsTest, TheSpecialPaymentFormListsTheMonthsPayments)
     ASSERT_EQ(Value("SELECT COUNT(*) FROM Abrechnung"), "1") << Messages();
 
     AnswerSelectionWithAll(1, 314);
-    const std::string form = PrintToText(
-        {"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Sonderzahlungsmeldung..."}, "sonderzahlungsmeldung");
-    for (const std::string& value : {std::string("Sonderzahlungsmeldung"), std::string("Dez. 2018"),
-                                     std::string("ÖGK"), std::string("123456"), std::string("Kofler"),
-                                     std::string("Weihnachtsremuneration"), std::string("1.500,00")})
+    const std::string form =
+        PrintToText({"D&ruck", "&Monatsauswertungen", "Frühere Ausdrucke", "Sonderzahlungsmeldung..."},
+                    "sonderzahlungsmeldung");
+    for (const std::string& value :
+         {std::string("Sonderzahlungsmeldung"), std::string("Dez. 2018"), std::string("ÖGK"), std::string("123456"),
+          std::string("Kofler"), std::string("Weihnachtsremuneration"), std::string("1.500,00")})
         EXPECT_NE(form.find(value), std::string::npos) << value << "\n" << form;
 }
 
@@ -257,11 +275,15 @@ TEST_F(RegistrationFormsTest, TheSpecialPaymentFormListsTheMonthsPayments)
 TEST_F(RegistrationFormsTest, TheChangeOfPayFormListsTheNewBasisAndTheUnpaidLeave)
 {
     const std::string employee = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
-    const LONG salary = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9301"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"},
-                                                         {"LSt", "1"}, {"Brutto", "J"}});
+    const LONG salary =
+        InsertRecord(Db(), DBID_LOHNART,
+                     {{"Nr", "9301"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}});
     const LONG line = InsertRecord(Db(), DBID_AUTOLOHNART,
-                                   {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(salary)},
-                                    {"Betrag", "2000,00"}, {"November", "J"}, {"Dezember", "J"}});
+                                   {{"DienstnehmerNr", employee},
+                                    {"LohnartNr", std::to_string(salary)},
+                                    {"Betrag", "2000,00"},
+                                    {"November", "J"},
+                                    {"Dezember", "J"}});
     Sql("UPDATE Dienstnehmer SET SVGruppe = 200");
     Sql("UPDATE EinAustritt SET Eintritt = #3/1/2015#, MVVon = NULL");
     const auto runPayroll = [&](int month) {
@@ -281,13 +303,12 @@ TEST_F(RegistrationFormsTest, TheChangeOfPayFormListsTheNewBasisAndTheUnpaidLeav
     ASSERT_TRUE(november.Open() && november.MoveFirst());
     EXPECT_TRUE(november.IsEOF());
 
-    const std::string form = PrintToText({"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke",
-                                          "Lohn- und Gehaltsänderungsmeldung..."},
-                                         "lohn-gehaltsaenderungsmeldung");
-    for (const std::string& value :
-         {std::string("Lohn- und Gehaltsänderungsmeldung"), std::string("Dez. 2018"), std::string("ÖGK"),
-          std::string("Kofler Maria"), std::string("01.12.2018"), std::string("Unbezahlter Urlaub"),
-          std::string("10.12.18-20.01.19")})
+    const std::string form =
+        PrintToText({"D&ruck", "&Ein-/Austritt", "Frühere Ausdrucke", "Lohn- und Gehaltsänderungsmeldung..."},
+                    "lohn-gehaltsaenderungsmeldung");
+    for (const std::string& value : {std::string("Lohn- und Gehaltsänderungsmeldung"), std::string("Dez. 2018"),
+                                     std::string("ÖGK"), std::string("Kofler Maria"), std::string("01.12.2018"),
+                                     std::string("Unbezahlter Urlaub"), std::string("10.12.18-20.01.19")})
         EXPECT_NE(form.find(value), std::string::npos) << value << "\n" << form;
     EXPECT_EQ(PdfPages(Driver().DataFolder() + "/lohn-gehaltsaenderungsmeldung.pdf").size(), 1u);
 }
@@ -300,10 +321,15 @@ TEST_F(RegistrationFormsTest, TheChangeOfPayFormListsTheNewBasisAndTheUnpaidLeav
 TEST_F(RegistrationFormsTest, TheWorkCertificateCrossesTheEndAndListsThePay)
 {
     const std::string employee = Value("SELECT DienstnehmerNr FROM Dienstnehmer");
-    const LONG salary = InsertRecord(Db(), DBID_LOHNART, {{"Nr", "9301"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"},
-                                                         {"LSt", "1"}, {"Brutto", "J"}});
-    InsertRecord(Db(), DBID_AUTOLOHNART, {{"DienstnehmerNr", employee}, {"LohnartNr", std::to_string(salary)},
-                                          {"Betrag", "2000,00"}, {"November", "J"}, {"Dezember", "J"}});
+    const LONG salary =
+        InsertRecord(Db(), DBID_LOHNART,
+                     {{"Nr", "9301"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"}, {"LSt", "1"}, {"Brutto", "J"}});
+    InsertRecord(Db(), DBID_AUTOLOHNART,
+                 {{"DienstnehmerNr", employee},
+                  {"LohnartNr", std::to_string(salary)},
+                  {"Betrag", "2000,00"},
+                  {"November", "J"},
+                  {"Dezember", "J"}});
     Sql("UPDATE Dienstnehmer SET SVGruppe = 200");
     Sql("UPDATE EinAustritt SET Eintritt = #3/1/2015#, MVVon = NULL, Austritt = #12/15/2018#, "
         "Entgeltanspruch = #12/15/2018#, GrundAB = 1, Urlaub = 0, UrlaubTage = 5, Kuendigung = 1, "

@@ -25,30 +25,71 @@ namespace {
 // The names the registration providers and the common fields answer.
 const std::set<std::string> kAnswered = {
     // the common fields
-    "&N", "ExportKassaNr", "HerstellerDVRNr", "Firma", "ReferenzNummerSV",
+    "&N",
+    "ExportKassaNr",
+    "HerstellerDVRNr",
+    "Firma",
+    "ReferenzNummerSV",
     // the reduced record's provider
-    "Satzart", "Referenz", "ReferenzUrspr", "GeburtsdatumExp14", "SVNrExp", "GeburtsdatumExp6", "ADAT", "RDAT",
-    "BDAT", "BBER", "GERF", "FRDV", "BVJN", "EBSV", "Grund", "GrundText", "KEAB", "KEBI", "UEAB", "UEBI", "BVAB",
+    "Satzart",
+    "Referenz",
+    "ReferenzUrspr",
+    "GeburtsdatumExp14",
+    "SVNrExp",
+    "GeburtsdatumExp6",
+    "ADAT",
+    "RDAT",
+    "BDAT",
+    "BBER",
+    "GERF",
+    "FRDV",
+    "BVJN",
+    "EBSV",
+    "Grund",
+    "GrundText",
+    "KEAB",
+    "KEBI",
+    "UEAB",
+    "UEBI",
+    "BVAB",
     "BVEN",
     // the full records' provider
-    "GeschlechtExp", "StaatExp", "StrasseExp", "SVGruppe", "Zugehoerigkeit", "GesetzTextExp", "VerwandtCode",
-    "SachbezuegeCode", "SachbezuegeCodeEnde", "Austritt", "AufloesungsAbgabe", "EntgeltanspruchMonat", "Tage",
+    "GeschlechtExp",
+    "StaatExp",
+    "StrasseExp",
+    "SVGruppe",
+    "Zugehoerigkeit",
+    "GesetzTextExp",
+    "VerwandtCode",
+    "SachbezuegeCode",
+    "SachbezuegeCodeEnde",
+    "Austritt",
+    "AufloesungsAbgabe",
+    "EntgeltanspruchMonat",
+    "Tage",
 };
 
 // The names the forms' provider and the common fields answer besides, with
 // the columns their values are made of ("Tag1" to "Tag31", the days worked
 // of a casual worker, come from the month's prepared days).
 const std::map<std::string, std::vector<const char*>> kFormAnswered = {
-    {"MonatKurz", {}}, {"StornoText", {}},
-    {"SVNrRep4", {"SVNr"}}, {"SVNrGeburtsdatumRep8_10", {"SVNr", "Geburtsdatum"}},
-    {"GeschlechtText", {"Geschlecht"}}, {"StaatText", {"Staat"}},
-    {"VollversichertJa", {"Geringf"}}, {"VollversichertNein", {"Geringf"}},
+    {"MonatKurz", {}},
+    {"StornoText", {}},
+    {"SVNrRep4", {"SVNr"}},
+    {"SVNrGeburtsdatumRep8_10", {"SVNr", "Geburtsdatum"}},
+    {"GeschlechtText", {"Geschlecht"}},
+    {"StaatText", {"Staat"}},
+    {"VollversichertJa", {"Geringf"}},
+    {"VollversichertNein", {"Geringf"}},
     {"Adresse", {"PLZ", "Ort", "Strasse", "Hausnummer", "StockTuer"}},
     {"SonstigeAend", {"BerufAend", "Beruf", "BeschaeftigungsortAend", "BetriebOrt", "UmlagenAend"}},
     {"SonstigeAendText", {"BerufAend", "Beruf", "BeschaeftigungsortAend", "BetriebOrt", "UmlagenAend"}},
-    {"Kassenvermerk1", {"UnbUrlaubVon", "UnbUrlaubEnde"}}, {"Kassenvermerk2", {"UnbUrlaubVon", "UnbUrlaubBis"}},
-    {"Kassenvermerk3", {"UnbUrlaubVon"}}, {"Titel", {"TitelVorne", "TitelHinten"}},
-    {"StrasseExp", {"Strasse", "Hausnummer", "StockTuer"}}, {"MonatText", {"Monat"}},
+    {"Kassenvermerk1", {"UnbUrlaubVon", "UnbUrlaubEnde"}},
+    {"Kassenvermerk2", {"UnbUrlaubVon", "UnbUrlaubBis"}},
+    {"Kassenvermerk3", {"UnbUrlaubVon"}},
+    {"Titel", {"TitelVorne", "TitelHinten"}},
+    {"StrasseExp", {"Strasse", "Hausnummer", "StockTuer"}},
+    {"MonatText", {"Monat"}},
 };
 
 class RegistrationQueriesTest : public CAppDatabaseTest {};
@@ -61,10 +102,10 @@ TEST_F(RegistrationQueriesTest, EveryValueOfTheRecordsIsAColumnOrAnswered)
         int nParameters;
     };
     const Case cases[] = {
-        {65190, 65183, 2}, {65186, 65183, 1}, {65188, 65183, 1}, {65189, 65183, 2}, {65187, 65183, 1},
-        {65524, 65524, 2}, {65287, 65287, 1}, {65525, 65525, 1}, {65529, 65529, 2}, {65288, 65288, 1},
-        {65524, 65468, 2}, {65529, 65469, 2}, {65366, 65366, 1}, {65501, 65501, 0}, {65439, 65439, 2},
-        {65302, 65302, 2},
+        {65190, 65183, 2}, {65186, 65183, 1}, {65188, 65183, 1}, {65189, 65183, 2},
+        {65187, 65183, 1}, {65524, 65524, 2}, {65287, 65287, 1}, {65525, 65525, 1},
+        {65529, 65529, 2}, {65288, 65288, 1}, {65524, 65468, 2}, {65529, 65469, 2},
+        {65366, 65366, 1}, {65501, 65501, 0}, {65439, 65439, 2}, {65302, 65302, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nData) + " " + std::to_string(c.nLayout));
@@ -99,15 +140,18 @@ TEST_F(RegistrationQueriesTest, TheMessagesLeaveOutWhatWasReported)
         std::to_string(InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"GemeindeNummer", "1"}}));
     const std::string betrieb = std::to_string(InsertRecord(
         db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", gemeinde}}));
-    const std::string employee = std::to_string(
-        InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "901"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                             {"BetriebNr", betrieb}, {"GemeindeArbeitsstaetteNr", gemeinde}}));
+    const std::string employee = std::to_string(InsertRecord(db, DBID_DIENSTNEHMER,
+                                                             {{"Nr", "901"},
+                                                              {"Nachname", "Huber"},
+                                                              {"Vorname", "Anna"},
+                                                              {"BetriebNr", betrieb},
+                                                              {"GemeindeArbeitsstaetteNr", gemeinde}}));
     Sql("DELETE FROM EinAustritt");
     Sql("DELETE FROM Firma");
     InsertRecord(db, DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}});
     for (int i = 0; i < 2; ++i)
-        InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", employee}, {"Eintritt", "02.03.2026"},
-                                            {"Austritt", "31.03.2026"}});
+        InsertRecord(db, DBID_EINAUSTRITT,
+                     {{"DienstnehmerNr", employee}, {"Eintritt", "02.03.2026"}, {"Austritt", "31.03.2026"}});
     // The second period was registered and deregistered.
     Sql("UPDATE EinAustritt SET AnmeldungExportAm = #3/20/2026 10:15:00#, AbmeldungExportAm = #3/31/2026 9:00:00# "
         "WHERE EinAustrittNr = (SELECT MAX(EinAustrittNr) FROM EinAustritt)");

@@ -140,18 +140,10 @@ TEST(SVFieldFormats, PadToWidthCountsCharacters)
         const char* padded;
     };
     const Case cases[] = {
-        {"abc", 5, "abc  "},
-        {"abcdef", 4, "abcd"},
-        {"", 3, "   "},
-        {"abc", 0, ""},
-        {"Müller", 8, "Müller  "},
-        {"Müller", 6, "Müller"},
-        {"Müller", 2, "Mü"},
-        {"Strauß", 5, "Strau"},
-        {"Straßé", 5, "Straß"},
-        {"ÄÖÜ", 4, "ÄÖÜ "},
-        {"€uro", 2, "€u"},       // three bytes, one character
-        {"a😀b", 2, "a😀"},      // four bytes, one character
+        {"abc", 5, "abc  "},       {"abcdef", 4, "abcd"},   {"", 3, "   "},      {"abc", 0, ""},
+        {"Müller", 8, "Müller  "}, {"Müller", 6, "Müller"}, {"Müller", 2, "Mü"}, {"Strauß", 5, "Strau"},
+        {"Straßé", 5, "Straß"},    {"ÄÖÜ", 4, "ÄÖÜ "},      {"€uro", 2, "€u"},  // three bytes, one character
+        {"a😀b", 2, "a😀"},                                                       // four bytes, one character
     };
     for (const Case& c : cases)
         EXPECT_EQ(PadToWidth(c.text, c.nWidth), c.padded) << c.text << " " << c.nWidth;
@@ -238,8 +230,8 @@ TEST(MeldungReferenzTextTest, ReferencesArePutAsTheirPrintfForms)
         int nWidth;
         const char* pszText;
     } kNumbers[] = {
-        {0, 0, "0"},       {7, 0, "7"},         {123456, 0, "123456"}, {-42, 0, "-42"},
-        {5, 2, "05"},      {12345, 4, "12345"}, {-5, 3, "-05"},       {-2147483648LL, 0, "-2147483648"},
+        {0, 0, "0"},  {7, 0, "7"},         {123456, 0, "123456"}, {-42, 0, "-42"},
+        {5, 2, "05"}, {12345, 4, "12345"}, {-5, 3, "-05"},        {-2147483648LL, 0, "-2147483648"},
     };
     for (const auto& c : kNumbers) {
         std::string text = "x";

@@ -24,22 +24,68 @@ namespace {
 // The names the common fields and the providers answer.
 const std::set<std::string> kAnsweredMessages = {
     // the common fields
-    "&N", "ExportKassaNr", "HerstellerDVRNr", "Firma", "ReferenzNummerSV",
+    "&N",
+    "ExportKassaNr",
+    "HerstellerDVRNr",
+    "Firma",
+    "ReferenzNummerSV",
     // the confirmations
-    "SVNrExp", "GeburtsdatumExp14", "StrasseExp", "Beschaeftigung", "KrankUnglueckExp", "TageFrei", "GeloestExp",
-    "KontoNrOderIBAN", "BLZOderBIC", "SachbezuegeEnthaltenExp", "AnspruchWochenExp", "BerechnetJahrExp",
-    "BerechnetTagExp", "AustrittGrundAEExp", "GesetzTextExp", "KrankGSachbezuegeWeiterUmfangExp",
-    "KrankGAnsprBetragspfSBExp", "WochGGeloestExp", "WochGGrundAEBestaetigungExp", "WochGGeloestMitAbExp",
-    "WochGPragmatisiertAbExp", "WochGFortbezugEntgeltAnspruch", "WochGHalbesEntgeltBisExp",
-    "WochGMehrAlsHalbesEntgeltBisExp", "WochGAusmassSZMonatsBExp", "WochGAusmassSZWochenBExp",
-    "WochGPraemProvNettoExp", "StornoText", "SVNrRep4", "SVNrGeburtsdatumRep8_10", "VertragsbediensteterRep",
-    "FreierDNRep", "Kuendigungsentsch", "Ersatzleistung", "FreiwilligeFortzahlung", "Vordienstzeiten",
-    "WochGGeloestMitAbRep", "WochGAnspruchsArtRep1", "WochGAnspruchsArtRep2", "WochGHalbesEntgeltBisRep",
-    "WochGMehrAlsHalbesEntgeltBisRep", "WochGAusmassSZMonatsBRep", "WochGAusmassSZWochenBRep",
+    "SVNrExp",
+    "GeburtsdatumExp14",
+    "StrasseExp",
+    "Beschaeftigung",
+    "KrankUnglueckExp",
+    "TageFrei",
+    "GeloestExp",
+    "KontoNrOderIBAN",
+    "BLZOderBIC",
+    "SachbezuegeEnthaltenExp",
+    "AnspruchWochenExp",
+    "BerechnetJahrExp",
+    "BerechnetTagExp",
+    "AustrittGrundAEExp",
+    "GesetzTextExp",
+    "KrankGSachbezuegeWeiterUmfangExp",
+    "KrankGAnsprBetragspfSBExp",
+    "WochGGeloestExp",
+    "WochGGrundAEBestaetigungExp",
+    "WochGGeloestMitAbExp",
+    "WochGPragmatisiertAbExp",
+    "WochGFortbezugEntgeltAnspruch",
+    "WochGHalbesEntgeltBisExp",
+    "WochGMehrAlsHalbesEntgeltBisExp",
+    "WochGAusmassSZMonatsBExp",
+    "WochGAusmassSZWochenBExp",
+    "WochGPraemProvNettoExp",
+    "StornoText",
+    "SVNrRep4",
+    "SVNrGeburtsdatumRep8_10",
+    "VertragsbediensteterRep",
+    "FreierDNRep",
+    "Kuendigungsentsch",
+    "Ersatzleistung",
+    "FreiwilligeFortzahlung",
+    "Vordienstzeiten",
+    "WochGGeloestMitAbRep",
+    "WochGAnspruchsArtRep1",
+    "WochGAnspruchsArtRep2",
+    "WochGHalbesEntgeltBisRep",
+    "WochGMehrAlsHalbesEntgeltBisRep",
+    "WochGAusmassSZMonatsBRep",
+    "WochGAusmassSZWochenBRep",
     // the workplace addresses
-    "GeburtsdatumExp6", "MonatVon", "MonatBis", "Beitragsjahr", "Austellungsdatum",
+    "GeburtsdatumExp6",
+    "MonatVon",
+    "MonatBis",
+    "Beitragsjahr",
+    "Austellungsdatum",
     // the insurance-number request, the address, the heavy-labour report
-    "Referenz", "GeburtsdatumExp8", "GeschlechtExp", "StaatExp", "Taetigkeitsjahr", "Taetigkeiten",
+    "Referenz",
+    "GeburtsdatumExp8",
+    "GeschlechtExp",
+    "StaatExp",
+    "Taetigkeitsjahr",
+    "Taetigkeiten",
 };
 
 class SVMessageQueriesTest : public CAppDatabaseTest {};
@@ -47,17 +93,23 @@ class SVMessageQueriesTest : public CAppDatabaseTest {};
 TEST_F(SVMessageQueriesTest, EveryValueOfTheRecordsAndFormsIsAColumnOrAnswered)
 {
     // One row for each query, so that every column is read.
-    const LONG nGemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"},
-                                                            {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNummer", "1"}});
-    const LONG nBetrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"},
-                                                          {"GemeindeNr", std::to_string(nGemeinde)}});
+    const LONG nGemeinde = InsertRecord(
+        db, DBID_GEMEINDE,
+        {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNummer", "1"}});
+    const LONG nBetrieb = InsertRecord(
+        db, DBID_BETRIEB,
+        {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", std::to_string(nGemeinde)}});
     const LONG nDienstnehmer = InsertRecord(db, DBID_DIENSTNEHMER,
-                                            {{"Nr", "1"}, {"Nachname", "Kofler"},
+                                            {{"Nr", "1"},
+                                             {"Nachname", "Kofler"},
                                              {"BetriebNr", std::to_string(nBetrieb)},
                                              {"GemeindeArbeitsstaetteNr", std::to_string(nGemeinde)}});
     InsertRecord(db, DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}, {"Monat", "01.01.2026"}});
-    InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(nDienstnehmer)}, {"Eintritt", "01.03.2015"},
-                                        {"LetzterArbeitstag", "09.04.2026"}, {"WochGLetzterArbeitstag", "09.04.2026"}});
+    InsertRecord(db, DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", std::to_string(nDienstnehmer)},
+                  {"Eintritt", "01.03.2015"},
+                  {"LetzterArbeitstag", "09.04.2026"},
+                  {"WochGLetzterArbeitstag", "09.04.2026"}});
     Sql("INSERT INTO Schwerarbeit (DienstnehmerNr, TaetigkeitArt, TaetigkeitVon, TaetigkeitBis) VALUES (" +
         std::to_string(nDienstnehmer) + ", 1, '2026-01-01', '2026-01-31')");
     struct Case {

@@ -30,11 +30,29 @@ std::string TwoDigits(int n)
 RecordLayout Schwerarbeit()
 {
     RecordLayout l;
-    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
-                  {"DGKontoNr", 10}, {"Firma", 70}, {"", 12}, {"", 15}, {"FirmaTelefon", 50}, {"FirmaMail", 60},
-                  {"Land", 3}, {"FirmaPLZ", 9}, {"FirmaOrt", 40}, {"FirmaStrasse", 50}, {"SVNrExp", 4},
-                  {"GeburtsdatumExp14", 14}, {"Nachname", 70}, {"Vorname", 70}, {"Taetigkeitsjahr", 4},
-                  {"Taetigkeiten", 260}, {"ReferenzNummerSV", 30}, {"", 9}});
+    AddFields(l, {{"Satzart", 2},
+                  {"&N", 7},
+                  {"ExportKassaNr", 2},
+                  {"HerstellerDVRNr", 7},
+                  {"KassaNrExp", 2},
+                  {"DGKontoNr", 10},
+                  {"Firma", 70},
+                  {"", 12},
+                  {"", 15},
+                  {"FirmaTelefon", 50},
+                  {"FirmaMail", 60},
+                  {"Land", 3},
+                  {"FirmaPLZ", 9},
+                  {"FirmaOrt", 40},
+                  {"FirmaStrasse", 50},
+                  {"SVNrExp", 4},
+                  {"GeburtsdatumExp14", 14},
+                  {"Nachname", 70},
+                  {"Vorname", 70},
+                  {"Taetigkeitsjahr", 4},
+                  {"Taetigkeiten", 260},
+                  {"ReferenzNummerSV", 30},
+                  {"", 9}});
     return l;
 }
 
@@ -42,11 +60,13 @@ RecordLayout Schwerarbeit()
 RecordLayout VSNrAnforderung()
 {
     RecordLayout l;
-    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
-                  {"Referenz", 40}, {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"FirmaMail", 60},
-                  {"", 12}, {"", 12}, {"Geburtsdatum", 8}, {"Nachname", 70}, {"", 70}, {"Vorname", 70},
-                  {"TitelVorne", 30}, {"TitelHinten", 30}, {"Geschlecht", 1}, {"Staat", 3}, {"Land", 3},
-                  {"PLZ", 9}, {"Ort", 50}, {"Strasse", 50}, {"Hausnummer", 10}, {"StockTuer", 10}});
+    AddFields(l,
+              {{"Satzart", 2},   {"&N", 7},          {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
+               {"Referenz", 40}, {"DGKontoNr", 10},  {"Firma", 70},        {"FirmaTelefon", 50},   {"FirmaMail", 60},
+               {"", 12},         {"", 12},           {"Geburtsdatum", 8},  {"Nachname", 70},       {"", 70},
+               {"Vorname", 70},  {"TitelVorne", 30}, {"TitelHinten", 30},  {"Geschlecht", 1},      {"Staat", 3},
+               {"Land", 3},      {"PLZ", 9},         {"Ort", 50},          {"Strasse", 50},        {"Hausnummer", 10},
+               {"StockTuer", 10}});
     return l;
 }
 
@@ -54,10 +74,11 @@ RecordLayout VSNrAnforderung()
 RecordLayout AdresseVersicherter()
 {
     RecordLayout l;
-    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"KassaNrExp", 2},
-                  {"Referenz", 40}, {"DGKontoNr", 10}, {"Firma", 70}, {"FirmaTelefon", 50}, {"FirmaMail", 60},
-                  {"", 12}, {"", 12}, {"SVNrExp", 4}, {"GeburtsdatumExp6", 6}, {"Land", 3}, {"PLZ", 9}, {"Ort", 50},
-                  {"Strasse", 50}, {"Hausnummer", 10}, {"StockTuer", 10}});
+    AddFields(l,
+              {{"Satzart", 2},   {"&N", 7},         {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7},  {"KassaNrExp", 2},
+               {"Referenz", 40}, {"DGKontoNr", 10}, {"Firma", 70},        {"FirmaTelefon", 50},    {"FirmaMail", 60},
+               {"", 12},         {"", 12},          {"SVNrExp", 4},       {"GeburtsdatumExp6", 6}, {"Land", 3},
+               {"PLZ", 9},       {"Ort", 50},       {"Strasse", 50},      {"Hausnummer", 10},      {"StockTuer", 10}});
     return l;
 }
 
@@ -65,12 +86,34 @@ RecordLayout AdresseVersicherter()
 RecordLayout Arbeitsstaette()
 {
     RecordLayout l;
-    AddFields(l, {{"Satzart", 2}, {"&N", 7}, {"ExportKassaNr", 2}, {"HerstellerDVRNr", 7}, {"Empfaenger", 2},
-                  {"KassaNrExp", 2}, {"DGKontoNr", 10}, {"SVNrExp", 4}, {"GeburtsdatumExp6", 6}, {"MonatVon", 2},
-                  {"MonatBis", 2}, {"Beitragsjahr", 4}, {"", 2}, {"FANr", 2}, {"FASteuerNr", 7},
-                  {"Strasse", 50}, {"HausnummerVon", 5}, {"HausnummerBis", 5}, {"Stiege", 5}, {"TuerTop", 5},
-                  {"PLZ", 9}, {"Ort", 40}, {"GemeindeKennziffer", 5}, {"PolitischeGemeinde", 50},
-                  {"Austellungsdatum", 8}, {"", 12}, {"", 15}, {"ReferenzNummerSV", 30}});
+    AddFields(l, {{"Satzart", 2},
+                  {"&N", 7},
+                  {"ExportKassaNr", 2},
+                  {"HerstellerDVRNr", 7},
+                  {"Empfaenger", 2},
+                  {"KassaNrExp", 2},
+                  {"DGKontoNr", 10},
+                  {"SVNrExp", 4},
+                  {"GeburtsdatumExp6", 6},
+                  {"MonatVon", 2},
+                  {"MonatBis", 2},
+                  {"Beitragsjahr", 4},
+                  {"", 2},
+                  {"FANr", 2},
+                  {"FASteuerNr", 7},
+                  {"Strasse", 50},
+                  {"HausnummerVon", 5},
+                  {"HausnummerBis", 5},
+                  {"Stiege", 5},
+                  {"TuerTop", 5},
+                  {"PLZ", 9},
+                  {"Ort", 40},
+                  {"GemeindeKennziffer", 5},
+                  {"PolitischeGemeinde", 50},
+                  {"Austellungsdatum", 8},
+                  {"", 12},
+                  {"", 15},
+                  {"ReferenzNummerSV", 30}});
     return l;
 }
 
@@ -148,9 +191,16 @@ TEST_F(SVMessagesExportTest, TheHeavyLabourReportSendsUpTo26PeriodsARecord)
 // "VS" reference of the employee without an employment period.
 TEST_F(SVMessagesExportTest, TheInsuranceNumberRequestSendsTheBirthDateAndAReference)
 {
-    SeedEmployee("4", {{"SVNr", "0000"}, {"Nachname", "Novak"}, {"Vorname", "Petra"}, {"Geburtsdatum", "03.11.1990"},
-                       {"Geschlecht", "1"}, {"Strasse", "Anichstraße"}, {"Hausnummer", "12"}, {"PLZ", "6020"},
-                       {"Ort", "Innsbruck"}, {"TitelVorne", "Mag."}});
+    SeedEmployee("4", {{"SVNr", "0000"},
+                       {"Nachname", "Novak"},
+                       {"Vorname", "Petra"},
+                       {"Geburtsdatum", "03.11.1990"},
+                       {"Geschlecht", "1"},
+                       {"Strasse", "Anichstraße"},
+                       {"Hausnummer", "12"},
+                       {"PLZ", "6020"},
+                       {"Ort", "Innsbruck"},
+                       {"TitelVorne", "Mag."}});
     const RecordLayout layout = VSNrAnforderung();
     ASSERT_EQ(RecordLength(layout), 688u);
     const std::vector<std::string> records =
@@ -181,8 +231,12 @@ TEST_F(SVMessagesExportTest, TheInsuranceNumberRequestSendsTheBirthDateAndARefer
 // so in its own words and writes nothing.
 TEST_F(SVMessagesExportTest, TheInsuredAddressIsSentAfterAChange)
 {
-    SeedEmployee("5", {{"SVNr", "1235150585"}, {"Strasse", "Museumstraße"}, {"Hausnummer", "5"}, {"PLZ", "6020"},
-                       {"Ort", "Innsbruck"}, {"NeugruendungZeitraum", "1"}});
+    SeedEmployee("5", {{"SVNr", "1235150585"},
+                       {"Strasse", "Museumstraße"},
+                       {"Hausnummer", "5"},
+                       {"PLZ", "6020"},
+                       {"Ort", "Innsbruck"},
+                       {"NeugruendungZeitraum", "1"}});
     EditEmployee(
         ui, Driver(),
         [&](CDialog& allg) {
@@ -203,7 +257,8 @@ TEST_F(SVMessagesExportTest, TheInsuredAddressIsSentAfterAChange)
     EXPECT_EQ(f["Satzart"], "AV");
     EXPECT_EQ(f["SVNrExp"], "1235");
     EXPECT_EQ(f["GeburtsdatumExp6"], "150585");
-    EXPECT_EQ(Trimmed(f["Strasse"]), "Salurner Stra\xDF" "e");  // Windows-1252
+    EXPECT_EQ(Trimmed(f["Strasse"]), "Salurner Stra\xDF"
+                                     "e");  // Windows-1252
     EXPECT_EQ(Trimmed(f["Hausnummer"]), "18");
     EXPECT_EQ(Trimmed(f["StockTuer"]), "2/4");
     EXPECT_EQ(Trimmed(f["PLZ"]), "6330");
@@ -244,17 +299,23 @@ TEST_F(SVMessagesExportTest, TheWorkplaceAddressOfAnEstablishment)
         N(fallweise));
     const std::string wolf = Value("SELECT DienstnehmerNr FROM Dienstnehmer WHERE Nr = '3'");
     for (const char* day : {"21.04.2026", "05.05.2026"})
-        InsertRecord(Db(), DBID_EINAUSTRITT, {{"DienstnehmerNr", wolf}, {"Eintritt", day}, {"Austritt", day},
-                                              {"Entgeltanspruch", day}, {"Gesetz", "1"}, {"Grund", "4"}});
+        InsertRecord(Db(), DBID_EINAUSTRITT,
+                     {{"DienstnehmerNr", wolf},
+                      {"Eintritt", day},
+                      {"Austritt", day},
+                      {"Entgeltanspruch", day},
+                      {"Gesetz", "1"},
+                      {"Grund", "4"}});
     Sql("UPDATE Betrieb SET StrasseArbeitsstaette = 'Rennweg', HausnummerVon = '12', HausnummerBis = '14', "
         "Stiege = '2', TuerTop = '5', PLZ = '6020', Ort = 'Innsbruck'");
     Sql("UPDATE Gemeinde SET GemeindeKennziffer = '70101', PolitischeGemeinde = 'Innsbruck'");
     PayMonths({offen}, 1, 2);
     // Moved to another establishment in the master data since: the
     // establishment of the last payroll month counts.
-    const LONG filiale =
-        InsertRecord(Db(), DBID_BETRIEB, {{"Bezeichnung", "Filiale"}, {"StrasseArbeitsstaette", "Bahnweg"},
-                                          {"GemeindeNr", Value("SELECT GemeindeNr FROM Gemeinde")}});
+    const LONG filiale = InsertRecord(Db(), DBID_BETRIEB,
+                                      {{"Bezeichnung", "Filiale"},
+                                       {"StrasseArbeitsstaette", "Bahnweg"},
+                                       {"GemeindeNr", Value("SELECT GemeindeNr FROM Gemeinde")}});
     Sql("UPDATE Dienstnehmer SET BetriebNr = " + N(filiale) + " WHERE Nr = '1'");
 
     const RecordLayout layout = Arbeitsstaette();

@@ -118,7 +118,10 @@ const char* const kGoal = "<= 2x, < 500 ms";
 // not come within this time fails the benchmark (GiveUp).
 constexpr int kWaitLimitMs = 60000;
 
-std::string N(long long n) { return std::to_string(n); }
+std::string N(long long n)
+{
+    return std::to_string(n);
+}
 
 // What the run waited for in vain, with the program's dialog on top, on
 // the error output; the benchmark ends at once with a failure (its
@@ -302,7 +305,8 @@ void After(int ms, std::function<void()> fn)
             (*static_cast<std::function<void()>*>(data))();
             return G_SOURCE_REMOVE;
         },
-        new std::function<void()>(std::move(fn)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+        new std::function<void()>(std::move(fn)),
+        [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 // fn once cond holds (looked at every 10 ms; only between timed stretches);
@@ -378,7 +382,23 @@ CWxPreviewWindow* ShownPreview()
 // list rows and tabs, and its children; taken from the program's widgets.
 
 struct TBare {
-    enum Kind { Panel, Button, Check, Radio, Box, Text, Static, Choice, Combo, ListBox, List, Notebook, Spin, Date, Gauge };
+    enum Kind {
+        Panel,
+        Button,
+        Check,
+        Radio,
+        Box,
+        Text,
+        Static,
+        Choice,
+        Combo,
+        ListBox,
+        List,
+        Notebook,
+        Spin,
+        Date,
+        Gauge
+    };
     Kind kind = Panel;
     wxRect rect;
     long style = 0;
@@ -481,7 +501,8 @@ wxWindow* BuildBare(const TBare& b, wxWindow* parent)
         w = new wxButton(parent, wxID_ANY, b.label, pos, size);
         break;
     case TBare::Check: {
-        auto* check = new wxCheckBox(parent, wxID_ANY, b.label, pos, size, b.style & (wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER));
+        auto* check = new wxCheckBox(parent, wxID_ANY, b.label, pos, size,
+                                     b.style & (wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER));
         check->Set3StateValue(static_cast<wxCheckBoxState>(b.check));
         w = check;
         break;
@@ -497,7 +518,8 @@ wxWindow* BuildBare(const TBare& b, wxWindow* parent)
         w = new wxStaticBox(parent, wxID_ANY, b.label, pos, size);
         break;
     case TBare::Text:
-        w = new wxTextCtrl(parent, wxID_ANY, b.label, pos, size, b.style & (wxTE_MULTILINE | wxTE_PASSWORD | wxTE_READONLY));
+        w = new wxTextCtrl(parent, wxID_ANY, b.label, pos, size,
+                           b.style & (wxTE_MULTILINE | wxTE_PASSWORD | wxTE_READONLY));
         break;
     case TBare::Static:
         w = new wxStaticText(parent, wxID_ANY, b.label, pos, size, wxST_NO_AUTORESIZE);
@@ -637,7 +659,8 @@ TBenchZeit BareFileDialog(const std::string& title, const std::string& folder, w
     TBenchZeit result;
     WatchToolkitDialog(title, result);
     wxFileDialog dlg(parent, wxString::FromUTF8(title.c_str()), wxString::FromUTF8(folder.c_str()), wxEmptyString,
-                     "zirbo Datenbanken (*.zirbo, *.qdl)|*.zirbo;*.qdl|Alle Dateien (*.*)|*.*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                     "zirbo Datenbanken (*.zirbo, *.qdl)|*.zirbo;*.qdl|Alle Dateien (*.*)|*.*",
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dlg.ShowModal();
     return result;
 }
@@ -673,7 +696,8 @@ wxMenu* BuildMenu(const TBareMenu& m)
     size_t item = 0;
     for (int entry : m.order) {
         if (entry >= 0) {
-            menu->AppendSubMenu(BuildMenu(m.popups[static_cast<size_t>(entry)]), m.popups[static_cast<size_t>(entry)].label);
+            menu->AppendSubMenu(BuildMenu(m.popups[static_cast<size_t>(entry)]),
+                                m.popups[static_cast<size_t>(entry)].label);
         } else if (m.items[item].first.empty()) {
             menu->AppendSeparator();
             ++item;
@@ -720,7 +744,8 @@ void BareReadFile(CBareConnection& db)
     sqlite3_finalize(stmt);
     if (!digest.empty() && DaoPasswordDigest(salt, kFixturePassword) != digest)
         throw std::runtime_error("the bare side's password does not open the file");
-    for (const char* sql : {"SELECT * FROM Version", "SELECT * FROM Benutzer", "SELECT * FROM Firma", "SELECT * FROM Optionen"}) {
+    for (const char* sql :
+         {"SELECT * FROM Version", "SELECT * FROM Benutzer", "SELECT * FROM Firma", "SELECT * FROM Optionen"}) {
         stmt = db.Prepare(sql);
         while (sqlite3_step(stmt) == SQLITE_ROW)
             for (int c = 0; c < sqlite3_column_count(stmt); ++c)
@@ -755,8 +780,9 @@ void SeedEmployer(const std::string& path)
     const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Graz"}, {"Bundesland", "5"}});
     const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", N(gemeinde)}});
     const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
-    const LONG konto = InsertRecord(db, DBID_KASSADGKONTO,
-                                    {{"Bezeichnung", "ÖGK Steiermark"}, {"DGKontoNr", "123456"}, {"KassaNr", N(kassa)}});
+    const LONG konto =
+        InsertRecord(db, DBID_KASSADGKONTO,
+                     {{"Bezeichnung", "ÖGK Steiermark"}, {"DGKontoNr", "123456"}, {"KassaNr", N(kassa)}});
     LONG gehalt = 0;
     {
         CDBData lohnart(DBID_LOHNART, &db);
@@ -768,22 +794,41 @@ void SeedEmployer(const std::string& path)
         throw std::runtime_error("no wage type 100 in the new file");
     const char* const names[] = {"Huber", "Berger", "Gruber", "Wagner", "Pichler", "Moser"};
     for (int i = 0; i < 6; ++i) {
-        const LONG dn = InsertRecord(
-            db, DBID_DIENSTNEHMER,
-            {{"Nr", N(i + 1)}, {"Nachname", names[i]}, {"Vorname", "Anna"}, {"Geburtsdatum", "15.05.1985"},
-             {"BetriebNr", N(betrieb)}, {"GemeindeArbeitsstaetteNr", N(gemeinde)}, {"KassaDGKontoNr", N(konto)},
-             {"Strasse", "Hauptstraße"}, {"Hausnummer", "5"}, {"PLZ", "8010"}, {"Ort", "Graz"}, {"Staat", "1"},
-             {"Angestellter", "1"}, {"Monatsentgelt", "3000,00"}, {"SVGruppe", "20000007"},
-             {"Beschaeftigungsgruppe", "20000007"}, {"AutoAbrechnung", "J"}, {"SZAnspruch", "J"}, {"DB", "J"},
-             {"DZ", "1"}, {"KommSt", "J"}, {"LStTyp", "0"}});
+        const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER,
+                                     {{"Nr", N(i + 1)},
+                                      {"Nachname", names[i]},
+                                      {"Vorname", "Anna"},
+                                      {"Geburtsdatum", "15.05.1985"},
+                                      {"BetriebNr", N(betrieb)},
+                                      {"GemeindeArbeitsstaetteNr", N(gemeinde)},
+                                      {"KassaDGKontoNr", N(konto)},
+                                      {"Strasse", "Hauptstraße"},
+                                      {"Hausnummer", "5"},
+                                      {"PLZ", "8010"},
+                                      {"Ort", "Graz"},
+                                      {"Staat", "1"},
+                                      {"Angestellter", "1"},
+                                      {"Monatsentgelt", "3000,00"},
+                                      {"SVGruppe", "20000007"},
+                                      {"Beschaeftigungsgruppe", "20000007"},
+                                      {"AutoAbrechnung", "J"},
+                                      {"SZAnspruch", "J"},
+                                      {"DB", "J"},
+                                      {"DZ", "1"},
+                                      {"KommSt", "J"},
+                                      {"LStTyp", "0"}});
         InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", "01.03.2015"}});
         TRecordValues wage = {{"DienstnehmerNr", N(dn)}, {"LohnartNr", N(gehalt)}, {"Betrag", "3000,00"}};
         for (const char* month : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
                                   "Oktober", "November", "Dezember"})
             wage.push_back({month, "J"});
         InsertRecord(db, DBID_AUTOLOHNART, wage);
-        InsertRecord(db, DBID_ANGEHOERIGER, {{"DienstnehmerNr", N(dn)}, {"Nachname", names[i]}, {"Vorname", "Lena"},
-                                             {"Grad", "1"}, {"Geburtsdatum", "12.04.2015"}});
+        InsertRecord(db, DBID_ANGEHOERIGER,
+                     {{"DienstnehmerNr", N(dn)},
+                      {"Nachname", names[i]},
+                      {"Vorname", "Lena"},
+                      {"Grad", "1"},
+                      {"Geburtsdatum", "12.04.2015"}});
     }
     while (CDBData* p = GetDBDataList().GetHead())
         delete p;
@@ -838,7 +883,10 @@ private:
     std::deque<Step> m_steps;
 };
 
-CDialog* TopDialog() { return CMessageQueue::Get().GetTopModal(); }
+CDialog* TopDialog()
+{
+    return CMessageQueue::Get().GetTopModal();
+}
 
 // Closes the program's top dialog (as its Cancel path) and goes on once it is gone.
 void CloseTop(CScript& script)
@@ -867,24 +915,27 @@ void DialogTurns(CScript& script, CRow& row, std::function<CWnd*()> target, UINT
     for (int turn = 0; turn < Turns(); ++turn) {
         script.Add([&row, target, command, title, bare](std::function<void()> next) {
             CWnd* to = target();
-            TimeWindow(title, [to, command] { to->PostMessage(WM_COMMAND, command); },
-                       [&row, bare, title, next](TBenchZeit program) {
-                           if (bare->children.empty())
-                               if (wxWindow* shown = WxWindowOf(g_watch.window))
-                                   *bare = Snapshot(shown);
-                           // The bare turn waits until the program's dialog is gone.
-                           CDialog* dlg = TopDialog();
-                           dlg->PostMessage(WM_CLOSE);
-                           When([dlg] { return TopDialog() != dlg; }, [&row, bare, program, next] {
-                               wxWindow* parent = ModalWindow();
-                               After(20, [&row, bare, program, parent, next] {
-                                   const TBenchZeit plain = BareDialog(*bare, parent);
-                                   row.cpu.Add(program.Cpu, plain.Cpu);
-                                   row.wall.Add(program.Wand, plain.Wand);
-                                   next();
-                               });
-                           }, "the end of the dialog \"" + title + "\"");
-                       });
+            TimeWindow(
+                title, [to, command] { to->PostMessage(WM_COMMAND, command); },
+                [&row, bare, title, next](TBenchZeit program) {
+                    if (bare->children.empty())
+                        if (wxWindow* shown = WxWindowOf(g_watch.window))
+                            *bare = Snapshot(shown);
+                    // The bare turn waits until the program's dialog is gone.
+                    CDialog* dlg = TopDialog();
+                    dlg->PostMessage(WM_CLOSE);
+                    When([dlg] { return TopDialog() != dlg; },
+                         [&row, bare, program, next] {
+                             wxWindow* parent = ModalWindow();
+                             After(20, [&row, bare, program, parent, next] {
+                                 const TBenchZeit plain = BareDialog(*bare, parent);
+                                 row.cpu.Add(program.Cpu, plain.Cpu);
+                                 row.wall.Add(program.Wand, plain.Wand);
+                                 next();
+                             });
+                         },
+                         "the end of the dialog \"" + title + "\"");
+                });
         });
     }
 }
@@ -907,7 +958,8 @@ void ListAndRecord(CScript& script, const RowMaker& row, CWnd& frame, UINT comma
                    const TDialog& record)
 {
     if (Wanted(Measure(list)))
-        DialogTurns(script, row(Measure(list)), [&frame]() -> CWnd* { return &frame; }, command, list.title);
+        DialogTurns(
+            script, row(Measure(list)), [&frame]() -> CWnd* { return &frame; }, command, list.title);
     if (!Wanted(Measure(record)))
         return;
     script.Add([&frame, command](std::function<void()> next) {
@@ -915,7 +967,8 @@ void ListAndRecord(CScript& script, const RowMaker& row, CWnd& frame, UINT comma
         When([] { return TopDialog() != nullptr; }, next, "the list dialog of a command");
     });
     SelectFirstRow(script);
-    DialogTurns(script, row(Measure(record)), []() -> CWnd* { return TopDialog(); }, IDC_DB_EDIT, record.title);
+    DialogTurns(
+        script, row(Measure(record)), []() -> CWnd* { return TopDialog(); }, IDC_DB_EDIT, record.title);
     CloseTop(script);
 }
 
@@ -947,147 +1000,185 @@ void BM_DialogOpening(benchmark::State& state)
             program.SetViewMaker(MakeMainView);
             SeedEmployer(program.DatabasePath());
             CScript script;
-            const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
-                try {
-                    RunPayrollToJune(program.DatabasePath());
-                } catch (const std::exception& e) {
-                    failure = e.what();
-                    frame.PostMessage(WM_COMMAND, kExit);
-                    return;
-                }
-                host.messages.clear();
+            const int exitCode = program.Run(
+                [](CWnd&) {},
+                [&](CMainDoc* doc, CWnd& frame) {
+                    try {
+                        RunPayrollToJune(program.DatabasePath());
+                    } catch (const std::exception& e) {
+                        failure = e.what();
+                        frame.PostMessage(WM_COMMAND, kExit);
+                        return;
+                    }
+                    host.messages.clear();
 
-                // The employees, the wage types and the manual payroll of June:
-                // each list, then the record of its first row from its
-                // "Bearbeiten".
-                ListAndRecord(script, row, frame, 40205, {"employee list", "Dienstnehmer-Stamm bearbeiten"},
-                              {"employee record", "Dienstnehmer bearbeiten"});
-                ListAndRecord(script, row, frame, 40201, {"wage-type list", "Lohnart-Stamm bearbeiten"},
-                              {"wage-type record", "Lohnart bearbeiten"});
-                ListAndRecord(script, row, frame, 40303, {"manual payroll list", "Manuelle Abrechnung"},
-                              {"payroll record", "Abrechnung bearbeiten"});
+                    // The employees, the wage types and the manual payroll of June:
+                    // each list, then the record of its first row from its
+                    // "Bearbeiten".
+                    ListAndRecord(script, row, frame, 40205, {"employee list", "Dienstnehmer-Stamm bearbeiten"},
+                                  {"employee record", "Dienstnehmer bearbeiten"});
+                    ListAndRecord(script, row, frame, 40201, {"wage-type list", "Lohnart-Stamm bearbeiten"},
+                                  {"wage-type record", "Lohnart bearbeiten"});
+                    ListAndRecord(script, row, frame, 40303, {"manual payroll list", "Manuelle Abrechnung"},
+                                  {"payroll record", "Abrechnung bearbeiten"});
 
-                // The payslips of June in the preview, whose "Drucken…" shows
-                // the toolkit's print dialog (answered "Abbrechen").
-                const std::string printMeasure = "dialog: print dialog from the preview";
-                CRow& print = row(printMeasure);
-                for (int turn = 0; turn < Turns() && Wanted(printMeasure); ++turn) {
-                    script.Add([&frame, &host](std::function<void()> next) {
-                        frame.PostMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
-                        // The record selection: a clerk marks every
-                        // employee ("Alle") and prints ("Drucken", which
-                        // the marks enable).
-                        When([&host] { return TopDialog() && TopDialog()->GetDlgItem(IDC_DB_MARK_ALL) && CWxDriver(host).HasWidget(*TopDialog()); }, [&host, next] {
-                            CDialog* selection = TopDialog();
-                            CWxDriver(host).UserClick(*selection->GetDlgItem(IDC_DB_MARK_ALL));
-                            When([selection] { return TopDialog() != selection || selection->GetDlgItem(IDOK)->IsWindowEnabled(); }, [&host, selection, next] {
-                                if (TopDialog() == selection)
-                                    CWxDriver(host).UserClick(*selection->GetDlgItem(IDOK));
-                                When([] { return ShownPreview() != nullptr; }, next, "the preview of the payslips");
-                            }, "\"Drucken\" of the record selection enabled after \"Alle\"");
-                        }, "the payslips' record selection");
-                    });
-                    script.Add([&print](std::function<void()> next) {
-                        wxButton* button = ShownPreview()->Button(AFX_ID_PREVIEW_PRINT);
-                        TimeWindow("Drucken", [button] {
-                            auto* click = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
-                            click->SetEventObject(button);
-                            button->GetEventHandler()->QueueEvent(click);
-                        }, [&print, next](TBenchZeit program) {
-                            void* window = g_watch.window;
-                            After(10, [window] { CancelToolkitDialog(window); });
-                            // The job ends with the dialog; a preview still
-                            // shown is closed.
-                            When([window] { return !IsOnScreen(window); }, [] {
-                                if (CWxPreviewWindow* preview = ShownPreview())
-                                    preview->Close();
-                            }, "the end of the print dialog");
-                            When([window] { return !IsOnScreen(window) && !ShownPreview() && !TopDialog(); }, [&print, program, next] {
-                                const TBenchZeit plain = BarePrintDialog("Drucken", ProgramMainWindow());
-                                print.cpu.Add(program.Cpu, plain.Cpu);
-                                print.wall.Add(program.Wand, plain.Wand);
-                                When([] { return !TopDialog(); }, next, "the end of the print job");
-                            }, "the end of the print job and its preview");
+                    // The payslips of June in the preview, whose "Drucken…" shows
+                    // the toolkit's print dialog (answered "Abbrechen").
+                    const std::string printMeasure = "dialog: print dialog from the preview";
+                    CRow& print = row(printMeasure);
+                    for (int turn = 0; turn < Turns() && Wanted(printMeasure); ++turn) {
+                        script.Add([&frame, &host](std::function<void()> next) {
+                            frame.PostMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
+                            // The record selection: a clerk marks every
+                            // employee ("Alle") and prints ("Drucken", which
+                            // the marks enable).
+                            When(
+                                [&host] {
+                                    return TopDialog() && TopDialog()->GetDlgItem(IDC_DB_MARK_ALL) &&
+                                           CWxDriver(host).HasWidget(*TopDialog());
+                                },
+                                [&host, next] {
+                                    CDialog* selection = TopDialog();
+                                    CWxDriver(host).UserClick(*selection->GetDlgItem(IDC_DB_MARK_ALL));
+                                    When(
+                                        [selection] {
+                                            return TopDialog() != selection ||
+                                                   selection->GetDlgItem(IDOK)->IsWindowEnabled();
+                                        },
+                                        [&host, selection, next] {
+                                            if (TopDialog() == selection)
+                                                CWxDriver(host).UserClick(*selection->GetDlgItem(IDOK));
+                                            When([] { return ShownPreview() != nullptr; }, next,
+                                                 "the preview of the payslips");
+                                        },
+                                        "\"Drucken\" of the record selection enabled after \"Alle\"");
+                                },
+                                "the payslips' record selection");
                         });
-                    });
-                }
+                        script.Add([&print](std::function<void()> next) {
+                            wxButton* button = ShownPreview()->Button(AFX_ID_PREVIEW_PRINT);
+                            TimeWindow(
+                                "Drucken",
+                                [button] {
+                                    auto* click = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
+                                    click->SetEventObject(button);
+                                    button->GetEventHandler()->QueueEvent(click);
+                                },
+                                [&print, next](TBenchZeit program) {
+                                    void* window = g_watch.window;
+                                    After(10, [window] { CancelToolkitDialog(window); });
+                                    // The job ends with the dialog; a preview still
+                                    // shown is closed.
+                                    When([window] { return !IsOnScreen(window); },
+                                         [] {
+                                             if (CWxPreviewWindow* preview = ShownPreview())
+                                                 preview->Close();
+                                         },
+                                         "the end of the print dialog");
+                                    When([window] { return !IsOnScreen(window) && !ShownPreview() && !TopDialog(); },
+                                         [&print, program, next] {
+                                             const TBenchZeit plain = BarePrintDialog("Drucken", ProgramMainWindow());
+                                             print.cpu.Add(program.Cpu, plain.Cpu);
+                                             print.wall.Add(program.Wand, plain.Wand);
+                                             When([] { return !TopDialog(); }, next, "the end of the print job");
+                                         },
+                                         "the end of the print job and its preview");
+                                });
+                        });
+                    }
 
-                // "Datei → Öffnen…": the file dialog (answered "Abbrechen").
-                const std::string chooserMeasure = "dialog: file dialog of \"Datei -> Öffnen...\"";
-                CRow& chooser = row(chooserMeasure);
-                for (int turn = 0; turn < Turns() && Wanted(chooserMeasure); ++turn)
-                    script.Add([&frame, &chooser, doc](std::function<void()> next) {
-                        TimeWindow("Datenbank öffnen", [&frame] { frame.PostMessage(WM_COMMAND, ID_OPEN_DATABASE); },
-                                   [&chooser, doc, next](TBenchZeit program) {
-                                       void* window = g_watch.window;
-                                       After(10, [window] { CancelToolkitDialog(window); });
-                                       After(200, [&chooser, doc, program, next] {
-                                           const std::string folder = std::filesystem::path(doc->GetDatabasePath()).parent_path().string();
-                                           const TBenchZeit plain = BareFileDialog("Datenbank öffnen", folder, ProgramMainWindow());
-                                           chooser.cpu.Add(program.Cpu, plain.Cpu);
-                                           chooser.wall.Add(program.Wand, plain.Wand);
-                                           After(200, next);
-                                       });
-                                   });
-                    });
-
-                // The file opened again from the recent files (after "Datei →
-                // Schließen") to the main window ready.
-                const std::string openMeasure = "file open: recent file to the main window ready";
-                CRow& open = row(openMeasure);
-                auto mainWindow = std::make_shared<TBareMainWindow>();
-                auto bareFrame = std::make_shared<wxFrame*>(nullptr);
-                for (int turn = 0; turn < Turns() && Wanted(openMeasure); ++turn)
-                    script.Add([&frame, &open, doc, mainWindow, bareFrame, path = program.DatabasePath()](std::function<void()> next) {
-                        frame.PostMessage(WM_COMMAND, ID_CLOSE_DATABASE);
-                        When([doc] { return !doc->IsDatabaseOpen(); }, [&frame, &open, doc, mainWindow, bareFrame, path, next] {
-                            ProgramMainWindow()->Raise();
-                            TimeRedrawing(ProgramMainWindow()->GetHandle(),
-                                          [&frame] { frame.SendMessage(WM_COMMAND, ID_FILE_MRU_FIRST); },
-                                          [&open, doc, mainWindow, bareFrame, path, next](TBenchZeit program) {
-                                if (!doc->IsDatabaseOpen())
-                                    throw std::runtime_error("the file did not open again");
-                                if (mainWindow->menus.empty())
-                                    *mainWindow = SnapshotMainWindow(ProgramMainWindow());
-                                if (!*bareFrame) {
-                                    *bareFrame = new wxFrame(nullptr, wxID_ANY, "zirbo", wxPoint(0, 0), ProgramMainWindow()->GetSize());
-                                    (*bareFrame)->CreateStatusBar(static_cast<int>(mainWindow->status.size()));
-                                    (*bareFrame)->Show();
-                                }
-                                When([bareFrame] { return (*bareFrame)->IsShownOnScreen(); }, [&open, mainWindow, bareFrame, path, program, next] {
-                                    wxFrame* bare = *bareFrame;
-                                    bare->Raise();
-                                    After(100, [&open, mainWindow, bare, path, program, next] {
-                                        auto file = std::make_shared<std::unique_ptr<CBareConnection>>();
-                                        TimeRedrawing(bare->GetHandle(), [bare, mainWindow, file, path] {
-                                            *file = std::make_unique<CBareConnection>(path);
-                                            BareReadFile(**file);
-                                            bare->SetTitle(mainWindow->title);
-                                            auto* menus = new wxMenuBar;
-                                            for (const TBareMenu& menu : mainWindow->menus)
-                                                menus->Append(BuildMenu(menu), menu.label);
-                                            bare->SetMenuBar(menus);
-                                            for (size_t i = 0; i < mainWindow->status.size(); ++i)
-                                                bare->SetStatusText(mainWindow->status[i], static_cast<int>(i));
-                                        }, [&open, program, file, next](TBenchZeit plain) {
-                                            open.cpu.Add(program.Cpu, plain.Cpu);
-                                            open.wall.Add(program.Wand, plain.Wand);
-                                            file->reset();
-                                            next();
-                                        });
+                    // "Datei → Öffnen…": the file dialog (answered "Abbrechen").
+                    const std::string chooserMeasure = "dialog: file dialog of \"Datei -> Öffnen...\"";
+                    CRow& chooser = row(chooserMeasure);
+                    for (int turn = 0; turn < Turns() && Wanted(chooserMeasure); ++turn)
+                        script.Add([&frame, &chooser, doc](std::function<void()> next) {
+                            TimeWindow(
+                                "Datenbank öffnen", [&frame] { frame.PostMessage(WM_COMMAND, ID_OPEN_DATABASE); },
+                                [&chooser, doc, next](TBenchZeit program) {
+                                    void* window = g_watch.window;
+                                    After(10, [window] { CancelToolkitDialog(window); });
+                                    After(200, [&chooser, doc, program, next] {
+                                        const std::string folder =
+                                            std::filesystem::path(doc->GetDatabasePath()).parent_path().string();
+                                        const TBenchZeit plain =
+                                            BareFileDialog("Datenbank öffnen", folder, ProgramMainWindow());
+                                        chooser.cpu.Add(program.Cpu, plain.Cpu);
+                                        chooser.wall.Add(program.Wand, plain.Wand);
+                                        After(200, next);
                                     });
-                                }, "the bare main window on the screen");
-                            });
-                        }, "the end of the file after \"Datei -> Schließen\"");
+                                });
+                        });
+
+                    // The file opened again from the recent files (after "Datei →
+                    // Schließen") to the main window ready.
+                    const std::string openMeasure = "file open: recent file to the main window ready";
+                    CRow& open = row(openMeasure);
+                    auto mainWindow = std::make_shared<TBareMainWindow>();
+                    auto bareFrame = std::make_shared<wxFrame*>(nullptr);
+                    for (int turn = 0; turn < Turns() && Wanted(openMeasure); ++turn)
+                        script.Add([&frame, &open, doc, mainWindow, bareFrame,
+                                    path = program.DatabasePath()](std::function<void()> next) {
+                            frame.PostMessage(WM_COMMAND, ID_CLOSE_DATABASE);
+                            When([doc] { return !doc->IsDatabaseOpen(); },
+                                 [&frame, &open, doc, mainWindow, bareFrame, path, next] {
+                                     ProgramMainWindow()->Raise();
+                                     TimeRedrawing(
+                                         ProgramMainWindow()->GetHandle(),
+                                         [&frame] { frame.SendMessage(WM_COMMAND, ID_FILE_MRU_FIRST); },
+                                         [&open, doc, mainWindow, bareFrame, path, next](TBenchZeit program) {
+                                             if (!doc->IsDatabaseOpen())
+                                                 throw std::runtime_error("the file did not open again");
+                                             if (mainWindow->menus.empty())
+                                                 *mainWindow = SnapshotMainWindow(ProgramMainWindow());
+                                             if (!*bareFrame) {
+                                                 *bareFrame = new wxFrame(nullptr, wxID_ANY, "zirbo", wxPoint(0, 0),
+                                                                          ProgramMainWindow()->GetSize());
+                                                 (*bareFrame)
+                                                     ->CreateStatusBar(static_cast<int>(mainWindow->status.size()));
+                                                 (*bareFrame)->Show();
+                                             }
+                                             When([bareFrame] { return (*bareFrame)->IsShownOnScreen(); },
+                                                  [&open, mainWindow, bareFrame, path, program, next] {
+                                                      wxFrame* bare = *bareFrame;
+                                                      bare->Raise();
+                                                      After(100, [&open, mainWindow, bare, path, program, next] {
+                                                          auto file =
+                                                              std::make_shared<std::unique_ptr<CBareConnection>>();
+                                                          TimeRedrawing(
+                                                              bare->GetHandle(),
+                                                              [bare, mainWindow, file, path] {
+                                                                  *file = std::make_unique<CBareConnection>(path);
+                                                                  BareReadFile(**file);
+                                                                  bare->SetTitle(mainWindow->title);
+                                                                  auto* menus = new wxMenuBar;
+                                                                  for (const TBareMenu& menu : mainWindow->menus)
+                                                                      menus->Append(BuildMenu(menu), menu.label);
+                                                                  bare->SetMenuBar(menus);
+                                                                  for (size_t i = 0; i < mainWindow->status.size(); ++i)
+                                                                      bare->SetStatusText(mainWindow->status[i],
+                                                                                          static_cast<int>(i));
+                                                              },
+                                                              [&open, program, file, next](TBenchZeit plain) {
+                                                                  open.cpu.Add(program.Cpu, plain.Cpu);
+                                                                  open.wall.Add(program.Wand, plain.Wand);
+                                                                  file->reset();
+                                                                  next();
+                                                              });
+                                                      });
+                                                  },
+                                                  "the bare main window on the screen");
+                                         });
+                                 },
+                                 "the end of the file after \"Datei -> Schließen\"");
+                        });
+                    script.Add([bareFrame](std::function<void()> next) {
+                        if (*bareFrame)
+                            (*bareFrame)->Destroy();
+                        next();
                     });
-                script.Add([bareFrame](std::function<void()> next) {
-                    if (*bareFrame)
-                        (*bareFrame)->Destroy();
-                    next();
+                    script.Add([&frame](std::function<void()>) { frame.PostMessage(WM_COMMAND, kExit); });
+                    script.Run();
                 });
-                script.Add([&frame](std::function<void()>) { frame.PostMessage(WM_COMMAND, kExit); });
-                script.Run();
-            });
             if (exitCode != 0 && failure.empty())
                 failure = "the program ended with " + N(exitCode);
         }

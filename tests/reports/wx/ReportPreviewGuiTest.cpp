@@ -78,8 +78,7 @@ public:
 
 class CAccountsView : public CDBView {
 public:
-    CAccountsView(CDBDatabase& db, CDocument* document, BOOL preview)
-        : CDBView(document), m_db(db), m_preview(preview)
+    CAccountsView(CDBDatabase& db, CDocument* document, BOOL preview) : CDBView(document), m_db(db), m_preview(preview)
     {
     }
     BOOL UsePrintPreview(WORD) override { return m_preview; }
@@ -252,7 +251,8 @@ TEST_F(ReportPreviewOnWx, ACancelledPrintKeepsThePreviewAndTheTitleComesBack)
 // named, and the report is gone afterwards.
 TEST_F(ReportPreviewOnWx, PrintingToAFileInTheToolkitsDialogWritesTheFile)
 {
-    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool fehlt: Der Test bedient den Druckdialog damit";
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0)
+        << "xdotool fehlt: Der Test bedient den Druckdialog damit";
     SetHost(nullptr);
     host.reset();
     host = std::make_unique<CWxHost>();
@@ -306,22 +306,37 @@ LONG SeedSalariedEmployee(const std::string& path)
     CDBDatabase db;
     EXPECT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
     const auto n = [](LONG v) { return std::to_string(v); };
-    const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"},
-                                                           {"Bundesland", n(LohnCalcTest::BUNDESLAND_TIROL)}});
+    const LONG gemeinde =
+        InsertRecord(db, DBID_GEMEINDE,
+                     {{"Bezeichnung", "Innsbruck"}, {"Bundesland", n(LohnCalcTest::BUNDESLAND_TIROL)}});
     const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", n(gemeinde)}});
     const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
     const LONG konto = InsertRecord(db, DBID_KASSADGKONTO,
                                     {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", n(kassa)}});
-    const LONG gehalt = InsertRecord(db, DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}, {"SV", "1"},
-                                                        {"LSt", "1"}, {"Brutto", "J"}, {"DB", "J"}, {"DZ", "J"},
-                                                        {"KommSt", "J"}, {"J6", "J"}, {"SZAliquot", "1"}});
+    const LONG gehalt = InsertRecord(db, DBID_LOHNART,
+                                     {{"Nr", "9100"},
+                                      {"Bezeichnung", "Gehalt"},
+                                      {"SV", "1"},
+                                      {"LSt", "1"},
+                                      {"Brutto", "J"},
+                                      {"DB", "J"},
+                                      {"DZ", "J"},
+                                      {"KommSt", "J"},
+                                      {"J6", "J"},
+                                      {"SZAliquot", "1"}});
     const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER,
-                                 {{"Nr", "7"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                  {"Geburtsdatum", "15.05.1985"}, {"BetriebNr", n(betrieb)},
-                                  {"GemeindeArbeitsstaetteNr", n(gemeinde)}, {"KassaDGKontoNr", n(konto)},
+                                 {{"Nr", "7"},
+                                  {"Nachname", "Huber"},
+                                  {"Vorname", "Anna"},
+                                  {"Geburtsdatum", "15.05.1985"},
+                                  {"BetriebNr", n(betrieb)},
+                                  {"GemeindeArbeitsstaetteNr", n(gemeinde)},
+                                  {"KassaDGKontoNr", n(konto)},
                                   {"Beschaeftigungsgruppe", n(LohnCalcTest::GRUPPE_ANGESTELLTER)},
-                                  {"SVGruppe", n(LohnCalcTest::GRUPPE_ANGESTELLTER)}, {"Angestellter", "1"},
-                                  {"LStTyp", "0"}, {"AutoAbrechnung", "J"}});
+                                  {"SVGruppe", n(LohnCalcTest::GRUPPE_ANGESTELLTER)},
+                                  {"Angestellter", "1"},
+                                  {"LStTyp", "0"},
+                                  {"AutoAbrechnung", "J"}});
     TRecordValues salary = {{"DienstnehmerNr", n(dn)}, {"LohnartNr", n(gehalt)}, {"Betrag", "3000,00"}};
     for (const char* month : {"Jaenner", "Februar", "Maerz", "April", "Mai", "Juni", "Juli", "August", "September",
                               "Oktober", "November", "Dezember"})
@@ -339,28 +354,30 @@ LONG SeedSalariedEmployee(const std::string& path)
 // pay.
 TEST_F(ReportPreviewOnWx, ThePayslipPrintedIntoAFileInTheToolkitsDialogHoldsTheNetPay)
 {
-    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool fehlt: Der Test bedient den Druckdialog damit";
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0)
+        << "xdotool fehlt: Der Test bedient den Druckdialog damit";
     CYesHost* clerk = UseClerkWhoSaysYes(host);
     const std::string file = home.File("Auszahlungsnachweis.pdf");
     CProgramRun program;
     program.SetViewMaker(MakeMainView);
     const LONG einAustritt = SeedSalariedEmployee(program.DatabasePath());
     std::string netto;
-    const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
-        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
-        ASSERT_TRUE(AbrechnenAlle({-1 - einAustritt})) << clerk->messages;
-        CDaoRecordset rs(doc->GetDatabase());
-        rs.Open(dbOpenSnapshot, "SELECT Netto FROM Abrechnung");
-        ASSERT_FALSE(rs.IsEOF());
-        netto = EuroText(std::stoll(rs.GetFieldValue(0).AsText()));
-        rs.Close();
-        frame.SendMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
-        Wx().Pump();
-        CDBPreviewView* preview = GetMainView()->GetPreview();
-        ASSERT_TRUE(preview && Wx().HasPreviewWindow(*preview)) << clerk->messages;
-        EXPECT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
-        frame.PostMessage(WM_CLOSE);
-    });
+    const int exitCode = program.Run([](CWnd&) {},
+                                     [&](CMainDoc* doc, CWnd& frame) {
+                                         ASSERT_TRUE(doc && doc->IsDatabaseOpen());
+                                         ASSERT_TRUE(AbrechnenAlle({-1 - einAustritt})) << clerk->messages;
+                                         CDaoRecordset rs(doc->GetDatabase());
+                                         rs.Open(dbOpenSnapshot, "SELECT Netto FROM Abrechnung");
+                                         ASSERT_FALSE(rs.IsEOF());
+                                         netto = EuroText(std::stoll(rs.GetFieldValue(0).AsText()));
+                                         rs.Close();
+                                         frame.SendMessage(WM_COMMAND, ID_AUSZAHLUNGSNACHWEIS);
+                                         Wx().Pump();
+                                         CDBPreviewView* preview = GetMainView()->GetPreview();
+                                         ASSERT_TRUE(preview && Wx().HasPreviewWindow(*preview)) << clerk->messages;
+                                         EXPECT_EQ(PrintFromPreviewIntoFile(*host, *preview, file), "");
+                                         frame.PostMessage(WM_CLOSE);
+                                     });
     EXPECT_EQ(exitCode, 0);
     ASSERT_TRUE(std::filesystem::exists(file)) << clerk->messages;
     const std::string text = CommandOutput("pdftotext '" + file + "' -");
@@ -382,59 +399,62 @@ TEST_F(ReportPreviewOnWx, TheQuickPrintShowsEachPreviewAfterTheOneBeforeWasClose
     SeedSalariedEmployee(program.DatabasePath());
     std::vector<WORD> shown;
     bool returned = false;
-    const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
-        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
-        // The user, from a timer of a window of the test: in the dialog,
-        // then in each preview as it comes up.
-        CTestFrame user;
-        ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
-        bool chosen = false;
-        bool acting = false;  // the user's acts pump the messages: no second tick meanwhile
-        WORD seen = 0;
-        user.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
-            if (acting)
-                return 0;
-            CDialog* modal = CMessageQueue::Get().GetTopModal();
-            if (!chosen) {
-                if (!modal || modal->GetTemplateId() != IDD_SCHNELLDRUCK || !Wx().HasWidget(*modal))
-                    return 0;
-                EXPECT_TRUE(Wx().UserType(*modal->GetDlgItem(IDC_DB_SEARCH), "10500,10600"));
-                EXPECT_TRUE(Wx().UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_ALLE)));
-                chosen = true;
-                EXPECT_TRUE(Wx().UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_DRUCKEN)));
-                return 0;
-            }
-            CMainView* view = GetMainView();
-            CDBPreviewView* preview = view ? view->GetPreview() : nullptr;
-            if (!preview || !preview->IsOpen() || !Wx().HasPreviewWindow(*preview))
-                return 0;
-            // The user looks at a preview a moment after it came up.
-            const WORD command = view->GetCurrentReport() ? view->GetCurrentReport()->GetSubId() : 0;
-            if (command != seen) {
-                seen = command;
-                return 0;
-            }
-            shown.push_back(command);
-            EXPECT_FALSE(returned);
-            acting = true;
-            // (A picture of the screen taken by the toolkit shows the first
-            // preview again in place of the second: only the first is kept.)
-            if (shown.size() == 1) {
-                EXPECT_TRUE(Wx().SavePreviewScreenshot(*preview, Screenshot("schnelldruck-vorschau.png")));
-            }
-            EXPECT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_CLOSE));
-            acting = false;
-            if (shown.size() == 2)
-                user.KillTimer(1);
-            return 0;
-        });
-        user.SetTimer(1, 100);
-        frame.SendMessage(WM_COMMAND, ID_SCHNELLDRUCK);
-        returned = true;
-        user.DestroyWindow();
-        EXPECT_FALSE(GetMainView()->IsReportRunning());
-        frame.PostMessage(WM_CLOSE);
-    });
+    const int exitCode =
+        program.Run([](CWnd&) {},
+                    [&](CMainDoc* doc, CWnd& frame) {
+                        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
+                        // The user, from a timer of a window of the test: in the dialog,
+                        // then in each preview as it comes up.
+                        CTestFrame user;
+                        ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
+                        bool chosen = false;
+                        bool acting = false;  // the user's acts pump the messages: no second tick meanwhile
+                        WORD seen = 0;
+                        user.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+                            if (acting)
+                                return 0;
+                            CDialog* modal = CMessageQueue::Get().GetTopModal();
+                            if (!chosen) {
+                                if (!modal || modal->GetTemplateId() != IDD_SCHNELLDRUCK || !Wx().HasWidget(*modal))
+                                    return 0;
+                                EXPECT_TRUE(Wx().UserType(*modal->GetDlgItem(IDC_DB_SEARCH), "10500,10600"));
+                                EXPECT_TRUE(Wx().UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_ALLE)));
+                                chosen = true;
+                                EXPECT_TRUE(Wx().UserClick(*modal->GetDlgItem(IDC_SCHNELLDRUCK_DRUCKEN)));
+                                return 0;
+                            }
+                            CMainView* view = GetMainView();
+                            CDBPreviewView* preview = view ? view->GetPreview() : nullptr;
+                            if (!preview || !preview->IsOpen() || !Wx().HasPreviewWindow(*preview))
+                                return 0;
+                            // The user looks at a preview a moment after it came up.
+                            const WORD command = view->GetCurrentReport() ? view->GetCurrentReport()->GetSubId() : 0;
+                            if (command != seen) {
+                                seen = command;
+                                return 0;
+                            }
+                            shown.push_back(command);
+                            EXPECT_FALSE(returned);
+                            acting = true;
+                            // (A picture of the screen taken by the toolkit shows the first
+                            // preview again in place of the second: only the first is kept.)
+                            if (shown.size() == 1) {
+                                EXPECT_TRUE(Wx().SavePreviewScreenshot(*preview,
+                                                                       Screenshot("schnelldruck-vorschau.png")));
+                            }
+                            EXPECT_TRUE(Wx().UserPreviewCommand(*preview, AFX_ID_PREVIEW_CLOSE));
+                            acting = false;
+                            if (shown.size() == 2)
+                                user.KillTimer(1);
+                            return 0;
+                        });
+                        user.SetTimer(1, 100);
+                        frame.SendMessage(WM_COMMAND, ID_SCHNELLDRUCK);
+                        returned = true;
+                        user.DestroyWindow();
+                        EXPECT_FALSE(GetMainView()->IsReportRunning());
+                        frame.PostMessage(WM_CLOSE);
+                    });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(shown, (std::vector<WORD>{40421, 40443})) << clerk->messages;
 }
@@ -457,34 +477,37 @@ TEST_F(ReportPreviewOnWx, TheWageSlipSelectionShowsThePeriodsWhole)
         firm.Close();
     }
     std::vector<std::string> ends;
-    const int exitCode = program.Run([](CWnd&) {}, [&](CMainDoc* doc, CWnd& frame) {
-        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
-        CQDLohnApp* app = GetQDLohnApp();
-        app->SetMonthCloseBoundary(CDateTime(2026, 12, 1));
-        app->SetCurrentPeriod(CDateTime(2026, 12, 1));
-        ASSERT_TRUE(AbrechnenAlle({-1 - einAustritt})) << clerk->messages;
-        CTestFrame user;
-        ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
-        user.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
-            CDialog* modal = CMessageQueue::Get().GetTopModal();
-            if (!modal || modal->GetTemplateId() != IDD_EXPORT_SELECTION_WIDE || !Wx().HasWidget(*modal))
-                return 0;
-            user.KillTimer(1);
-            EXPECT_EQ(modal->GetWindowText(), "Lohnzettel FA exportieren – Jahr 2026");
-            auto* list = dynamic_cast<CListCtrl*>(modal->GetDlgItem(IDC_DB_LIST));
-            for (int i = 0; list && i < list->GetItemCount(); ++i)
-                ends.push_back(list->GetItemText(i, 4));
-            EXPECT_TRUE(Wx().SaveScreenshot(*modal, Screenshot("lohnzettel-fa-auswahl.png")));
-            EXPECT_EQ(Joined(CheckDialogLayout(*modal)), "");
-            EXPECT_EQ(Joined(Wx().CheckWidgetLayout(*modal)), "");
-            Wx().UserClick(*modal->GetDlgItem(IDCANCEL));
-            return 0;
-        });
-        user.SetTimer(1, 100);
-        frame.SendMessage(WM_COMMAND, ID_LOHNZETTEL_FINANZ);
-        user.DestroyWindow();
-        frame.PostMessage(WM_CLOSE);
-    });
+    const int exitCode =
+        program.Run([](CWnd&) {},
+                    [&](CMainDoc* doc, CWnd& frame) {
+                        ASSERT_TRUE(doc && doc->IsDatabaseOpen());
+                        CQDLohnApp* app = GetQDLohnApp();
+                        app->SetMonthCloseBoundary(CDateTime(2026, 12, 1));
+                        app->SetCurrentPeriod(CDateTime(2026, 12, 1));
+                        ASSERT_TRUE(AbrechnenAlle({-1 - einAustritt})) << clerk->messages;
+                        CTestFrame user;
+                        ASSERT_TRUE(user.Create("Benutzer", CRect(0, 0, 10, 10)));
+                        user.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
+                            CDialog* modal = CMessageQueue::Get().GetTopModal();
+                            if (!modal || modal->GetTemplateId() != IDD_EXPORT_SELECTION_WIDE ||
+                                !Wx().HasWidget(*modal))
+                                return 0;
+                            user.KillTimer(1);
+                            EXPECT_EQ(modal->GetWindowText(), "Lohnzettel FA exportieren – Jahr 2026");
+                            auto* list = dynamic_cast<CListCtrl*>(modal->GetDlgItem(IDC_DB_LIST));
+                            for (int i = 0; list && i < list->GetItemCount(); ++i)
+                                ends.push_back(list->GetItemText(i, 4));
+                            EXPECT_TRUE(Wx().SaveScreenshot(*modal, Screenshot("lohnzettel-fa-auswahl.png")));
+                            EXPECT_EQ(Joined(CheckDialogLayout(*modal)), "");
+                            EXPECT_EQ(Joined(Wx().CheckWidgetLayout(*modal)), "");
+                            Wx().UserClick(*modal->GetDlgItem(IDCANCEL));
+                            return 0;
+                        });
+                        user.SetTimer(1, 100);
+                        frame.SendMessage(WM_COMMAND, ID_LOHNZETTEL_FINANZ);
+                        user.DestroyWindow();
+                        frame.PostMessage(WM_CLOSE);
+                    });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(ends, (std::vector<std::string>{"31.12.2026"})) << clerk->messages;
 }

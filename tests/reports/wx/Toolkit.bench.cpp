@@ -88,8 +88,7 @@ public:
     explicit CScriptedWxHost(CHeadlessHost& script) : m_script(script) {}
     INT_PTR RunModal(CDialog& dlg) override { return m_script.RunModal(dlg); }
     void EndModal(CDialog& dlg, INT_PTR result) override { m_script.EndModal(dlg, result); }
-    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
-                   UINT helpId) override
+    int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type, UINT helpId) override
     {
         return m_script.MessageBox(owner, text, caption, type, helpId);
     }

@@ -83,9 +83,7 @@ constexpr LONG kFrame = 5;
 
 }  // namespace
 
-CWxDriver::CWxDriver(CWxHost& host) : m_host(host), m(host.m.get())
-{
-}
+CWxDriver::CWxDriver(CWxHost& host) : m_host(host), m(host.m.get()) {}
 
 void CWxDriver::Pump()
 {
@@ -378,8 +376,8 @@ std::vector<std::string> CWxDriver::WidgetMonths(const CWnd& wnd) const
     for (size_t i = 0; i < grid->GetCalendarCount(); ++i) {
         const wxGenericCalendarCtrl* cal = grid->GetCalendar(i);
         const wxDateTime shown = cal->GetDate();
-        std::string text = std::to_string(static_cast<int>(shown.GetMonth()) + 1) + "." +
-                           std::to_string(shown.GetYear());
+        std::string text =
+            std::to_string(static_cast<int>(shown.GetMonth()) + 1) + "." + std::to_string(shown.GetYear());
         if (!(cal->GetWindowStyleFlag() & wxCAL_NO_MONTH_CHANGE))
             text += " blättert";
         if (cal->GetWindowStyleFlag() & wxCAL_SHOW_SURROUNDING_WEEKS)
@@ -597,8 +595,10 @@ std::string CWxDriver::ToolTipAt(CWnd& wnd, int x, int y)
 bool CWxDriver::UserMouse(CWnd& wnd, UINT message, int x, int y)
 {
     wxWindow* widget = Materialised(wnd);
-    static const std::map<UINT, wxEventType> events{{WM_LBUTTONDOWN, wxEVT_LEFT_DOWN}, {WM_LBUTTONUP, wxEVT_LEFT_UP},
-                                                    {WM_MOUSEMOVE, wxEVT_MOTION},      {WM_RBUTTONUP, wxEVT_RIGHT_UP},
+    static const std::map<UINT, wxEventType> events{{WM_LBUTTONDOWN, wxEVT_LEFT_DOWN},
+                                                    {WM_LBUTTONUP, wxEVT_LEFT_UP},
+                                                    {WM_MOUSEMOVE, wxEVT_MOTION},
+                                                    {WM_RBUTTONUP, wxEVT_RIGHT_UP},
                                                     {WM_LBUTTONDBLCLK, wxEVT_LEFT_DCLICK}};
     auto it = events.find(message);
     if (!widget || it == events.end())
@@ -817,7 +817,8 @@ std::vector<std::string> CWxDriver::CheckWidgetLayout(const CWnd& wnd)
             const bool field = dynamic_cast<wxTextCtrl*>(widget) || dynamic_cast<wxChoice*>(widget) ||
                                dynamic_cast<wxDatePickerCtrl*>(widget);
             const wxSize best = textual ? widget->GetBestSize() : wxSize(0, 0);
-            const SIZE natural = field ? m_host.MeasureControl(model->GetClassName(), model->GetStyle(), "") : SIZE{0, 0};
+            const SIZE natural = field ? m_host.MeasureControl(model->GetClassName(), model->GetStyle(), "")
+                                       : SIZE{0, 0};
             if ((textual && (r.width < best.x || r.height < best.y)) || (field && r.height < natural.cy))
                 faults.push_back(name(*model) + " ist kleiner als sein Inhalt");
             // A list's columns show their headings and texts whole, side by

@@ -26,7 +26,10 @@
 
 namespace {
 
-std::string N(LONG n) { return std::to_string(n); }
+std::string N(LONG n)
+{
+    return std::to_string(n);
+}
 
 SYSTEMTIME Feb(int day)
 {
@@ -56,21 +59,31 @@ protected:
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
-        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"},
-                                                               {"PLZ", "1010"}, {"Ort", "Wien"},
-                                                               {"GemeindeKennziffer", "90101"}, {"GemeindeNummer", "1"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"},
-                                                             {"Ort", "Wien"}, {"GemeindeNr", N(gemeinde)}});
-        dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                  {"Geburtsdatum", "15.05.1985"}, {"Dienstverh", "32"},
-                                                  {"Angestellter", "0"}, {"BetriebNr", N(betrieb)},
-                                                  {"GemeindeArbeitsstaetteNr", N(gemeinde)}});
+        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE,
+                                           {{"Bezeichnung", "Wien"},
+                                            {"Bundesland", "8"},
+                                            {"PLZ", "1010"},
+                                            {"Ort", "Wien"},
+                                            {"GemeindeKennziffer", "90101"},
+                                            {"GemeindeNummer", "1"}});
+        const LONG betrieb =
+            InsertRecord(db, DBID_BETRIEB,
+                         {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", N(gemeinde)}});
+        dn = InsertRecord(db, DBID_DIENSTNEHMER,
+                          {{"Nr", "1"},
+                           {"Nachname", "Huber"},
+                           {"Vorname", "Anna"},
+                           {"Geburtsdatum", "15.05.1985"},
+                           {"Dienstverh", "32"},
+                           {"Angestellter", "0"},
+                           {"BetriebNr", N(betrieb)},
+                           {"GemeindeArbeitsstaetteNr", N(gemeinde)}});
         for (const auto& [von, bis] : std::vector<std::pair<const char*, const char*>>{
                  {"28.01.2026", "03.02.2026"}, {"05.02.2026", "06.02.2026"}, {"16.02.2026", "17.02.2026"}})
-            InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", N(dn)}, {"Eintritt", von}, {"Austritt", bis},
-                                                {"Entgeltanspruch", bis}});
-        InsertRecord(db, DBID_STORNOAVISOANABMELDUNG, {{"DienstnehmerNr", N(dn)}, {"StornoVon", "10.02.2026"},
-                                                        {"StornoBis", "11.02.2026"}});
+            InsertRecord(db, DBID_EINAUSTRITT,
+                         {{"DienstnehmerNr", N(dn)}, {"Eintritt", von}, {"Austritt", bis}, {"Entgeltanspruch", bis}});
+        InsertRecord(db, DBID_STORNOAVISOANABMELDUNG,
+                     {{"DienstnehmerNr", N(dn)}, {"StornoVon", "10.02.2026"}, {"StornoBis", "11.02.2026"}});
     }
     void TearDown() override
     {

@@ -94,40 +94,67 @@ protected:
 
 TEST_F(EmployeeWx, TheListAndTheRecordDialogWithEachPage)
 {
-    const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                  {"Geburtsdatum", "01.02.1980"}, {"Strasse", "Hauptstraße"}, {"Hausnummer", "5"},
-                                  {"PLZ", "8010"}, {"Ort", "Graz"}, {"Staat", "1"}, {"Monatsteiler", "173,00"},
-                                  {"Monatsentgelt", "2500,00"}, {"Stundenentgelt", "14,45"},
-                                  {"AbfMonatsentgelt", "2500,00"}, {"AbfSonderzahlung", "416,67"},
-                                  {"AbfMonatsentgeltSchnitt", "2916,67"}, {"AbfBerechtigtAb", "01.01.2023"},
+    const LONG key = AddEmployee({{"Nr", "1"},
+                                  {"Nachname", "Huber"},
+                                  {"Vorname", "Anna"},
+                                  {"Geburtsdatum", "01.02.1980"},
+                                  {"Strasse", "Hauptstraße"},
+                                  {"Hausnummer", "5"},
+                                  {"PLZ", "8010"},
+                                  {"Ort", "Graz"},
+                                  {"Staat", "1"},
+                                  {"Monatsteiler", "173,00"},
+                                  {"Monatsentgelt", "2500,00"},
+                                  {"Stundenentgelt", "14,45"},
+                                  {"AbfMonatsentgelt", "2500,00"},
+                                  {"AbfSonderzahlung", "416,67"},
+                                  {"AbfMonatsentgeltSchnitt", "2916,67"},
+                                  {"AbfBerechtigtAb", "01.01.2023"},
                                   // a five-digit bank code and eleven-character BICs stand whole
-                                  {"BLZ", "38000"}, {"KontoNr", "12345678901"}, {"SEPABIC", "RZSTAT2GXXX"},
+                                  {"BLZ", "38000"},
+                                  {"KontoNr", "12345678901"},
+                                  {"SEPABIC", "RZSTAT2GXXX"},
                                   {"SwiftCode", "DEUTDEFFXXX"}});
     AddPeriod(key, "01.01.2020", "");
     AddEmployee({{"Nr", "2"}, {"Nachname", "Berger"}, {"Vorname", "Hans"}, {"Geburtsdatum", "03.04.1975"}});
     // An insurer account and a child for the social-insurance, tax and
     // dependants pages.
     const LONG kassa = InsertRecord(db, 209, {{"Bezeichnung", "ÖGK Steiermark"}, {"KassaTyp", "0"}});
-    const LONG konto = InsertRecord(db, 256, {{"Bezeichnung", "Dienstgeberkonto"}, {"DGKontoNr", "7654321"},
-                                              {"KassaNr", std::to_string(kassa)}});
-    InsertRecord(db, 154, {{"DienstnehmerNr", std::to_string(key)}, {"Nachname", "Huber"}, {"Vorname", "Lena"},
-                           {"Grad", "1"}, {"Geburtsdatum", "12.04.2015"}});
-    Sql("UPDATE Dienstnehmer SET KassaDGKontoNr = " + std::to_string(konto) + ", Angestellter = 1, LStTyp = 0, "
-        "Absetzbetrag = 2 WHERE DienstnehmerNr = " + std::to_string(key));
+    const LONG konto = InsertRecord(
+        db, 256, {{"Bezeichnung", "Dienstgeberkonto"}, {"DGKontoNr", "7654321"}, {"KassaNr", std::to_string(kassa)}});
+    InsertRecord(db, 154,
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"Nachname", "Huber"},
+                  {"Vorname", "Lena"},
+                  {"Grad", "1"},
+                  {"Geburtsdatum", "12.04.2015"}});
+    Sql("UPDATE Dienstnehmer SET KassaDGKontoNr = " + std::to_string(konto) +
+        ", Angestellter = 1, LStTyp = 0, "
+        "Absetzbetrag = 2 WHERE DienstnehmerNr = " +
+        std::to_string(key));
     // An establishment and a municipality with the long names of real ones,
     // and automatic wage lines with five-digit amounts: the combo boxes and
     // the list's columns show them whole.
     const LONG wien = InsertRecord(db, 197, {{"Bezeichnung", "Magistrat der Stadt Wien"}, {"Bundesland", "8"}});
-    const LONG werkstatt = InsertRecord(db, 163, {{"Bezeichnung", "Werkstatt Favoriten"},
-                                                  {"GemeindeNr", std::to_string(wien)}});
-    Sql("UPDATE Dienstnehmer SET BetriebNr = " + std::to_string(werkstatt) + ", GemeindeArbeitsstaetteNr = " +
-        std::to_string(wien) + " WHERE DienstnehmerNr = " + std::to_string(key));
+    const LONG werkstatt =
+        InsertRecord(db, 163, {{"Bezeichnung", "Werkstatt Favoriten"}, {"GemeindeNr", std::to_string(wien)}});
+    Sql("UPDATE Dienstnehmer SET BetriebNr = " + std::to_string(werkstatt) +
+        ", GemeindeArbeitsstaetteNr = " + std::to_string(wien) + " WHERE DienstnehmerNr = " + std::to_string(key));
     const LONG gehalt = InsertRecord(db, 229, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}});
-    const LONG zuschlag = InsertRecord(db, 229, {{"Nr", "9215"}, {"Bezeichnung", "Überstundenzuschlag 50 % steuerfrei"}});
-    InsertRecord(db, 159, {{"DienstnehmerNr", std::to_string(key)}, {"LohnartNr", std::to_string(gehalt)},
-                           {"Betrag", "11021,50"}, {"Jaenner", "J"}});
-    InsertRecord(db, 159, {{"DienstnehmerNr", std::to_string(key)}, {"LohnartNr", std::to_string(zuschlag)},
-                           {"Menge", "12,50"}, {"Satz", "221,44"}, {"Betrag", "2768,00"}, {"Jaenner", "J"}});
+    const LONG zuschlag =
+        InsertRecord(db, 229, {{"Nr", "9215"}, {"Bezeichnung", "Überstundenzuschlag 50 % steuerfrei"}});
+    InsertRecord(db, 159,
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"LohnartNr", std::to_string(gehalt)},
+                  {"Betrag", "11021,50"},
+                  {"Jaenner", "J"}});
+    InsertRecord(db, 159,
+                 {{"DienstnehmerNr", std::to_string(key)},
+                  {"LohnartNr", std::to_string(zuschlag)},
+                  {"Menge", "12,50"},
+                  {"Satz", "221,44"},
+                  {"Betrag", "2768,00"},
+                  {"Jaenner", "J"}});
 
     CDBData& form = *FindDBData(DBID_DIENSTNEHMER_STAMM);
     ASSERT_TRUE(SetEmployeeListFilters(form));
@@ -174,13 +201,16 @@ TEST_F(EmployeeWx, TheShareAndTheReferenceDialogs)
     share.CancelUpdate();
 
     for (const char* referenz : {"2024-0001-VS", "2024-0002-VS"})
-        InsertRecord(db, 334, {{"DienstnehmerNr", std::to_string(key)}, {"Typ", "VS"}, {"Zeitpunkt", "01.03.2024"},
-                               {"Referenz", referenz}});
+        InsertRecord(db, 334,
+                     {{"DienstnehmerNr", std::to_string(key)},
+                      {"Typ", "VS"},
+                      {"Zeitpunkt", "01.03.2024"},
+                      {"Referenz", referenz}});
     // The references of the employee's insurance-number requests, as the
     // page "Sonstiges" filters them.
     CDBData& form = *FindDBData(DBID_MELDUNGREFERENZ_AUSWAHL);
-    ASSERT_TRUE(form.GetField(0)->GetLookupRecord()->SetFilter(
-        "DienstnehmerNr = " + std::to_string(key) + " AND Typ = 'VS'"));
+    ASSERT_TRUE(form.GetField(0)->GetLookupRecord()->SetFilter("DienstnehmerNr = " + std::to_string(key) +
+                                                               " AND Typ = 'VS'"));
     CNrSelection selection;
     CMeldungReferenzDlg references(&form, &selection, nullptr);
     references.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
@@ -194,12 +224,20 @@ TEST_F(EmployeeWx, TheShareAndTheReferenceDialogs)
 TEST_F(EmployeeWx, TheDependantAndItsFamilyBonusDialogs)
 {
     const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
-    const LONG child = InsertRecord(db, 154, {{"DienstnehmerNr", std::to_string(key)}, {"Nachname", "Huber"},
-                                              {"Vorname", "Lena"}, {"Grad", "1"}, {"Geburtsdatum", "12.04.2015"}});
+    const LONG child = InsertRecord(db, 154,
+                                    {{"DienstnehmerNr", std::to_string(key)},
+                                     {"Nachname", "Huber"},
+                                     {"Vorname", "Lena"},
+                                     {"Grad", "1"},
+                                     {"Geburtsdatum", "12.04.2015"}});
     for (const auto& [ab, bis] : {std::pair{"01.01.2019", "31.12.2022"}, std::pair{"01.01.2023", ""}}) {
-        TRecordValues values = {{"AngehoerigerNr", std::to_string(child)}, {"AenderungAb", ab}, {"Bonustyp", "1"},
-                                {"Wohnsitzstaat", "1"}, {"Unterhaltspflicht", "J"},
-                                {"FamilienbeihilfeBezieher", "J"}, {"ZuschussKB", "N"}};
+        TRecordValues values = {{"AngehoerigerNr", std::to_string(child)},
+                                {"AenderungAb", ab},
+                                {"Bonustyp", "1"},
+                                {"Wohnsitzstaat", "1"},
+                                {"Unterhaltspflicht", "J"},
+                                {"FamilienbeihilfeBezieher", "J"},
+                                {"ZuschussKB", "N"}};
         if (*bis)
             values.push_back({"AenderungBis", bis});
         InsertRecord(db, 405, values);
@@ -275,8 +313,8 @@ TEST_F(EmployeeWx, KeysTypedIntoAnEmptyEditArriveInTheirOrder)
 TEST_F(EmployeeWx, TheEmploymentPeriodWithEachPageAndForCasualWorkers)
 {
     const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}});
-    const LONG nr = InsertRecord(db, 184, {{"DienstnehmerNr", std::to_string(key)}, {"Eintritt", "01.01.2024"},
-                                           {"Gesetz", "1"}});
+    const LONG nr =
+        InsertRecord(db, 184, {{"DienstnehmerNr", std::to_string(key)}, {"Eintritt", "01.01.2024"}, {"Gesetz", "1"}});
     for (const BOOL bCasual : {FALSE, TRUE}) {
         CDBData period(184, &db);
         ASSERT_TRUE(period.SeekKey(nr));
@@ -307,8 +345,8 @@ TEST_F(EmployeeWx, TheCancellationOfAMinimumDataRegistration)
     const LONG key = AddEmployee({{"Nr", "1"}, {"Nachname", "Huber"}, {"Dienstverh", "32"}});
     CDBData storno(DBID_STORNOAVISOANABMELDUNG, &db);
     ASSERT_TRUE(storno.AddNew());
-    FillRecord(&storno, {{"DienstnehmerNr", std::to_string(key)}, {"StornoVon", "10.03.2024"},
-                         {"StornoBis", "11.03.2024"}});
+    FillRecord(&storno,
+               {{"DienstnehmerNr", std::to_string(key)}, {"StornoVon", "10.03.2024"}, {"StornoBis", "11.03.2024"}});
     CStornoAvisoAnAbmeldungDlg dlg(&storno, nullptr, CDateTime(1980, 1, 1), CDateTime(), CDateTime());
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         Inspect(dlg, "storno-mindestangaben.png");
@@ -437,8 +475,8 @@ TEST_F(EmployeeWx, KeysTypedRightAfterAClickArriveInTheirOrderUnderLoad)
     dlg.HandleMessage(WM_TIMER, [&](WPARAM, LPARAM) -> LRESULT {
         dlg.KillTimer(1);
         for (int round = 0; round < 25; ++round) {
-            for (const auto& [id, text] : {std::pair<UINT, const char*>{IDC_ANG_NACHNAME, "Lena"},
-                                           {IDC_ANG_VORNAME, "Maria"}}) {
+            for (const auto& [id, text] :
+                 {std::pair<UINT, const char*>{IDC_ANG_NACHNAME, "Lena"}, {IDC_ANG_VORNAME, "Maria"}}) {
                 CWnd& edit = *dlg.GetDlgItem(id);
                 edit.SetWindowText("");
                 EXPECT_TRUE(Wx().UserClickAndTypeKeys(edit, text));

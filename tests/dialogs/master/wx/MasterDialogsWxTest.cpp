@@ -52,17 +52,29 @@ protected:
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
-        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}, {"PLZ", "1010"},
-                                                     {"Ort", "Wien"}, {"GemeindeKennziffer", "90101"},
-                                                     {"GemeindeNummer", "1"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"},
-                                                    {"GemeindeNr", std::to_string(gemeinde)}});
-        dienstnehmerNr = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                {"BetriebNr", std::to_string(betrieb)},
-                                                {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)},
-                                                {"Monatsentgelt", "3000,00"}});
-        InsertRecord(db, DBID_LOHNART, {{"Nr", "100"}, {"Bezeichnung", "Gehalt"}, {"Standard", "1"}, {"StandardSatz", "100,00"},
-                               {"Angestellter", "2"}});
+        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE,
+                                           {{"Bezeichnung", "Wien"},
+                                            {"Bundesland", "8"},
+                                            {"PLZ", "1010"},
+                                            {"Ort", "Wien"},
+                                            {"GemeindeKennziffer", "90101"},
+                                            {"GemeindeNummer", "1"}});
+        const LONG betrieb = InsertRecord(
+            db, DBID_BETRIEB,
+            {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        dienstnehmerNr = InsertRecord(db, DBID_DIENSTNEHMER,
+                                      {{"Nr", "1"},
+                                       {"Nachname", "Huber"},
+                                       {"Vorname", "Anna"},
+                                       {"BetriebNr", std::to_string(betrieb)},
+                                       {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)},
+                                       {"Monatsentgelt", "3000,00"}});
+        InsertRecord(db, DBID_LOHNART,
+                     {{"Nr", "100"},
+                      {"Bezeichnung", "Gehalt"},
+                      {"Standard", "1"},
+                      {"StandardSatz", "100,00"},
+                      {"Angestellter", "2"}});
         InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Hausbank"}, {"KontoNr", "1234"}, {"BLZ", "11000"}});
         InsertRecord(db, DBID_KOSTENSTELLE, {{"Nr", "10"}, {"Bezeichnung", "Verwaltung"}});
         InsertRecord(db, DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}, {"Monat", "01.01.2026"}});
@@ -109,7 +121,8 @@ protected:
         if (CDBData* query = form.GetFirstFieldRelation(); query && query->GetUnnamedFieldCount() > 0)
             CTypePtr<CBool>(query, 0) = FALSE;
         TList dlg(&form, nullptr);
-        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, shot, IDOK);
+        InspectRun(
+            dlg, [&] { return dlg.DoModalEx(); }, shot, IDOK);
     }
     // A record dialog on a new row of the table.
     template <class TDialog, class... TArgs>
@@ -118,7 +131,8 @@ protected:
         CDBData record(tableId, &db);
         ASSERT_TRUE(record.Open() && record.AddNew());
         TDialog dlg(&record, nullptr, args...);
-        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, shot, IDCANCEL);
+        InspectRun(
+            dlg, [&] { return dlg.DoModalEx(); }, shot, IDCANCEL);
         record.CancelUpdate();
     }
 
@@ -129,7 +143,8 @@ protected:
         CDBData record(tableId, &db);
         ASSERT_TRUE(record.Open() && (key ? record.SeekKey(key) : record.MoveFirst()) && record.Edit());
         TDialog dlg(&record, nullptr, args...);
-        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, shot, IDCANCEL);
+        InspectRun(
+            dlg, [&] { return dlg.DoModalEx(); }, shot, IDCANCEL);
         record.CancelUpdate();
     }
 
@@ -164,14 +179,16 @@ TEST_F(MasterDialogsOnWx, TheRecordDialogsWithTheirPages)
         CDBData record(DBID_KASSADGKONTO, &db);
         ASSERT_TRUE(record.Open() && record.AddNew());
         CDBDlg dlg(&record, nullptr, FALSE, FALSE, FALSE);
-        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, "beitragskontonummer", IDCANCEL);
+        InspectRun(
+            dlg, [&] { return dlg.DoModalEx(); }, "beitragskontonummer", IDCANCEL);
         record.CancelUpdate();
     }
     for (WORD id : {DBID_KOSTENSTELLE, DBID_FIBUKONTO}) {
         CDBData record(id, &db);
         ASSERT_TRUE(record.Open() && record.AddNew());
         CDBDlg dlg(&record, nullptr, FALSE, FALSE, FALSE);
-        InspectRun(dlg, [&] { return dlg.DoModalEx(); }, id == DBID_KOSTENSTELLE ? "kostenstelle" : "fibu-konto", IDCANCEL);
+        InspectRun(
+            dlg, [&] { return dlg.DoModalEx(); }, id == DBID_KOSTENSTELLE ? "kostenstelle" : "fibu-konto", IDCANCEL);
         record.CancelUpdate();
     }
 }
@@ -180,10 +197,13 @@ TEST_F(MasterDialogsOnWx, TheRecordDialogsWithTheirPages)
 // bank code, an eleven-character BIC and a fund's code stand whole.
 TEST_F(MasterDialogsOnWx, LongValuesStandWholeInTheirFields)
 {
-    const LONG konto = InsertRecord(db, DBID_BANKKONTO, {{"Bezeichnung", "Raiffeisen-Landesbank Steiermark AG"},
-                                                         {"KontoNr", "12345678901"}, {"BLZ", "38000"},
-                                                         {"SEPABIC", "RZSTAT2GXXX"},
-                                                         {"SEPAIBAN", "AT483800000012345678"}, {"EDIBank", "RZSTAT2G"}});
+    const LONG konto = InsertRecord(db, DBID_BANKKONTO,
+                                    {{"Bezeichnung", "Raiffeisen-Landesbank Steiermark AG"},
+                                     {"KontoNr", "12345678901"},
+                                     {"BLZ", "38000"},
+                                     {"SEPABIC", "RZSTAT2GXXX"},
+                                     {"SEPAIBAN", "AT483800000012345678"},
+                                     {"EDIBank", "RZSTAT2G"}});
     InspectStored<CBankKontoStammDlg>(DBID_BANKKONTO, konto, "bankkonto-werte");
     ASSERT_TRUE(db.ExecuteSQL("UPDATE Firma SET MVKLeitzahl = '71400', FASEPABIC = 'BUNDATWWXXX'"));
     InspectStored<CFirmaDlg>(DBID_FIRMA, 0, "firma-werte", FALSE);
@@ -198,8 +218,9 @@ TEST_F(MasterDialogsOnWx, TheWageTypeLineDialogs)
         ASSERT_TRUE(line.Open() && line.AddNew());
         CTypePtr<CKey>(&line, "DienstnehmerNr") = dienstnehmerNr;
         CLohnartCalcDlg dlg(&line, nullptr, 1, templateId == 159 ? LINE_AUTOMATIK : LINE_ABRECHNUNG);
-        InspectRun(dlg, [&] { return dlg.DoModalEx(static_cast<int>(templateId)); },
-                   templateId == 159 ? "automatische-lohnart" : "lohnart-auswaehlen", IDCANCEL);
+        InspectRun(
+            dlg, [&] { return dlg.DoModalEx(static_cast<int>(templateId)); },
+            templateId == 159 ? "automatische-lohnart" : "lohnart-auswaehlen", IDCANCEL);
         line.CancelUpdate();
     }
 }
@@ -209,9 +230,11 @@ TEST_F(MasterDialogsOnWx, TheWageTypeLineDialogs)
 TEST_F(MasterDialogsOnWx, TheSearchDialogs)
 {
     CSearchFinanzamtDlg finanzamt(nullptr, "wien");
-    InspectRun(finanzamt, [&] { return finanzamt.DoModal(); }, "finanzamt-suchen", IDCANCEL);
+    InspectRun(
+        finanzamt, [&] { return finanzamt.DoModal(); }, "finanzamt-suchen", IDCANCEL);
     CSearchGemeindeKennzifferDlg gemeinde(nullptr, "eisenstadt");
-    InspectRun(gemeinde, [&] { return gemeinde.DoModal(); }, "gemeinde-kennziffer-suchen", IDCANCEL);
+    InspectRun(
+        gemeinde, [&] { return gemeinde.DoModal(); }, "gemeinde-kennziffer-suchen", IDCANCEL);
     const std::pair<const char*, const char*> retyped[] = {{"amt", "finanzamt-suchen-alle"},
                                                            {"wien 1100", "gemeinde-kennziffer-wien"}};
     CSearchFinanzamtDlg finanzamtAgain(nullptr, "wien");

@@ -46,8 +46,12 @@ protected:
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
         betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
-        const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                             {"BetriebNr", S(betrieb)}, {"GemeindeArbeitsstaetteNr", S(gemeinde)}});
+        const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER,
+                                     {{"Nr", "1"},
+                                      {"Nachname", "Huber"},
+                                      {"Vorname", "Anna"},
+                                      {"BetriebNr", S(betrieb)},
+                                      {"GemeindeArbeitsstaetteNr", S(gemeinde)}});
         einAustritt = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", S(dn)}, {"Eintritt", "01.03.2015"}});
     }
     void TearDown() override

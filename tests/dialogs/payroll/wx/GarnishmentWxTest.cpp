@@ -39,19 +39,32 @@ protected:
         path = home.File("Firma.zirbo");
         CopyNewEmployerDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
-        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"},
-                                                                {"PLZ", "1010"}, {"Ort", "Wien"},
-                                                                {"GemeindeKennziffer", "90101"}, {"GemeindeNummer", "1"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"},
-                                                              {"Ort", "Wien"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE,
+                                           {{"Bezeichnung", "Wien"},
+                                            {"Bundesland", "8"},
+                                            {"PLZ", "1010"},
+                                            {"Ort", "Wien"},
+                                            {"GemeindeKennziffer", "90101"},
+                                            {"GemeindeNummer", "1"}});
+        const LONG betrieb = InsertRecord(
+            db, DBID_BETRIEB,
+            {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", std::to_string(gemeinde)}});
         dienstnehmer = InsertRecord(db, DBID_DIENSTNEHMER,
-                                    {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+                                    {{"Nr", "1"},
+                                     {"Nachname", "Huber"},
+                                     {"Vorname", "Anna"},
                                      {"BetriebNr", std::to_string(betrieb)},
                                      {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
-        InsertRecord(db, 275, {{"DienstnehmerNr", std::to_string(dienstnehmer)}, {"Datum", "01.12.2025"},
-                               {"Rang", "1"}, {"AZGericht", "12 E 345/25"}, {"Betrag", "1500,00"},
-                               {"GlaeubigerName", "Inkasso GmbH"}, {"GlaeubigerSEPAAktiv", "1"},
-                               {"VertreterSEPAAktiv", "1"}, {"KostenersatzSEPAAktiv", "1"}});
+        InsertRecord(db, 275,
+                     {{"DienstnehmerNr", std::to_string(dienstnehmer)},
+                      {"Datum", "01.12.2025"},
+                      {"Rang", "1"},
+                      {"AZGericht", "12 E 345/25"},
+                      {"Betrag", "1500,00"},
+                      {"GlaeubigerName", "Inkasso GmbH"},
+                      {"GlaeubigerSEPAAktiv", "1"},
+                      {"VertreterSEPAAktiv", "1"},
+                      {"KostenersatzSEPAAktiv", "1"}});
     }
     void TearDown() override
     {
@@ -125,8 +138,8 @@ void GarnishmentOnWx::InspectRecord()
     CDBData* angehoerige = FindDBData(DBID_ANGEHOERIGER);
     ASSERT_TRUE(angehoerige && angehoerige->Open() && angehoerige->SeekFilter("DienstnehmerNr", dienstnehmer));
     CPfaendungDatenStammDlg dlg(&pfaendung, nullptr);
-    const std::vector<std::string> shots = {"pfaendung-daten", "pfaendung-glaeubiger", "pfaendung-dse1",
-                                            "pfaendung-dse2", "pfaendung-spesen-seite", "pfaendung-abrechnung",
+    const std::vector<std::string> shots = {"pfaendung-daten", "pfaendung-glaeubiger",   "pfaendung-dse1",
+                                            "pfaendung-dse2",  "pfaendung-spesen-seite", "pfaendung-abrechnung",
                                             "pfaendung-fibu"};
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         auto& tab = *dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_DB_TAB));

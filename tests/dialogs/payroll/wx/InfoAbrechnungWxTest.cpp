@@ -34,7 +34,8 @@ protected:
         CopyNewEmployerDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "6"}});
-        InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Tischlerei Innsbruck"}, {"GemeindeNr", std::to_string(gemeinde)}});
+        InsertRecord(db, DBID_BETRIEB,
+                     {{"Bezeichnung", "Tischlerei Innsbruck"}, {"GemeindeNr", std::to_string(gemeinde)}});
     }
     void TearDown() override
     {
@@ -48,12 +49,12 @@ protected:
 };
 
 // The money columns a calculation fills, each monthly or yearly.
-const char* const kMonat[] = {"LfdMonat", "BruttoMonat", "SVDNAMonat", "LStMonat", "NettoMonat", "NettoSchnittMonat",
-                              "SVDGAMonat", "DBMonat", "DZMonat", "KommStMonat", "UBahnStMonat", "LNKMonat",
-                              "KostenMonat"};
-const char* const kJahr[] = {"LfdJahr", "SZJahr", "BruttoJahr", "SVDNAJahr", "LStJahr", "NettoJahr", "FB67_1Jahr",
-                             "J6Jahr", "SVDGAJahr", "DBJahr", "DZJahr", "KommStJahr", "UBahnStJahr", "LNKJahr",
-                             "KostenJahr"};
+const char* const kMonat[] = {"LfdMonat",          "BruttoMonat", "SVDNAMonat", "LStMonat", "NettoMonat",
+                              "NettoSchnittMonat", "SVDGAMonat",  "DBMonat",    "DZMonat",  "KommStMonat",
+                              "UBahnStMonat",      "LNKMonat",    "KostenMonat"};
+const char* const kJahr[] = {"LfdJahr",   "SZJahr",     "BruttoJahr",  "SVDNAJahr", "LStJahr",
+                             "NettoJahr", "FB67_1Jahr", "J6Jahr",      "SVDGAJahr", "DBJahr",
+                             "DZJahr",    "KommStJahr", "UBahnStJahr", "LNKJahr",   "KostenJahr"};
 
 TEST_F(InfoAbrechnungOnWx, EveryPage)
 {

@@ -71,7 +71,9 @@ protected:
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
         const LONG betrieb =
             InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
-        TRecordValues values = {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
+        TRecordValues values = {{"Nr", "1"},
+                                {"Nachname", "Huber"},
+                                {"Vorname", "Anna"},
                                 {"BetriebNr", std::to_string(betrieb)},
                                 {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}};
         values.insert(values.end(), more.begin(), more.end());
@@ -131,22 +133,29 @@ TEST_F(PayrollDialogsOnWx, TheEmployeeAdministration)
     const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"Bundesland", "8"}});
     const LONG betrieb =
         InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
-    const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                          {"BetriebNr", std::to_string(betrieb)},
-                                                          {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER,
+                                 {{"Nr", "1"},
+                                  {"Nachname", "Huber"},
+                                  {"Vorname", "Anna"},
+                                  {"BetriebNr", std::to_string(betrieb)},
+                                  {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
     InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", std::to_string(dn)}, {"Eintritt", "01.01.2020"}});
     // The administration record first: the vacation written below shares
     // its records, as the records of an open document are shared.
     CDBData record(219, &db);
-    InsertRecord(db, 248, {{"DienstnehmerNr", std::to_string(dn)}, {"Von", "06.05.2024"}, {"Bis", "10.05.2024"},
-                           {"Arbeitstage", "5,00"}, {"Bemerkung", "Sommerurlaub"}});
+    InsertRecord(db, 248,
+                 {{"DienstnehmerNr", std::to_string(dn)},
+                  {"Von", "06.05.2024"},
+                  {"Bis", "10.05.2024"},
+                  {"Arbeitstage", "5,00"},
+                  {"Bemerkung", "Sommerurlaub"}});
     ASSERT_TRUE(db.ExecuteSQL("INSERT INTO MultiUser (DataCounter) VALUES (0)"));
     ASSERT_TRUE(record.Open() && record.SeekKey(dn) && record.FilterChildren() && record.Edit());
     CVerwaltungStammDlg dlg(&record, nullptr);
     dlg.HandleMessage(WM_FIRSTSHOWN, [&](WPARAM, LPARAM) -> LRESULT {
         // The first page last, once the toolkit has drawn the dialog.
-        const std::pair<WORD, const char*> pages[] = {{180, "verwaltung-krankenstand"},
-                                                      {298, "verwaltung-schwerarbeit"}, {179, "verwaltung-urlaub"}};
+        const std::pair<WORD, const char*> pages[] = {
+            {180, "verwaltung-krankenstand"}, {298, "verwaltung-schwerarbeit"}, {179, "verwaltung-urlaub"}};
         for (const auto& [page, shot] : pages) {
             CDialog& shown = ShowPage(dlg, page);
             Wx().Pump();
@@ -193,9 +202,13 @@ TEST_F(PayrollDialogsOnWx, TheSEPAConversion)
     ASSERT_TRUE(db.ExecuteSQL("UPDATE Gemeinde SET BLZ = '20111', KontoNr = '82345678901'"));
     const LONG betrieb =
         InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"GemeindeNr", std::to_string(gemeinde)}});
-    InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                         {"Geburtsdatum", "01.02.1980"}, {"BetriebNr", std::to_string(betrieb)},
-                                         {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
+    InsertRecord(db, DBID_DIENSTNEHMER,
+                 {{"Nr", "1"},
+                  {"Nachname", "Huber"},
+                  {"Vorname", "Anna"},
+                  {"Geburtsdatum", "01.02.1980"},
+                  {"BetriebNr", std::to_string(betrieb)},
+                  {"GemeindeArbeitsstaetteNr", std::to_string(gemeinde)}});
     ASSERT_TRUE(db.ExecuteSQL("UPDATE Dienstnehmer SET BLZ = '12000', KontoNr = '1234567'"));
     ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
     CSEPAUmstellung umstellung;
@@ -224,9 +237,14 @@ TEST_F(PayrollDialogsOnWx, TheBVCorrection)
     CDBData form(330, &db);
     const LONG dn = Huber({});
     for (int i = 0; i < 2; ++i)
-        InsertRecord(db, DBID_BVKORREKTUR, {{"AbrechnungNr", std::to_string(100 + i)}, {"DienstnehmerNr", std::to_string(dn)},
-                                            {"Eintritt", "01.07.2025"}, {"Monat", i == 0 ? "01.07.2025" : "01.08.2025"},
-                                            {"SVTage", "30"}, {"MVTage", "0"}, {"MVPflichtig", "N"}});
+        InsertRecord(db, DBID_BVKORREKTUR,
+                     {{"AbrechnungNr", std::to_string(100 + i)},
+                      {"DienstnehmerNr", std::to_string(dn)},
+                      {"Eintritt", "01.07.2025"},
+                      {"Monat", i == 0 ? "01.07.2025" : "01.08.2025"},
+                      {"SVTage", "30"},
+                      {"MVTage", "0"},
+                      {"MVPflichtig", "N"}});
     ASSERT_TRUE(form.GetFirstFieldRelation()->Requery());
     CAbrechnungBVOGHUmstellungDlg dlg(&form, nullptr);
     dlg.m_bAenderungsmodus = TRUE;

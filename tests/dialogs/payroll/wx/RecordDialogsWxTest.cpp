@@ -54,15 +54,22 @@ protected:
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
+        const LONG betrieb =
+            InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
         const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
-        const LONG konto = InsertRecord(db, DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
-                                                               {"KassaNr", S(kassa)}});
-        dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                  {"BetriebNr", S(betrieb)}, {"GemeindeArbeitsstaetteNr", S(gemeinde)},
-                                                  {"KassaDGKontoNr", S(konto)}});
-        InsertRecord(db, DBID_NACHRICHT, {{"DienstnehmerNr", std::to_string(dn)}, {"Datum", "20.03.2026"},
-                                          {"Nachricht", "Prämie nicht vergessen"}});
+        const LONG konto = InsertRecord(db, DBID_KASSADGKONTO,
+                                        {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", S(kassa)}});
+        dn = InsertRecord(db, DBID_DIENSTNEHMER,
+                          {{"Nr", "1"},
+                           {"Nachname", "Huber"},
+                           {"Vorname", "Anna"},
+                           {"BetriebNr", S(betrieb)},
+                           {"GemeindeArbeitsstaetteNr", S(gemeinde)},
+                           {"KassaDGKontoNr", S(konto)}});
+        InsertRecord(db, DBID_NACHRICHT,
+                     {{"DienstnehmerNr", std::to_string(dn)},
+                      {"Datum", "20.03.2026"},
+                      {"Nachricht", "Prämie nicht vergessen"}});
     }
     void TearDown() override
     {
@@ -144,16 +151,27 @@ TEST_F(RecordDialogsOnWx, TheRecordShowsItsLinesLargeAmountsWhole)
                   "SELECT SVGruppe, BetriebNr, GemeindeArbeitsstaetteNr, KassaDGKontoNr FROM Dienstnehmer");
     const auto field = [&](int i) { return employee.GetFieldValue(i).AsText(); };
     const LONG nr = InsertRecord(db, DBID_ABRECHNUNG,
-                                 {{"EinAustrittNr", S(ea)}, {"Monat", "01.03.2026"}, {"SVGruppe", field(0)},
-                                  {"DienstnehmerSVGruppe", field(0)}, {"BetriebNr", field(1)},
-                                  {"GemeindeArbeitsstaetteNr", field(2)}, {"KassaDGKontoNr", field(3)},
-                                  {"Angestellter", "1"}, {"SVTage", "30"}, {"LStTage", "30"}, {"Datum", "10.03.2026"}});
+                                 {{"EinAustrittNr", S(ea)},
+                                  {"Monat", "01.03.2026"},
+                                  {"SVGruppe", field(0)},
+                                  {"DienstnehmerSVGruppe", field(0)},
+                                  {"BetriebNr", field(1)},
+                                  {"GemeindeArbeitsstaetteNr", field(2)},
+                                  {"KassaDGKontoNr", field(3)},
+                                  {"Angestellter", "1"},
+                                  {"SVTage", "30"},
+                                  {"LStTage", "30"},
+                                  {"Datum", "10.03.2026"}});
     employee.Close();
     const LONG gehalt = InsertRecord(db, DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}});
     const LONG stunden = InsertRecord(db, DBID_LOHNART, {{"Nr", "9105"}, {"Bezeichnung", "Mehrstunden 50%"}});
     InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)}, {"LohnartNr", S(gehalt)}, {"Betrag", "11021,50"}});
-    InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", S(nr)}, {"LohnartNr", S(stunden)}, {"Menge", "12,50"},
-                                       {"Satz", "221,440"}, {"Betrag", "2768,00"}});
+    InsertRecord(db, DBID_ABRLOHNART,
+                 {{"AbrechnungNr", S(nr)},
+                  {"LohnartNr", S(stunden)},
+                  {"Menge", "12,50"},
+                  {"Satz", "221,440"},
+                  {"Betrag", "2768,00"}});
     CDBData record(DBID_ABRECHNUNG, &db);
     ASSERT_TRUE(record.Open() && record.SeekKey(nr) && record.FilterChildren());
     CAbrechnungStammDlg dlg(&record, nullptr, TRUE, nullptr);
@@ -235,9 +253,9 @@ TEST_F(RecordDialogsOnWx, TheNotificationsAndTheChangeLists)
         record.CancelUpdate();
     }
     const std::string changes = "Brutto\t3.000,00\t3.650,00\t650,00\nAuszahlungsbetrag\t2.487,90\t2.900,00\t412,10";
-    for (const auto& [id, shot, close] : {std::tuple{253, "aenderungen-anzeigen", IDOK},
-                                          std::tuple{254, "aenderungen-frage", IDCANCEL},
-                                          std::tuple{266, "aenderungen-gruppen", IDCANCEL}}) {
+    for (const auto& [id, shot, close] :
+         {std::tuple{253, "aenderungen-anzeigen", IDOK}, std::tuple{254, "aenderungen-frage", IDCANCEL},
+          std::tuple{266, "aenderungen-gruppen", IDCANCEL}}) {
         CDBData form(static_cast<WORD>(id), &db);
         class CAenderungDlg dlg(&form, nullptr, changes, "", FALSE);
         Inspect(dlg, shot, static_cast<UINT>(close));

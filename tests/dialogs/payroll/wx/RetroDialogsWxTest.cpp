@@ -60,20 +60,31 @@ protected:
         CopyFullSchemaDatabase(path);
         ASSERT_TRUE(db.OpenDatabase(path, kFixturePassword, FALSE));
         const LONG gemeinde = InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Innsbruck"}, {"Bundesland", "7"}});
-        const LONG betrieb = InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
+        const LONG betrieb =
+            InsertRecord(db, DBID_BETRIEB, {{"Bezeichnung", "Werkstatt"}, {"GemeindeNr", S(gemeinde)}});
         const LONG kassa = InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "1"}});
-        const LONG konto = InsertRecord(db, DBID_KASSADGKONTO, {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"},
-                                                               {"KassaNr", S(kassa)}});
-        dn = InsertRecord(db, DBID_DIENSTNEHMER, {{"Nr", "1"}, {"Nachname", "Huber"}, {"Vorname", "Anna"},
-                                                  {"BetriebNr", S(betrieb)}, {"GemeindeArbeitsstaetteNr", S(gemeinde)},
-                                                  {"KassaDGKontoNr", S(konto)}});
+        const LONG konto = InsertRecord(db, DBID_KASSADGKONTO,
+                                        {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", S(kassa)}});
+        dn = InsertRecord(db, DBID_DIENSTNEHMER,
+                          {{"Nr", "1"},
+                           {"Nachname", "Huber"},
+                           {"Vorname", "Anna"},
+                           {"BetriebNr", S(betrieb)},
+                           {"GemeindeArbeitsstaetteNr", S(gemeinde)},
+                           {"KassaDGKontoNr", S(konto)}});
         ea = InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", S(dn)}, {"Eintritt", "01.01.2020"}});
         CDaoRecordset gruppe(&db);
         gruppe.Open(dbOpenSnapshot, "SELECT SVGruppe FROM Dienstnehmer");
-        basis = {{"EinAustrittNr", S(ea)}, {"SVGruppe", gruppe.GetFieldValue(0).AsText()},
-                 {"DienstnehmerSVGruppe", gruppe.GetFieldValue(0).AsText()}, {"BetriebNr", S(betrieb)},
-                 {"GemeindeArbeitsstaetteNr", S(gemeinde)}, {"KassaDGKontoNr", S(konto)}, {"Angestellter", "1"},
-                 {"SVTage", "30"}, {"LStTage", "30"}, {"Datum", "10.04.2026"}};
+        basis = {{"EinAustrittNr", S(ea)},
+                 {"SVGruppe", gruppe.GetFieldValue(0).AsText()},
+                 {"DienstnehmerSVGruppe", gruppe.GetFieldValue(0).AsText()},
+                 {"BetriebNr", S(betrieb)},
+                 {"GemeindeArbeitsstaetteNr", S(gemeinde)},
+                 {"KassaDGKontoNr", S(konto)},
+                 {"Angestellter", "1"},
+                 {"SVTage", "30"},
+                 {"LStTage", "30"},
+                 {"Datum", "10.04.2026"}};
         const LONG lohnart = InsertRecord(db, DBID_LOHNART, {{"Nr", "9100"}, {"Bezeichnung", "Gehalt"}});
         const LONG praemie = InsertRecord(db, DBID_LOHNART, {{"Nr", "9300"}, {"Bezeichnung", "Prämie"}});
         for (const char* monat : {"01.02.2026", "01.02.2026", "01.03.2026"}) {
@@ -81,9 +92,14 @@ protected:
             Abrechnung({{"Monat", monat}, {"AufrollungAbrechnungNr", S(original)}, {"AufrollungMonat", "01.04.2026"}});
         }
         april = Abrechnung({{"Monat", "01.04.2026"}});
-        InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", S(april)}, {"LohnartNr", S(lohnart)}, {"Betrag", "1500,00"}});
-        InsertRecord(db, DBID_ABRLOHNART, {{"AbrechnungNr", S(april)}, {"LohnartNr", S(praemie)}, {"Menge", "2,00"},
-                                           {"Satz", "120,000"}, {"Betrag", "240,00"}});
+        InsertRecord(db, DBID_ABRLOHNART,
+                     {{"AbrechnungNr", S(april)}, {"LohnartNr", S(lohnart)}, {"Betrag", "1500,00"}});
+        InsertRecord(db, DBID_ABRLOHNART,
+                     {{"AbrechnungNr", S(april)},
+                      {"LohnartNr", S(praemie)},
+                      {"Menge", "2,00"},
+                      {"Satz", "120,000"},
+                      {"Betrag", "240,00"}});
     }
     void TearDown() override
     {

@@ -63,11 +63,20 @@ SeededFile SeedFile(const std::string& path, const std::string& nachname)
     const LONG konto = InsertRecord(db, DBID_KASSADGKONTO,
                                     {{"Bezeichnung", "ÖGK Tirol"}, {"DGKontoNr", "123456"}, {"KassaNr", S(kassa)}});
     const LONG dn = InsertRecord(db, DBID_DIENSTNEHMER,
-                                 {{"Nr", "1"}, {"Nachname", nachname}, {"Vorname", "Anna"}, {"BetriebNr", S(betrieb)},
-                                  {"GemeindeArbeitsstaetteNr", S(gemeinde)}, {"KassaDGKontoNr", S(konto)}});
+                                 {{"Nr", "1"},
+                                  {"Nachname", nachname},
+                                  {"Vorname", "Anna"},
+                                  {"BetriebNr", S(betrieb)},
+                                  {"GemeindeArbeitsstaetteNr", S(gemeinde)},
+                                  {"KassaDGKontoNr", S(konto)}});
     InsertRecord(db, DBID_EINAUSTRITT, {{"DienstnehmerNr", S(dn)}, {"Eintritt", "01.01.2024"}, {"Gesetz", "1"}});
-    InsertRecord(db, 275, {{"DienstnehmerNr", S(dn)}, {"Datum", "01.12.2025"}, {"Rang", "1"},
-                           {"AZGericht", "12 E 345/25"}, {"Betrag", "1500,00"}, {"GlaeubigerName", "Inkasso GmbH"}});
+    InsertRecord(db, 275,
+                 {{"DienstnehmerNr", S(dn)},
+                  {"Datum", "01.12.2025"},
+                  {"Rang", "1"},
+                  {"AZGericht", "12 E 345/25"},
+                  {"Betrag", "1500,00"},
+                  {"GlaeubigerName", "Inkasso GmbH"}});
     db.Close();
     return {dn, user};
 }
