@@ -27,12 +27,6 @@ void CRecentFileList::Add(const std::string& path)
         m_paths.resize(m_maxSize);
 }
 
-void CRecentFileList::Remove(size_t index)
-{
-    if (index < m_paths.size())
-        m_paths.erase(m_paths.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
 void CRecentFileList::ReadList(CDBWinApp& app)
 {
     m_paths.clear();

@@ -16,7 +16,6 @@ public:
     size_t GetSize() const { return m_paths.size(); }
     const std::string& operator[](size_t index) const { return m_paths[index]; }
     void Add(const std::string& path);
-    void Remove(size_t index);
 
     // Reads and writes the profile section through the application's profile.
     // The section is written only when the list differs from what was read

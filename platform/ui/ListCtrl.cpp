@@ -61,27 +61,6 @@ int CListCtrl::InsertColumn(int index, const std::string& text, int format, int 
     return index;
 }
 
-BOOL CListCtrl::DeleteColumn(int index)
-{
-    if (index < 0 || index >= GetColumnCount())
-        return FALSE;
-    m_columns.erase(m_columns.begin() + index);
-    size_t begin = 0;
-    size_t end = 0;
-    for (auto& row : m_rows) {
-        if (!FindCell(row.cells, index, begin, end))
-            continue;
-        // The cell goes with the end mark after it, the last one with the
-        // mark before it.
-        if (end < row.cells.size())
-            row.cells.erase(begin, end + 1 - begin);
-        else
-            row.cells.erase(begin > 0 ? begin - 1 : 0);
-    }
-    Changed(WindowChange::Items);
-    return TRUE;
-}
-
 const LVCOLUMNDATA* CListCtrl::GetColumn(int index) const
 {
     return index >= 0 && index < GetColumnCount() ? &m_columns[static_cast<size_t>(index)] : nullptr;

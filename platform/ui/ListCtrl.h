@@ -33,7 +33,6 @@ public:
     BOOL IsSingleSel() const { return (m_style & LVS_SINGLESEL) != 0; }
 
     int InsertColumn(int index, const std::string& text, int format = LVCFMT_LEFT, int width = -1);
-    BOOL DeleteColumn(int index);
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
     const LVCOLUMNDATA* GetColumn(int index) const;
     BOOL SetColumnWidth(int index, int width);
