@@ -26,7 +26,6 @@
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "db/DBRecordset.h"
 #include "db/TypePtr.h"
 #include "payroll/Spalten.h"
 #include "reports/fields/ContributionRates.h"
@@ -41,6 +40,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -111,8 +111,8 @@ struct CGruppenZeile {
     BOOL bLehrling = FALSE;
 };
 
-// The result columns of the sorted month rows a row is read from, each found
-// once by name; a row is read by position.
+// The result columns of the sorted month rows, by position in
+// ZeilenSpalten.
 enum Spalte {
     KONTO,
     ABRECHNUNG,
@@ -137,70 +137,51 @@ enum Spalte {
     LEHRLING,
     GRUPPE  // then the group columns in the order of kGruppenSpalten
 };
-constexpr int kLeserSpalten = GRUPPE + static_cast<int>(GRUPPEN);
 constexpr const char* kZeilenSpalten[GRUPPE] = {
     "KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "Dienstverh", "GeringfMonatlich", "BMGLSVLfd",
     "BMGLSVSZ",       "Summiert",     "Vorzeichen",    "KassaTyp0",      "BasisLfd",   "BasisSZ",          "BruttoLfd",
     "BruttoSZ",       "NeuLfd1",      "NeuSZ1",        "NeuLfd2",        "NeuSZ2",     "Angestellter",     "Lehrling"};
 
-class CZeilenLeser {
-public:
-    // Refuses (as the column readers do) a result without one of the columns.
-    explicit CZeilenLeser(CDBData& rows) : m_rows(*rows.GetRecordset())
-    {
-        for (int i = 0; i < kLeserSpalten; ++i) {
-            const char* pszName = i < GRUPPE ? kZeilenSpalten[i] : kGruppenSpalten[i - GRUPPE].pszQuelle;
-            m_at[i] = m_rows.FindColumn(pszName);
-            if (m_at[i] < 0)
-                RefuseColumn(&rows, pszName, nullptr, FALSE);
-        }
-    }
+std::vector<const char*> ZeilenSpalten()
+{
+    std::vector<const char*> names(std::begin(kZeilenSpalten), std::end(kZeilenSpalten));
+    for (const CGruppenSpalte& spalte : kGruppenSpalten)
+        names.push_back(spalte.pszQuelle);
+    return names;
+}
 
-    // Empty (NULL or an empty text) reads as EMPTY_LONG for a key, else 0.
-    bool Leer(int i) const
-    {
-        const CDaoValue& v = Wert(i);
-        return v.IsNull() || (v.IsText() && v.AsText().empty());
-    }
-    LONG Schluessel(int i) const { return Leer(i) ? EMPTY_LONG : static_cast<LONG>(Wert(i).AsInt64()); }
-    LONGLONG Zahl(int i) const { return Leer(i) ? 0 : static_cast<LONGLONG>(Wert(i).AsInt64()); }
+// The row the reader holds (taken with Fetch).
+CGruppenZeile LiesGruppenZeile(const CColumnRow& r)
+{
+    CGruppenZeile z;
+    z.nKonto = r.Key(KONTO);
+    z.nAbrechnung = r.Key(ABRECHNUNG);
+    z.nEinAustritt = r.Key(EINAUSTRITT);
+    z.nDienstnehmer = r.Key(DIENSTNEHMER);
+    for (int i = 0; i < GRUPPEN; ++i)
+        z.gruppen[i] = r.Key(GRUPPE + i);
+    z.bGeringfuegig = (r.Money(DIENSTVERH) & 128) != 0;
+    z.bGeringfMonatlich = r.Money(GERINGF_MONATLICH) != 0;
+    z.nLfd = r.Money(LFD);
+    z.nSZ = r.Money(SZ);
 
-    CGruppenZeile Lies() const
-    {
-        CGruppenZeile z;
-        z.nKonto = Schluessel(KONTO);
-        z.nAbrechnung = Schluessel(ABRECHNUNG);
-        z.nEinAustritt = Schluessel(EINAUSTRITT);
-        z.nDienstnehmer = Schluessel(DIENSTNEHMER);
-        for (int i = 0; i < GRUPPEN; ++i)
-            z.gruppen[i] = Schluessel(GRUPPE + i);
-        z.bGeringfuegig = (Zahl(DIENSTVERH) & 128) != 0;
-        z.bGeringfMonatlich = Zahl(GERINGF_MONATLICH) != 0;
-        z.nLfd = Zahl(LFD);
-        z.nSZ = Zahl(SZ);
-
-        z.bSummiert = Zahl(SUMMIERT) != 0;
-        if (!z.bSummiert)
-            return z;
-        z.nVorzeichen = Zahl(VORZEICHEN);
-        z.bKassaTyp0 = Zahl(KASSATYP0) != 0;
-        z.nBasisLfd = Zahl(BASIS_LFD);
-        z.nBasisSZ = Zahl(BASIS_SZ);
-        z.nBruttoLfd = Zahl(BRUTTO_LFD);
-        z.nBruttoSZ = Zahl(BRUTTO_SZ);
-        z.neuLfd = {Zahl(NEU_LFD1), Zahl(NEU_LFD2)};
-        z.neuSZ = {Zahl(NEU_SZ1), Zahl(NEU_SZ2)};
-        z.beschaeftigung = Leer(ANGESTELLTER) ? OHNE_ANGABE : Zahl(ANGESTELLTER) != 0 ? ANGESTELLT : NICHT_ANGESTELLT;
-        z.bLehrling = Zahl(LEHRLING) != 0;
+    z.bSummiert = r.Money(SUMMIERT) != 0;
+    if (!z.bSummiert)
         return z;
-    }
-
-private:
-    const CDaoValue& Wert(int i) const { return m_rows.ColumnValue(m_at[i]); }
-
-    const CDaoRecordset& m_rows;
-    std::array<int, kLeserSpalten> m_at{};
-};
+    z.nVorzeichen = r.Money(VORZEICHEN);
+    z.bKassaTyp0 = r.Money(KASSATYP0) != 0;
+    z.nBasisLfd = r.Money(BASIS_LFD);
+    z.nBasisSZ = r.Money(BASIS_SZ);
+    z.nBruttoLfd = r.Money(BRUTTO_LFD);
+    z.nBruttoSZ = r.Money(BRUTTO_SZ);
+    z.neuLfd = {r.Money(NEU_LFD1), r.Money(NEU_LFD2)};
+    z.neuSZ = {r.Money(NEU_SZ1), r.Money(NEU_SZ2)};
+    z.beschaeftigung = r.IsEmpty(ANGESTELLTER)      ? OHNE_ANGABE
+                       : r.Money(ANGESTELLTER) != 0 ? ANGESTELLT
+                                                    : NICHT_ANGESTELLT;
+    z.bLehrling = r.Money(LEHRLING) != 0;
+    return z;
+}
 
 // The raw entries of one payroll record, in the order of the packing.
 void SammleEintraege(const CGruppenZeile& z, Eintraege& raw)
@@ -875,9 +856,10 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
         return TRUE;
 
     std::vector<CGruppenZeile> zeilen;
-    const CZeilenLeser leser(rows);
+    CColumnRow leser(rows, ZeilenSpalten());
     while (!rows.IsEOF()) {
-        zeilen.push_back(leser.Lies());
+        leser.Fetch();
+        zeilen.push_back(LiesGruppenZeile(leser));
         if (!rows.MoveNext())
             return FALSE;
     }

@@ -46,10 +46,10 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 // leavers' employee-provision rows of the month are read from the employments
 // that end in it; the employee-provision rows of the month's records come
 // summed per list, in the order of the lists (as the contribution list adds
-// them). The insurers' SEPA transfers give
-// the stored query's rows in its order from the work tables of the month that
-// CalcBeitragsgrundlagenGruppen filled, each record of the month read through
-// its key, not by the stored view chain's scans of all payroll records.
+// them). The insurers' SEPA transfers give the stored query's rows in its
+// order from the work tables of the month that CalcBeitragsgrundlagenGruppen
+// filled, each record of the month read through its key, not by the stored
+// view chain's scans of all payroll records.
 std::string BeitragsnachweisQuelle(WORD nDataId);
 
 // Refills BuchungsbelegTmp2 with the Malus, employee-provision, surcharge
