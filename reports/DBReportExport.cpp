@@ -9,6 +9,7 @@
 #include "reports/QueryParam.h"
 #include "reports/DBView.h"
 #include "reports/fields/Beitragsgruppen.h"
+#include "reports/fields/MeldungQuelle.h"
 #include "util/MessageBox.h"
 #include "util/ProgressGuard.h"
 #include "values/TypeBool.h"
@@ -45,6 +46,8 @@ CDBReportExport::CDBReportExport(CDBView* pView, WORD nId, WORD nSubId, CDBDatab
     m_pMain = new CDBData(pView->GetDataId(nId), pDatabase);
     // A stored query that a run reads through a statement of its own.
     m_pMain->SetSource(BeitragsnachweisQuelle(m_pMain->GetTableId()));
+    if (std::string meldung = MeldungQuelle(m_pMain->GetTableId()); !meldung.empty())
+        m_pMain->SetSource(std::move(meldung));
 }
 
 CDBReportExport::~CDBReportExport()

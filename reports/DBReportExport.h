@@ -1,7 +1,7 @@
 // CDBReportExport: what a report run and an export run share. It owns the
 // run's main data (built from the view's data id on the run's database; a
-// stored query with a statement of its own, BeitragsnachweisQuelle, is read
-// through that) and, where the derived class builds one, its secondary
+// stored query with a statement of its own, BeitragsnachweisQuelle or
+// MeldungQuelle, is read through that) and, where the derived class builds one, its secondary
 // data, the run's timestamp and the field request through which the view
 // answers. The selection step (SelectData, SelectRecords) and the field
 // lookup (GetFieldValue) are the same for both runs.

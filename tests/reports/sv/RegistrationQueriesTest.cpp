@@ -6,6 +6,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "reports/ExportLayouts.h"
+#include "reports/fields/MeldungQuelle.h"
 #include "tests/reports/ReportDbFixture.h"
 #include "tests/support/AppDatabaseTest.h"
 #include "tests/support/RecordSeed.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -206,6 +208,129 @@ TEST_F(RegistrationQueriesTest, EveryFieldTheFormsPrintIsAColumnOrAnswered)
             names.erase("Tag" + std::to_string(day));
         for (const std::string& name : names)
             EXPECT_TRUE(kAnswered.count(name) || query.FindField(name.c_str())) << name;
+    }
+}
+
+// The registrations' own statements (MeldungQuelle) give every column of
+// their stored queries' rows, in the stored order, over periods of every
+// kind: a new entry, a re-entry, several employments of one employee on
+// the same day, marginal, freelance and apprentice periods, employees
+// sorted by their sort key and number (one without a sort key or an
+// insurer account), an exit, a change and the corrections of an entry and
+// an end of pay; and the periods they leave out: an excluded kind of
+// employment, an entry of the month before, one already registered.
+TEST_F(RegistrationQueriesTest, TheStatementsGiveTheStoredRowsInTheirOrder)
+{
+    const std::string gemeinde =
+        std::to_string(InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"GemeindeNummer", "1"}}));
+    const std::string betrieb = std::to_string(InsertRecord(
+        db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", gemeinde}}));
+    const std::string kassa =
+        std::to_string(InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}, {"KassaNrExp", "19"}}));
+    const std::string konto =
+        std::to_string(InsertRecord(db, DBID_KASSADGKONTO,
+                                    {{"Bezeichnung", "ÖGK Wien"}, {"DGKontoNr", "123456"}, {"KassaNr", kassa}}));
+    Sql("DELETE FROM EinAustritt");
+    Sql("DELETE FROM Firma");
+    InsertRecord(db, DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}, {"PLZ", "1010"}, {"Ort", "Wien"}});
+    // Employees: number, sort key, kind of employment, apprentice, salaried;
+    // the last without sort key or insurer account.
+    struct Employee {
+        const char* nr;
+        const char* sortNr;
+        const char* dienstverh;
+        const char* lehrling;
+        const char* angestellter;
+    };
+    const Employee employees[] = {
+        {"905", "1", "0", "0", "1"},  {"904", "1", "0", "0", "0"}, {"903", "2", "128", "0", "0"},
+        {"902", "1", "64", "0", "0"}, {"901", "3", "0", "1", "0"}, {"900", "1", "32", "0", "1"},
+        {"906", "", "0", "0", "1"},
+    };
+    std::vector<std::string> dn;
+    for (const Employee& e : employees) {
+        TRecordValues values = {{"Nr", e.nr},
+                                {"Nachname", std::string("Huber") + e.nr},
+                                {"Vorname", "Anna"},
+                                {"SVNr", "1235150585"},
+                                {"Dienstverh", e.dienstverh},
+                                {"Lehrling", e.lehrling},
+                                {"Angestellter", e.angestellter},
+                                {"BetriebNr", betrieb},
+                                {"GemeindeArbeitsstaetteNr", gemeinde}};
+        if (*e.sortNr)
+            values.insert(values.end(), {{"DNSortNr", e.sortNr}, {"KassaDGKontoNr", konto}});
+        dn.push_back(std::to_string(InsertRecord(db, DBID_DIENSTNEHMER, values)));
+    }
+    // The periods, in an order that none of the queries keeps.
+    struct Period {
+        int employee;
+        TRecordValues values;
+    };
+    const Period periods[] = {
+        {0, {{"Eintritt", "10.01.2025"}, {"Austritt", "31.12.2025"}, {"Entgeltanspruch", "31.12.2025"}}},
+        {0, {{"Eintritt", "16.03.2026"}, {"MVVon", "16.04.2026"}}},  // the re-entry
+        {1, {{"Eintritt", "02.03.2026"}, {"Gesetz", "2"}, {"Aenderung", "15.03.2026"}}},
+        {1, {{"Eintritt", "02.03.2026"}}},  // a second employment, registered
+        {2, {{"Eintritt", "02.03.2026"}, {"Geldbezuege", "300,00"}}},
+        {3, {{"Eintritt", "02.03.2026"}, {"Austritt", "20.03.2026"}, {"Entgeltanspruch", "20.03.2026"}}},
+        {4, {{"Eintritt", "02.03.2026"}, {"LehrjahrVon", "02.03.2026"}, {"LehrzeitEnde", "31.08.2029"}}},
+        {5, {{"Eintritt", "02.03.2026"}}},
+        {6, {{"Eintritt", "27.02.2026"}, {"Aenderung", "20.03.2026"}, {"AenderungBis", "31.03.2026"}}},
+        {6, {{"Eintritt", "02.03.2026"}}},
+        {2, {{"Eintritt", "01.03.2026"}, {"EintrittHistorieAktiv", "J"}, {"EintrittHistorie", "02.03.2026"}}},
+        {4,
+         {{"Eintritt", "01.02.2026"},
+          {"Austritt", "28.02.2026"},
+          {"Entgeltanspruch", "15.03.2026"},
+          {"EntgeltAnspruchHistorieAktiv", "J"},
+          {"EntgeltAnspruchHistorie", "28.02.2026"}}},
+    };
+    for (const Period& p : periods) {
+        TRecordValues values = p.values;
+        values.emplace_back("DienstnehmerNr", dn[static_cast<size_t>(p.employee)]);
+        InsertRecord(db, DBID_EINAUSTRITT, values);
+    }
+    Sql("UPDATE EinAustritt SET AnmeldungExportAm = #3/20/2026 10:15:00# WHERE EinAustrittNr = (SELECT "
+        "MAX(EinAustrittNr) FROM EinAustritt WHERE DienstnehmerNr = " +
+        dn[1] + ")");
+    // The exit was deregistered.
+    Sql("UPDATE EinAustritt SET AbmeldungExportAm = #3/21/2026 9:00:00# WHERE Austritt = #3/20/2026#");
+
+    const auto Rows = [this](WORD nData, BOOL bOnlyUnreported, const std::string& source) {
+        CDBData query(nData, &db);
+        query.SetSource(source);
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+        if (query.GetUnnamedFieldCount() > 1)
+            CTypePtr<CBool>(&query, 1) = bOnlyUnreported;
+        std::string text;
+        if (!query.Open() || !query.MoveFirst())
+            return std::string("not opened: ") + ui.LastMessage();
+        for (; !query.IsEOF(); query.MoveNext()) {
+            for (int i = 0; i < query.GetFieldCount(); ++i)
+                if (const CType* field = query.GetField(i); field->GetFieldName())
+                    text += std::string(field->GetFieldName()) + "=" +
+                            (field->IsEmpty() ? std::string("-") : field->GetDisplayText()) + "|";
+            text += "\n";
+        }
+        return text;
+    };
+    struct Case {
+        WORD nData;
+        BOOL bOnlyUnreported;
+        size_t nRows;
+    };
+    const Case cases[] = {
+        {65190, TRUE, 7},  {65190, FALSE, 8}, {65189, TRUE, 0},  {65189, FALSE, 1},
+        {65188, FALSE, 2}, {65186, FALSE, 1}, {65187, FALSE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nData) + (c.bOnlyUnreported ? " unreported" : " all"));
+        const std::string source = MeldungQuelle(c.nData);
+        ASSERT_FALSE(source.empty());
+        const std::string stored = Rows(c.nData, c.bOnlyUnreported, "");
+        EXPECT_EQ(Rows(c.nData, c.bOnlyUnreported, source), stored);
+        EXPECT_EQ(static_cast<size_t>(std::count(stored.begin(), stored.end(), '\n')), c.nRows) << stored;
     }
 }
 
