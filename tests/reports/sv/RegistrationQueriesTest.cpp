@@ -297,14 +297,17 @@ TEST_F(RegistrationQueriesTest, TheStatementsGiveTheStoredRowsInTheirOrder)
     // The exit was deregistered.
     Sql("UPDATE EinAustritt SET AbmeldungExportAm = #3/21/2026 9:00:00# WHERE Austritt = #3/20/2026#");
 
-    const auto Rows = [this](WORD nData, BOOL bOnlyUnreported, const std::string& source) {
+    // Every column of every row, with the periods chosen in the selection
+    // list (a filter on their keys) when there is a filter.
+    const auto Rows = [this](WORD nData, BOOL bOnlyUnreported, const std::string& source,
+                             const std::string& filter = "") {
         CDBData query(nData, &db);
         query.SetSource(source);
         CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
         if (query.GetUnnamedFieldCount() > 1)
             CTypePtr<CBool>(&query, 1) = bOnlyUnreported;
         std::string text;
-        if (!query.Open() || !query.MoveFirst())
+        if (!query.Open() || (!filter.empty() && !query.SetFilter(filter)) || !query.MoveFirst())
             return std::string("not opened: ") + ui.LastMessage();
         for (; !query.IsEOF(); query.MoveNext()) {
             for (int i = 0; i < query.GetFieldCount(); ++i)
@@ -332,6 +335,24 @@ TEST_F(RegistrationQueriesTest, TheStatementsGiveTheStoredRowsInTheirOrder)
         EXPECT_EQ(Rows(c.nData, c.bOnlyUnreported, source), stored);
         EXPECT_EQ(static_cast<size_t>(std::count(stored.begin(), stored.end(), '\n')), c.nRows) << stored;
     }
+
+    // Every second period of the Anmeldung chosen, listed newest key first.
+    std::vector<LONG> keys;
+    {
+        CDBData query(65190, &db);
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+        CTypePtr<CBool>(&query, 1) = FALSE;
+        ASSERT_TRUE(query.Open() && query.ReadKeyOfEachRow("ListeNr", keys));
+    }
+    std::sort(keys.begin(), keys.end());
+    std::string chosen;
+    for (size_t i = keys.size(); i-- > 0;)
+        if (i % 2 == 0)
+            chosen += (chosen.empty() ? "" : ",") + std::to_string(keys[i]);
+    const std::string filter = "ListeNr IN (" + chosen + ")";
+    const std::string stored = Rows(65190, FALSE, "", filter);
+    EXPECT_EQ(Rows(65190, FALSE, MeldungQuelle(65190), filter), stored);
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 4) << stored;
 }
 
 }  // namespace
