@@ -159,9 +159,6 @@ public:
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
     CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
 
-    // The time of the report clock.
-    CDateTime GetReportTime() { return ReportClock().Now(); }
-
     // Per-run contexts and the services of the report families.
 
     // ---- the mBGM runs (reports/MainViewMbgm.cpp) ------------------------------------------
