@@ -27,9 +27,7 @@ constexpr int kTageMonat = 30;
 constexpr int kTageJahr = 360;
 constexpr std::int32_t kFaktorEins = 1000;
 
-// Bits of an employment kind's key, and the kinds of a value of their own.
-constexpr std::int32_t kDVAFreierDienstvertrag = 0x40;
-constexpr std::int32_t kDVAGeringfuegig = 0x80;
+// The kinds of a value of their own (the bits are in BerDaten.h).
 constexpr std::int32_t kDVAVollversichert = 0;
 constexpr std::int32_t kDVAFallweise = 0x20;
 constexpr std::int32_t kDVABVA = 10;

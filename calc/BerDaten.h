@@ -215,6 +215,11 @@ std::int32_t GetNeugruendungUVGruppe(const CDateTime& date);
 std::int32_t GetNeugruendungGruppe();
 std::int32_t GetNeugruendungWFGruppe();
 
+// Bits of an employment kind's key: a free service contract and a marginal
+// employment.
+inline constexpr std::int32_t kDVAFreierDienstvertrag = 0x40;
+inline constexpr std::int32_t kDVAGeringfuegig = 0x80;
+
 void GetDVAInfo(std::int32_t kindKey, const CDateTime& date, BOOL freeFlag, std::int32_t& kindCode, std::int32_t& f20,
                 std::int32_t& since2016, std::int32_t& f24, std::int32_t& f28, std::int32_t& f32, std::int32_t& f36,
                 std::int32_t& isFree);

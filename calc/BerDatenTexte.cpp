@@ -159,9 +159,9 @@ const char* GetDNKategorieText(const CDateTime& date, std::int32_t kindKey, std:
                                const CDateTime& birthDate, std::int32_t disabilityDegree)
 {
     if (kindKey != -1 && kindKey != EMPTY_LONG) {
-        if (kindKey & 0x80)
+        if (kindKey & kDVAGeringfuegig)
             return "geringfügiges DV";
-        if (kindKey & 0x40)
+        if (kindKey & kDVAFreierDienstvertrag)
             return "freies DV";
     }
     if (apprentice != 0 && apprentice != 255)

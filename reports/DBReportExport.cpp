@@ -5,6 +5,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "forms/NrSelection.h"
+#include "payroll/Spalten.h"
 #include "reports/DBReportDlg.h"
 #include "reports/QueryParam.h"
 #include "reports/DBView.h"
@@ -209,17 +210,15 @@ BOOL CDBReportExport::SelectRecords(CDBData* pSelect, WORD nSelectionId, const c
 BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
 {
     CDBData* d = m_pMain;
-    const CType* exported = d->FindField("ExportAm");
-    const CType* cancelled = d->FindField("StorniertAm");
-    const CType* previousExported = d->FindField("VorigeExportAm");
-    const CType* previousCancelled = d->FindField("VorigeStorniertAm");
-    const auto* month = dynamic_cast<const CBaseDate*>(d->FindField("BeitragsMonat"));
-    const auto* employee = dynamic_cast<const CBaseNum*>(d->FindField("DienstnehmerNr"));
-    const auto* storno = dynamic_cast<const CBool*>(d->FindField("Storno"));
-    auto isSet = [](const CType* v) { return v && !v->IsEmpty(); };
-    auto key = [&]() {
-        return std::make_pair(employee ? employee->GetValue() : EMPTY_LONG, month ? month->GetValue() : CDateTime());
-    };
+    const CType* exported = FindSpalte(d, "ExportAm");
+    const CType* cancelled = FindSpalte(d, "StorniertAm");
+    const CType* previousExported = FindSpalte(d, "VorigeExportAm");
+    const CType* previousCancelled = FindSpalte(d, "VorigeStorniertAm");
+    const auto* month = SpalteAls<CBaseDate>(d, "BeitragsMonat");
+    const auto* employee = SpalteAls<CBaseNum>(d, "DienstnehmerNr");
+    const auto* storno = SpalteAls<CBool>(d, "Storno");
+    auto isSet = [](const CType* v) { return !v->IsEmpty(); };
+    auto key = [&]() { return std::make_pair(employee->GetValue(), month->GetValue()); };
     // One walk, loading the columns it reads only: the cancellations sent
     // with the export, and the rows sent before and not cancelled, by
     // bookmark. The first of those whose employee and month the export does
@@ -229,7 +228,7 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
     std::vector<std::pair<long long, std::pair<LONG, CDateTime>>> reported;
     BOOL ok = d->MoveFirst();
     for (; ok && !d->IsEOF(); ok = d->MoveNext()) {
-        if (storno && !storno->IsEmpty() && storno->GetValue() != 0 &&
+        if (!storno->IsEmpty() && storno->GetValue() != 0 &&
             std::find(cancellations.begin(), cancellations.end(), key()) == cancellations.end())
             cancellations.push_back(key());
         long long bookmark = 0;
@@ -249,9 +248,9 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
             continue;
         if (!d->MoveToBookmark(bookmark))
             return FALSE;
-        const CType* lastName = d->FindField("Nachname");
-        const CType* firstName = d->FindField("Vorname");
-        const CDateTime when = month ? month->GetValue() : CDateTime();
+        const std::string lastName = ReadText(d, "Nachname");
+        const std::string firstName = ReadText(d, "Vorname");
+        const CDateTime when = month->GetValue();
         const char* tip = bCorrectionMode
                               ? "Bitte selektieren Sie die entsprechende Storno-Zeile ebenfalls zum Export."
                               : "Bitte stornieren Sie diese vor einer neuerlichen Meldung. \n\nTipp: Über den "
@@ -260,9 +259,8 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
         MessageBoxF(MB_OK | MB_ICONERROR,
                     "Die mBGM für den Dienstnehmer >>%s %s, %02u/%04u, (%ld)<< wurde zuvor bereits exportiert, aber "
                     "noch nicht storniert. %s",
-                    lastName ? lastName->GetDisplayText().c_str() : "",
-                    firstName ? firstName->GetDisplayText().c_str() : "", static_cast<unsigned>(when.m_nMonth),
-                    static_cast<unsigned>(when.m_nYear), static_cast<long>(employee ? employee->GetValue() : 0), tip);
+                    lastName.c_str(), firstName.c_str(), static_cast<unsigned>(when.m_nMonth),
+                    static_cast<unsigned>(when.m_nYear), static_cast<long>(employee->GetValue()), tip);
         return FALSE;
     }
     return d->MoveFirst();

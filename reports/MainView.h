@@ -159,11 +159,6 @@ public:
     void SetReportClock(CReportClock* pClock) { m_pReportClock = pClock; }
     CReferenceCounters& GetReferenceCounters() { return m_fieldState.counters; }
 
-    // The time of the report clock.
-    CDateTime GetReportTime() { return ReportClock().Now(); }
-
-    // Per-run contexts and the services of the report families.
-
     // ---- the mBGM runs (reports/MainViewMbgm.cpp) ------------------------------------------
     // Print or export, cancellation, correction mode or transfer list: the
     // preconditions with their messages, the data preparation in one
@@ -313,10 +308,6 @@ public:
     // filled and the report runs in one transaction, rolled back when a
     // step fails.
     void OnVoucherCommand(UINT nId);
-    // The work tables of one month for the vouchers: the levy bookings, the
-    // contribution-statement sums, the booking lines and, when asked, their
-    // split over the cost centres (appended, or after emptying the table).
-    BOOL PrepareVoucherMonth(const CDateTime& month, BOOL bCostCentres, BOOL bEmptyFirst);
     // 40496: the employer's transfer list of the payroll month; the work
     // table is filled and the list printed in one transaction, rolled back
     // when the fill fails. Offered while the open file holds the list's
@@ -410,6 +401,10 @@ private:
     // for the transfer list, the contribution groups it reads, in one
     // transaction; FALSE when a check or step failed (rolled back).
     BOOL PrepareMBGMData(CType** ppParams, BOOL bCorrection, BOOL bStorno, BOOL bTransfer);
+    // The work tables of one month for the vouchers: the levy bookings, the
+    // contribution-statement sums, the booking lines and, when asked, their
+    // split over the cost centres (appended, or after emptying the table).
+    BOOL PrepareVoucherMonth(const CDateTime& month, BOOL bCostCentres, BOOL bEmptyFirst);
 
     CMainDoc* m_pMainDoc;
     CDialogRegistry m_dialogs;

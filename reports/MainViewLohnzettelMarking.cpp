@@ -13,6 +13,7 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
+#include "payroll/Spalten.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
 #include "reports/fields/ReportRow.h"
@@ -58,30 +59,6 @@ CDateTime LastDayOf(int nYear, int nMonth)
 }
 
 // ---- the stored slips -------------------------------------------------------------------------
-
-BOOL SetKey(CDBData& data, const char* pszName, LONG nValue)
-{
-    auto* pNum = dynamic_cast<CBaseNum*>(data.FindField(pszName));
-    if (!pNum)
-        return FALSE;
-    if (nValue == EMPTY_LONG)
-        pNum->SetEmpty();
-    else
-        pNum->SetValue(nValue);
-    return TRUE;
-}
-
-BOOL SetDate(CDBData& data, const char* pszName, const CDateTime& when)
-{
-    auto* pDate = dynamic_cast<CBaseDate*>(data.FindField(pszName));
-    if (!pDate)
-        return FALSE;
-    if (when.IsEmpty())
-        pDate->SetEmpty();
-    else
-        pDate->SetValue(when);
-    return TRUE;
-}
 
 // One wage slip of the run: what its rows say.
 struct CWageSlip {
@@ -157,8 +134,7 @@ private:
             return FALSE;
         for (; !m_groups.IsEOF();) {
             const LONG nRecord = ReadKey(&m_groups, "AbrechnungNr");
-            const auto* pBeyond = dynamic_cast<const CBool*>(m_groups.FindField("IstUELImNaechstenJahr"));
-            bBeyondYear = pBeyond && !pBeyond->IsEmpty() && pBeyond->GetValue() != 0;
+            bBeyondYear = ReadFlag(&m_groups, "IstUELImNaechstenJahr");
             if (!m_records.SeekKey(nRecord))
                 return FALSE;
             records.push_back(nRecord);
@@ -174,8 +150,11 @@ private:
         for (LONG& nSlip : numbers) {
             if (nSlip == kNewSlip ? !AddSlip(slip, bBeyondYear) : !(m_slips.SeekKey(nSlip) && m_slips.Edit()))
                 return FALSE;
-            if ((m_run.bTax && !StampDate("L16FAExportAm", slip.bHasTax)) ||
-                (m_run.bSV && !StampDate("L16SVExportAm", slip.bHasSV)) || !m_slips.Update())
+            if (m_run.bTax)
+                StampDate("L16FAExportAm", slip.bHasTax);
+            if (m_run.bSV)
+                StampDate("L16SVExportAm", slip.bHasSV);
+            if (!m_slips.Update())
                 return FALSE;
             if (nSlip == kNewSlip)
                 nSlip = m_slips.KeyValue();
@@ -217,25 +196,26 @@ private:
             end = slip.exit;
             endSV = slip.endSV.IsEmpty() ? slip.exit : slip.endSV;
         }
-        auto* pBeyond = dynamic_cast<CBool*>(m_slips.FindField("IstUELImNaechstenJahr"));
-        if (!m_slips.AddNew() || !pBeyond || !SetKey(m_slips, "DienstnehmerNr", nEmployee) ||
-            !SetKey(m_slips, "FirstEinAustrittNr", slip.nFirstEmployment) || !SetDate(m_slips, "Von", slip.start) ||
-            !SetDate(m_slips, "Jahr", CDateTime(m_nYear, 1, 1)) || !SetDate(m_slips, "Bis", end) ||
-            !SetDate(m_slips, "BisSV", endSV))
+        if (!m_slips.AddNew())
             return FALSE;
-        pBeyond->SetValue(bBeyondYear ? TRUE : FALSE);
+        SchreibeZahl(&m_slips, "DienstnehmerNr", nEmployee);
+        SchreibeZahl(&m_slips, "FirstEinAustrittNr", slip.nFirstEmployment);
+        SchreibeDatum(&m_slips, "Von", slip.start);
+        SchreibeDatum(&m_slips, "Jahr", CDateTime(m_nYear, 1, 1));
+        SchreibeDatum(&m_slips, "Bis", end);
+        SchreibeDatum(&m_slips, "BisSV", endSV);
+        SchreibeFlag(&m_slips, "IstUELImNaechstenJahr", bBeyondYear);
         return TRUE;
     }
 
     // A storno empties the date; a report sets it when it is empty and the
     // slip has the part (a date already set stays).
-    BOOL StampDate(const char* pszColumn, BOOL bHasPart)
+    void StampDate(const char* pszColumn, BOOL bHasPart)
     {
         if (m_run.bStorno)
-            return IsColumnEmpty(&m_slips, pszColumn) || SetDate(m_slips, pszColumn, CDateTime());
-        if (IsColumnEmpty(&m_slips, pszColumn) && bHasPart)
-            return SetDate(m_slips, pszColumn, m_now);
-        return TRUE;
+            SetzeLeer(&m_slips, pszColumn);
+        else if (IsColumnEmpty(&m_slips, pszColumn) && bHasPart)
+            SchreibeDatum(&m_slips, pszColumn, m_now);
     }
 
     const WAGESLIPRUN& m_run;

@@ -10,6 +10,7 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
+#include "payroll/Spalten.h"
 #include "reports/fields/MbgmData.h"
 #include "values/Type.h"
 #include "values/TypeBool.h"
@@ -62,45 +63,29 @@ constexpr const char* kMessageColumns[] = {
     "Paketkennung", "GeringfJaehrlich", "mBGMReferenz", "AufrollungMonat", "mBGMMeldungNr",
 };
 
-// Copies the value of the sent row's field into the target field; FALSE when
-// either is missing.
-BOOL CopyValue(CType* pTo, const CType* pFrom)
+// Copies the value of the sent row's field into the target field.
+void CopyValue(CType* pTo, const CType* pFrom)
 {
-    if (!pTo || !pFrom)
-        return FALSE;
     if (pFrom->IsEmpty())
         pTo->SetEmpty();
     else
         pTo->Assign(*pFrom);
-    return TRUE;
 }
 
-// Copies the column of the sent row into the field of the same name; FALSE
-// when either has no such column.
-BOOL CopyColumn(CDBData& target, const char* pszTarget, CDBData& source, const char* pszSource)
+// Copies the column of the sent row into the target's column.
+void CopyColumn(CDBData& target, const char* pszTarget, CDBData& source, const char* pszSource)
 {
-    return CopyValue(target.FindField(pszTarget), source.FindField(pszSource));
+    CopyValue(FindSpalte(&target, pszTarget), FindSpalte(&source, pszSource));
 }
 
-BOOL SetText(CDBData& data, const char* pszName, const std::string& text)
+// A text column, or any column emptied by an empty text.
+void SetText(CDBData& data, const char* pszName, const std::string& text)
 {
-    CType* pField = data.FindField(pszName);
-    if (!pField)
-        return FALSE;
+    CType* pField = FindSpalte(&data, pszName);
     if (text.empty())
         pField->SetEmpty();
     else
         pField->Parse(text);
-    return TRUE;
-}
-
-BOOL SetDateMainViewMbgmMarking(CDBData& data, const char* pszName, const CDateTime& when)
-{
-    auto* pDate = dynamic_cast<CBaseDate*>(data.FindField(pszName));
-    if (!pDate)
-        return FALSE;
-    pDate->SetValue(when);
-    return TRUE;
 }
 
 // One message of the file: its package and its message row; the new
@@ -108,33 +93,32 @@ BOOL SetDateMainViewMbgmMarking(CDBData& data, const char* pszName, const CDateT
 BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDateTime& now, LONG& nMessage)
 {
     const BOOL bStorno = ReadFlag(&sent, "Storno");
-    if (!packages.AddNew() || !CopyColumn(packages, "Monat", sent, "BeitragsMonat") ||
-        !CopyColumn(packages, "Paketreferenzwert", sent, "Paketreferenzwert") ||
-        !CopyColumn(packages, "Paketkennung", sent, "Paketkennung") ||
-        !CopyColumn(packages, "GeringfJaehrlich", sent, "GeringfJaehrlich"))
+    if (!packages.AddNew())
         return FALSE;
-    if (auto* pFlag = dynamic_cast<CBool*>(packages.FindField("GeringfJaehrlich")); pFlag && pFlag->IsEmpty())
+    CopyColumn(packages, "Monat", sent, "BeitragsMonat");
+    CopyColumn(packages, "Paketreferenzwert", sent, "Paketreferenzwert");
+    CopyColumn(packages, "Paketkennung", sent, "Paketkennung");
+    CopyColumn(packages, "GeringfJaehrlich", sent, "GeringfJaehrlich");
+    if (auto* pFlag = SpalteAls<CBool>(&packages, "GeringfJaehrlich"); pFlag->IsEmpty())
         pFlag->SetValue(FALSE);
-    auto* pStorno = dynamic_cast<CBool*>(packages.FindField("Storno"));
-    if (!pStorno)
-        return FALSE;
-    pStorno->SetValue(bStorno ? TRUE : FALSE);
+    SpalteAls<CBool>(&packages, "Storno")->SetValue(bStorno ? TRUE : FALSE);
     if (!packages.Update())
         return FALSE;
     const LONG nPackage = packages.KeyValue();
 
-    const CType* pReference = sent.FindField("mBGMReferenz");
-    const std::string reference = pReference && !pReference->IsEmpty() ? pReference->FormatPlain() : std::string();
-    auto* pPackageKey = dynamic_cast<CBaseNum*>(messages.FindField("mBGMPaketNr"));
-    if (!messages.AddNew() || !pPackageKey)
+    const CType* pReference = FindSpalte(&sent, "mBGMReferenz");
+    const std::string reference = !pReference->IsEmpty() ? pReference->FormatPlain() : std::string();
+    if (!messages.AddNew())
         return FALSE;
-    pPackageKey->SetValue(nPackage);
+    SpalteAls<CBaseNum>(&messages, "mBGMPaketNr")->SetValue(nPackage);
     // A cancellation is stored under "St_" and the reference it cancels.
-    if (!SetText(messages, "mBGMReferenz", bStorno ? "St_" + reference : reference) ||
-        !SetText(messages, "mBGMReferenzUrspr", bStorno ? reference : std::string()) ||
-        !SetText(messages, "mBGMReferenzVSNrAnf", std::string()) ||
-        !SetDateMainViewMbgmMarking(messages, "ExportAm", now) || !SetText(messages, "StorniertAm", std::string()) ||
-        !CopyColumn(messages, "AufrollungMonat", sent, "AufrollungMonat") || !messages.Update())
+    SetText(messages, "mBGMReferenz", bStorno ? "St_" + reference : reference);
+    SetText(messages, "mBGMReferenzUrspr", bStorno ? reference : std::string());
+    SetText(messages, "mBGMReferenzVSNrAnf", std::string());
+    SchreibeDatum(&messages, "ExportAm", now);
+    SetText(messages, "StorniertAm", std::string());
+    CopyColumn(messages, "AufrollungMonat", sent, "AufrollungMonat");
+    if (!messages.Update())
         return FALSE;
     nMessage = messages.KeyValue();
     if (!bStorno)
@@ -142,8 +126,11 @@ BOOL AddMessage(CDBData& sent, CDBData& packages, CDBData& messages, const CDate
     // The message the storno row cancels, found by its key.
     const LONG nCancelled = ReadKey(&sent, "mBGMMeldungNr");
     CDBData cancelled(DBID_MBGMMELDUNG, messages.GetDatabase());
-    return nCancelled != EMPTY_LONG && cancelled.SeekKey(nCancelled) && cancelled.KeyValue() == nCancelled &&
-           cancelled.Edit() && SetDateMainViewMbgmMarking(cancelled, "StorniertAm", now) && cancelled.Update();
+    if (nCancelled == EMPTY_LONG || !cancelled.SeekKey(nCancelled) || cancelled.KeyValue() != nCancelled ||
+        !cancelled.Edit())
+        return FALSE;
+    SchreibeDatum(&cancelled, "StorniertAm", now);
+    return cancelled.Update();
 }
 
 BOOL MarkRows(CDBData& sent, CDBDatabase& db)
@@ -157,10 +144,10 @@ BOOL MarkRows(CDBData& sent, CDBDatabase& db)
         return FALSE;
     // The sent line's fields and their copies', found once.
     CDBData& detail = details.Fields();
-    auto* pMessageKey = dynamic_cast<CBaseNum*>(detail.FindField("mBGMMeldungNr"));
+    auto* pMessageKey = SpalteAls<CBaseNum>(&detail, "mBGMMeldungNr");
     std::vector<std::pair<CType*, const CType*>> detailFields;
     for (const char* pszColumn : kDetailColumns)
-        detailFields.emplace_back(detail.FindField(pszColumn), sent.FindField(pszColumn));
+        detailFields.emplace_back(FindSpalte(&detail, pszColumn), FindSpalte(&sent, pszColumn));
     CDateTime now;
     now.SetNow();
     LONG nLastPackage = 0;
@@ -185,12 +172,9 @@ BOOL MarkRows(CDBData& sent, CDBDatabase& db)
             nMarkedRecord = nRecord;
             nMarkedMessage = nMessage;
         }
-        if (!pMessageKey)
-            return FALSE;
         pMessageKey->SetValue(nMessage);
         for (const auto& [pTo, pFrom] : detailFields)
-            if (!CopyValue(pTo, pFrom))
-                return FALSE;
+            CopyValue(pTo, pFrom);
         details.Add();
         if (!sent.MoveNext())
             return FALSE;

@@ -11,6 +11,7 @@
 #include "db/DBDatabase.h"
 #include "db/TableIds.h"
 #include "document/MainDoc.h"
+#include "payroll/Spalten.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
 #include "values/TypeBool.h"
@@ -29,21 +30,13 @@ BOOL MarkTransferPaid(LONG nKey, CDBData& rows, CDBData& garnishments)
 {
     if (!rows.SeekKey(nKey) || !rows.Edit())
         return FALSE;
-    auto* pPaid = dynamic_cast<CBool*>(rows.FindField("Bezahlt"));
-    auto* pEarmarked = dynamic_cast<CBool*>(rows.FindField("Vormerken"));
-    const auto* pGarnishment = dynamic_cast<const CBaseNum*>(rows.FindField("PfaendungNr"));
-    if (!pPaid || !pEarmarked || !pGarnishment)
-        return FALSE;
-    pPaid->SetValue(TRUE);
-    pEarmarked->SetValue(FALSE);
+    SpalteAls<CBool>(&rows, "Bezahlt")->SetValue(TRUE);
+    SpalteAls<CBool>(&rows, "Vormerken")->SetValue(FALSE);
     const LONGLONG nAmount = ReadMoney(&rows, "Kostenersatz") + ReadMoney(&rows, "Betrag");
-    const LONG nGarnishment = pGarnishment->GetValue();
+    const LONG nGarnishment = SpalteAls<CBaseNum>(&rows, "PfaendungNr")->GetValue();
     if (!rows.Update() || !garnishments.SeekKey(nGarnishment) || !garnishments.Edit())
         return FALSE;
-    auto* pPaidSoFar = dynamic_cast<CBaseMoney*>(garnishments.FindField("BezahlterBetrag"));
-    if (!pPaidSoFar)
-        return FALSE;
-    pPaidSoFar->SetValue(nAmount + ReadMoney(&garnishments, "BezahlterBetrag"));
+    SchreibeGeld(&garnishments, "BezahlterBetrag", nAmount + ReadMoney(&garnishments, "BezahlterBetrag"));
     return garnishments.Update();
 }
 

@@ -121,8 +121,9 @@ constexpr CCostSentence kCostSentences[] = {
 };
 // clang-format on
 
-// The dependants owed maintenance, read afresh for each of the two fields.
-BOOL AnswerDependants(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
+// The dependants owed maintenance, read afresh for each of the two fields:
+// whether there are any, and their list.
+BOOL AnswerDependants(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, bool bFlag)
 {
     CDateTime today = ctx.clock.Now();
     today.ClearTime();
@@ -130,10 +131,26 @@ BOOL AnswerDependants(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
     LONG count = 0;
     if (!ListDependants(pRequest->pData, today, text, count))
         return FALSE;
-    if (Is(pRequest, "UHPflichten"))
+    if (bFlag)
         return AnswerFlag(pRequest, count > 0);
     return AnswerText(pRequest, text);
 }
+
+// The receiver of the costs, named where the costs are transferred.
+BOOL AnswerKostenersatzBezieher(REPORTFIELDREQUEST* pRequest)
+{
+    const LONG kosten = ReadLong(pRequest->pData, "Kosten");
+    const bool transfer = kosten == kKosten35Verrechnen || kosten == kKosten25Verrechnen;
+    return AnswerText(pRequest, transfer ? ReadText(pRequest->pData, "KostenersatzBezieher") + ", " : "");
+}
+
+// clang-format off
+constexpr CFieldFunction<const CFieldContext&> kDrittschuldnerFields[] = {
+    {"TextAngehoerige",      [](REPORTFIELDREQUEST* pRequest, const CFieldContext& ctx) { return AnswerDependants(ctx, pRequest, false); }},
+    {"UHPflichten",          [](REPORTFIELDREQUEST* pRequest, const CFieldContext& ctx) { return AnswerDependants(ctx, pRequest, true); }},
+    {"KostenersatzBezieher", [](REPORTFIELDREQUEST* pRequest, const CFieldContext&) { return AnswerKostenersatzBezieher(pRequest); }},
+};
+// clang-format on
 
 // The cost sentences: the amounts and the VAT remark by the date of the
 // garnishment; only the line of the chosen option carries the remark.
@@ -171,15 +188,10 @@ BOOL AnswerDrittschuldnererklaerung(const CFieldContext& ctx, REPORTFIELDREQUEST
         const bool andere = !IsColumnEmpty(pData, "AnderePfaendungNr");
         return AnswerFlag(pRequest, andere && (ReadFlag(pData, pBox->pszFlag) != 0) == pBox->bTickedBySet);
     }
-    if (Is(pRequest, "TextAngehoerige") || Is(pRequest, "UHPflichten"))
-        return AnswerDependants(ctx, pRequest);
+    if (const auto* pField = FindFieldName(kDrittschuldnerFields, pszName))
+        return pField->pfnAnswer(pRequest, ctx);
     if (StartsWith(pszName, "UStText") || StartsWith(pszName, "KostenText"))
         return AnswerCostText(pRequest);
-    if (Is(pRequest, "KostenersatzBezieher")) {
-        const LONG kosten = ReadLong(pData, "Kosten");
-        const bool transfer = kosten == kKosten35Verrechnen || kosten == kKosten25Verrechnen;
-        return AnswerText(pRequest, transfer ? ReadText(pData, "KostenersatzBezieher") + ", " : "");
-    }
     return FALSE;
 }
 

@@ -36,6 +36,27 @@ CType* Share(CDBData* pData, const CShareField& field)
     return new CDec(MulDivRound(ReadLong(pData, field.pszColumn), ReadLong(pData, "AnteilSatz"), 10000));
 }
 
+// The wage type's totals, on the first row of its group only (0 on the
+// others).
+BOOL AnswerFirstSumMenge(REPORTFIELDREQUEST* pRequest, CCostCentreGroupState& group)
+{
+    const LONG menge = group.bFirstQuantityPending ? ReadLong(pRequest->pData, "SumLohnartMenge") : 0;
+    group.bFirstQuantityPending = FALSE;
+    return Answer(pRequest, new CDec(menge));
+}
+
+BOOL AnswerFirstSumBetrag(REPORTFIELDREQUEST* pRequest, CCostCentreGroupState& group)
+{
+    const LONGLONG betrag = group.bFirstAmountPending ? ReadMoney(pRequest->pData, "SumLohnartBetrag") : 0;
+    group.bFirstAmountPending = FALSE;
+    return Answer(pRequest, new CMoney(betrag));
+}
+
+constexpr CFieldFunction<CCostCentreGroupState&> kFirstSumFields[] = {
+    {"FirstSumLohnartMenge", AnswerFirstSumMenge},
+    {"FirstSumLohnartBetrag", AnswerFirstSumBetrag},
+};
+
 BOOL AnswerKostenstellenNachLohnarten(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, BOOL bMode)
 {
     CDBData* pData = pRequest->pData;
@@ -49,16 +70,8 @@ BOOL AnswerKostenstellenNachLohnarten(const CFieldContext& ctx, REPORTFIELDREQUE
         group = {TRUE, monat, dienstnehmer, lohnart, TRUE, TRUE};
         return TRUE;
     }
-    if (Is(pRequest, "FirstSumLohnartMenge")) {
-        const LONG menge = group.bFirstQuantityPending ? ReadLong(pData, "SumLohnartMenge") : 0;
-        group.bFirstQuantityPending = FALSE;
-        return Answer(pRequest, new CDec(menge));
-    }
-    if (Is(pRequest, "FirstSumLohnartBetrag")) {
-        const LONGLONG betrag = group.bFirstAmountPending ? ReadMoney(pData, "SumLohnartBetrag") : 0;
-        group.bFirstAmountPending = FALSE;
-        return Answer(pRequest, new CMoney(betrag));
-    }
+    if (const auto* pField = FindFieldName(kFirstSumFields, pRequest->pszFieldName))
+        return pField->pfnAnswer(pRequest, group);
     if (const CShareField* pField = FindFieldName(kShareFields, pRequest->pszFieldName))
         return Answer(pRequest, Share(pData, *pField));
     return FALSE;

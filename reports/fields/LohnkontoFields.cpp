@@ -10,7 +10,6 @@
 //
 // The account's appendix lists the family-bonus entries of the dependants;
 // its provider makes the dependant's line and the texts of the entry.
-#include "reports/MainView.h"
 
 #include "app/QDLohnApp.h"
 #include "calc/BerDaten.h"

@@ -130,8 +130,6 @@ BOOL IsSet(const CDateTime& date)
 // name, by the field's type; an empty value stays empty.
 void CopyRowColumn(CType* pField, const CColumnRow& row, size_t i)
 {
-    if (!pField)
-        return;
     // The field names its own family (cheaper than a cast through the class
     // chain, for some thirty columns of every line).
     if (row.IsEmpty(i)) {
@@ -211,10 +209,9 @@ CMbgmRowBatch::CMbgmRowBatch(WORD nTableId, CDBDatabase* pDatabase, std::vector<
     : m_nTableId(nTableId), m_pDatabase(pDatabase), m_fields(nTableId, pDatabase), m_columns(std::move(columns))
 {
     for (const char* pszColumn : m_columns) {
-        CType* pField = m_fields.FindField(pszColumn);
-        const CStoredSlot slot = pField ? DBDataStoredSlot(*pField) : CStoredSlot();
+        const CStoredSlot slot = DBDataStoredSlot(*FindSpalte(&m_fields, pszColumn));
         if (slot.kind == CStoredSlot::None)
-            throw std::logic_error(std::string("no stored column ") + pszColumn + " in " + m_fields.GetTableName());
+            RefuseColumn(&m_fields, pszColumn, "CMbgmRowBatch", TRUE);
         m_slots.push_back(slot);
     }
     m_fields.ClearFields();
@@ -377,7 +374,7 @@ BOOL CollectUnreportedMBGMLines(CDBDatabase* pDatabase, CType* pPeriod, CProgres
     CDBData& line = lines.Fields();
     std::vector<CType*> lineFields;
     for (const char* pszColumn : kLineColumns)
-        lineFields.push_back(line.FindField(pszColumn));
+        lineFields.push_back(FindSpalte(&line, pszColumn));
     for (; !rows.IsEOF();) {
         row.Fetch();
         const BOOL bJAGB = row.Flag(kRowJAGB);

@@ -68,7 +68,7 @@ BOOL AnswerGeschlecht(REPORTFIELDREQUEST* pRequest)
         constexpr LONG kKnown = static_cast<LONG>(std::size(kGeschlecht)) - 1;
         return kGeschlecht[value >= 0 && value < kKnown ? value : kKnown];
     };
-    if (std::strcmp(pszName, "GeschlechtExp") == 0) {
+    if (Is(pRequest, "GeschlechtExp")) {
         pRequest->SetValue(new CLong(Row().nExp));
         return TRUE;
     }
@@ -81,7 +81,7 @@ BOOL AnswerGeschlecht(REPORTFIELDREQUEST* pRequest)
 
 BOOL AnswerSVGruppeText(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    if (std::strcmp(pRequest->pszFieldName, "SVGruppe") != 0)
+    if (!Is(pRequest, "SVGruppe"))
         return FALSE;
     const CQDLohnApp* pApp = ctx.pApp;
     // From 2019 the employment group replaces the contribution group.

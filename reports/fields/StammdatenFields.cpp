@@ -156,11 +156,16 @@ BOOL AnswerBundesland(const CFieldContext&, REPORTFIELDREQUEST* pRequest)
 }
 
 // The lists of unions and municipalities.
+constexpr CFieldFunction<const CFieldContext&> kStammlisteFields[] = {
+    {"StrasseExp", [](REPORTFIELDREQUEST* pRequest, const CFieldContext&) { return AnswerStrasseExp(pRequest); }},
+    {"Bundesland",
+     [](REPORTFIELDREQUEST* pRequest, const CFieldContext& ctx) { return AnswerBundesland(ctx, pRequest); }},
+};
+
 BOOL AnswerStammliste(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    if (Is(pRequest, "StrasseExp"))
-        return AnswerStrasseExp(pRequest);
-    return AnswerBundesland(ctx, pRequest);
+    const auto* pField = FindFieldName(kStammlisteFields, pRequest->pszFieldName);
+    return pField && pField->pfnAnswer(pRequest, ctx);
 }
 
 // The casual workers' net-pay confirmation takes the worker's street line

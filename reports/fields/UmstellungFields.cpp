@@ -45,21 +45,30 @@ BOOL AnswerMBGMUmstellung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest
     return pText ? AnswerText(pRequest, (*entry).*(pText->pText)) : FALSE;
 }
 
+// The SEPA check list's account converted again: its BIC or its IBAN.
+BOOL AnswerConvertedAccount(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest, std::string CSEPAAccountRow::*pPart)
+{
+    CSEPAAccountRow row;
+    row.BLZ = ReadText(pRequest->pData, "BLZ");
+    row.KontoNr = ReadText(pRequest->pData, "KontoNr");
+    ctx.state.sepaUmstellung.ConvertAccount(row);
+    return AnswerText(pRequest, row.*pPart);
+}
+
+// clang-format off
+constexpr CFieldFunction<const CFieldContext&> kSEPAUmstellungFields[] = {
+    {"NameGesamt", [](REPORTFIELDREQUEST* pRequest, const CFieldContext&) { return AnswerText(pRequest, ReadText(pRequest->pData, "Name")); }},
+    {"BIC",        [](REPORTFIELDREQUEST* pRequest, const CFieldContext& ctx) { return AnswerConvertedAccount(ctx, pRequest, &CSEPAAccountRow::BIC); }},
+    {"IBAN",       [](REPORTFIELDREQUEST* pRequest, const CFieldContext& ctx) { return AnswerConvertedAccount(ctx, pRequest, &CSEPAAccountRow::IBAN); }},
+};
+// clang-format on
+
 BOOL AnswerSEPAUmstellung(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
     if (!pRequest)
         return FALSE;
-    CDBData* pData = pRequest->pData;
-    if (Is(pRequest, "NameGesamt"))
-        return AnswerText(pRequest, ReadText(pData, "Name"));
-    const bool bBIC = Is(pRequest, "BIC");
-    if (!bBIC && !Is(pRequest, "IBAN"))
-        return FALSE;
-    CSEPAAccountRow row;
-    row.BLZ = ReadText(pData, "BLZ");
-    row.KontoNr = ReadText(pData, "KontoNr");
-    ctx.state.sepaUmstellung.ConvertAccount(row);
-    return AnswerText(pRequest, bBIC ? row.BIC : row.IBAN);
+    const auto* pField = FindFieldName(kSEPAUmstellungFields, pRequest->pszFieldName);
+    return pField && pField->pfnAnswer(pRequest, ctx);
 }
 
 }  // namespace

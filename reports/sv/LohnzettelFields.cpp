@@ -9,7 +9,6 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "forms/Staat.h"
-#include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"

@@ -5,7 +5,6 @@
 #include "reports/sv/SvFieldFamilies.h"
 
 #include "app/QDLohnApp.h"
-#include "reports/MainView.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/ReportRegistry.h"
 #include "reports/fields/FieldAnswers.h"

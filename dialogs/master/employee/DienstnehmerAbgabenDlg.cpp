@@ -11,6 +11,7 @@
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/ComboLists.h"
 #include "db/DBDataList.h"
+#include "payroll/Spalten.h"
 #include "values/TypeBool.h"
 #include "values/TypeNum.h"
 
@@ -77,7 +78,7 @@ void CDienstnehmerAbgabenDlg::OnSelchangeLStTyp()
 {
     if (!UpdateControl(TRUE, IDC_DN_LSTTYP))
         return;
-    const BOOL bTax = !GetRecord()->FindField("LStTyp")->IsEmpty();
+    const BOOL bTax = !FindSpalte(GetRecord(), "LStTyp")->IsEmpty();
     if (!bTax)
         CheckRadioIndex(IDC_DN_ABSETZ_KEIN, IDC_DN_ABSETZ_ALLEINERZIEHER, 0);
     for (UINT id : std::initializer_list<UINT>{IDC_DN_FREIBETRAG, IDC_DN_PENDLERPAUSCHALE, IDC_DN_ABSETZ_KEIN,
@@ -91,7 +92,7 @@ void CDienstnehmerAbgabenDlg::OnSelchangePendlerpauschale()
 {
     if (!UpdateControl(TRUE, IDC_DN_PENDLERPAUSCHALE))
         return;
-    const BOOL bEnable = !(m_period < CDateTime(2013, 1, 1)) && !GetRecord()->FindField("LStTyp")->IsEmpty() &&
+    const BOOL bEnable = !(m_period < CDateTime(2013, 1, 1)) && !FindSpalte(GetRecord(), "LStTyp")->IsEmpty() &&
                          Value("Pendlerpauschale") != 0;
     EnableControl(IDC_DN_PENDLER_AUSMASS, bEnable);
     EnableControl(IDC_DN_PENDLEREUROKM, bEnable);
@@ -170,9 +171,9 @@ void CDienstnehmerAbgabenDlg::UpdateUBahnStExemption(BOOL bForce)
         Tick(IDC_DN_UBAHNST, FALSE);
     EnableControl(IDC_DN_UBAHNST, nVienna);
     if (bForce && nVienna) {
-        const BOOL bAccount = !GetRecord()->FindField("KassaDGKontoNr")->IsEmpty();
-        const LONG nKind = bAccount && !GetRecord()->FindField("Dienstverh")->IsEmpty() ? Value("Dienstverh")
-                                                                                        : EMPTY_LONG;
+        const BOOL bAccount = !FindSpalte(GetRecord(), "KassaDGKontoNr")->IsEmpty();
+        const LONG nKind = bAccount && !FindSpalte(GetRecord(), "Dienstverh")->IsEmpty() ? Value("Dienstverh")
+                                                                                         : EMPTY_LONG;
         const LONG nLehrling = bAccount ? Value("Lehrling") : 0;
         CDateTime birth;
         LONG nDegree = 0;
@@ -209,7 +210,7 @@ void CDienstnehmerAbgabenDlg::OnSelchangeGewerkschaft()
 {
     if (!UpdateControl(TRUE, IDC_DN_GEWERKSCHAFT))
         return;
-    const BOOL bUnion = !GetRecord()->FindField("GewerkschaftNr")->IsEmpty();
+    const BOOL bUnion = !FindSpalte(GetRecord(), "GewerkschaftNr")->IsEmpty();
     if (!bUnion)
         Tick(IDC_DN_GWBFIX, FALSE);
     EnableControl(IDC_DN_GWBFIX, bUnion);
@@ -220,7 +221,7 @@ void CDienstnehmerAbgabenDlg::OnGWBFix()
 {
     if (!UpdateControl(TRUE, IDC_DN_GWBFIX))
         return;
-    const BOOL bEnable = !GetRecord()->FindField("GewerkschaftNr")->IsEmpty() && Value("GWBFix");
+    const BOOL bEnable = !FindSpalte(GetRecord(), "GewerkschaftNr")->IsEmpty() && Value("GWBFix");
     EnableGWBFixBetrag(bEnable);
     if (bEnable)
         FocusIfShown(IDC_DN_GWBFIXBETRAG);

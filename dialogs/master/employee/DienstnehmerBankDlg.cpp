@@ -5,6 +5,7 @@
 #include "dialogs/master/employee/EmployeeDialogs.h"
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/ISOStaat.h"
+#include "payroll/Spalten.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void CDienstnehmerBankDlg::OnSelchangeBankKonto()
 {
     if (!UpdateControl(TRUE, IDC_DN_BANKKONTO))
         return;
-    const BOOL bAccount = !GetRecord()->FindField("BankKontoNr")->IsEmpty();
+    const BOOL bAccount = !FindSpalte(GetRecord(), "BankKontoNr")->IsEmpty();
     EnableControls(kRecipient, static_cast<BYTE>(std::size(kRecipient)), bAccount);
     OnUeberweisungsTyp();
     if (bAccount)
@@ -81,7 +82,7 @@ void CDienstnehmerBankDlg::OnSelchangeBankKonto()
 
 void CDienstnehmerBankDlg::OnUeberweisungsTyp()
 {
-    if (GetRecord()->FindField("BankKontoNr")->IsEmpty() || !UpdateControl(TRUE, IDC_DN_UEBERWEISUNG_INLAND))
+    if (FindSpalte(GetRecord(), "BankKontoNr")->IsEmpty() || !UpdateControl(TRUE, IDC_DN_UEBERWEISUNG_INLAND))
         return;
     const BYTE nKind = CTypePtr<CByte>(GetRecord(), "UeberweisungsTyp");
     if (nKind >= std::size(kTransferKinds))

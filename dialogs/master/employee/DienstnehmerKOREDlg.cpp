@@ -5,6 +5,7 @@
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "dialogs/master/employee/KoStAnteilStammDlg.h"
 #include "forms/ListText.h"
+#include "payroll/Spalten.h"
 
 CDienstnehmerKOREDlg::CDienstnehmerKOREDlg(CDBData* pRecord, CWndDBExt* pOwner) : CDienstnehmerPageDlg(pRecord, pOwner)
 {
@@ -31,7 +32,7 @@ BOOL CDienstnehmerKOREDlg::FilterRecord(CDBData* pLookup, std::string& text)
 {
     if (!pLookup)
         return TRUE;
-    CDBData* pKostenstelle = pLookup->FindField("KostenstelleNr")->GetLookupRecord();
+    CDBData* pKostenstelle = FindSpalte(pLookup, "KostenstelleNr")->GetLookupRecord();
     if (pKostenstelle && pKostenstelle->SeekKey(CTypePtr<CKey>(pLookup, "KostenstelleNr")) &&
         CTypePtr<CBool>(pKostenstelle, "ausgereiht"))
         AppendToTabColumn(text, 0, " *");

@@ -10,6 +10,7 @@
 #include "dialogs/master/employee/EmployeeIds.h"
 #include "forms/ComboLists.h"
 #include "forms/ListWrapper.h"
+#include "payroll/Spalten.h"
 #include "platform/ui/ComboBox.h"
 #include "values/TypeBool.h"
 #include "values/TypeNum.h"
@@ -118,7 +119,7 @@ BOOL CDienstnehmerSVDlg::FilterRecord(CDBData* pLookup, std::string& text)
 
 BOOL CDienstnehmerSVDlg::HasAccount()
 {
-    return !GetRecord()->FindField("KassaDGKontoNr")->IsEmpty();
+    return !FindSpalte(GetRecord(), "KassaDGKontoNr")->IsEmpty();
 }
 
 CDateTime CDienstnehmerSVDlg::GetRuleMonth()
@@ -217,7 +218,7 @@ void CDienstnehmerSVDlg::OnSelchangeKrankenkasse()
     if (!UpdateControl(TRUE, IDC_DN_KASSADGKONTO))
         return;
     if (HasAccount() && !LoadKassaTyp()) {
-        GetRecord()->FindField("KassaDGKontoNr")->SetEmpty();
+        FindSpalte(GetRecord(), "KassaDGKontoNr")->SetEmpty();
         UpdateControl(FALSE, IDC_DN_KASSADGKONTO);
     }
     const BOOL bAccount = HasAccount();

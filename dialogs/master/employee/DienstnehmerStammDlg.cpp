@@ -28,6 +28,7 @@
 #include "forms/ListWrapper.h"
 #include "forms/SharedHandlers.h"
 #include "payroll/Abfrage.h"
+#include "payroll/Spalten.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/ComboBox.h"
 #include "util/MessageBox.h"
@@ -200,7 +201,7 @@ void CDienstnehmerStammDlg::OnBetriebChanged(BOOL bForce)
     const LONG nOld = CTypePtr<CKey>(pRecord, "BetriebNr");
     if (!UpdateControl(TRUE, IDC_DN_BETRIEB))
         return;
-    CDBData* pBetrieb = pRecord->FindField("BetriebNr")->GetLookupRecord();
+    CDBData* pBetrieb = FindSpalte(pRecord, "BetriebNr")->GetLookupRecord();
     const LONG nNew = CTypePtr<CKey>(pRecord, "BetriebNr");
     if (!pBetrieb || !pBetrieb->SeekKey(nNew))
         return;
@@ -526,7 +527,7 @@ BOOL CDienstnehmerStammDlg::CheckPensionOptions()
 
 BOOL CDienstnehmerStammDlg::CheckBetriebAndShares()
 {
-    CDBData* pBetrieb = GetRecord()->FindField("BetriebNr")->GetLookupRecord();
+    CDBData* pBetrieb = FindSpalte(GetRecord(), "BetriebNr")->GetLookupRecord();
     if (!pBetrieb || !pBetrieb->SeekKey(CTypePtr<CKey>(GetRecord(), "BetriebNr")))
         return FALSE;
     if (!CheckCostCentreShares(PageRows(IDD_DN_KORE)))

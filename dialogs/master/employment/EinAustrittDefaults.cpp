@@ -5,6 +5,7 @@
 #include "db/TableIds.h"
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
+#include "payroll/Spalten.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
@@ -128,14 +129,14 @@ void InitNewEinAustritt(CDBData* pPeriod, CDBData* pEmployee, const CDateTime& e
     CTypePtr<CSDate>(pPeriod, "Eintritt") = entry;
     if (nLatest != EMPTY_LONG && latest.SeekKey(nLatest)) {
         for (const char* pszColumn : {"Gesetz", "GesetzText", "VerwandtGrund", "BeteiligtGrund", "GrundAEBestaetigung"})
-            pPeriod->FindField(pszColumn)->Assign(*latest.FindField(pszColumn));
+            FindSpalte(pPeriod, pszColumn)->Assign(*FindSpalte(&latest, pszColumn));
         for (const char* pszFlag : {"Verheiratet", "Verwandt", "Beteiligt"}) {
             const CTypePtr<CBool> from(&latest, pszFlag);
             CTypePtr<CBool>(pPeriod, pszFlag) = from.IsEmpty() ? FALSE : from.GetValue();
         }
-        if (!latest.FindField("BeteiligtHoehe")->IsEmpty())
-            pPeriod->FindField("BeteiligtHoehe")->Assign(*latest.FindField("BeteiligtHoehe"));
-        pPeriod->FindField("WochGSZAnspruch")->Assign(*pEmployee->FindField("SZAnspruch"));
+        if (!FindSpalte(&latest, "BeteiligtHoehe")->IsEmpty())
+            FindSpalte(pPeriod, "BeteiligtHoehe")->Assign(*FindSpalte(&latest, "BeteiligtHoehe"));
+        FindSpalte(pPeriod, "WochGSZAnspruch")->Assign(*FindSpalte(pEmployee, "SZAnspruch"));
         return;
     }
     const CTypePtr<CByte> angestellter(pEmployee, "Angestellter");

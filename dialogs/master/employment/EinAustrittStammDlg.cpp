@@ -13,6 +13,7 @@
 #include "forms/ComboLists.h"
 #include "forms/NrSelection.h"
 #include "payroll/Abfrage.h"
+#include "payroll/Spalten.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 #include "values/TypeBool.h"
@@ -509,7 +510,7 @@ void CEinAustrittAendmeldungDlg::OnFelderLeeren()
         UpdateControl(FALSE, flag.nCtrlId);
     }
     for (const BoundField& date : kAenderungDates) {
-        r->FindField(date.pszField)->SetEmpty();
+        FindSpalte(r, date.pszField)->SetEmpty();
         UpdateControl(FALSE, date.nCtrlId);
     }
     OnAenderung();

@@ -10,6 +10,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/payroll/basis/BasisIds.h"
 #include "forms/ComboLists.h"
+#include "payroll/Spalten.h"
 #include "platform/ui/ComboBox.h"
 #include "forms/ISOStaat.h"
 #include "payroll/Kostenstellen.h"
@@ -114,15 +115,15 @@ void CAbrechnungGrundlagenAllgDlg::OnSelchangeBetrieb()
     UpdateControl(FALSE, IDC_GL_NEUGRUENDUNG);
     const BOOL bChanged = nNew != nOld;
     if (bChanged) {
-        pRecord->FindField("GemeindeArbeitsstaetteNr")->Assign(*betrieb.FindField("GemeindeNr"));
+        FindSpalte(pRecord, "GemeindeArbeitsstaetteNr")->Assign(*FindSpalte(&betrieb, "GemeindeNr"));
         if (!UpdateControl(FALSE, IDC_GL_GEMEINDE))
             return;
     }
     CDienstnehmerAbgabenDlg* pAbgaben = AbgabenPage(GetOwnerExt());
     if (!pAbgaben)
         return;
-    pRecord->FindField("BetriebBRU")->Assign(*betrieb.FindField("BRU"));
-    pRecord->FindField("MaxBRU")->Assign(*betrieb.FindField("MaxBRU"));
+    FindSpalte(pRecord, "BetriebBRU")->Assign(*FindSpalte(&betrieb, "BRU"));
+    FindSpalte(pRecord, "MaxBRU")->Assign(*FindSpalte(&betrieb, "MaxBRU"));
     pAbgaben->UpdateUBahnStExemption(FALSE);
     pAbgaben->UpdateControl(FALSE, IDC_GL_BRU);
     pAbgaben->UpdateControl(FALSE, IDC_GL_MAXBRU);
@@ -396,8 +397,8 @@ void CAbrechnungGrundlagenAbgabenDlg::OnSelchangeGewerkschaft()
     CDBData gewerkschaft(DBID_GEWERKSCHAFT, pRecord->GetDatabase());
     if (!gewerkschaft.SeekKey(ReadLong(pRecord, "GewerkschaftNr")))
         return;
-    pRecord->FindField("GewerkschaftGWB")->Assign(*gewerkschaft.FindField("GWB"));
-    pRecord->FindField("MaxGWB")->Assign(*gewerkschaft.FindField("MaxGWB"));
+    FindSpalte(pRecord, "GewerkschaftGWB")->Assign(*FindSpalte(&gewerkschaft, "GWB"));
+    FindSpalte(pRecord, "MaxGWB")->Assign(*FindSpalte(&gewerkschaft, "MaxGWB"));
     UpdateControl(FALSE, IDC_GL_GWB);
     UpdateControl(FALSE, IDC_GL_MAXGWB);
 }

@@ -2,6 +2,7 @@
 
 #include "db/ColumnReaders.h"
 #include "db/DBData.h"
+#include "payroll/Spalten.h"
 #include "values/Type.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
@@ -46,7 +47,7 @@ BOOL CPfaendungAbrechnungAnzeigeDlg::FilterRecord(CDBData* pLookup, std::string&
     if (ReadFlag(pLookup, "AusUHBetrag"))
         row += "Ja";
     row += "\t" + text;
-    row += pLookup->FindField("PfaendungSpesenNr")->IsEmpty() ? "\t" : "\tJa";
+    row += FindSpalte(pLookup, "PfaendungSpesenNr")->IsEmpty() ? "\t" : "\tJa";
     if (ReadFlag(pLookup, "Bezahlt"))
         row += "\tJa";
     else if (ReadFlag(pLookup, "Vormerken"))

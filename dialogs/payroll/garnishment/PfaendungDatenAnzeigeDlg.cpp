@@ -13,6 +13,7 @@
 #include "dialogs/payroll/garnishment/PfaendungDrittschuldnererklaerungDlg2.h"
 #include "payroll/Abfrage.h"
 #include "payroll/PfaendungAbrechnung.h"
+#include "payroll/Spalten.h"
 #include "util/MessageBox.h"
 #include "values/FormatSafe.h"
 
@@ -93,7 +94,7 @@ void CPfaendungDatenAnzeigeDlg::OnArt()
         return;
     }
     EnableControl(IDC_PF_ANGEHOERIGER, FALSE);
-    pRecord->FindField("AngehoerigerNr")->SetEmpty();
+    FindSpalte(pRecord, "AngehoerigerNr")->SetEmpty();
     UpdateControl(FALSE, IDC_PF_ANGEHOERIGER);
     CheckDlgButton(IDC_PF_INAKTIV, art == PFAENDUNGSART_VERPFAENDUNG ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -161,11 +162,11 @@ BOOL CPfaendungDatenAnzeigeDlg::CanClose()
     if (!bAndere && IsColumnEmpty(pRecord, "AZGericht"))
         return Refuse("Die Aktenzahl der Behörde oder des Gerichtes muss angegeben werden!", IDC_PF_AZ);
     const LONG art = ArtOf(pRecord);
-    if (IsUnterhalt(art) && pRecord->FindField("AngehoerigerNr")->IsEmpty())
+    if (IsUnterhalt(art) && FindSpalte(pRecord, "AngehoerigerNr")->IsEmpty())
         return Refuse("Bei einer Unterhaltsforderung ist es erforderlich, dass ein Angehöriger ausgewählt wird!",
                       IDC_PF_ANGEHOERIGER);
     const BOOL bFix = ReadFlag(pRecord, "FixbetragPfaenden");
-    if (art != PFAENDUNGSART_UHF_LFD && bFix && pRecord->FindField("Fixbetrag")->IsEmpty())
+    if (art != PFAENDUNGSART_UHF_LFD && bFix && FindSpalte(pRecord, "Fixbetrag")->IsEmpty())
         return Refuse("Bitte geben Sie den Fixbetrag an, der bei dieser Pfändung berücksichtigt werden soll!",
                       IDC_PF_FIXBETRAG);
     if (!TakeSpesenSummen())

@@ -7,6 +7,7 @@
 #include "db/TypePtr.h"
 #include "dialogs/payroll/garnishment/GarnishmentIds.h"
 #include "dialogs/payroll/garnishment/PfaendungDatenStammDlg.h"
+#include "payroll/Spalten.h"
 #include "util/MessageBox.h"
 
 namespace {
@@ -74,7 +75,7 @@ BOOL CPfaendungDrittschuldnererklaerungDlg::CanClose()
 {
     CDBData* pRecord = GetRecord();
     if (ReadFlag(pRecord, "Anerkennung") && ReadFlag(pRecord, "ArtForderung") &&
-        pRecord->FindField("HoeheForderung")->IsEmpty()) {
+        FindSpalte(pRecord, "HoeheForderung")->IsEmpty()) {
         GetOwnerExt()->GotoPageControl(IDD_PFAENDUNG_DSE1, IDC_PF_HOEHE);
         MessageBoxF(MB_ICONERROR,
                     "Bitte erfassen Sie für begründete Forderungen die Höhe der durchschnittlichen Nettoforderung!");

@@ -10,6 +10,7 @@
 #include "dialogs/payroll/garnishment/PfaendungRegeln.h"
 #include "forms/IBAN.h"
 #include "forms/SharedHandlers.h"
+#include "payroll/Spalten.h"
 #include "util/VersionInfo.h"
 #include "util/MessageBox.h"
 #include "util/Clipboard.h"
@@ -128,7 +129,7 @@ BOOL CPfaendungGlaeubigerDlg::CanClose()
 {
     CDBData* pRecord = GetRecord();
     const BOOL bRulebook = IsRulebookPfaendungGlaeubiger();
-    const BOOL bUeberweisung = !pRecord->FindField("BankKontoNr")->IsEmpty();
+    const BOOL bUeberweisung = !FindSpalte(pRecord, "BankKontoNr")->IsEmpty();
     const BOOL bVertreter = ReadFlag(pRecord, "VertreterUeberweisung");
     const TBankdaten glaeubiger = ReadBankdaten(pRecord, "Glaeubiger");
     const TBankdaten vertreter = ReadBankdaten(pRecord, "Vertreter");

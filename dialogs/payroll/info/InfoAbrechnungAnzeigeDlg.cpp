@@ -7,6 +7,7 @@
 #include "dialogs/payroll/info/InfoIds.h"
 #include "forms/ListWrapper.h"
 #include "payroll/InfoAbrechnung.h"
+#include "payroll/Spalten.h"
 #include "util/VersionInfo.h"
 #include "values/ComboData.h"
 
@@ -153,8 +154,8 @@ BOOL CInfoAbrechnungAnzeigeDlg::Recalculate(UINT nEdit)
     SetReentryLock(FALSE);
     pOwner->UpdateAllData(FALSE);
     ShowEdits(nEdit);
-    SetDlgItemText(IDC_IA_KOSTEN_BRUTTO_MONAT, pRecord->FindField("BruttoMonat")->GetLookupText(FALSE, TRUE));
-    SetDlgItemText(IDC_IA_KOSTEN_BRUTTO_JAHR, pRecord->FindField("BruttoJahr")->GetLookupText(FALSE, TRUE));
+    SetDlgItemText(IDC_IA_KOSTEN_BRUTTO_MONAT, FindSpalte(pRecord, "BruttoMonat")->GetLookupText(FALSE, TRUE));
+    SetDlgItemText(IDC_IA_KOSTEN_BRUTTO_JAHR, FindSpalte(pRecord, "BruttoJahr")->GetLookupText(FALSE, TRUE));
     return TRUE;
 }
 

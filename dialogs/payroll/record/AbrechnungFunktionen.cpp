@@ -11,6 +11,7 @@
 #include "payroll/ECardGebuehr.h"
 #include "payroll/Folgeabrechnungen.h"
 #include "payroll/PfaendungAbrechnung.h"
+#include "payroll/Spalten.h"
 #include "platform/ui/Afx.h"
 #include "platform/ui/Host.h"
 #include "util/MessageBox.h"
@@ -35,8 +36,8 @@ BOOL FrageMBGMStorno(BOOL bDelete, const CDialogRegistry* pRegistry)
 {
     std::string name;
     if (CDBData* dienstnehmer = FindDBData(DBID_DIENSTNEHMER))
-        name = dienstnehmer->FindField("Nachname")->GetDisplayText() + " " +
-               dienstnehmer->FindField("Vorname")->GetDisplayText();
+        name = FindSpalte(dienstnehmer, "Nachname")->GetDisplayText() + " " +
+               FindSpalte(dienstnehmer, "Vorname")->GetDisplayText();
     TaskDialogDesc desc;
     desc.windowTitle = "Abrechnung durch mBGM gesperrt";
     desc.mainInstruction =

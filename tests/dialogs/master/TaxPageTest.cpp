@@ -63,8 +63,8 @@ TEST_F(TaxPage, TheWageTaxKindAndTheCommuterAllowanceOpenTheirFields)
         CDateTime period;
         bool taxKind;
         int pendler;  // row of the commuter-allowance list (0: none)
-        bool credit;  // 1144, 1129, 1035 to 1037 enabled
-        bool extent;  // 2366, 2371 enabled
+        bool credit;  // allowance, commuter list and tax credits enabled
+        bool extent;  // the commuter allowance's extent and km enabled
     };
     const std::vector<Case> cases = {
         {CDateTime(2024, 3, 1), false, 1, false, false}, {CDateTime(2024, 3, 1), true, 0, true, false},
