@@ -124,10 +124,10 @@ struct CGruppenZeile {
     Beschaeftigung beschaeftigung = OHNE_ANGABE;
     BOOL bLehrling = FALSE;
     // The complete contributions, the additional bases (in the order of
-    // kListenSpalten) and the employee-provision base.
+    // kListenSpalten), the employee-provision base and contribution.
     LONGLONG nSVComplete = 0;
     std::array<LONGLONG, LISTEN_SUMMEN> listenSummen{};
-    LONGLONG nBMGLMV = 0;
+    LONGLONG nBMGLMV = 0, nMV = 0;
 };
 
 // The result columns of the sorted month rows, by position in
@@ -159,14 +159,19 @@ enum Spalte {
     GF_AUSTRITT,
     SV_COMPLETE,
     BMGL_MV,
+    MV,
     LISTE,                          // then the columns of kListenSpalten
     GRUPPE = LISTE + LISTEN_SUMMEN  // then the group columns in the order of kGruppenSpalten
 };
-constexpr const char* kZeilenSpalten[LISTE] = {
-    "KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "Dienstverh", "GeringfMonatlich", "BMGLSVLfd",
-    "BMGLSVSZ",       "Summiert",     "Vorzeichen",    "KassaTyp0",      "BasisLfd",   "BasisSZ",          "BruttoLfd",
-    "BruttoSZ",       "NeuLfd1",      "NeuSZ1",        "NeuLfd2",        "NeuSZ2",     "Angestellter",     "Lehrling",
-    "MVSummiert",     "EigenerMonat", "GFAustritt",    "SVComplete",     "BMGLMV"};
+constexpr const char* kZeilenSpalten[LISTE] = {"KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr",
+                                               "DienstnehmerNr", "Dienstverh",   "GeringfMonatlich",
+                                               "BMGLSVLfd",      "BMGLSVSZ",     "Summiert",
+                                               "Vorzeichen",     "KassaTyp0",    "BasisLfd",
+                                               "BasisSZ",        "BruttoLfd",    "BruttoSZ",
+                                               "NeuLfd1",        "NeuSZ1",       "NeuLfd2",
+                                               "NeuSZ2",         "Angestellter", "Lehrling",
+                                               "MVSummiert",     "EigenerMonat", "GFAustritt",
+                                               "SVComplete",     "BMGLMV",       "MV"};
 
 std::vector<const char*> ZeilenSpalten()
 {
@@ -200,6 +205,7 @@ CGruppenZeile LiesGruppenZeile(const CColumnRow& r)
     z.nVorzeichen = r.Money(VORZEICHEN);
     z.bKassaTyp0 = r.Money(KASSATYP0) != 0;
     z.nBMGLMV = r.Money(BMGL_MV);
+    z.nMV = r.Money(MV);
     if (!z.bSummiert)
         return z;
     z.bEigenerMonat = r.Money(EIGENER_MONAT) != 0;
@@ -559,7 +565,7 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
                " THEN 1 ELSE 0 END AS EigenerMonat, CASE WHEN " + kGFAustritt +
                " THEN 1 ELSE 0 END AS GFAustritt, COALESCE(A.SVLfd, 0) + COALESCE(A.SVSZ, 0) + COALESCE(A.DGASV, 0) "
                "+ COALESCE(A.ECardGebuehr, 0) AS SVComplete, COALESCE(A.BMGLMVLfd, 0) + COALESCE(A.BMGLMVSZ, 0) AS "
-               "BMGLMV, " +
+               "BMGLMV, A.MV, " +
                listenSpalten +
                " FROM ((Abrechnung AS A INNER JOIN EinAustritt AS E ON "
                "A.EinAustrittNr = E.EinAustrittNr) INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = "
@@ -585,8 +591,10 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
 // an AV-reduction group of the current part, of the special part, with a
 // first and with a second new-foundation group before those without (each);
 // then by those groups, the agency group and the SV group (an empty group
-// first, as the engine sorts it) and by record.
-bool VorGruppenZeile(const CGruppenZeile& a, const CGruppenZeile& b)
+// first, as the engine sorts it) and by record; rows of one key in the
+// order read. The rows stay where they are: their positions are sorted by
+// their keys, each key built once.
+std::vector<size_t> GruppenZeilenFolge(const std::vector<CGruppenZeile>& zeilen)
 {
     const auto Schluessel = [](const CGruppenZeile& z) {
         const auto Ohne = [&z](int i) { return IstGruppe(z.gruppen[i]) ? 0 : 1; };
@@ -596,7 +604,17 @@ bool VorGruppenZeile(const CGruppenZeile& a, const CGruppenZeile& b)
         return std::make_tuple(z.nKonto, Ohne(AV_LFD), Ohne(AV_SZ), Ohne(NG1), Ohne(NG2), Wert(AV_LFD), Wert(AV_SZ),
                                Wert(NG1), Wert(NG2), Wert(AUE), Wert(SV), z.nAbrechnung);
     };
-    return Schluessel(a) < Schluessel(b);
+    using Key = decltype(Schluessel(zeilen.front()));
+    std::vector<std::pair<Key, size_t>> keys;
+    keys.reserve(zeilen.size());
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        keys.emplace_back(Schluessel(zeilen[i]), i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<size_t> folge;
+    folge.reserve(keys.size());
+    for (const auto& key : keys)
+        folge.push_back(key.second);
+    return folge;
 }
 
 // A group row of the statement (VBeitragsnachweisHilfe2): list, account,
@@ -675,12 +693,13 @@ void SummiereGruppenZeilen(const CGruppenZeile& z, LONG nListe, const std::array
 // additional bases of its records of insurer type 0 reported monthly, the
 // employee-provision base of those whose provision is (bSummen: it has
 // such a record), whether one of them is of the month's own, and whether
-// one of its records has an employee-provision part of the month or is a
+// one of its records has an employee-provision part of the month (then the
+// sum of those contributions, as VBeitragsnachweisTmp2MVBerechnung) or is a
 // marginal leaver of the month without monthly employee provision.
 struct CListenSumme {
     bool bSummen = false;
     std::array<LONGLONG, LISTEN_SUMMEN> summen{};
-    LONGLONG nBMGLMV = 0;
+    LONGLONG nBMGLMV = 0, nMV = 0;
     bool bEigenerMonat = false, bMVImMonat = false, bGFAustritt = false;
 };
 using KontoListe = std::pair<LONG, LONG>;
@@ -690,6 +709,8 @@ void SummiereListe(const CGruppenZeile& z, CListenSumme& liste)
 {
     liste.bMVImMonat = liste.bMVImMonat || z.bMVSummiert;
     liste.bGFAustritt = liste.bGFAustritt || z.bGFAustritt;
+    if (z.bMVSummiert)
+        liste.nMV += z.nVorzeichen * z.nMV;
     if (!z.bKassaTyp0 || (!z.bSummiert && !z.bMVSummiert))
         return;
     liste.bSummen = true;
@@ -727,9 +748,9 @@ std::vector<std::vector<CDaoValue>> AntiNullZeilen(const CListenSummen& listen, 
     return rows;
 }
 
-// The sums of the month that the insurers' SEPA transfers read, kept in two
-// temporary tables of the connection beside the work tables (no part of
-// the file): the group rows of each list in their two parts, the AV-reduction
+// The sums of the month that the insurers' SEPA transfers and the
+// contribution list read, kept in two temporary tables of the connection
+// beside the work tables (no part of the file): the group rows of each list in their two parts, the AV-reduction
 // part with the insurer type of its records, and per list of the work
 // table its sums and flags (the sums empty for a list without them). The
 // fill empties them first and writes them in the caller's transaction.
@@ -747,7 +768,7 @@ std::vector<std::string> ListenSummenSpalten()
     std::vector<std::string> columns = {"TmpListeNr", "KassaDGKontoNr"};
     for (const char* spalte : kListenSpalten)
         columns.push_back(std::string("Summe") + spalte);
-    columns.insert(columns.end(), {"SummeBMGLMV", "EigenerMonat", "MVImMonat", "GFAustritt"});
+    columns.insert(columns.end(), {"SummeBMGLMV", "EigenerMonat", "MVImMonat", "SummeMV", "GFAustritt"});
     return columns;
 }
 
@@ -816,7 +837,7 @@ BOOL SchreibeSepaSummen(CDBDatabase* pDatabase, BYTE kassaTyp, const CListenSumm
         for (const LONGLONG summe : liste.summen)
             row.push_back(Summe(summe));
         row.insert(row.end(), {Summe(liste.nBMGLMV), Summe(liste.bEigenerMonat ? 1 : 0), Ja(liste.bMVImMonat),
-                               Ja(liste.bGFAustritt)});
+                               CDaoValue(liste.nMV), Ja(liste.bGFAustritt)});
     }
     return AddTmpRows(pDatabase, kListenSummenTmp, ListenSummenSpalten(), rows);
 }
@@ -892,15 +913,13 @@ std::string MalusZeilen()
 
 // The employee-provision contributions of the month's records of the work
 // table reported monthly (VBeitragsnachweisTmp2MVBerechnung) summed per list,
-// in its order of lists: each record read once with its sign, as the stored
-// query gives its rows of both signs.
+// in its order of lists, from the sums that CalcBeitragsgrundlagenGruppen
+// kept of the work tables it filled: each record summed once with its sign,
+// as the stored query gives its rows of both signs.
 std::string MVZeilen()
 {
-    return "SELECT T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, SUM(" + Vorzeichen() +
-           " * COALESCE(A.MV, 0)) AS MV FROM BeitragsnachweisGruppenTmp AS T CROSS JOIN Abrechnung AS A ON "
-           "T.AbrechnungNr = A.AbrechnungNr WHERE " +
-           ImMonat() + " AND " + kMonatlichMV +
-           " GROUP BY T.TmpListeNr, T.KassaDGKontoNr ORDER BY T.TmpListeNr, T.KassaDGKontoNr";
+    return std::string("SELECT TmpListeNr, KassaDGKontoNr AS ListeNr, SummeMV AS MV FROM ") + kListenSummenTmp +
+           " WHERE MVImMonat <> 0 ORDER BY TmpListeNr, KassaDGKontoNr";
 }
 
 // The employee-provision rows of the marginal leavers of the month
@@ -953,10 +972,10 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
             return FALSE;
     }
     rows.Close();
-    std::stable_sort(zeilen.begin(), zeilen.end(), VorGruppenZeile);
+    const std::vector<size_t> folge = GruppenZeilenFolge(zeilen);
     TBeitragsgruppen raw;
-    for (const CGruppenZeile& z : zeilen)
-        SammleEintraege(z, raw);
+    for (const size_t i : folge)
+        SammleEintraege(zeilen[i], raw);
     const CListenIndex index(PackBeitragsgruppen(raw));
 
     std::vector<std::vector<CDaoValue>> values;
@@ -965,7 +984,8 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
     CGruppenZeilen gruppenZeilen;
     LONG nListe = 1;
     LONG nKonto = EMPTY_LONG;
-    for (const CGruppenZeile& z : zeilen) {
+    for (const size_t nZeile : folge) {
+        const CGruppenZeile& z = zeilen[nZeile];
         if (!index.SVListe(z.nKonto, z.nAbrechnung, nListe) && z.nKonto != nKonto)
             nListe = index.ErsteListe(z.nKonto, nListe);
         nKonto = z.nKonto;
