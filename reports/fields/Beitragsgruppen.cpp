@@ -11,7 +11,8 @@
 // reported in one row (they are not when the two have opposite signs). The
 // month's records are read once, through the indexes of their month columns,
 // sorted and packed in memory over indexes of their keys and written in
-// blocks of one insert each; the list counts are summed from the same rows.
+// blocks of one insert each; the list counts, and the group rows and list
+// sums that the insurers' SEPA transfers read, are summed from the same rows.
 //
 // The sums add what the employer owes beyond the payroll's own
 // contributions: Malus of leavers, employee-provision contributions and the
@@ -92,8 +93,14 @@ constexpr std::array<CGruppenSpalte, GRUPPEN> kGruppenSpalten = {{
 // (the rows of the additional groups).
 enum Beschaeftigung { ANGESTELLT = -1, NICHT_ANGESTELLT = 0, OHNE_ANGABE = 1 };
 
+// The additional bases that the rows of a list sum of its records reported
+// monthly (as VBeitragsnachweisHilfe4), by their column.
+constexpr const char* kListenSpalten[] = {"BMGLKU", "BMGLWF", "BMGLLK",       "BMGLSW",
+                                          "BMGLIE", "BMGLNB", "ECardGebuehr", "AufloesungsAbgabeBetrag"};
+constexpr size_t LISTEN_SUMMEN = std::size(kListenSpalten);
+
 // A row of the sorted month query, with what the statement's group rows
-// sum of its record.
+// and list sums sum of its record.
 struct CGruppenZeile {
     LONG nKonto = 0, nAbrechnung = 0, nEinAustritt = 0, nDienstnehmer = 0;
     std::array<LONG, GRUPPEN> gruppen{};
@@ -103,12 +110,24 @@ struct CGruppenZeile {
     // Summed into the group rows: of the month and reported monthly, with
     // the sign of the record (the month's own +1, replaced in it -1, both 0).
     BOOL bSummiert = FALSE;
+    // Of the month with its employee-provision part reported monthly.
+    BOOL bMVSummiert = FALSE;
+    // The month's own or booked into it.
+    BOOL bEigenerMonat = FALSE;
+    // A marginal employee without monthly employee provision who leaves in
+    // the month, of a record of its year not replaced.
+    BOOL bGFAustritt = FALSE;
     LONGLONG nVorzeichen = 0;
     BOOL bKassaTyp0 = FALSE;
     LONGLONG nBasisLfd = 0, nBasisSZ = 0, nBruttoLfd = 0, nBruttoSZ = 0;
     std::array<LONGLONG, 2> neuLfd{}, neuSZ{};
     Beschaeftigung beschaeftigung = OHNE_ANGABE;
     BOOL bLehrling = FALSE;
+    // The complete contributions, the additional bases (in the order of
+    // kListenSpalten), the employee-provision base and contribution.
+    LONGLONG nSVComplete = 0;
+    std::array<LONGLONG, LISTEN_SUMMEN> listenSummen{};
+    LONGLONG nBMGLMV = 0, nMV = 0;
 };
 
 // The result columns of the sorted month rows, by position in
@@ -135,16 +154,29 @@ enum Spalte {
     NEU_SZ2,
     ANGESTELLTER,
     LEHRLING,
-    GRUPPE  // then the group columns in the order of kGruppenSpalten
+    MV_SUMMIERT,
+    EIGENER_MONAT,
+    GF_AUSTRITT,
+    SV_COMPLETE,
+    BMGL_MV,
+    MV,
+    LISTE,                          // then the columns of kListenSpalten
+    GRUPPE = LISTE + LISTEN_SUMMEN  // then the group columns in the order of kGruppenSpalten
 };
-constexpr const char* kZeilenSpalten[GRUPPE] = {
-    "KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr", "DienstnehmerNr", "Dienstverh", "GeringfMonatlich", "BMGLSVLfd",
-    "BMGLSVSZ",       "Summiert",     "Vorzeichen",    "KassaTyp0",      "BasisLfd",   "BasisSZ",          "BruttoLfd",
-    "BruttoSZ",       "NeuLfd1",      "NeuSZ1",        "NeuLfd2",        "NeuSZ2",     "Angestellter",     "Lehrling"};
+constexpr const char* kZeilenSpalten[LISTE] = {"KassaDGKontoNr", "AbrechnungNr", "EinAustrittNr",
+                                               "DienstnehmerNr", "Dienstverh",   "GeringfMonatlich",
+                                               "BMGLSVLfd",      "BMGLSVSZ",     "Summiert",
+                                               "Vorzeichen",     "KassaTyp0",    "BasisLfd",
+                                               "BasisSZ",        "BruttoLfd",    "BruttoSZ",
+                                               "NeuLfd1",        "NeuSZ1",       "NeuLfd2",
+                                               "NeuSZ2",         "Angestellter", "Lehrling",
+                                               "MVSummiert",     "EigenerMonat", "GFAustritt",
+                                               "SVComplete",     "BMGLMV",       "MV"};
 
 std::vector<const char*> ZeilenSpalten()
 {
     std::vector<const char*> names(std::begin(kZeilenSpalten), std::end(kZeilenSpalten));
+    names.insert(names.end(), std::begin(kListenSpalten), std::end(kListenSpalten));
     for (const CGruppenSpalte& spalte : kGruppenSpalten)
         names.push_back(spalte.pszQuelle);
     return names;
@@ -165,11 +197,21 @@ CGruppenZeile LiesGruppenZeile(const CColumnRow& r)
     z.nLfd = r.Money(LFD);
     z.nSZ = r.Money(SZ);
 
+    z.bGFAustritt = r.Money(GF_AUSTRITT) != 0;
     z.bSummiert = r.Money(SUMMIERT) != 0;
-    if (!z.bSummiert)
+    z.bMVSummiert = r.Money(MV_SUMMIERT) != 0;
+    if (!z.bSummiert && !z.bMVSummiert)
         return z;
     z.nVorzeichen = r.Money(VORZEICHEN);
     z.bKassaTyp0 = r.Money(KASSATYP0) != 0;
+    z.nBMGLMV = r.Money(BMGL_MV);
+    z.nMV = r.Money(MV);
+    if (!z.bSummiert)
+        return z;
+    z.bEigenerMonat = r.Money(EIGENER_MONAT) != 0;
+    z.nSVComplete = r.Money(SV_COMPLETE);
+    for (size_t i = 0; i < LISTEN_SUMMEN; ++i)
+        z.listenSummen[i] = r.Money(LISTE + i);
     z.nBasisLfd = r.Money(BASIS_LFD);
     z.nBasisSZ = r.Money(BASIS_SZ);
     z.nBruttoLfd = r.Money(BRUTTO_LFD);
@@ -450,16 +492,6 @@ TBeitragsgruppen PackBeitragsgruppen(const TBeitragsgruppen& raw)
 
 namespace {
 
-// The month's payroll records of the work table, each read once through its
-// key: T the work-table row, A its record (the work table holds each
-// record's own account), in this order. A record of the month is the
-// month's own or booked into it (sign +1) or replaced in it (-1); one booked
-// into the month and replaced in it adds nothing, as the saved queries add
-// its rows of both signs.
-const char* const kMonatsSaetze =
-    "((BeitragsnachweisGruppenTmp AS T CROSS JOIN Abrechnung AS A ON (A.AbrechnungNr = T.AbrechnungNr AND "
-    "A.KassaDGKontoNr = T.KassaDGKontoNr)) INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = KD.KassaDGKontoNr) "
-    "INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr";
 // The insurer type fixed at 0, as the saved queries of the statement's rows
 // fix it, or their parameter, as the AV-reduction rows take it.
 const char* const kKassaTyp0 = "COALESCE(A.KassaTyp, K.KassaTyp) = 0";
@@ -486,60 +518,13 @@ const char* const kMonatlich =
     "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMonatlich, 0) <> 0)";
 const char* const kMonatlichMV =
     "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
-
-// The statement's group rows of the month (as VBeitragsnachweisHilfe2) in
-// two passes over the month's records reported monthly: per list of an
-// account, group and kind, the summed bases and complete contributions.
-// The saved queries compute every column of every record several times
-// over their view chain; here each record (with its sign) is spread over
-// its row kinds P: 0 and 1 the current and special part of its SV group, 2
-// and 3 its new-foundation groups, 4 its agency group (of insurer type 0,
-// as the saved queries fix it), then 5 and 6 its AV-reduction groups of
-// the current and the special part (of the insurer type Param1, as
-// VBeitragsnachweisHilfe8 takes it). Param0 is the month.
-std::string GruppenSummen()
-{
-    const std::string zeilen =
-        "SELECT T.TmpListeNr, T.KassaDGKontoNr, " + Vorzeichen() +
-        " AS Vorzeichen, CASE P.Art WHEN 2 THEN A.NeugruendungSVGruppe1 WHEN 3 THEN "
-        "A.NeugruendungSVGruppe2 WHEN 4 THEN A.ArbeitsUeberlassungGruppe WHEN 5 THEN A.AVKuerzungLfdGruppe WHEN 6 "
-        "THEN A.AVKuerzungSZGruppe ELSE A.SVGruppe END AS SVGruppe, "
-        "CASE P.Art WHEN 0 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN COALESCE(A.BMGLSVLfdBrutto, 0) "
-        "ELSE COALESCE(A.BMGLSVLfd, 0) END WHEN 1 THEN 0 WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVLfd1, 0) WHEN 3 "
-        "THEN COALESCE(A.NeugruendungBMGLSVLfd2, 0) WHEN 4 THEN COALESCE(A.BMGLSVLfd, 0) WHEN 5 THEN CASE WHEN "
-        "A.AVKuerzungLfdGruppe IN (68, 247) THEN COALESCE(A.BMGLSVLfdBrutto, 0) ELSE -COALESCE(A.BMGLSVLfd, 0) END "
-        "ELSE 0 END AS BMGLSVLfd, "
-        "CASE P.Art WHEN 0 THEN 0 WHEN 1 THEN CASE WHEN A.SVGruppe IN (42, 230, 53, 240) THEN "
-        "COALESCE(A.BMGLSVSZBrutto, 0) ELSE COALESCE(A.BMGLSVSZ, 0) END WHEN 2 THEN COALESCE(A.NeugruendungBMGLSVSZ1, "
-        "0) WHEN 3 THEN COALESCE(A.NeugruendungBMGLSVSZ2, 0) WHEN 4 THEN COALESCE(A.BMGLSVSZ, 0) WHEN 5 THEN 0 ELSE "
-        "CASE WHEN A.AVKuerzungSZGruppe IN (68, 247) THEN COALESCE(A.BMGLSVSZBrutto, 0) ELSE -COALESCE(A.BMGLSVSZ, 0) "
-        "END END AS BMGLSVSZ, CASE P.Art WHEN 0 THEN "
-        "(COALESCE(A.SVLfd, 0) + COALESCE(A.SVSZ, 0) + COALESCE(A.DGASV, 0) + COALESCE(A.ECardGebuehr, 0)) ELSE 0 "
-        "END AS SVComplete, CASE P.Art WHEN 0 THEN T.BGN_SVGruppe_GPBY WHEN 1 THEN -1 WHEN 2 THEN "
-        "T.BGN_NeugruendungSVGruppe1_GPBY WHEN 3 THEN T.BGN_NeugruendungSVGruppe2_GPBY WHEN 4 THEN "
-        "T.BGN_ArbeitsUeberlassungGrp_GPBY WHEN 5 THEN T.BGN_AVKuerzungLfdGruppe_GPBY ELSE "
-        "T.BGN_AVKuerzungSZGruppe_GPBY END AS GPBY, CASE WHEN P.Art < 2 THEN A.Angestellter END AS Angestellter, "
-        "CASE WHEN P.Art < 2 THEN A.Lehrling ELSE 0 END AS Lehrling FROM " +
-        kMonatsSaetze + " CROSS JOIN ";
-    const std::string monatlich = " WHERE " + ImMonat() + " AND " + kMonatlich + " AND ";
-    return "SELECT R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 "
-           "END AS BGN_SVGruppe_GPBY, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN R.Angestellter <> 0 THEN -1 "
-           "ELSE 0 END AS Angestellter, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END AS Lehrling, "
-           "SUM(R.Vorzeichen * R.BMGLSVLfd) AS SummeBMGLSVLfd, SUM(R.Vorzeichen * R.BMGLSVSZ) AS SummeBMGLSVSZ, "
-           "SUM(R.Vorzeichen * (R.BMGLSVLfd + R.BMGLSVSZ)) AS SummeBMGLSV, SUM(R.Vorzeichen * R.SVComplete) AS "
-           "SummeSVComplete FROM (" +
-           zeilen +
-           "(SELECT 0 AS Art UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) AS P" +
-           monatlich + kKassaTyp0 +
-           " AND (P.Art < 2 OR (P.Art = 2 AND COALESCE(A.NeugruendungSVGruppe1, 0) <> 0) OR (P.Art = 3 AND "
-           "COALESCE(A.NeugruendungSVGruppe2, 0) <> 0) OR (P.Art = 4 AND COALESCE(A.ArbeitsUeberlassungGruppe, 0) <> "
-           "0)) UNION ALL " +
-           zeilen + "(SELECT 5 AS Art UNION ALL SELECT 6) AS P" + monatlich + kKassaTypParam +
-           " AND ((P.Art = 5 AND COALESCE(A.AVKuerzungLfdGruppe, 0) <> 0) OR (P.Art = 6 AND "
-           "COALESCE(A.AVKuerzungSZGruppe, 0) <> 0))) AS R GROUP BY R.TmpListeNr, R.KassaDGKontoNr, R.SVGruppe, CASE "
-           "WHEN COALESCE(R.GPBY, 0) <> 0 THEN -1 ELSE 0 END, CASE WHEN R.Angestellter IS NULL THEN NULL WHEN "
-           "R.Angestellter <> 0 THEN -1 ELSE 0 END, CASE WHEN COALESCE(R.Lehrling, 0) <> 0 THEN -1 ELSE 0 END";
-}
+// A marginal record without monthly employee provision of the year, not
+// replaced, whose employment E ends in the month (the date functions last,
+// as only such records reach them).
+const char* const kGFAustritt =
+    "(COALESCE(A.Dienstverh, 0) MOD 256) >= 128 AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND A.AufgerolltMonat IS "
+    "NULL AND YEAR(A.Monat) = YEAR(Param0) AND E.Austritt >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND "
+    "E.Austritt <= DATESERIAL(YEAR(Param0), MONTH(Param0) + 1, 0)";
 
 // A group code that is not 0 or empty.
 bool IstGruppe(LONG gruppe)
@@ -553,13 +538,17 @@ bool IstGruppe(LONG gruppe)
 // month's own, those booked into it, the marginal leavers of the month
 // (through their exit) and, with their bases negated, those replaced in it.
 // Beside the columns of the packing each row carries what the statement's
-// group rows sum of its record (as GruppenSummen): whether it is summed, its
-// sign, whether it is of insurer type 0, its bases and its kind of employee.
+// group rows and list sums take of its record: whether it is summed, its
+// sign, whether it is of insurer type 0, its bases, contributions and kind
+// of employee, and the flags of its list.
 std::string GruppenZeilenDesMonats(bool bSortiert)
 {
     const std::string monatlichOderMV =
         "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMonatlich, 0) <> 0 OR "
         "COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
+    std::string listenSpalten;
+    for (const char* spalte : kListenSpalten)
+        listenSpalten += std::string(listenSpalten.empty() ? "A." : ", A.") + spalte;
     const auto Satz = [&](const char* faktor, const std::string& where) {
         return std::string("SELECT A.KassaDGKontoNr, A.AbrechnungNr, A.EinAustrittNr, E.DienstnehmerNr, A.SVGruppe, "
                            "A.AVKuerzungLfdGruppe, A.AVKuerzungSZGruppe, A.NeugruendungSVGruppe1, "
@@ -571,7 +560,14 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
                " THEN 1 ELSE 0 END AS KassaTyp0, A.BMGLSVLfd AS BasisLfd, A.BMGLSVSZ AS BasisSZ, A.BMGLSVLfdBrutto AS "
                "BruttoLfd, A.BMGLSVSZBrutto AS BruttoSZ, A.NeugruendungBMGLSVLfd1 AS NeuLfd1, "
                "A.NeugruendungBMGLSVSZ1 AS NeuSZ1, A.NeugruendungBMGLSVLfd2 AS NeuLfd2, A.NeugruendungBMGLSVSZ2 AS "
-               "NeuSZ2, A.Angestellter, A.Lehrling FROM ((Abrechnung AS A INNER JOIN EinAustritt AS E ON "
+               "NeuSZ2, A.Angestellter, A.Lehrling, CASE WHEN " +
+               ImMonat() + " AND " + kMonatlichMV + " THEN 1 ELSE 0 END AS MVSummiert, CASE WHEN " + kEigenerMonat +
+               " THEN 1 ELSE 0 END AS EigenerMonat, CASE WHEN " + kGFAustritt +
+               " THEN 1 ELSE 0 END AS GFAustritt, COALESCE(A.SVLfd, 0) + COALESCE(A.SVSZ, 0) + COALESCE(A.DGASV, 0) "
+               "+ COALESCE(A.ECardGebuehr, 0) AS SVComplete, COALESCE(A.BMGLMVLfd, 0) + COALESCE(A.BMGLMVSZ, 0) AS "
+               "BMGLMV, A.MV, " +
+               listenSpalten +
+               " FROM ((Abrechnung AS A INNER JOIN EinAustritt AS E ON "
                "A.EinAustrittNr = E.EinAustrittNr) INNER JOIN KassaDGKonto AS KD ON A.KassaDGKontoNr = "
                "KD.KassaDGKontoNr) INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr WHERE " +
                kKassaTypParam + " AND " + where;
@@ -580,11 +576,7 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
            Satz("1", "A.Monat = Param0 AND A.AufrollungAbrechnungNr IS NULL AND " + monatlichOderMV) + " UNION ALL " +
            Satz("1", "A.AufrollungMonat = Param0 AND A.AufrollungAbrechnungNr IS NOT NULL AND " + monatlichOderMV) +
            " UNION ALL " +
-           Satz("1", "E.Austritt >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= "
-                     "DATESERIAL(YEAR(Param0), MONTH(Param0) + 1, 0) AND (COALESCE(A.Dienstverh, 0) MOD 256) >= 128 "
-                     "AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND YEAR(A.Monat) = YEAR(Param0) AND "
-                     "A.AufgerolltMonat IS NULL AND NOT (" +
-                         std::string(kEigenerMonat) + " AND " + monatlichOderMV + ")") +
+           Satz("1", std::string(kGFAustritt) + " AND NOT (" + kEigenerMonat + " AND " + monatlichOderMV + ")") +
            " UNION ALL " + Satz("-1", std::string(kErsetzt) + " AND " + monatlichOderMV) + ") AS R" +
            (!bSortiert
                 ? ""
@@ -599,8 +591,10 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
 // an AV-reduction group of the current part, of the special part, with a
 // first and with a second new-foundation group before those without (each);
 // then by those groups, the agency group and the SV group (an empty group
-// first, as the engine sorts it) and by record.
-bool VorGruppenZeile(const CGruppenZeile& a, const CGruppenZeile& b)
+// first, as the engine sorts it) and by record; rows of one key in the
+// order read. The rows stay where they are: their positions are sorted by
+// their keys, each key built once.
+std::vector<size_t> GruppenZeilenFolge(const std::vector<CGruppenZeile>& zeilen)
 {
     const auto Schluessel = [](const CGruppenZeile& z) {
         const auto Ohne = [&z](int i) { return IstGruppe(z.gruppen[i]) ? 0 : 1; };
@@ -610,22 +604,43 @@ bool VorGruppenZeile(const CGruppenZeile& a, const CGruppenZeile& b)
         return std::make_tuple(z.nKonto, Ohne(AV_LFD), Ohne(AV_SZ), Ohne(NG1), Ohne(NG2), Wert(AV_LFD), Wert(AV_SZ),
                                Wert(NG1), Wert(NG2), Wert(AUE), Wert(SV), z.nAbrechnung);
     };
-    return Schluessel(a) < Schluessel(b);
+    using Key = decltype(Schluessel(zeilen.front()));
+    std::vector<std::pair<Key, size_t>> keys;
+    keys.reserve(zeilen.size());
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        keys.emplace_back(Schluessel(zeilen[i]), i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<size_t> folge;
+    folge.reserve(keys.size());
+    for (const auto& key : keys)
+        folge.push_back(key.second);
+    return folge;
 }
 
 // A group row of the statement (VBeitragsnachweisHilfe2): list, account,
 // group (EMPTY_LONG for an SV group left empty), whether the group's parts
 // are in one row, the kind of employee and apprentice (of the SV group's
-// rows only).
+// rows only). The AV-reduction rows are summed apart (bAV), as the
+// statement takes them of the insurer type it asks for and the others of
+// insurer type 0; the two parts of a row follow each other.
 struct CGruppenZeilenSchluessel {
     LONG nListe = 0, nKonto = 0, nGruppe = 0;
     bool bEineZeile = false;
     Beschaeftigung beschaeftigung = OHNE_ANGABE;
     bool bLehrling = false;
+    bool bAV = false;
     auto operator<=>(const CGruppenZeilenSchluessel&) const = default;
+
+    // The same row of the statement, of either part.
+    bool GleicheZeile(const CGruppenZeilenSchluessel& other) const
+    {
+        return std::tie(nListe, nKonto, nGruppe, bEineZeile, beschaeftigung, bLehrling) ==
+               std::tie(other.nListe, other.nKonto, other.nGruppe, other.bEineZeile, other.beschaeftigung,
+                        other.bLehrling);
+    }
 };
 struct CGruppenZeilenSumme {
-    LONGLONG nLfd = 0, nSZ = 0;
+    LONGLONG nLfd = 0, nSZ = 0, nSVComplete = 0;
 };
 using CGruppenZeilen = std::map<CGruppenZeilenSchluessel, CGruppenZeilenSumme>;
 
@@ -635,52 +650,97 @@ bool IstEineVon(LONG gruppe, std::initializer_list<LONG> codes)
 }
 
 // Adds what a work-table row of the list gives to the statement's group
-// rows, as GruppenSummen spreads a record over its kinds of rows: the
-// current and the special part of its SV group (with the gross bases for
-// the groups reported so), its new-foundation and agency groups (insurer
-// type 0 only), and its AV-reduction groups of the current and the special
-// part (gross bases positive, the others negated).
+// rows, as VBeitragsnachweisHilfe3 spreads a record over its kinds of rows:
+// the current part of its SV group with the complete contributions and
+// the special part (with the gross bases for the groups reported so), its
+// new-foundation and agency groups (insurer type 0 only), and its
+// AV-reduction groups of the current and the special part (gross bases
+// positive, the others negated).
 void SummiereGruppenZeilen(const CGruppenZeile& z, LONG nListe, const std::array<BOOL, GRUPPEN>& eineZeile,
                            CGruppenZeilen& zeilen)
 {
     if (!z.bSummiert)
         return;
-    const auto Add = [&](LONG gruppe, BOOL bEineZeile, Beschaeftigung b, bool bLehrling, LONGLONG lfd, LONGLONG sz) {
-        CGruppenZeilenSumme& s = zeilen[{nListe, z.nKonto, gruppe, bEineZeile != FALSE, b, bLehrling}];
+    const auto Add = [&](LONG gruppe, BOOL bEineZeile, Beschaeftigung b, bool bLehrling, bool bAV, LONGLONG lfd,
+                         LONGLONG sz, LONGLONG svComplete) {
+        CGruppenZeilenSumme& s = zeilen[{nListe, z.nKonto, gruppe, bEineZeile != FALSE, b, bLehrling, bAV}];
         s.nLfd += z.nVorzeichen * lfd;
         s.nSZ += z.nVorzeichen * sz;
+        s.nSVComplete += z.nVorzeichen * svComplete;
     };
     if (z.bKassaTyp0) {
         const bool bBrutto = IstEineVon(z.gruppen[SV], {42, 230, 53, 240});
         const bool bLehrling = z.bLehrling != FALSE;
-        Add(z.gruppen[SV], eineZeile[SV], z.beschaeftigung, bLehrling, bBrutto ? z.nBruttoLfd : z.nBasisLfd, 0);
-        Add(z.gruppen[SV], TRUE, z.beschaeftigung, bLehrling, 0, bBrutto ? z.nBruttoSZ : z.nBasisSZ);
+        Add(z.gruppen[SV], eineZeile[SV], z.beschaeftigung, bLehrling, false, bBrutto ? z.nBruttoLfd : z.nBasisLfd, 0,
+            z.nSVComplete);
+        Add(z.gruppen[SV], TRUE, z.beschaeftigung, bLehrling, false, 0, bBrutto ? z.nBruttoSZ : z.nBasisSZ, 0);
         for (const int i : {NG1, NG2})
             if (IstGruppe(z.gruppen[i]))
-                Add(z.gruppen[i], eineZeile[i], OHNE_ANGABE, false, z.neuLfd[i - NG1], z.neuSZ[i - NG1]);
+                Add(z.gruppen[i], eineZeile[i], OHNE_ANGABE, false, false, z.neuLfd[i - NG1], z.neuSZ[i - NG1], 0);
         if (IstGruppe(z.gruppen[AUE]))
-            Add(z.gruppen[AUE], eineZeile[AUE], OHNE_ANGABE, false, z.nBasisLfd, z.nBasisSZ);
+            Add(z.gruppen[AUE], eineZeile[AUE], OHNE_ANGABE, false, false, z.nBasisLfd, z.nBasisSZ, 0);
     }
     if (IstGruppe(z.gruppen[AV_LFD]))
-        Add(z.gruppen[AV_LFD], eineZeile[AV_LFD], OHNE_ANGABE, false,
-            IstEineVon(z.gruppen[AV_LFD], {68, 247}) ? z.nBruttoLfd : -z.nBasisLfd, 0);
+        Add(z.gruppen[AV_LFD], eineZeile[AV_LFD], OHNE_ANGABE, false, true,
+            IstEineVon(z.gruppen[AV_LFD], {68, 247}) ? z.nBruttoLfd : -z.nBasisLfd, 0, 0);
     if (IstGruppe(z.gruppen[AV_SZ]))
-        Add(z.gruppen[AV_SZ], eineZeile[AV_SZ], OHNE_ANGABE, false, 0,
-            IstEineVon(z.gruppen[AV_SZ], {68, 247}) ? z.nBruttoSZ : -z.nBasisSZ);
+        Add(z.gruppen[AV_SZ], eineZeile[AV_SZ], OHNE_ANGABE, false, true, 0,
+            IstEineVon(z.gruppen[AV_SZ], {68, 247}) ? z.nBruttoSZ : -z.nBasisSZ, 0);
+}
+
+// What a list of an account sums of its work-table rows beside its group
+// rows (as VBeitragsnachweisHilfe4 and VBeitragsnachweisHilfe): the
+// additional bases of its records of insurer type 0 reported monthly, the
+// employee-provision base of those whose provision is (bSummen: it has
+// such a record), whether one of them is of the month's own, and whether
+// one of its records has an employee-provision part of the month (then the
+// sum of those contributions, as VBeitragsnachweisTmp2MVBerechnung) or is a
+// marginal leaver of the month without monthly employee provision.
+struct CListenSumme {
+    bool bSummen = false;
+    std::array<LONGLONG, LISTEN_SUMMEN> summen{};
+    LONGLONG nBMGLMV = 0, nMV = 0;
+    bool bEigenerMonat = false, bMVImMonat = false, bGFAustritt = false;
+};
+using KontoListe = std::pair<LONG, LONG>;
+using CListenSummen = std::map<KontoListe, CListenSumme>;
+
+void SummiereListe(const CGruppenZeile& z, CListenSumme& liste)
+{
+    liste.bMVImMonat = liste.bMVImMonat || z.bMVSummiert;
+    liste.bGFAustritt = liste.bGFAustritt || z.bGFAustritt;
+    if (z.bMVSummiert)
+        liste.nMV += z.nVorzeichen * z.nMV;
+    if (!z.bKassaTyp0 || (!z.bSummiert && !z.bMVSummiert))
+        return;
+    liste.bSummen = true;
+    if (z.bMVSummiert)
+        liste.nBMGLMV += z.nVorzeichen * z.nBMGLMV;
+    if (!z.bSummiert)
+        return;
+    liste.bEigenerMonat = liste.bEigenerMonat || z.bEigenerMonat;
+    for (size_t i = 0; i < LISTEN_SUMMEN; ++i)
+        liste.summen[i] += z.nVorzeichen * z.listenSummen[i];
 }
 
 // The rows of the list counts (VBeitragsnachweisAntiNullzeile), by account
 // and list: per list of the work table, its statement list number and the
 // number of its group rows with a base or without a group.
-using KontoListe = std::pair<LONG, LONG>;
-std::vector<std::vector<CDaoValue>> AntiNullZeilen(const std::vector<KontoListe>& listen, const CGruppenZeilen& gruppen)
+std::vector<std::vector<CDaoValue>> AntiNullZeilen(const CListenSummen& listen, const CGruppenZeilen& gruppen)
 {
     std::map<KontoListe, LONGLONG> counts;
-    for (const KontoListe& liste : listen)
+    for (const auto& [liste, summe] : listen)
         counts.emplace(liste, 0);
-    for (const auto& [key, summe] : gruppen)
-        if (summe.nLfd != 0 || summe.nSZ != 0 || key.nGruppe == EMPTY_LONG)
+    for (auto it = gruppen.begin(); it != gruppen.end();) {
+        const CGruppenZeilenSchluessel& key = it->first;
+        LONGLONG lfd = 0, sz = 0;
+        for (; it != gruppen.end() && it->first.GleicheZeile(key); ++it) {
+            lfd += it->second.nLfd;
+            sz += it->second.nSZ;
+        }
+        if (lfd != 0 || sz != 0 || key.nGruppe == EMPTY_LONG)
             ++counts[KontoListe(key.nKonto, key.nListe)];
+    }
     std::vector<std::vector<CDaoValue>> rows;
     rows.reserve(counts.size());
     for (const auto& [liste, count] : counts)
@@ -688,85 +748,140 @@ std::vector<std::vector<CDaoValue>> AntiNullZeilen(const std::vector<KontoListe>
     return rows;
 }
 
-// The additional bases of a list's records (as VBeitragsnachweisHilfe4),
-// summed over the records reported monthly, the employee-provision bases
-// over those whose provision is, and whether a record reported monthly is
-// of the month's own (VBeitragsnachweisHilfe5 has a row then). The records
-// are summed once by their kind (Q), the kinds then with their sign.
-std::string ListenSummen()
+// The sums of the month that the insurers' SEPA transfers and the
+// contribution list read, kept in two temporary tables of the connection
+// beside the work tables (no part of the file): the group rows of each list in their two parts, the AV-reduction
+// part with the insurer type of its records, and per list of the work
+// table its sums and flags (the sums empty for a list without them). The
+// fill empties them first and writes them in the caller's transaction.
+const char* const kGruppenSummenTmp = "BeitragsnachweisGruppenSummenTmp";
+const char* const kListenSummenTmp = "BeitragsnachweisListenSummenTmp";
+
+std::vector<const char*> GruppenSummenSpalten()
 {
-    static const char* const kSpalten[] = {"BMGLKU", "BMGLWF", "BMGLLK",       "BMGLSW",
-                                           "BMGLIE", "BMGLNB", "ECardGebuehr", "AufloesungsAbgabeBetrag"};
-    std::string sql = "SELECT Q.TmpListeNr, Q.KassaDGKontoNr";
-    std::string kinds = "SELECT T.TmpListeNr, T.KassaDGKontoNr, CASE WHEN " + std::string(kMonatlich) +
-                        " THEN 1 ELSE 0 END AS Monatlich, CASE WHEN " + kMonatlichMV +
-                        " THEN 1 ELSE 0 END AS MonatlichMV, " + Vorzeichen() + " AS Vorzeichen, CASE WHEN " +
-                        kEigenerMonat + " THEN 1 ELSE 0 END AS Eigen";
-    for (const char* column : kSpalten) {
-        sql += std::string(", SUM(CASE WHEN Q.Monatlich <> 0 THEN Q.Vorzeichen * Q.") + column +
-               " ELSE 0 END) AS Summe" + column;
-        kinds += std::string(", SUM(COALESCE(A.") + column + ", 0)) AS " + column;
-    }
-    return sql +
-           ", SUM(CASE WHEN Q.MonatlichMV <> 0 THEN Q.Vorzeichen * Q.BMGLMV ELSE 0 END) AS SummeBMGLMV, "
-           "MAX(CASE WHEN Q.Monatlich <> 0 AND Q.Eigen <> 0 THEN 1 ELSE 0 END) AS EigenerMonat FROM (" +
-           kinds + ", SUM(COALESCE(A.BMGLMVLfd, 0) + COALESCE(A.BMGLMVSZ, 0)) AS BMGLMV FROM " + kMonatsSaetze +
-           " WHERE " + kKassaTyp0 + " AND " + ImMonat() + " AND (" + kMonatlich + " OR " + kMonatlichMV +
-           ") GROUP BY 1, 2, 3, 4, 5, 6) AS Q GROUP BY Q.TmpListeNr, Q.KassaDGKontoNr";
+    return {"TmpListeNr", "KassaDGKontoNr", "SVGruppe",       "BGN_SVGruppe_GPBY", "Angestellter",
+            "Lehrling",   "KassaTyp",       "SummeBMGLSVLfd", "SummeBMGLSVSZ",     "SummeSVComplete"};
 }
 
-// The records of the list D of the outer statement (T and A): those with
-// an employee-provision part of the month (VBeitragsnachweisTmp2MVBerechnung)
-// and the marginal employees without monthly employee provision who leave
-// in the month (VBeitragsnachweisTmp3GFUnterjaehrig).
-std::string ListenSatz(const std::string& from, const std::string& where)
+std::vector<std::string> ListenSummenSpalten()
 {
-    return "EXISTS (SELECT T.AbrechnungNr FROM " + from +
-           " WHERE T.TmpListeNr = D.TmpListeNr AND T.KassaDGKontoNr = D.KassaDGKontoNr AND " + where + ")";
+    std::vector<std::string> columns = {"TmpListeNr", "KassaDGKontoNr"};
+    for (const char* spalte : kListenSpalten)
+        columns.push_back(std::string("Summe") + spalte);
+    columns.insert(columns.end(), {"SummeBMGLMV", "EigenerMonat", "MVImMonat", "SummeMV", "GFAustritt"});
+    return columns;
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& names, const char* prefix = "")
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + std::string(prefix) + name;
+    return text;
+}
+
+BOOL LeereSepaSummen(CDBDatabase* pDatabase)
+{
+    const std::vector<const char*> gruppen = GruppenSummenSpalten();
+    const std::vector<std::string> listen = ListenSummenSpalten();
+    return pDatabase->ExecuteSQL(std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kGruppenSummenTmp + " (" +
+                                 Aufzaehlung({gruppen.begin(), gruppen.end()}) + ")") &&
+           pDatabase->ExecuteSQL(std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kListenSummenTmp + " (" +
+                                 Aufzaehlung(listen) + ")") &&
+           pDatabase->ExecuteSQL(std::string("DELETE FROM ") + kGruppenSummenTmp) &&
+           pDatabase->ExecuteSQL(std::string("DELETE FROM ") + kListenSummenTmp);
+}
+
+CDaoValue Zahl(LONG value)
+{
+    return value == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long long>(value));
+}
+
+CDaoValue Ja(bool b)
+{
+    return CDaoValue(b ? -1 : 0);
+}
+
+// Adds the rows to the temporary table with one prepared INSERT.
+BOOL AddTmpRows(CDBDatabase* pDatabase, const char* pszTable, const std::vector<std::string>& columns,
+                const std::vector<std::vector<CDaoValue>>& rows)
+{
+    if (rows.empty())
+        return TRUE;
+    std::string params;
+    for (size_t i = 0; i < columns.size(); ++i)
+        params += (i == 0 ? "Param" : ", Param") + std::to_string(i);
+    return pDatabase->ExecuteSQLRows(std::string("INSERT INTO ") + pszTable + " (" + Aufzaehlung(columns) +
+                                         ") VALUES (" + params + ")",
+                                     rows);
+}
+
+BOOL SchreibeSepaSummen(CDBDatabase* pDatabase, BYTE kassaTyp, const CListenSummen& listen,
+                        const CGruppenZeilen& gruppen)
+{
+    std::vector<std::vector<CDaoValue>> rows;
+    rows.reserve(gruppen.size());
+    for (const auto& [key, summe] : gruppen)
+        rows.push_back({Zahl(key.nListe), Zahl(key.nKonto), Zahl(key.nGruppe), Ja(key.bEineZeile),
+                        key.beschaeftigung == OHNE_ANGABE ? CDaoValue() : CDaoValue(key.beschaeftigung),
+                        Ja(key.bLehrling), key.bAV ? CDaoValue(kassaTyp) : CDaoValue(), CDaoValue(summe.nLfd),
+                        CDaoValue(summe.nSZ), CDaoValue(summe.nSVComplete)});
+    const std::vector<const char*> gruppenSpalten = GruppenSummenSpalten();
+    if (!AddTmpRows(pDatabase, kGruppenSummenTmp, {gruppenSpalten.begin(), gruppenSpalten.end()}, rows))
+        return FALSE;
+    rows.clear();
+    for (const auto& [konto, liste] : listen) {
+        std::vector<CDaoValue>& row = rows.emplace_back();
+        row = {Zahl(konto.second), Zahl(konto.first)};
+        const auto Summe = [&liste](LONGLONG summe) { return liste.bSummen ? CDaoValue(summe) : CDaoValue(); };
+        for (const LONGLONG summe : liste.summen)
+            row.push_back(Summe(summe));
+        row.insert(row.end(), {Summe(liste.nBMGLMV), Summe(liste.bEigenerMonat ? 1 : 0), Ja(liste.bMVImMonat),
+                               CDaoValue(liste.nMV), Ja(liste.bGFAustritt)});
+    }
+    return AddTmpRows(pDatabase, kListenSummenTmp, ListenSummenSpalten(), rows);
 }
 
 // The rows of the insurers' SEPA transfers (VBeitragsnachweisZahlscheinSEPA)
-// from the work tables of the month, in the saved query's order (the rows
-// of one list and group by their kind flags, as its groups come): per list
-// of an account paid by SEPA transfer, its group rows with a base, a
-// contribution or without a group beside the list's additional bases. A
-// list has rows when its records give group rows and additional bases and
-// one is of the month's own, or when one of its records has an
-// employee-provision part of the month or is a marginal leaver of the
-// month without monthly employee provision (VBeitragsnachweisHilfe).
+// of the month and insurer type (Param1) of the work tables, in the saved
+// query's order (the rows of one list and group by their kind flags, as its
+// groups come), from the sums that CalcBeitragsgrundlagenGruppen kept of
+// the work tables it filled: per list of an account paid by SEPA transfer,
+// its group rows with a base, a contribution or without a group beside the
+// list's additional bases. A list has rows when its records give group rows
+// and additional bases and one is of the month's own, or when one of its
+// records has an employee-provision part of the month or is a marginal
+// leaver of the month without monthly employee provision
+// (VBeitragsnachweisHilfe).
 std::string KassaSepaZeilen()
 {
-    const std::string tmpAbrechnung = "(BeitragsnachweisGruppenTmp AS T CROSS JOIN Abrechnung AS A ON "
-                                      "T.AbrechnungNr = A.AbrechnungNr)";
-    return std::string(
-               "SELECT D.KassaDGKontoNr AS KassaDGKontoNr, D.TmpListeNr + 10000 * D.KassaDGKontoNr AS ListeNr, "
-               "D.TmpListeNr AS ExListeNr, D.KassaDGKontoNr AS ExKassaDGKontoNr, G.SVGruppe, G.Angestellter, "
-               "G.Lehrling, G.SummeBMGLSVLfd, G.SummeBMGLSVSZ, G.SummeBMGLSV, G.SummeSVComplete, S.SummeBMGLKU, "
-               "S.SummeBMGLWF, S.SummeBMGLLK, S.SummeBMGLSW, S.SummeBMGLIE, S.SummeBMGLNB, S.SummeECardGebuehr, "
-               "S.SummeAufloesungsAbgabeBetrag, KD.DGKontoNr, K.KassaNrExp, K.Bezeichnung AS KassaBezeichnung, K.Bank "
-               "AS KassaBank, K.SEPABIC AS KassaBIC, K.SEPAIBAN AS KassaIBAN, B.Bezeichnung AS Bank, B.SEPABIC AS "
-               "SEPABIC, B.SEPAIBAN AS SEPAIBAN, F1.Bezeichnung AS FirmaBezeichnung, F1.Strasse AS FirmaStrasse, "
-               "F1.PLZ AS FirmaPLZ, F1.Ort AS FirmaOrt, 1 AS UeberweisungsTyp FROM ((((((SELECT DISTINCT "
-               "T.KassaDGKontoNr, T.TmpListeNr FROM BeitragsnachweisGruppenTmp AS T) AS D INNER JOIN KassaDGKonto AS "
-               "KD ON D.KassaDGKontoNr = KD.KassaDGKontoNr) INNER JOIN Kassa AS K ON KD.KassaNr = K.KassaNr) INNER "
-               "JOIN BeitragsnachweisAntiNullZeile AS N ON D.TmpListeNr + 10000 * D.KassaDGKontoNr = N.TmpListeNr) "
-               "LEFT JOIN (") +
-           GruppenSummen() +
-           ") AS G ON (D.TmpListeNr = G.TmpListeNr AND D.KassaDGKontoNr = G.KassaDGKontoNr)) LEFT JOIN (" +
-           ListenSummen() +
-           ") AS S ON (D.TmpListeNr = S.TmpListeNr AND D.KassaDGKontoNr = S.KassaDGKontoNr)) LEFT JOIN BankKonto AS B "
-           "ON K.BankKontoNr = B.BankKontoNr, Firma AS F0, Firma AS F1 WHERE COALESCE(K.SEPAAktiv, 0) <> 0 AND "
-           "((G.KassaDGKontoNr IS NOT NULL AND S.KassaDGKontoNr IS NOT NULL AND S.EigenerMonat <> 0) OR " +
-           ListenSatz(tmpAbrechnung, ImMonat() + " AND " + kMonatlichMV) + " OR " +
-           ListenSatz(tmpAbrechnung + " INNER JOIN EinAustritt AS E ON A.EinAustrittNr = E.EinAustrittNr",
-                      "(COALESCE(A.Dienstverh, 0) MOD 256) >= 128 AND COALESCE(A.GeringfMVMonatlich, 0) = 0 AND "
-                      "A.AufgerolltMonat IS NULL AND YEAR(A.Monat) = YEAR(Param0) AND E.Austritt >= "
-                      "DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND E.Austritt <= DATESERIAL(YEAR(Param0), "
-                      "MONTH(Param0) + 1, 0)") +
-           ") AND (COALESCE(G.SummeBMGLSVSZ, 0) <> 0 OR COALESCE(G.SummeBMGLSVLfd, 0) <> 0 OR "
-           "COALESCE(G.SummeSVComplete, 0) <> 0 OR G.SVGruppe IS NULL OR (COALESCE(S.SummeBMGLMV, 0) <> 0 AND "
-           "COALESCE(N.CountRow, 0) = 0)) ORDER BY D.KassaDGKontoNr, D.TmpListeNr, G.SVGruppe, G.BGN_SVGruppe_GPBY, "
-           "G.Angestellter, G.Lehrling";
+    std::vector<std::string> summen;
+    for (const char* spalte : kListenSpalten)
+        summen.push_back(std::string("Summe") + spalte);
+    return "SELECT D.KassaDGKontoNr AS KassaDGKontoNr, D.TmpListeNr + 10000 * D.KassaDGKontoNr AS ListeNr, "
+           "D.TmpListeNr AS ExListeNr, D.KassaDGKontoNr AS ExKassaDGKontoNr, G.SVGruppe, G.Angestellter, G.Lehrling, "
+           "G.SummeBMGLSVLfd, G.SummeBMGLSVSZ, G.SummeBMGLSV, G.SummeSVComplete, " +
+           Aufzaehlung(summen, "D.") +
+           ", KD.DGKontoNr, K.KassaNrExp, K.Bezeichnung AS KassaBezeichnung, K.Bank AS KassaBank, K.SEPABIC AS "
+           "KassaBIC, K.SEPAIBAN AS KassaIBAN, B.Bezeichnung AS Bank, B.SEPABIC AS SEPABIC, B.SEPAIBAN AS SEPAIBAN, "
+           "F1.Bezeichnung AS FirmaBezeichnung, F1.Strasse AS FirmaStrasse, F1.PLZ AS FirmaPLZ, F1.Ort AS FirmaOrt, 1 "
+           "AS UeberweisungsTyp FROM ((((" +
+           kListenSummenTmp +
+           " AS D INNER JOIN KassaDGKonto AS KD ON D.KassaDGKontoNr = KD.KassaDGKontoNr) INNER JOIN Kassa AS K ON "
+           "KD.KassaNr = K.KassaNr) INNER JOIN BeitragsnachweisAntiNullZeile AS N ON D.TmpListeNr + 10000 * "
+           "D.KassaDGKontoNr = N.TmpListeNr) LEFT JOIN (SELECT TmpListeNr, KassaDGKontoNr, SVGruppe, "
+           "BGN_SVGruppe_GPBY, Angestellter, Lehrling, SUM(SummeBMGLSVLfd) AS SummeBMGLSVLfd, SUM(SummeBMGLSVSZ) AS "
+           "SummeBMGLSVSZ, SUM(SummeBMGLSVLfd + SummeBMGLSVSZ) AS SummeBMGLSV, SUM(SummeSVComplete) AS "
+           "SummeSVComplete FROM " +
+           kGruppenSummenTmp +
+           " WHERE KassaTyp IS NULL OR KassaTyp = Param1 GROUP BY TmpListeNr, KassaDGKontoNr, SVGruppe, "
+           "BGN_SVGruppe_GPBY, Angestellter, Lehrling) AS G ON (D.TmpListeNr = G.TmpListeNr AND D.KassaDGKontoNr = "
+           "G.KassaDGKontoNr)) LEFT JOIN BankKonto AS B ON K.BankKontoNr = B.BankKontoNr, Firma AS F0, Firma AS F1 "
+           "WHERE COALESCE(K.SEPAAktiv, 0) <> 0 AND ((G.KassaDGKontoNr IS NOT NULL AND COALESCE(D.EigenerMonat, 0) "
+           "<> 0) OR D.MVImMonat <> 0 OR D.GFAustritt <> 0) AND (COALESCE(G.SummeBMGLSVSZ, 0) <> 0 OR "
+           "COALESCE(G.SummeBMGLSVLfd, 0) <> 0 OR COALESCE(G.SummeSVComplete, 0) <> 0 OR G.SVGruppe IS NULL OR "
+           "(COALESCE(D.SummeBMGLMV, 0) <> 0 AND COALESCE(N.CountRow, 0) = 0)) ORDER BY D.KassaDGKontoNr, "
+           "D.TmpListeNr, G.SVGruppe, G.BGN_SVGruppe_GPBY, G.Angestellter, G.Lehrling";
 }
 
 // The rows of a query over the work table of the employments that end in
@@ -798,15 +913,13 @@ std::string MalusZeilen()
 
 // The employee-provision contributions of the month's records of the work
 // table reported monthly (VBeitragsnachweisTmp2MVBerechnung) summed per list,
-// in its order of lists: each record read once with its sign, as the stored
-// query gives its rows of both signs.
+// in its order of lists, from the sums that CalcBeitragsgrundlagenGruppen
+// kept of the work tables it filled: each record summed once with its sign,
+// as the stored query gives its rows of both signs.
 std::string MVZeilen()
 {
-    return "SELECT T.TmpListeNr, T.KassaDGKontoNr AS ListeNr, SUM(" + Vorzeichen() +
-           " * COALESCE(A.MV, 0)) AS MV FROM BeitragsnachweisGruppenTmp AS T CROSS JOIN Abrechnung AS A ON "
-           "T.AbrechnungNr = A.AbrechnungNr WHERE " +
-           ImMonat() + " AND " + kMonatlichMV +
-           " GROUP BY T.TmpListeNr, T.KassaDGKontoNr ORDER BY T.TmpListeNr, T.KassaDGKontoNr";
+    return std::string("SELECT TmpListeNr, KassaDGKontoNr AS ListeNr, SummeMV AS MV FROM ") + kListenSummenTmp +
+           " WHERE MVImMonat <> 0 ORDER BY TmpListeNr, KassaDGKontoNr";
 }
 
 // The employee-provision rows of the marginal leavers of the month
@@ -831,18 +944,13 @@ std::vector<const char*> GruppenTmpSpalten()
     return columns;
 }
 
-CDaoValue Zahl(LONG value)
-{
-    return value == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long long>(value));
-}
-
 }  // namespace
 
 BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const CDateTime& period)
 {
     if (!pDatabase)
         return FALSE;
-    if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP))
+    if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP) || !LeereSepaSummen(pDatabase))
         return FALSE;
     CDBData rows(DBID_VBEITRAGSNACHWEISGRUPPENTMPSORTIERT, pDatabase);
     // The rows are sorted here: the engine would sort them with all their
@@ -864,23 +972,24 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
             return FALSE;
     }
     rows.Close();
-    std::stable_sort(zeilen.begin(), zeilen.end(), VorGruppenZeile);
+    const std::vector<size_t> folge = GruppenZeilenFolge(zeilen);
     TBeitragsgruppen raw;
-    for (const CGruppenZeile& z : zeilen)
-        SammleEintraege(z, raw);
+    for (const size_t i : folge)
+        SammleEintraege(zeilen[i], raw);
     const CListenIndex index(PackBeitragsgruppen(raw));
 
     std::vector<std::vector<CDaoValue>> values;
     values.reserve(zeilen.size());
-    std::vector<KontoListe> listen;
+    CListenSummen listen;
     CGruppenZeilen gruppenZeilen;
     LONG nListe = 1;
     LONG nKonto = EMPTY_LONG;
-    for (const CGruppenZeile& z : zeilen) {
+    for (const size_t nZeile : folge) {
+        const CGruppenZeile& z = zeilen[nZeile];
         if (!index.SVListe(z.nKonto, z.nAbrechnung, nListe) && z.nKonto != nKonto)
             nListe = index.ErsteListe(z.nKonto, nListe);
         nKonto = z.nKonto;
-        listen.emplace_back(z.nKonto, nListe);
+        SummiereListe(z, listen[KontoListe(z.nKonto, nListe)]);
         std::vector<CDaoValue>& row = values.emplace_back();
         row.reserve(5 + 2 * GRUPPEN);
         row.insert(row.end(),
@@ -899,7 +1008,8 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
         }
         SummiereGruppenZeilen(z, nListe, eineZeile, gruppenZeilen);
     }
-    if (!AddWorkRows(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP, GruppenTmpSpalten(), values))
+    if (!AddWorkRows(pDatabase, DBID_BEITRAGSNACHWEISGRUPPENTMP, GruppenTmpSpalten(), values) ||
+        !SchreibeSepaSummen(pDatabase, kassaTyp, listen, gruppenZeilen))
         return FALSE;
 
     if (!EmptyWorkTable(pDatabase, DBID_BEITRAGSNACHWEISANTINULLZEILE))

@@ -33,7 +33,9 @@ using TBeitragsgruppen = std::vector<TBeitragsgruppenEintrag>;
 
 // Refills BeitragsnachweisGruppenTmp (one row per payroll record of the
 // month of that insurer type, with its list number and group flags) and
-// BeitragsnachweisAntiNullZeile for the month.
+// BeitragsnachweisAntiNullZeile for the month, and keeps beside them the sums
+// of their lists that the insurers' SEPA transfers and the contribution list
+// read (in temporary tables of the connection, no part of the file).
 BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const CDateTime& period);
 
 // The statement through which a run of the data id reads its rows in place
@@ -44,12 +46,12 @@ BOOL CalcBeitragsgrundlagenGruppen(CDBDatabase* pDatabase, BYTE kassaTyp, const 
 // in it in either order), each record found through the index of its month,
 // with further columns for the list counts. The Malus rows and the marginal
 // leavers' employee-provision rows of the month are read from the employments
-// that end in it; the employee-provision rows of the month's records come
+// that end in it. The employee-provision rows of the month's records come
 // summed per list, in the order of the lists (as the contribution list adds
-// them). The insurers' SEPA transfers give the stored query's rows in its
-// order from the work tables of the month that CalcBeitragsgrundlagenGruppen
-// filled, each record of the month read through its key, not by the stored
-// view chain's scans of all payroll records.
+// them), and the insurers' SEPA transfers give the stored query's rows in its
+// order, both from the sums that CalcBeitragsgrundlagenGruppen kept of the
+// work tables it filled (for its month), not by the stored view chain's scans
+// of all payroll records.
 std::string BeitragsnachweisQuelle(WORD nDataId);
 
 // Refills BuchungsbelegTmp2 with the Malus, employee-provision, surcharge

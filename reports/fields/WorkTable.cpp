@@ -47,7 +47,9 @@ BOOL AddWorkRows(CDBDatabase* pDatabase, WORD nTableId, const std::vector<const 
     // The rows go in blocks of one statement each: the engine's work per
     // statement (the key counter of the table among them) is then done once
     // per block, not per row. The rows keep their order, and so their keys.
-    constexpr size_t kBlock = 64;
+    // A block of 16 rows: the preparing of a statement grows faster than its
+    // rows (each named parameter is looked up among those before it).
+    constexpr size_t kBlock = 16;
     const auto Insert = [&](size_t nRows) {
         std::string sql = "INSERT INTO " + name + " (" + names + ") VALUES ";
         for (size_t r = 0; r < nRows; ++r) {

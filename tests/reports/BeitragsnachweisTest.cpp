@@ -301,7 +301,12 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         N(InsertRecord(Db(), DBID_KASSADGKONTO,
                        {{"Bezeichnung", "Kassa B"}, {"DGKontoNr", "4711"}, {"KassaNr", N(kassa)}}));
     const std::vector<std::map<std::string, std::string>> records = {
-        {{"BMGLSVLfd", "300000"}, {"Angestellter", "1"}},
+        {{"BMGLSVLfd", "300000"},
+         {"Angestellter", "1"},
+         {"SVLfd", "51000"},
+         {"SVSZ", "700"},
+         {"DGASV", "2000"},
+         {"ECardGebuehr", "1200"}},
         {{"BMGLSVLfd", "100000"}, {"Angestellter", "1"}, {"Lehrling", "1"}},
         {{"BMGLSVLfd", "50000"}, {"Lehrling", "1"}},
         {{"SVGruppe", "42"}, {"BMGLSVLfd", "0"}, {"BMGLSVLfdBrutto", "70000"}, {"BMGLSVSZBrutto", "-5000"}},
@@ -452,13 +457,18 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
         const std::string stored = StoredCounts(kassaTyp);
         EXPECT_EQ(Rows("SELECT TmpListeNr, CountRow FROM BeitragsnachweisAntiNullZeile ORDER BY PK"), stored)
             << "insurer type " << int{kassaTyp};
-        // Both insurers paid by SEPA transfer, then the second only.
+        // Both insurers paid by SEPA transfer, then the second only; the
+        // rows asked for the insurer type of the work tables and for the
+        // other one.
         for (const char* sepa : {"-1", "0"}) {
             Sql(std::string("UPDATE Kassa SET SEPAAktiv = ") + sepa + " WHERE KassaNr <> " + N(kassa));
-            const std::string sepaRows = SepaRows(kassaTyp, "");
-            EXPECT_EQ(SepaRows(kassaTyp, BeitragsnachweisQuelle(kKassaSepa)), sepaRows)
-                << "insurer type " << int{kassaTyp} << ", first insurer SEPA " << sepa;
-            EXPECT_TRUE(kassaTyp == 1 || !sepaRows.empty());
+            for (const BYTE sepaTyp : {kassaTyp, static_cast<BYTE>(1 - kassaTyp)}) {
+                const std::string sepaRows = SepaRows(sepaTyp, "");
+                EXPECT_EQ(SepaRows(sepaTyp, BeitragsnachweisQuelle(kKassaSepa)), sepaRows)
+                    << "insurer type " << int{kassaTyp} << " asked as " << int{sepaTyp} << ", first insurer SEPA "
+                    << sepa;
+                EXPECT_TRUE(kassaTyp == 1 || sepaTyp == 1 || !sepaRows.empty());
+            }
         }
         if (kassaTyp == 0) {
             // Both accounts fill two lists.
@@ -471,7 +481,7 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
                       "0/1|0|-1|0|0|20000|0|0|0|11|1|1|1|1 0/1|42|-1|0|0|70000|-5000|0|0|11|1|1|1|1 "
                       "0/1|68|-1|-|0|0|-9000|0|0|11|1|1|1|1 0/1|77|0|-|0|60000|0|0|0|11|1|1|1|1 "
                       "0/1|95|0|-|0|60000|-10000|0|0|11|1|1|1|1 0/1|200|-1|0|-1|50000|0|0|0|11|1|1|1|1 "
-                      "0/1|200|-1|-1|0|300000|0|0|0|11|1|1|1|1 0/1|200|-1|-1|-1|100000|0|0|0|11|1|1|1|1 "
+                      "0/1|200|-1|-1|0|300000|0|54900|0|11|1|1|1|1 0/1|200|-1|-1|-1|100000|0|0|0|11|1|1|1|1 "
                       "0/1|207|-1|0|0|0|-10000|0|0|11|1|1|1|1 0/1|207|0|0|0|60000|0|0|0|11|1|1|1|1 "
                       "0/1|902|-1|-|0|-60000|0|0|0|11|1|1|1|1 0/2|203|-1|0|0|90000|0|0|0|2|1|0|0|0 "
                       "0/2|204|-1|0|0|40000|0|0|0|2|1|0|0|0 1/101|200|-1|0|0|0|-500|0|0|9|1|0|1|0 "
@@ -489,7 +499,10 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     // among the month's records: a record of the month replaced later, one
     // of the month before replaced in it; and accounts whose only record is
     // a marginal leaver of the month, or a marginal employee with monthly
-    // employee provision (a row without a group each).
+    // employee provision (a row without a group each), or a group without a
+    // base beside an employee-provision base (its group row), or a marginal
+    // employee settled monthly without monthly employee provision (its group
+    // row), but not one whose record is only replaced in the month.
     const LONG kassaC = InsertRecord(Db(), DBID_KASSA, {{"Bezeichnung", "Kassa C"}, {"KassaTyp", "0"}});
     Sql("UPDATE Kassa SET SEPAAktiv = -1");
     const auto KontoC = [&]() {
@@ -525,6 +538,15 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
             {"GeringfMVMonatlich", "-1"},
             {"BMGLMVLfd", "30000"},
             {"MV", "460"}});
+    Record({{"KassaDGKontoNr", KontoC()}, {"SVGruppe", "209"}, {"BMGLSVLfd", "0"}, {"BMGLMVLfd", "15000"}});
+    for (const char* monat : {"'2018-11-01'", "'2018-10-01'"})
+        Record({{"KassaDGKontoNr", KontoC()},
+                {"Dienstverh", "128"},
+                {"GeringfMonatlich", "-1"},
+                {"SVGruppe", "210"},
+                {"BMGLSVLfd", "20000"},
+                {"Monat", monat},
+                {"AufgerolltMonat", std::string(monat) == "'2018-10-01'" ? "'2018-11-01'" : "NULL"}});
     ASSERT_TRUE(Db().BeginTrans());
     ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2018, 11, 1))) << Messages();
     ASSERT_TRUE(Db().CommitTrans());
@@ -594,7 +616,15 @@ TEST_F(BeitragsnachweisTest, TheListCountsAndStatementRowsAreThoseOfTheStoredQue
     size_t nKassaC = 0;
     for (size_t at = sepaRows.find("|Kassa C|"); at != std::string::npos; at = sepaRows.find("|Kassa C|", at + 1))
         ++nKassaC;
-    EXPECT_EQ(nKassaC, 2u);
+    EXPECT_EQ(nKassaC, 4u);
+
+    // A month without records of the insurer type leaves no rows of the
+    // month filled before.
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 2, CDateTime(2018, 11, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
+    EXPECT_EQ(SepaRows(2, ""), "");
+    EXPECT_EQ(SepaRows(2, BeitragsnachweisQuelle(kKassaSepa)), "");
 }
 
 // A month paid by the automatic payroll before 2019: the employee-provision

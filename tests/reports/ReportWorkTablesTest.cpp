@@ -14,6 +14,7 @@
 #include "platform/dao/DaoRecordset.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/PersonFields.h"
+#include "reports/fields/Beitragsgruppen.h"
 #include "reports/fields/ContributionList.h"
 #include "reports/fields/MbgmData.h"
 #include "reports/fields/ReportFieldState.h"
@@ -462,40 +463,44 @@ TEST_F(ReportWorkTablesTest, PayrollRecordsOfAReportedPeriodTakeTheNumberOfTheir
     EXPECT_EQ(MatchReportedRuns(&Db(), &App()), 0);
 }
 
-// The Malus and employee-provision sums of the statement lists: pair nodes
-// by statement list and health-insurer account in the order they first
-// appear, also for a list that only the provision queries name.
+// The Malus and employee-provision sums of the statement lists of the
+// contribution groups of the month: pair nodes by statement list and
+// health-insurer account in the order they first appear.
 TEST_F(ReportWorkTablesTest, TheContributionListSumsMalusAndProvisionPerListAndAccount)
 {
     const LONG ea = SeedEmployee("1");
-    Record(ea, "2026-03-01", 0, "0");
     Record(ea, "2026-03-01", 0, "0");
     Sql("UPDATE Abrechnung SET MV = 4590 WHERE AbrechnungNr = " + m_template);
     Sql("UPDATE Abrechnung SET MV = 1000 WHERE AbrechnungNr <> " + m_template);
     Sql("UPDATE EinAustritt SET Austritt = '2026-03-31', SVMalus = -1, BMGLMalus = 300000 WHERE EinAustrittNr = " +
         N(ea));
+    // Both records are of an insurer whose contributions the employer
+    // assesses, the copy of a second account of it: its own list.
+    Sql("UPDATE Kassa SET KassaTyp = 0");
+    Sql("UPDATE Abrechnung SET KassaTyp = 0");
     const std::string konto = Value("SELECT MIN(KassaDGKontoNr) FROM KassaDGKonto");
-    const std::string dn = N(Employee(ea));
-    for (const auto& [liste, abrechnung] : {std::pair<std::string, std::string>{"1", m_template},
-                                            {"2", Value("SELECT MAX(AbrechnungNr) FROM Abrechnung")}})
-        InsertRow(65250, {{"TmpListeNr", liste},
-                          {"KassaDGKontoNr", konto},
-                          {"AbrechnungNr", abrechnung},
-                          {"EintrittNr", N(ea)},
-                          {"DienstnehmerNr", dn}});
+    const std::string zweites = N(InsertRecord(Db(), DBID_KASSADGKONTO,
+                                               {{"Bezeichnung", "Zweites Konto"},
+                                                {"DGKontoNr", "4711"},
+                                                {"KassaNr", Value("SELECT MIN(KassaNr) FROM Kassa")}}));
+    Sql("UPDATE Abrechnung SET KassaDGKontoNr = " + zweites + " WHERE AbrechnungNr <> " + m_template);
+    ASSERT_TRUE(Db().BeginTrans());
+    ASSERT_TRUE(CalcBeitragsgrundlagenGruppen(&Db(), 0, CDateTime(2026, 3, 1))) << Messages();
+    ASSERT_TRUE(Db().CommitTrans());
 
     CReportSumList list;
     ASSERT_TRUE(PrepareContributionList(list, &Db(), &App())) << Messages();
     const struct {
         LONG liste;
+        std::string konto;
         LONG count1, count2;
         LONGLONG total;
-    } expected[] = {{1, 0, 1, 4590}, {2, 0, 1, 1000}};
+    } expected[] = {{1, konto, 0, 1, 4590}, {101, zweites, 0, 1, 1000}};
     const CReportPairNode* node = list.FirstPair();
     for (const auto& e : expected) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->nKey1, e.liste);
-        EXPECT_EQ(node->nKey2, std::stol(konto));
+        EXPECT_EQ(node->nKey2, std::stol(e.konto));
         EXPECT_EQ(node->nCount1, e.count1) << e.liste;  // salaried employees only
         EXPECT_EQ(node->nCount2, e.count2) << e.liste;
         EXPECT_EQ(node->nSum1, 0) << e.liste;
@@ -504,9 +509,9 @@ TEST_F(ReportWorkTablesTest, TheContributionListSumsMalusAndProvisionPerListAndA
         node = node->pNext;
     }
     EXPECT_EQ(node, nullptr);
-    EXPECT_TRUE(list.FindPair(2, std::stol(konto)));
+    EXPECT_TRUE(list.FindPair(101, std::stol(zweites)));
     EXPECT_EQ(list.GetTotal(), 1000);
-    EXPECT_FALSE(list.FindPair(3, std::stol(konto)));
+    EXPECT_FALSE(list.FindPair(2, std::stol(konto)));
     EXPECT_EQ(list.GetTotal(), 0);
 
     // An employment that ends without a Malus owes none.
