@@ -37,6 +37,11 @@ std::string MeldungQuelle(WORD nDataId)
                                  "E.DienstnehmerNr = D.DienstnehmerNr WHERE " +
                                  std::string(q.pszBedingung) + " ORDER BY E." + datum +
                                  " DESC, D.DNSortNr, D.Nr, E.EinAustrittNr LIMIT -1";
+        // The whole row (H.*), none of its columns left empty: every one of
+        // their names is read somewhere in the program, some through tables
+        // of names (the header's employer and adviser columns, which the
+        // common fields read from the first row), so no column is safely
+        // unread.
         return "SELECT H.EinAustrittNr AS ListeNr, H." + datum + " AS ListeDatum1, H." + q.pszDatum2 +
                " AS ListeDatum2, H.* FROM (" + keys +
                ") AS S CROSS JOIN VAnmeldungHilfe AS H ON H.EinAustrittNr = S.EinAustrittNr";
