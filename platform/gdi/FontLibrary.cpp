@@ -230,6 +230,9 @@ struct CFontLibrary::Impl {
     ~Impl();
     // The text's entry, measured now where it has none.
     const Measured& Measure(const CFontDesc& font, double emSize, const std::string& text);
+    // The text's entry where it was measured, else null.
+    const Measured* FindMeasured(const CFontDesc& font, double emSize, const std::string& text) const;
+    static std::string MeasuredKey(const char* family, const CFontDesc& font, double emSize, const std::string& text);
     void ForgetMeasured();
     // Shapes one line of text with the font alone (no itemizing, no
     // fallback fonts) into `glyphs`; false when the font lacks a character,
@@ -301,10 +304,10 @@ void CFontLibrary::Impl::ForgetMeasured()
     keptGlyphs = 0;
 }
 
-const CFontLibrary::Impl::Measured& CFontLibrary::Impl::Measure(const CFontDesc& font, double emSize,
-                                                                const std::string& text)
+std::string CFontLibrary::Impl::MeasuredKey(const char* family, const CFontDesc& font, double emSize,
+                                            const std::string& text)
 {
-    std::string key = Family(font);
+    std::string key = family;
     key += IsBold(font) ? "\x1f"
                           "b"
                         : "\x1f"
@@ -313,6 +316,20 @@ const CFontLibrary::Impl::Measured& CFontLibrary::Impl::Measure(const CFontDesc&
     key.append(reinterpret_cast<const char*>(&emSize), sizeof emSize);
     key += '\x1f';
     key += text;
+    return key;
+}
+
+const CFontLibrary::Impl::Measured* CFontLibrary::Impl::FindMeasured(const CFontDesc& font, double emSize,
+                                                                     const std::string& text) const
+{
+    const auto it = measured.find(MeasuredKey(Family(font), font, emSize, text));
+    return it != measured.end() ? &it->second : nullptr;
+}
+
+const CFontLibrary::Impl::Measured& CFontLibrary::Impl::Measure(const CFontDesc& font, double emSize,
+                                                                const std::string& text)
+{
+    std::string key = MeasuredKey(Family(font), font, emSize, text);
     if (const auto it = measured.find(key); it != measured.end())
         return it->second;
     const std::string shown = font.symbol ? MapSymbols(text) : text;
@@ -543,8 +560,10 @@ void CFontLibrary::DrawText(cairo_t* cr, const CFontDesc& font, double emSize, c
         pango_cairo_show_glyph_item(cr, shown.c_str(), &run);
     };
     if (!font.underline) {
-        if (const Impl::Measured& entry = m->Measure(font, emSize, text); entry.glyphs) {
-            show(entry.glyphs, entry.font);
+        // A text measured before is drawn with its glyphs; one that was not
+        // (or whose glyphs were not kept) is shaped as it is drawn.
+        if (const Impl::Measured* entry = m->FindMeasured(font, emSize, text); entry && entry->glyphs) {
+            show(entry->glyphs, entry->font);
             return;
         }
         if (m->Shape(font, emSize, shown)) {
