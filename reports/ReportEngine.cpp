@@ -1028,22 +1028,26 @@ BOOL CReportEngine::LayoutTextLine(const REPORTITEM& item, std::string text, COL
     if (style & STYLE_INSET_BOTTOM)
         r.bottom -= m_nInsetY;
 
+    // The text's extent is measured once, and again only when the text is
+    // cut to fit or dropped.
+    SIZE extent{0, 0};
     if (m_pDC) {
         const LONG length = m_bRotated ? r.Height() : r.Width();
-        if (m_pDC->GetTextExtent(text).cx > length) {
+        extent = m_pDC->GetTextExtent(text);
+        if (extent.cx > length) {
             const LONG room = length - m_pDC->GetTextExtent("...").cx;
             while (!text.empty() && m_pDC->GetTextExtent(text).cx > room)
                 PopCharacter(text);
             text += "...";
+            extent = m_pDC->GetTextExtent(text);
         }
     }
     const LONG height = m_bRotated ? r.Width() : r.Height();
-    if (m_nLineHeight > height + 2)
+    if (m_nLineHeight > height + 2) {
         text.clear();
-
-    SIZE extent{0, 0};
-    if (m_pDC)
-        extent = m_pDC->GetTextExtent(text);
+        if (m_pDC)
+            extent = m_pDC->GetTextExtent(text);
+    }
     const LONG w = m_bRotated ? extent.cy : extent.cx;
     const LONG h = m_bRotated ? extent.cx : extent.cy;
     CRect t = r;

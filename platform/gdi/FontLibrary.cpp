@@ -196,9 +196,19 @@ struct CFontLibrary::Impl {
     std::set<std::string> privateFamilies;
     std::map<std::string, FaceTables> tables;  // by file
     std::map<std::tuple<std::string, bool, bool>, std::string> files;
-    // Widths already measured, by font, size and text: a report measures
-    // each text while it is formatted and again when it is drawn.
-    std::unordered_map<std::string, double> widths;
+    // Texts already measured, by font, size and text: a report measures
+    // each text while it is formatted and again when it is drawn, and then
+    // draws it. Where the font alone shaped the text, its glyphs are kept
+    // with the font (referenced), up to kKeptGlyphs glyphs in all, so that
+    // drawing it shapes it no more.
+    struct Measured {
+        double width = 0;
+        PangoGlyphString* glyphs = nullptr;
+        PangoFont* font = nullptr;
+    };
+    static constexpr size_t kKeptGlyphs = size_t{1} << 18;
+    std::unordered_map<std::string, Measured> measured;
+    size_t keptGlyphs = 0;
     // The loaded fonts by family, style and size, and the glyphs of the
     // last text shaped with one of them.
     std::map<std::tuple<std::string, bool, bool, double>, PangoFont*> loaded;
@@ -218,11 +228,17 @@ struct CFontLibrary::Impl {
     bool hasText = false;
 
     ~Impl();
+    // The text's entry, measured now where it has none.
+    const Measured& Measure(const CFontDesc& font, double emSize, const std::string& text);
+    // The text's entry where it was measured, else null.
+    const Measured* FindMeasured(const CFontDesc& font, double emSize, const std::string& text) const;
+    static std::string MeasuredKey(const char* family, const CFontDesc& font, double emSize, const std::string& text);
+    void ForgetMeasured();
     // Shapes one line of text with the font alone (no itemizing, no
     // fallback fonts) into `glyphs`; false when the font lacks a character,
     // which then goes through the layout that finds a font for it.
     bool Shape(const CFontDesc& font, double emSize, const std::string& shown);
-    PangoAnalysis Analysis() const;
+    PangoAnalysis Analysis(PangoFont* font) const;
     const char* Family(const CFontDesc& font) const;
     const std::string& File(const CFontDesc& font);
     // Puts the font and text into the layout (only what changed).
@@ -231,6 +247,7 @@ struct CFontLibrary::Impl {
 
 CFontLibrary::Impl::~Impl()
 {
+    ForgetMeasured();
     for (auto& [key, font] : loaded)
         if (font)
             g_object_unref(font);
@@ -276,10 +293,69 @@ const std::string& CFontLibrary::Impl::File(const CFontDesc& font)
     return it->second;
 }
 
-PangoAnalysis CFontLibrary::Impl::Analysis() const
+void CFontLibrary::Impl::ForgetMeasured()
+{
+    for (auto& [key, entry] : measured)
+        if (entry.glyphs) {
+            pango_glyph_string_free(entry.glyphs);
+            g_object_unref(entry.font);
+        }
+    measured.clear();
+    keptGlyphs = 0;
+}
+
+std::string CFontLibrary::Impl::MeasuredKey(const char* family, const CFontDesc& font, double emSize,
+                                            const std::string& text)
+{
+    std::string key = family;
+    key += IsBold(font) ? "\x1f"
+                          "b"
+                        : "\x1f"
+                          "-";
+    key += font.italic ? 'i' : '-';
+    key.append(reinterpret_cast<const char*>(&emSize), sizeof emSize);
+    key += '\x1f';
+    key += text;
+    return key;
+}
+
+const CFontLibrary::Impl::Measured* CFontLibrary::Impl::FindMeasured(const CFontDesc& font, double emSize,
+                                                                     const std::string& text) const
+{
+    const auto it = measured.find(MeasuredKey(Family(font), font, emSize, text));
+    return it != measured.end() ? &it->second : nullptr;
+}
+
+const CFontLibrary::Impl::Measured& CFontLibrary::Impl::Measure(const CFontDesc& font, double emSize,
+                                                                const std::string& text)
+{
+    std::string key = MeasuredKey(Family(font), font, emSize, text);
+    if (const auto it = measured.find(key); it != measured.end())
+        return it->second;
+    const std::string shown = font.symbol ? MapSymbols(text) : text;
+    Measured entry;
+    if (!font.underline && Shape(font, emSize, shown)) {
+        entry.width = static_cast<double>(pango_glyph_string_get_width(glyphs)) / PANGO_SCALE;
+        if (keptGlyphs + static_cast<size_t>(glyphs->num_glyphs) <= kKeptGlyphs) {
+            entry.glyphs = pango_glyph_string_copy(glyphs);
+            entry.font = PANGO_FONT(g_object_ref(shapedFont));
+            keptGlyphs += static_cast<size_t>(glyphs->num_glyphs);
+        }
+    } else {
+        Prepare(font, emSize, shown);
+        PangoRectangle logical{};
+        pango_layout_get_extents(layout, nullptr, &logical);
+        entry.width = static_cast<double>(logical.width) / PANGO_SCALE;
+    }
+    if (measured.size() > 100000)
+        ForgetMeasured();
+    return measured.emplace(std::move(key), entry).first->second;
+}
+
+PangoAnalysis CFontLibrary::Impl::Analysis(PangoFont* font) const
 {
     PangoAnalysis analysis{};
-    analysis.font = shapedFont;
+    analysis.font = font;
     analysis.level = 0;
     analysis.gravity = PANGO_GRAVITY_SOUTH;
     analysis.script = PANGO_SCRIPT_LATIN;
@@ -319,7 +395,7 @@ bool CFontLibrary::Impl::Shape(const CFontDesc& font, double emSize, const std::
     shapedText = shown;
     if (!glyphs)
         glyphs = pango_glyph_string_new();
-    const PangoAnalysis analysis = Analysis();
+    const PangoAnalysis analysis = Analysis(shapedFont);
     pango_shape_with_flags(shown.c_str(), static_cast<int>(shown.size()), shown.c_str(), static_cast<int>(shown.size()),
                            &analysis, glyphs, PANGO_SHAPE_NONE);
     shapedOk = true;
@@ -464,31 +540,7 @@ double CFontLibrary::GetTextWidth(const CFontDesc& font, double emSize, const st
 {
     if (text.empty())
         return 0;
-    std::string key = m->Family(font);
-    key += IsBold(font) ? "\x1f"
-                          "b"
-                        : "\x1f"
-                          "-";
-    key += font.italic ? 'i' : '-';
-    key.append(reinterpret_cast<const char*>(&emSize), sizeof emSize);
-    key += '\x1f';
-    key += text;
-    if (const auto it = m->widths.find(key); it != m->widths.end())
-        return it->second;
-    const std::string shown = font.symbol ? MapSymbols(text) : text;
-    double width = 0;
-    if (!font.underline && m->Shape(font, emSize, shown)) {
-        width = static_cast<double>(pango_glyph_string_get_width(m->glyphs)) / PANGO_SCALE;
-    } else {
-        m->Prepare(font, emSize, shown);
-        PangoRectangle logical{};
-        pango_layout_get_extents(m->layout, nullptr, &logical);
-        width = static_cast<double>(logical.width) / PANGO_SCALE;
-    }
-    if (m->widths.size() > 100000)
-        m->widths.clear();
-    m->widths.emplace(std::move(key), width);
-    return width;
+    return m->Measure(font, emSize, text).width;
 }
 
 void CFontLibrary::DrawText(cairo_t* cr, const CFontDesc& font, double emSize, const std::string& text)
@@ -496,17 +548,28 @@ void CFontLibrary::DrawText(cairo_t* cr, const CFontDesc& font, double emSize, c
     if (text.empty())
         return;
     const std::string shown = font.symbol ? MapSymbols(text) : text;
-    if (!font.underline && m->Shape(font, emSize, shown)) {
+    auto show = [&](PangoGlyphString* glyphs, PangoFont* shapedWith) {
         PangoItem item{};
         item.offset = 0;
         item.length = static_cast<int>(shown.size());
         item.num_chars = static_cast<int>(g_utf8_strlen(shown.c_str(), static_cast<gssize>(shown.size())));
-        item.analysis = m->Analysis();
+        item.analysis = m->Analysis(shapedWith);
         PangoGlyphItem run{};
         run.item = &item;
-        run.glyphs = m->glyphs;
+        run.glyphs = glyphs;
         pango_cairo_show_glyph_item(cr, shown.c_str(), &run);
-        return;
+    };
+    if (!font.underline) {
+        // A text measured before is drawn with its glyphs; one that was not
+        // (or whose glyphs were not kept) is shaped as it is drawn.
+        if (const Impl::Measured* entry = m->FindMeasured(font, emSize, text); entry && entry->glyphs) {
+            show(entry->glyphs, entry->font);
+            return;
+        }
+        if (m->Shape(font, emSize, shown)) {
+            show(m->glyphs, m->shapedFont);
+            return;
+        }
     }
     m->Prepare(font, emSize, shown);
     PangoLayoutLine* line = pango_layout_get_line_readonly(m->layout, 0);

@@ -1,19 +1,20 @@
 // A list report of 10,000 rows (about 200 landscape pages), and the payslips
 // of 10,000 employees (layout 65476, two copies to a landscape sheet),
 // formatted and written to PDF, each beside a bare cairo program that draws
-// the same strings at the same places with the same fonts into a PDF, in
-// the same run, the two taking turns; the closing table of `make bench`
-// shows the report's CPU time over the bare program's, and the wall times
-// beside it. "peak_mb" is the run's
-// peak resident memory above its
-// start: the pages are replayed one at a time and never kept as pictures,
-// so the 2,500-row run and the 10,000-row run differ only by the display
-// list, a few megabytes.
+// the same shaded cells, frame lines and strings at the same places with
+// the same pens, fonts and font settings into a PDF, in the same run, the
+// two taking turns; both files must hold the same lines of words. The
+// closing table of `make bench` shows the report's CPU time over the bare
+// program's, and the wall times beside it. "peak_mb" is the run's peak
+// resident memory above its start: the pages are replayed one at a time
+// and never kept as pictures, so the 2,500-row run and the 10,000-row run
+// differ only by the display list, a few megabytes.
 #include "platform/gdi/CairoDC.h"
 #include "reports/ReportEngine.h"
 #include "reports/data/ReportTables.h"
 #include "tests/support/BenchSupport.h"
 #include "tests/support/PaperCaps.h"
+#include "tests/support/PdfTools.h"
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
@@ -278,9 +279,10 @@ CPageMapping Mapping(const REPORTLAYOUT& layout)
     return ComputePageMapping(in);
 }
 
-std::string PdfPath()
+std::string PdfPath(const std::string& side)
 {
-    return (std::filesystem::temp_directory_path() / ("zirbo-bench-" + std::to_string(getpid()) + ".pdf")).string();
+    return (std::filesystem::temp_directory_path() / ("zirbo-bench-" + std::to_string(getpid()) + "-" + side + ".pdf"))
+        .string();
 }
 
 // 10000 as "10,000".
@@ -294,6 +296,21 @@ std::string Thousands(int n)
         text += digits[i];
     }
     return text;
+}
+
+// The lines of the words of a PDF, sorted: the order in which pdftotext
+// reads lines at the same height may differ between the two sides.
+std::vector<std::string> TextLines(const std::string& path)
+{
+    const std::string text = SingleBlanks(CommandOutput("pdftotext '" + path + "' -"));
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 // Resets the peak resident memory of the process; false where the system
@@ -317,20 +334,26 @@ double StatusMegabytes(const char* key)
     return 0;
 }
 
-// One string of the bare program: page, place in device units (the top of
-// its cell), font and text.
-struct BareText {
-    int page;
-    double x, y;
-    const char* family;
-    bool bold, italic;
-    double em;
-    std::string text;
+// One thing the bare program draws, in device units: a grey box (x, y to
+// x2, y2), a line or a frame of a pen (from x, y to x2, y2) or a string at
+// its place (the top of its cell) in its font.
+struct BareShape {
+    enum Kind { kBox, kLine, kFrame, kText } kind;
+    int page = 1;
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    double grey = 0;                    // a box's
+    double width = 1;                   // a line's or a frame's
+    bool dotted = false;                // a line's or a frame's
+    const char* family = nullptr;       // a string's
+    bool bold = false, italic = false;  // a string's
+    double em = 0;                      // a string's
+    std::string text = {};              // a string's
 };
 
-// The strings of the formatted list as the report draws them, so that the
-// bare program draws the same ones at the same places.
-std::vector<BareText> BareTexts(const BenchReport& report)
+// What the formatted report draws, in the order it draws it: the shaded
+// cells, the frame lines and the strings, so that the bare program draws
+// the same ones at the same places with the same pens and font sizes.
+std::vector<BareShape> BareShapes(const BenchReport& report)
 {
     CFontLibrary fonts;
     REPORTLAYOUT layout = report.layout;
@@ -340,27 +363,69 @@ std::vector<BareText> BareTexts(const BenchReport& report)
     engine.SetPageMapping(Mapping(layout));
     CImageDC dc(Landscape(), fonts, 8);
     engine.BeginPrinting(dc);
-    std::vector<BareText> texts;
+    std::vector<BareShape> shapes;
     const CPageMapping& m = engine.GetPageMapping();
+    const double sx = static_cast<double>(m.viewportExt.cx) / m.windowExt.cx;
+    const double sy = static_cast<double>(m.viewportExt.cy) / m.windowExt.cy;
+    auto X = [&](LONG x) { return m.viewportOrg.x + x * sx; };
+    auto Y = [&](LONG y) { return m.viewportOrg.y + y * sy; };
+    // The report's font heights are scaled to the page's longer side.
+    const LONG ratio = 100 * std::max(m.windowExt.cx, m.windowExt.cy) / m.windowExt.cy;
     int page = 1;
     for (const REPORTELEMENT& e : engine.GetElements()) {
         if (e.IsPageBreak()) {
             ++page;
             continue;
         }
-        if (e.frame || e.text.empty())
-            continue;
-        const REPORTFONT& f = definition.fonts[e.item->font];
-        const double em = (f.size * 254 / 72) * static_cast<double>(m.viewportExt.cy) / m.windowExt.cy;
-        texts.push_back({page, m.viewportOrg.x + e.rect.left * static_cast<double>(m.viewportExt.cx) / m.windowExt.cx,
-                         m.viewportOrg.y + e.rect.top * static_cast<double>(m.viewportExt.cy) / m.windowExt.cy,
-                         CFontLibrary::MapFace(f.face, f.symbol != 0), f.weight >= 600, f.italic != 0, em, e.text});
+        const REPORTITEM& item = *e.item;
+        const CRect& r = e.rect;
+        const DWORD shade = (item.style & STYLE_SHADE_MASK) >> 8;
+        if (shade >= 1 && shade <= 4 && (!(item.style & STYLE_SHADE_ALTERNATE) || e.parity == 0) && r.bottom >= r.top) {
+            BareShape box{BareShape::kBox, page, X(r.left), Y(r.top), X(r.right + 1), Y(r.bottom + 1)};
+            box.grey = (kReportShades[shade - 1] & 0xFF) / 255.0;
+            shapes.push_back(box);
+        }
+        const bool hasPen = item.pen < definition.penCount;
+        auto line = [&](LONG x1, LONG y1, LONG x2, LONG y2, BareShape::Kind kind = BareShape::kLine) {
+            const LONG width = definition.pens[item.pen];
+            BareShape stroke{kind, page, X(x1), Y(y1), X(x2), Y(y2)};
+            stroke.dotted = width <= 0;
+            stroke.width = stroke.dotted ? 1.0 : std::max(1.0, width * sx);
+            shapes.push_back(stroke);
+        };
+        if (e.frame && hasPen && item.type != ITEM_LINE && item.type != ITEM_RECT) {
+            if (item.style & STYLE_BORDER_LEFT)
+                line(r.left, r.top, r.left, r.bottom);
+            if (item.style & STYLE_BORDER_RIGHT)
+                line(r.right, r.top, r.right, r.bottom);
+            if (item.style & STYLE_BORDER_TOP)
+                line(r.left, r.top, r.right, r.top);
+            if (item.style & STYLE_BORDER_BOTTOM)
+                line(r.left, r.bottom, r.right, r.bottom);
+        } else if (item.type == ITEM_LINE && hasPen) {
+            line(r.left, r.top, r.right, r.bottom);
+        } else if (item.type == ITEM_RECT && hasPen) {
+            line(r.left, r.top, r.right, r.bottom, BareShape::kFrame);
+        } else if (!e.frame && !e.text.empty()) {
+            const REPORTFONT& f = definition.fonts[item.font];
+            BareShape text{BareShape::kText, page, X(r.left), Y(r.top), 0, 0};
+            text.family = CFontLibrary::MapFace(f.face, f.symbol != 0);
+            text.bold = f.weight >= 600;
+            text.italic = f.italic != 0;
+            text.em = std::abs(((f.size * 254 / 72) * 100 / ratio) * sy);
+            text.text = e.text;
+            shapes.push_back(text);
+        }
     }
-    return texts;
+    return shapes;
 }
 
-// Draws the strings into a PDF as a bare cairo program would.
-TBenchZeit RunBare(const std::vector<BareText>& texts, const std::string& path)
+// Draws the boxes, lines and strings into a PDF as a bare cairo program
+// would, with the program's font settings (no hinting, no kerning, no
+// ligatures); the lines of a pen that follow each other are stroked
+// together. Both sides' turns stay functions of their own, so that a
+// profile can count one of them (callgrind --toggle-collect).
+[[gnu::noinline]] TBenchZeit RunBare(const std::vector<BareShape>& shapes, const std::string& path)
 {
     const CDeviceCaps caps = Landscape();
     const CBenchUhr uhr;
@@ -369,23 +434,72 @@ TBenchZeit RunBare(const std::vector<BareText>& texts, const std::string& path)
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, 72.0 / caps.dpiX, 72.0 / caps.dpiY);
     PangoLayout* layout = pango_cairo_create_layout(cr);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(pango_layout_get_context(layout), FALSE);
+    pango_layout_context_changed(layout);
+    PangoAttrList* plain = pango_attr_list_new();
+    pango_attr_list_insert(plain, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+    pango_layout_set_attributes(layout, plain);
+    pango_attr_list_unref(plain);
     int page = 1;
-    for (const BareText& t : texts) {
-        if (t.page != page) {
+    const BareShape* pending = nullptr;  // the pen of the lines not yet stroked
+    auto stroke = [&](const BareShape& pen) {
+        cairo_set_line_width(cr, pen.width);
+        const double dash[] = {pen.width * 2, pen.width * 2};
+        cairo_set_dash(cr, dash, pen.dotted ? 2 : 0, 0);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_stroke(cr);
+    };
+    auto strokeLines = [&] {
+        if (pending)
+            stroke(*pending);
+        pending = nullptr;
+    };
+    for (const BareShape& s : shapes) {
+        if (s.kind != BareShape::kLine || (pending && (pending->width != s.width || pending->dotted != s.dotted)))
+            strokeLines();
+        if (s.page != page) {
+            strokeLines();
             cairo_show_page(cr);
-            page = t.page;
+            page = s.page;
         }
-        PangoFontDescription* desc = pango_font_description_new();
-        pango_font_description_set_family(desc, t.family);
-        pango_font_description_set_weight(desc, t.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_style(desc, t.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-        pango_font_description_set_absolute_size(desc, t.em * PANGO_SCALE);
-        pango_layout_set_font_description(layout, desc);
-        pango_font_description_free(desc);
-        pango_layout_set_text(layout, t.text.c_str(), static_cast<int>(t.text.size()));
-        cairo_move_to(cr, t.x, t.y);
-        pango_cairo_show_layout(cr, layout);
+        switch (s.kind) {
+        case BareShape::kBox:
+            cairo_rectangle(cr, s.x, s.y, s.x2 - s.x, s.y2 - s.y);
+            cairo_set_source_rgb(cr, s.grey, s.grey, s.grey);
+            cairo_fill(cr);
+            break;
+        case BareShape::kLine:
+            cairo_move_to(cr, s.x, s.y);
+            cairo_line_to(cr, s.x2, s.y2);
+            pending = &s;
+            break;
+        case BareShape::kFrame:
+            cairo_rectangle(cr, s.x, s.y, s.x2 - s.x, s.y2 - s.y);
+            stroke(s);
+            break;
+        case BareShape::kText: {
+            PangoFontDescription* desc = pango_font_description_new();
+            pango_font_description_set_family(desc, s.family);
+            pango_font_description_set_weight(desc, s.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            pango_font_description_set_style(desc, s.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+            pango_font_description_set_absolute_size(desc, s.em * PANGO_SCALE);
+            pango_layout_set_font_description(layout, desc);
+            pango_font_description_free(desc);
+            pango_layout_set_text(layout, s.text.c_str(), static_cast<int>(s.text.size()));
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_move_to(cr, s.x, s.y);
+            pango_cairo_show_layout(cr, layout);
+            cairo_new_path(cr);
+            break;
+        }
+        }
     }
+    strokeLines();
     cairo_show_page(cr);
     g_object_unref(layout);
     cairo_destroy(cr);
@@ -396,7 +510,8 @@ TBenchZeit RunBare(const std::vector<BareText>& texts, const std::string& path)
 
 // Formats the report and writes it to a PDF as a print to file does; the
 // formatting's share (CPU seconds) and the page count beside.
-TBenchZeit RunReport(const BenchReport& report, const std::string& path, double& formatting, int& pages)
+[[gnu::noinline]] TBenchZeit RunReport(const BenchReport& report, const std::string& path, double& formatting,
+                                       int& pages)
 {
     const CBenchUhr uhr;
     CFontLibrary fonts;
@@ -423,8 +538,9 @@ TBenchZeit RunReport(const BenchReport& report, const std::string& path, double&
 // Each iteration is a turn of the report and then of the bare program.
 void RunComparison(benchmark::State& state, const BenchReport& report, const std::string& measure)
 {
-    const std::vector<BareText> texts = BareTexts(report);
-    const std::string path = PdfPath();
+    const std::vector<BareShape> shapes = BareShapes(report);
+    const std::string path = PdfPath("report");
+    const std::string barePath = PdfPath("bare");
     const double before = StatusMegabytes("VmRSS");
     const bool peak = ResetPeak();
     double spentBest = 1e9;
@@ -438,16 +554,23 @@ void RunComparison(benchmark::State& state, const BenchReport& report, const std
             spentBest = spent.Cpu;
             formatting = format;
         }
-        turns.Add(spent, RunBare(texts, path));
+        turns.Add(spent, RunBare(shapes, barePath));
     }
     state.counters["pages"] = pages;
-    state.counters["strings"] = static_cast<double>(texts.size());
+    state.counters["strings"] = static_cast<double>(std::count_if(shapes.begin(), shapes.end(), [](const BareShape& s) {
+        return s.kind == BareShape::kText;
+    }));
     state.counters["format_cpu_ms"] = formatting * 1000;
     if (peak)
         state.counters["peak_mb"] = StatusMegabytes("VmHWM") - before;
     state.SetLabel("turns in ms, report/bare: " + turns.Text());
     BenchTableRows(measure, turns, "<= 2x");
+    // Both sides wrote the same lines of words.
+    const std::vector<std::string> lines = TextLines(path);
+    if (lines.empty() || lines != TextLines(barePath))
+        state.SkipWithError("the report's PDF and the bare program's differ");
     std::filesystem::remove(path);
+    std::filesystem::remove(barePath);
 }
 
 void BM_ListReportPdf(benchmark::State& state)

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -108,6 +110,61 @@ TEST(FontLibrary, MeasuredWidthIsDrawnWidth)
         EXPECT_LE(inkRight, 100 + extent.cx) << desc.face;
         EXPECT_GE(inkRight - inkLeft + 1, extent.cx - 12) << desc.face;
     }
+}
+
+
+// The same texts in faces, styles, sizes and marks that share their
+// letters, drawn by a library that measured them all beforehand (and in
+// another font first) and by one that measured nothing: the pictures are
+// the same to the pixel.
+TEST(FontLibrary, MeasuredTextsAreDrawnAsUnmeasuredOnes)
+{
+    CFontDesc underlined = Font("Arial");
+    underlined.underline = true;
+    const CFontDesc fonts[] = {Font("Arial"),
+                               Font("Arial", FW_BOLD),
+                               Font("Arial", FW_NORMAL, true),
+                               underlined,
+                               Font("Courier New"),
+                               Font("Wingdings", FW_NORMAL, false, true),
+                               Font("Times New Roman")};
+    const char* const texts[] = {"Nr",
+                                 "Summe \xC3\x9C"
+                                 "berstunden",
+                                 "1.234,56", "\xC3\xBB\xC3\xBC"};
+    const int heights[] = {-40, -50};
+    const CDeviceCaps caps = PaperCaps(2100, 2970, 254);
+    auto draw = [&](CFontLibrary& library, bool measureFirst) {
+        auto image = std::make_unique<CImageDC>(caps, library, 600);
+        if (measureFirst)
+            for (int height : heights)
+                for (auto font = std::rbegin(fonts); font != std::rend(fonts); ++font)
+                    for (const char* text : texts) {
+                        CFontDesc desc = *font;
+                        desc.height = height;
+                        image->SelectFont(desc);
+                        image->GetTextExtent(text);
+                    }
+        int y = 0;
+        for (int height : heights)
+            for (const CFontDesc& font : fonts) {
+                CFontDesc desc = font;
+                desc.height = height;
+                image->SelectFont(desc);
+                int x = 0;
+                for (const char* text : texts) {
+                    image->TextOut(x, y, text);
+                    x += 500;
+                }
+                y += 60;
+            }
+        return image;
+    };
+    CFontLibrary measuring, fresh;
+    const std::unique_ptr<CImageDC> measured = draw(measuring, true);
+    const std::unique_ptr<CImageDC> unmeasured = draw(fresh, false);
+    const size_t bytes = static_cast<size_t>(measured->GetStride()) * measured->GetHeight();
+    EXPECT_TRUE(std::equal(measured->GetPixels(), measured->GetPixels() + bytes, unmeasured->GetPixels()));
 }
 
 }  // namespace
