@@ -50,7 +50,6 @@ public:
     int InsertRow(int index, std::string&& tabText, LPARAM data);
     BOOL DeleteItem(int index);
     BOOL DeleteAllItems();
-    BOOL SetItemText(int index, int subItem, const std::string& text);
     std::string GetItemText(int index, int subItem) const;
     BOOL SetItemData(int index, LPARAM data);
     LPARAM GetItemData(int index) const;
@@ -78,6 +77,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The tests change a shown cell behind the program's back.
+    friend struct CModelControlsAccess;
+
     // The cells one after the other, each but the last ended by a NUL: a
     // cell is a C string to the control, so no cell holds one.
     struct Row {
