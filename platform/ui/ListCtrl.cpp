@@ -89,13 +89,6 @@ int CListCtrl::GetStringWidth(const std::string& text) const
     return ScaleToScreenFont(chars * 6);
 }
 
-int CListCtrl::InsertItem(int index, const std::string& text)
-{
-    Row row;
-    row.cells.assign(text, 0, CStringLength(text));
-    return InsertFilledRow(index, std::move(row));
-}
-
 int CListCtrl::InsertRow(int index, const std::string& tabText, LPARAM data)
 {
     return InsertRow(index, tabText.substr(0, tabText.find('\n')), data);

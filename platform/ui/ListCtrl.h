@@ -43,8 +43,6 @@ public:
     int GetStringWidth(const std::string& text) const;
 
     int GetItemCount() const { return static_cast<int>(m_rows.size()); }
-    // Inserts a row with its first cell; index beyond the end appends.
-    int InsertItem(int index, const std::string& text);
     // Inserts a row from a tab-separated text (up to the first newline).
     int InsertRow(int index, const std::string& tabText, LPARAM data);
     int InsertRow(int index, std::string&& tabText, LPARAM data);

@@ -38,12 +38,6 @@ long long SameDayInMonth(long long day, int monthIndex)
 
 }  // namespace
 
-BOOL CMonthCalCtrl::GetCurSel(SYSTEMTIME& st) const
-{
-    st = DateFromDays(m_first);
-    return TRUE;
-}
-
 BOOL CMonthCalCtrl::SetSelRange(const SYSTEMTIME& first, const SYSTEMTIME& last)
 {
     if (!IsMultiSelect() || !IsValidDate(first) || !IsValidDate(last))
