@@ -56,12 +56,12 @@ std::string DropThirdDecimalZero(std::string text)
 
 }  // namespace
 
-// The currency format of the locale without a symbol ("-1.234,50"), written
-// directly: the change list of a payroll calculation shows hundreds of
-// amounts, and the locale formatter takes the number apart from its text.
-// Equal to GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA) with NumDigits = the
-// decimals, LeadingZero 1, Grouping 3, "," and ".", NegativeOrder 1,
-// PositiveOrder 0 and no symbol (a test holds the two side by side).
+// The number format of the locale with the type's decimals ("-1.234,50"),
+// written directly: the change list of a payroll calculation shows hundreds
+// of amounts, and the locale formatter takes the number apart from its text.
+// Equal to GetNumberFormat(LOCALE_GERMAN_AUSTRIA) with NumDigits = the
+// decimals, LeadingZero 1, Grouping 3, "," and "." and NegativeOrder 1 (a
+// test holds the two side by side).
 std::string CBaseMoney::FormatDisplay() const
 {
     const MoneyTypeLimits& limits = GetTypeLimits();

@@ -15,8 +15,9 @@
 // fonts (FontLibrary.h) with which it also draws.
 //
 // Concrete contexts: CCairoDC (PDF, image, the toolkit's printer and
-// preview) and CRecordingDC (tests). The document calls (StartDoc ...
-// EndPage) do nothing where there is no document. Not thread-safe.
+// preview); the tests record pages with a context of their own. The
+// document calls (StartDoc ... EndPage) do nothing where there is no
+// document. Not thread-safe.
 #pragma once
 
 #include "platform/ui/PaintDC.h"

@@ -192,7 +192,6 @@ struct CFontLibrary::Impl {
     PangoAttrList* plain = nullptr;
     PangoAttrList* underlined = nullptr;
     FT_Library ft = nullptr;
-    bool pinned = true;
     std::set<std::string> privateFamilies;
     std::map<std::string, FaceTables> tables;  // by file
     std::map<std::tuple<std::string, bool, bool>, std::string> files;
@@ -437,13 +436,14 @@ CFontLibrary::CFontLibrary() : m(std::make_unique<Impl>())
     FcInit();
     FT_Init_FreeType(&m->ft);
     m->config = FcConfigCreate();
+    bool pinned = true;
     for (const char* family : kPinnedFamilies)
         for (int style = 0; style < 4; ++style) {
             const std::string file = MatchFile(nullptr, family, (style & 1) != 0, (style & 2) != 0);
             if (file.empty() || !FcConfigAppFontAddFile(m->config, reinterpret_cast<const FcChar8*>(file.c_str())))
-                m->pinned = false;
+                pinned = false;
         }
-    if (!m->pinned) {
+    if (!pinned) {
         // Without the pinned files the system's configuration decides.
         FcConfigDestroy(m->config);
         m->config = FcInitLoadConfigAndFonts();
@@ -509,16 +509,6 @@ bool CFontLibrary::AddPrivateFont(const std::string& path)
     m->family.clear();
     m->files.clear();
     return true;
-}
-
-bool CFontLibrary::IsPinned() const
-{
-    return m->pinned;
-}
-
-std::string CFontLibrary::GetFontFile(const CFontDesc& font)
-{
-    return m->File(font);
 }
 
 CDeviceFontMetrics CFontLibrary::GetMetrics(const CFontDesc& font, double emSize)

@@ -15,8 +15,7 @@
 //
 // A library is made per print job or canvas owner and passed to the
 // contexts that use it; it is not thread-safe. When a pinned font is not
-// installed, its face is taken from the system's configuration instead and
-// IsPinned answers false.
+// installed, the faces are taken from the system's configuration instead.
 #pragma once
 
 #include "platform/gdi/DC.h"
@@ -43,11 +42,6 @@ public:
     // Loads a font file of the program folder for this library only (a
     // face the layouts name with ".ttf:"); false when it cannot be read.
     bool AddPrivateFont(const std::string& path);
-
-    // Whether every mapped face resolved to its own font file.
-    bool IsPinned() const;
-    // The font file that draws the face (tests, diagnostics).
-    std::string GetFontFile(const CFontDesc& font);
 
     CDeviceFontMetrics GetMetrics(const CFontDesc& font, double emSize) override;
     double GetTextWidth(const CFontDesc& font, double emSize, const std::string& text) override;

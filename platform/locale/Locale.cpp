@@ -101,14 +101,12 @@ std::optional<std::string> FormatMagnitude(PlainNumber& n, UINT nDigits, UINT nL
 }
 
 // Replaces "N" by the number and "$" by the symbol in a pattern.
-std::string Expand(const char* pszPattern, const std::string& number, const char* pszSymbol)
+std::string Expand(const char* pszPattern, const std::string& number)
 {
     std::string out;
     for (const char* p = pszPattern; *p; ++p) {
         if (*p == 'N')
             out += number;
-        else if (*p == '$')
-            out += pszSymbol;
         else
             out += *p;
     }
@@ -117,15 +115,7 @@ std::string Expand(const char* pszPattern, const std::string& number, const char
 
 const char* const kNumberNegative[] = {"(N)", "-N", "- N", "N-", "N -"};
 
-const char* const kCurrencyPositive[] = {"$N", "N$", "$ N", "N $"};
-
-const char* const kCurrencyNegative[] = {
-    "($N)", "-$N",  "$-N",  "$N-",  "(N$)", "-N$",  "N-$",   "N$-",
-    "-N $", "-$ N", "N $-", "$ N-", "$ -N", "N- $", "($ N)", "(N $)",
-};
-
 constexpr NUMBERFMT kLocaleNumber = {2, 1, 3, ",", ".", 1};
-constexpr CURRENCYFMT kLocaleCurrency = {2, 1, 3, ",", ".", 9, 2, "\xE2\x82\xAC"};
 
 std::string TwoDigits(unsigned n, bool bPad)
 {
@@ -178,24 +168,7 @@ BOOL GetNumberFormat(LCID locale, std::string_view value, const NUMBERFMT* pForm
     auto text = FormatMagnitude(*n, f.NumDigits, f.LeadingZero, f.Grouping, f.lpDecimalSep, f.lpThousandSep);
     if (!text)
         return FALSE;
-    out = n->bNegative ? Expand(kNumberNegative[f.NegativeOrder], *text, "") : *text;
-    return TRUE;
-}
-
-BOOL GetCurrencyFormat(LCID locale, std::string_view value, const CURRENCYFMT* pFormat, std::string& out)
-{
-    if (locale != LOCALE_GERMAN_AUSTRIA)
-        return FALSE;
-    const CURRENCYFMT& f = pFormat ? *pFormat : kLocaleCurrency;
-    auto n = SplitNumber(value);
-    if (!n || f.NegativeOrder >= std::size(kCurrencyNegative) || f.PositiveOrder >= std::size(kCurrencyPositive) ||
-        !f.lpCurrencySymbol)
-        return FALSE;
-    auto text = FormatMagnitude(*n, f.NumDigits, f.LeadingZero, f.Grouping, f.lpDecimalSep, f.lpThousandSep);
-    if (!text)
-        return FALSE;
-    const char* pszPattern = n->bNegative ? kCurrencyNegative[f.NegativeOrder] : kCurrencyPositive[f.PositiveOrder];
-    out = Expand(pszPattern, *text, f.lpCurrencySymbol);
+    out = n->bNegative ? Expand(kNumberNegative[f.NegativeOrder], *text) : *text;
     return TRUE;
 }
 

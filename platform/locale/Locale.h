@@ -29,19 +29,6 @@ struct NUMBERFMT {
     UINT NegativeOrder;  // 0 "(1,1)", 1 "-1,1", 2 "- 1,1", 3 "1,1-", 4 "1,1 -"
 };
 
-// Picture of a currency amount: a number picture plus the symbol and where
-// it and the sign stand (orders as the operating system numbers them).
-struct CURRENCYFMT {
-    UINT NumDigits;
-    UINT LeadingZero;
-    UINT Grouping;
-    const char* lpDecimalSep;
-    const char* lpThousandSep;
-    UINT NegativeOrder;  // 0..15
-    UINT PositiveOrder;  // 0..3
-    const char* lpCurrencySymbol;
-};
-
 // A calendar time broken into parts, as the clock and the date formatters
 // exchange it. wDayOfWeek counts from Sunday = 0.
 struct SYSTEMTIME {
@@ -59,10 +46,6 @@ struct SYSTEMTIME {
 // (two decimals). More decimals than the picture asks for are rounded, halves
 // away from zero.
 BOOL GetNumberFormat(LCID locale, std::string_view value, const NUMBERFMT* pFormat, std::string& out);
-
-// Formats a currency amount; a null picture takes the locale's own form
-// ("€ 1.234,56", "-€ 1.234,56").
-BOOL GetCurrencyFormat(LCID locale, std::string_view value, const CURRENCYFMT* pFormat, std::string& out);
 
 // Date pictures: d, dd, M, MM, y, yy, yyyy and text in single quotes; other
 // characters are copied. The date must exist (years 1601 to 30827).

@@ -70,8 +70,3 @@ BOOL AfxIsKeyDown(int vk)
 {
     return GetHost().IsKeyDown(vk) ? TRUE : FALSE;
 }
-
-short GetAsyncKeyState(int vk)
-{
-    return AfxIsKeyDown(vk) ? static_cast<short>(0x8000) : 0;
-}

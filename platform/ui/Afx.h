@@ -27,4 +27,3 @@ void AfxRestoreWaitCursor();
 
 // The physical state of a key at this moment.
 BOOL AfxIsKeyDown(int vk);
-short GetAsyncKeyState(int vk);

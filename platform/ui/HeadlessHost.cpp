@@ -38,81 +38,14 @@ int MessageBoxDefaultButton(UINT type)
 
 CHeadlessHost::CHeadlessHost() = default;
 
-void CHeadlessHost::OnDialog(UINT templateId, std::function<void(CDialog&)> action)
-{
-    m_dialogActions[templateId].push_back(std::move(action));
-}
-
-void CHeadlessHost::SetKeyDown(int vk, bool down)
-{
-    if (down)
-        m_keysDown.insert(vk);
-    else
-        m_keysDown.erase(vk);
-}
-
-size_t CHeadlessHost::PendingAnswers() const
-{
-    size_t pending = m_boxAnswers.size() + m_taskAnswers.size() + m_fileAnswers.size() + m_folderAnswers.size() +
-                     m_popupAnswers.size() + m_printAnswers.size() + m_linkClicks.size() + m_previewActions.size();
-    for (const auto& [id, actions] : m_dialogActions)
-        pending += actions.size();
-    return pending;
-}
-
-void CHeadlessHost::ClearRecords()
-{
-    m_messages.clear();
-    m_taskDialogs.clear();
-    m_taskActivations = 0;
-    m_dialogsRun.clear();
-    m_fileDialogs.clear();
-    m_popupMenus.clear();
-    m_printDialogs.clear();
-    m_problems.clear();
-}
-
-void CHeadlessHost::Reset()
-{
-    ClearRecords();
-    m_windowHook = nullptr;
-    m_taskDialogHook = nullptr;
-    m_boxAnswers.clear();
-    m_taskAnswers.clear();
-    m_fileAnswers.clear();
-    m_folderAnswers.clear();
-    m_popupAnswers.clear();
-    m_printAnswers.clear();
-    m_previewActions.clear();
-    m_linkClicks.clear();
-    m_dialogActions.clear();
-    m_keysDown.clear();
-    m_clipboard.clear();
-    m_localTime.reset();
-    m_busy = false;
-}
-
 INT_PTR CHeadlessHost::RunModal(CDialog& dlg)
 {
-    UINT id = dlg.GetTemplateId();
+    const UINT id = dlg.GetTemplateId();
     m_dialogsRun.push_back(id);
-    CMessageQueue& queue = CMessageQueue::Get();
-    queue.Pump();
-    while (!dlg.IsEnded()) {
-        auto& actions = m_dialogActions[id];
-        if (actions.empty()) {
-            m_problems.push_back("Dialog " + std::to_string(id) + " blieb ohne Antwort offen");
-            dlg.EndDialog(IDCANCEL);
-            break;
-        }
-        auto action = std::move(actions.front());
-        actions.pop_front();
-        action(dlg);
-        queue.Pump();
-        if (!dlg.IsEnded() && actions.empty()) {
-            m_problems.push_back("Dialog " + std::to_string(id) + " blieb nach dem Skript offen");
-            dlg.EndDialog(IDCANCEL);
-        }
+    CMessageQueue::Get().Pump();
+    if (!dlg.IsEnded()) {
+        m_problems.push_back("Dialog " + std::to_string(id) + " blieb ohne Antwort offen");
+        dlg.EndDialog(IDCANCEL);
     }
     return dlg.GetResult();
 }

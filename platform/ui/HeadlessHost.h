@@ -1,12 +1,13 @@
 // CHeadlessHost: the host without a display. It answers message boxes, task
-// dialogs, file and folder pickers and modal dialogs by script and records
+// dialogs, file and folder pickers and print dialogs by script and records
 // everything shown. Unscripted message boxes get their default button,
 // unscripted task dialogs their default button and radio button (one with
 // a timer runs it until the timer clicks a button), pickers
-// are cancelled; a modal dialog with no scripted action left is ended with
-// IDCANCEL. Script mismatches (an answer that is not one of the box's
-// buttons, a dialog left open) are collected as problems for the test to
-// report. The clock stands still until the test advances it.
+// are cancelled; a modal dialog that does not end itself is ended with
+// IDCANCEL, and no key is held down. Script mismatches (an answer that is
+// not one of the box's buttons, a dialog left open) are collected as
+// problems for the test to report. The clock stands still until the test
+// advances it.
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"
@@ -16,7 +17,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <set>
 
 struct MessageRecord {
     std::string text;
@@ -81,11 +81,6 @@ public:
     // unscripted print dialog is cancelled; one in return-default mode
     // answers with the default printer.
     void AnswerPrintDialog(std::optional<CPrintDialogData> data) { m_printAnswers.push_back(std::move(data)); }
-    // The next run of the dialog with this template id gets `action`, which
-    // acts as the user would (and usually ends it). Several actions for one
-    // id serve its successive runs; the action may open further dialogs.
-    void OnDialog(UINT templateId, std::function<void(CDialog&)> action);
-    void SetKeyDown(int vk, bool down);
     // Called on every change of a window the model reports (a test that
     // acts in the middle of a long run, as a user watching the status bar
     // would); an empty function removes it.
@@ -112,9 +107,6 @@ public:
     const std::vector<CPreviewFrame*>& OpenPreviews() const { return m_previews; }
     const std::vector<std::string>& Problems() const { return m_problems; }
     bool IsBusyCursor() const { return m_busy; }
-    size_t PendingAnswers() const;
-    void ClearRecords();
-    void Reset();
 
     // ---- Host ----
     INT_PTR RunModal(CDialog& dlg) override;
@@ -131,7 +123,7 @@ public:
             m_clipboard[format] = data;
     }
     std::optional<std::string> GetClipboard(const std::string& format) override;
-    bool IsKeyDown(int vk) override { return m_keysDown.count(vk) != 0; }
+    bool IsKeyDown(int) override { return false; }
     ULONGLONG GetTickCount() override { return m_tick; }
     SYSTEMTIME GetLocalTime() override;
     void SetBusyCursor(bool busy) override { m_busy = busy; }
@@ -159,6 +151,10 @@ public:
     CRect m_screen{0, 0, 1024, 768};
 
 private:
+    // The tests' host adds the scripts of modal dialogs and keys, and reads
+    // and resets the scripts kept here.
+    friend class CScriptedHost;
+
     // Runs the timer of an unscripted task dialog until it clicks a button.
     int RunTaskDialogTimer(const TaskDialogDesc& request);
     TaskDialogResult RunTaskDialog(const TaskDialogDesc& request);
@@ -182,8 +178,6 @@ private:
     int m_printSetups = 0;
     std::vector<CPreviewFrame*> m_previews;
     std::deque<std::function<void(CPreviewFrame&)>> m_previewActions;
-    std::map<UINT, std::deque<std::function<void(CDialog&)>>> m_dialogActions;
-    std::set<int> m_keysDown;
     std::function<void(CWnd&, WindowChange)> m_windowHook;
     std::function<void(const TaskDialogDesc&)> m_taskDialogHook;
     std::map<std::string, std::string> m_clipboard;

@@ -65,23 +65,6 @@ int CListBox::GetCurSel() const
     return LB_ERR;
 }
 
-int CListBox::SetSel(int index, BOOL select)
-{
-    if (!IsMultiSel())
-        return LB_ERR;
-    if (index == -1) {
-        for (int i = 0; i < m_items.Count(); ++i)
-            m_items[i].selected = select != FALSE;
-    } else if (m_items.Valid(index)) {
-        m_items[index].selected = select != FALSE;
-        m_caret = index;
-    } else {
-        return LB_ERR;
-    }
-    Changed(WindowChange::Selection);
-    return 0;
-}
-
 BOOL CListBox::SetTabStops(const std::vector<int>& stops)
 {
     m_tabStops = stops;
@@ -121,13 +104,5 @@ BOOL CListBox::ClickItem(int index, BOOL toggle)
         SetCurSel(index);
     }
     Notify(LBN_SELCHANGE);
-    return TRUE;
-}
-
-BOOL CListBox::DoubleClickItem(int index)
-{
-    if (!ClickItem(index))
-        return FALSE;
-    Notify(LBN_DBLCLK);
     return TRUE;
 }

@@ -30,7 +30,6 @@ public:
     int SetCurSel(int index);
     // Single selection: the selected item; multiple selection: the caret.
     int GetCurSel() const;
-    int SetSel(int index, BOOL select = TRUE);
     int GetSel(int index) const { return m_items.Valid(index) && m_items[index].selected ? 1 : 0; }
     int FindString(int start, const std::string& prefix) const { return m_items.Find(start, prefix, false); }
     int FindStringExact(int start, const std::string& text) const { return m_items.Find(start, text, true); }
@@ -38,9 +37,8 @@ public:
     int GetTopIndex() const { return m_top; }
     int SetTopIndex(int index);
 
-    // The user clicks an item (with Ctrl held: `toggle`) or double-clicks it.
+    // The user clicks an item (with Ctrl held: `toggle`).
     BOOL ClickItem(int index, BOOL toggle = FALSE);
-    BOOL DoubleClickItem(int index);
 
 private:
     int InsertAt(int index, const std::string& text, bool sorted);

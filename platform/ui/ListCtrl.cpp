@@ -89,13 +89,6 @@ int CListCtrl::GetStringWidth(const std::string& text) const
     return ScaleToScreenFont(chars * 6);
 }
 
-int CListCtrl::InsertItem(int index, const std::string& text)
-{
-    Row row;
-    row.cells.assign(text, 0, CStringLength(text));
-    return InsertFilledRow(index, std::move(row));
-}
-
 int CListCtrl::InsertRow(int index, const std::string& tabText, LPARAM data)
 {
     return InsertRow(index, tabText.substr(0, tabText.find('\n')), data);
@@ -143,26 +136,6 @@ BOOL CListCtrl::DeleteAllItems()
     NotifyParent(nm.hdr, LVN_DELETEALLITEMS);
     m_rows.clear();
     m_top = 0;
-    Changed(WindowChange::Items);
-    return TRUE;
-}
-
-BOOL CListCtrl::SetItemText(int index, int subItem, const std::string& text)
-{
-    if (index < 0 || index >= GetItemCount() || subItem < 0)
-        return FALSE;
-    std::string& cells = m_rows[static_cast<size_t>(index)].cells;
-    const size_t length = CStringLength(text);
-    size_t begin = 0;
-    size_t end = 0;
-    if (FindCell(cells, subItem, begin, end)) {
-        cells.replace(begin, end - begin, text, 0, length);
-    } else {
-        // Empty cells up to the new one.
-        const auto count = static_cast<int>(std::count(cells.begin(), cells.end(), kCellEnd)) + 1;
-        cells.append(static_cast<size_t>(subItem - count + 1), kCellEnd);
-        cells.append(text, 0, length);
-    }
     Changed(WindowChange::Items);
     return TRUE;
 }

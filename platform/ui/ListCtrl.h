@@ -43,14 +43,11 @@ public:
     int GetStringWidth(const std::string& text) const;
 
     int GetItemCount() const { return static_cast<int>(m_rows.size()); }
-    // Inserts a row with its first cell; index beyond the end appends.
-    int InsertItem(int index, const std::string& text);
     // Inserts a row from a tab-separated text (up to the first newline).
     int InsertRow(int index, const std::string& tabText, LPARAM data);
     int InsertRow(int index, std::string&& tabText, LPARAM data);
     BOOL DeleteItem(int index);
     BOOL DeleteAllItems();
-    BOOL SetItemText(int index, int subItem, const std::string& text);
     std::string GetItemText(int index, int subItem) const;
     BOOL SetItemData(int index, LPARAM data);
     LPARAM GetItemData(int index) const;
@@ -78,6 +75,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The tests change a shown cell behind the program's back.
+    friend struct CModelControlsAccess;
+
     // The cells one after the other, each but the last ended by a NUL: a
     // cell is a C string to the control, so no cell holds one.
     struct Row {

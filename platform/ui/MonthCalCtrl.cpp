@@ -38,24 +38,6 @@ long long SameDayInMonth(long long day, int monthIndex)
 
 }  // namespace
 
-BOOL CMonthCalCtrl::SetCurSel(const SYSTEMTIME& st)
-{
-    if (!IsValidDate(st))
-        return FALSE;
-    m_first = m_last = m_anchor = m_focus = DaysFromDate(st);
-    m_hasFocus = TRUE;
-    m_hasSel = TRUE;
-    BringIntoView(m_first);
-    Announce(WindowChange::Selection);
-    return TRUE;
-}
-
-BOOL CMonthCalCtrl::GetCurSel(SYSTEMTIME& st) const
-{
-    st = DateFromDays(m_first);
-    return TRUE;
-}
-
 BOOL CMonthCalCtrl::SetSelRange(const SYSTEMTIME& first, const SYSTEMTIME& last)
 {
     if (!IsMultiSelect() || !IsValidDate(first) || !IsValidDate(last))

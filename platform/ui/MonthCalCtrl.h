@@ -59,8 +59,6 @@ public:
     }
 
     BOOL IsMultiSelect() const { return (m_style & MCS_MULTISELECT) != 0; }
-    BOOL SetCurSel(const SYSTEMTIME& st);
-    BOOL GetCurSel(SYSTEMTIME& st) const;
     BOOL SetSelRange(const SYSTEMTIME& first, const SYSTEMTIME& last);
     BOOL GetSelRange(SYSTEMTIME& first, SYSTEMTIME& last) const;
     BOOL SetMaxSelCount(int count);

@@ -7,7 +7,7 @@
 #include "db/DBDatabase.h"
 #include "db/DBData.h"
 #include "db/DBDataList.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ protected:
     long Count(const std::string& fromWhere);
     std::string LastMessage() const { return m_host.Messages().empty() ? "" : m_host.Messages().back().text; }
 
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
     CTempFolder m_folder;
     CDBDatabase m_db;
 };

@@ -5,7 +5,7 @@
 
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "platform/ui/MessageQueue.h"
 #include "tests/support/DaoFields.h"
 #include "tests/support/TempFolder.h"
@@ -82,7 +82,7 @@ protected:
 
     std::string LastMessage() const { return m_host.Messages().empty() ? "" : m_host.Messages().back().text; }
 
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
     CTempFolder m_folder;
     std::string m_path;
     CDBDatabase m_db;

@@ -6,7 +6,7 @@
 #include "db/TableRegistry.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +105,7 @@ protected:
         return m_db.ExecuteSQL("INSERT INTO " + std::string(d->pszName) + " (" + columns + ") VALUES (" + values + ")");
     }
 
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
     fs::path m_dir;
     CDBDatabase m_db;
 };

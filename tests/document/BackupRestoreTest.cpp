@@ -4,7 +4,7 @@
 #include "document/BackupHeader.h"
 #include "document/BackupRestore.h"
 #include "document/ExportTaskDialog.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "tests/document/OldDatabase.h"
 #include "tests/support/SchemaFixture.h"
 
@@ -50,7 +50,7 @@ protected:
         return names;
     }
 
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
     CTempFolder m_folder;
     std::string m_path;
     std::string m_archive;

@@ -4,7 +4,7 @@
 
 #include "db/DBDatabase.h"
 #include "document/DefaultLohnart.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "tests/support/SchemaFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
     long Count(const std::string& fromWhere);
     std::string Messages() const;
 
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
     CTempFolder m_folder;
     CDBDatabase m_db;
 };

@@ -7,7 +7,7 @@
 #include "document/SchemaUpgrade.h"
 #include "document/UpgradeStatements.h"
 #include "platform/dao/DaoRecordset.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "tests/document/OldDatabase.h"
 #include "tests/support/SchemaFixture.h"
 
@@ -80,7 +80,7 @@ protected:
 
     std::string LastMessage() const { return m_host.Messages().empty() ? "" : m_host.Messages().back().text; }
 
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
     CTempFolder m_folder;
     std::string m_path;
 };

@@ -8,7 +8,7 @@
 #include "db/DBDataList.h"
 #include "document/UpgradeCodeSteps.h"
 #include "platform/dao/DaoRecordset.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "tests/document/OldDatabase.h"
 #include "tests/support/SchemaFixture.h"
 
@@ -90,7 +90,7 @@ protected:
         Sql("ALTER TABLE Meldung DROP COLUMN IstUELImNaechstenJahr");
     }
 
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
     CTempFolder m_folder;
     std::string m_path;
     CDBDatabase m_db;

@@ -96,7 +96,7 @@ TEST_F(FallweiseDatePicker, KeysKeepTheFocusedDayInTheVisibleMonths)
     for (const Case& c : cases) {
         CFallweiseDatePickerControl cal;
         Open(cal);
-        cal.SetCurSel(c.start);
+        ASSERT_TRUE(cal.ClickDay(c.start));
         changes.clear();
         cal.SetFocus();
         ui.Press(c.vk);
@@ -112,7 +112,7 @@ TEST_F(FallweiseDatePicker, ThePlainCalendarScrollsWhereThisOneStays)
 {
     CMonthCalCtrl plain;
     Open(plain);
-    plain.SetCurSel(Date(2027, 6, 15));
+    ASSERT_TRUE(plain.ClickDay(Date(2027, 6, 15)));
     plain.SetFocus();
     ui.Press(VK_NEXT);
     EXPECT_EQ(Selected(plain), "15.07.2027");

@@ -8,7 +8,7 @@
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/DBDatabase.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "tests/payroll/PayrollSeed.h"
 #include "tests/support/TempFolder.h"
 
@@ -50,7 +50,7 @@ protected:
     void Optionen(const TWerte& werte);
     void Firma(const TWerte& werte);
 
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
     CTempFolder m_folder;
     CDBDatabase m_db;
     CPayrollSeed m_seed{m_db};

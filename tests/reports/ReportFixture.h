@@ -3,7 +3,7 @@
 // hooks it saw, and the display list of a formatted report as text lines.
 #pragma once
 
-#include "platform/gdi/RecordingDC.h"
+#include "tests/support/RecordingDC.h"
 #include "reports/ReportEngine.h"
 #include "tests/support/PaperCaps.h"
 #include "values/Type.h"

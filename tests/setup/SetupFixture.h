@@ -5,7 +5,7 @@
 
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ protected:
         return text;
     }
 
-    CHeadlessHost host;
+    CScriptedHost host;
 
 private:
     CTempFolder m_folder;

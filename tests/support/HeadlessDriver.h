@@ -1,5 +1,5 @@
 // The headless driver: the user's hands on the window model for tests. It
-// installs a CHeadlessHost for its lifetime (with an empty message queue),
+// installs a CScriptedHost for its lifetime (with an empty message queue),
 // acts on controls as the user would (type, click, select, press keys and
 // buttons), scripts the answers of message boxes, task dialogs, pickers and
 // modal dialogs, and reports at its end every script problem (a dialog left
@@ -9,7 +9,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FrameWnd.h"
-#include "platform/ui/HeadlessHost.h"
+#include "tests/support/ScriptedHost.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +22,7 @@ public:
     CHeadlessDriver(const CHeadlessDriver&) = delete;
     CHeadlessDriver& operator=(const CHeadlessDriver&) = delete;
 
-    CHeadlessHost& Host() { return m_host; }
+    CScriptedHost& Host() { return m_host; }
 
     // ---- acting on a dialog's controls (by id) ----
     // Types into an edit or a drop-down combo box (replacing its text).
@@ -74,5 +74,5 @@ public:
 
 private:
     CWnd& Control(CWnd& dlg, int id);
-    CHeadlessHost m_host;
+    CScriptedHost m_host;
 };

@@ -20,6 +20,9 @@ std::string RowText(const CListCtrl& list, int index);
 // the row's check flips; FALSE for a disabled or hidden list, a list without
 // check boxes or a row that is not there.
 BOOL ClickCheckBox(CListCtrl& list, int index);
+// The text of a cell of a list view's row, changed behind the program's
+// back (cells missing before it come in empty).
+void SetCellText(CListCtrl& list, int index, int subItem, const std::string& text);
 // The first text step of a painting with exactly this text, or null.
 const PaintOp* FindPaintedText(const CPaintDC& dc, const std::string& text);
 // The selected items of a list box with several selections, in their order.

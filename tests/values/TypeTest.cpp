@@ -416,9 +416,9 @@ std::string PointDecimal(LONGLONG raw, const MoneyTypeLimits& limits)
     return (raw < 0 ? "-" : "") + std::to_string(magnitude / scale) + (limits.nDecimals ? "." + fraction : "");
 }
 
-// The display text of an amount is the locale's currency format without a
-// symbol, for every money type and the edges of its grouping.
-TEST(MoneyValues, DisplayTextIsTheLocalesCurrencyFormat)
+// The display text of an amount is the locale's number format with the
+// type's decimals, for every money type and the edges of its grouping.
+TEST(MoneyValues, DisplayTextIsTheLocalesNumberFormat)
 {
     const LONGLONG raws[] = {
         0, 1, -1, 99, -100, 999, 1000, -1001, 123456, -9999999, 10000000, 123456789012, -987654321098765, INT64_MAX};
@@ -429,12 +429,12 @@ TEST(MoneyValues, DisplayTextIsTheLocalesCurrencyFormat)
         auto* pMoney = dynamic_cast<CBaseMoney*>(value.get());
         ASSERT_NE(pMoney, nullptr);
         const MoneyTypeLimits& limits = pMoney->GetTypeLimits();
-        const CURRENCYFMT format = {limits.nDecimals, 1, 3, ",", ".", 1, 0, ""};
+        const NUMBERFMT format = {limits.nDecimals, 1, 3, ",", ".", 1};
         for (LONGLONG raw : raws) {
             SCOPED_TRACE("code " + std::to_string(nCode) + " raw " + std::to_string(raw));
             pMoney->SetValue(raw);
             std::string expected;
-            ASSERT_TRUE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, PointDecimal(raw, limits), &format, expected));
+            ASSERT_TRUE(GetNumberFormat(LOCALE_GERMAN_AUSTRIA, PointDecimal(raw, limits), &format, expected));
             EXPECT_EQ(pMoney->CBaseMoney::FormatDisplay(), expected);
         }
     }

@@ -9,6 +9,7 @@
 #include "dialogs/payroll/administration/BVKorrekturDlg.h"
 #include "db/TableIds.h"
 #include "forms/WndDBExt.h"
+#include "tests/support/ModelControls.h"
 #include "tests/support/RecordSeed.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/StatusBar.h"
@@ -101,8 +102,10 @@ protected:
     static void Unlesbar(CDialog& d)
     {
         CListCtrl& list = Liste(d);
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            list.SetItemText(i, 4, "Juli '25");
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            SetCellText(list, i, 4, "Juli '25");
+            EXPECT_EQ(list.GetItemText(i, 4), "Juli '25");
+        }
     }
     // Number, status and BV days of every row.
     static std::vector<std::string> Status(CDialog& d)

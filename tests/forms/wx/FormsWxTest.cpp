@@ -104,11 +104,6 @@ public:
                       IDC_TAGE);
         m_tage.SetMonthGrid(2, 3);
         m_tage.SetFirstVisibleMonth(2027, 1);
-        SYSTEMTIME day{};
-        day.wYear = 2027;
-        day.wMonth = 3;
-        day.wDay = 15;
-        m_tage.SetCurSel(day);
         InitResizableDialog(*this, m_resize,
                             {{IDC_TAGE, kAnchorTopLeft, kAnchorBottomRight},
                              {IDOK, kAnchorBottomRight, kAnchorBottomRight},
@@ -211,14 +206,21 @@ TEST_F(FormsOnWx, AResizableDialogFollowsTheUsersDragWithItsCalendar)
         const SIZE least = Wx().WidgetMinSize(dlg);
         EXPECT_EQ(least.cx, opened.Width());
         EXPECT_EQ(least.cy, opened.Height());
-        CWnd& tage = *dlg.GetDlgItem(IDC_TAGE);
+        auto& tage = dynamic_cast<CMonthCalCtrl&>(*dlg.GetDlgItem(IDC_TAGE));
         CWnd& ok = *dlg.GetDlgItem(IDOK);
+        SYSTEMTIME day{};
+        day.wYear = 2027;
+        day.wMonth = 3;
+        day.wDay = 15;
+        EXPECT_TRUE(tage.ClickDay(day));
+        Wx().Pump();
         const CRect tageBefore = Wx().WidgetRect(tage);
         const CRect okBefore = Wx().WidgetRect(ok);
         EXPECT_EQ(Wx().WidgetMonths(tage), (std::vector<std::string>{"1.2027 Nachbartage", "2.2027", "3.2027", "4.2027",
                                                                      "5.2027", "6.2027 Nachbartage"}));
         EXPECT_TRUE(Wx().SaveScreenshot(dlg, Screenshot("kalender-fallweise.png")));
         // Page Down from 15 March: April, May, June, then the last visible day.
+        EXPECT_EQ(Wx().WidgetText(tage), "15.03.2027");
         for (int i = 0; i < 4; ++i)
             EXPECT_FALSE(Wx().UserKeyDown(tage, VK_NEXT)) << i;
         Wx().Pump();

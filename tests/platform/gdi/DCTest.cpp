@@ -2,7 +2,7 @@
 // logical units, text placed by its alignment, and the PDF canvas.
 #include "platform/gdi/CairoDC.h"
 #include "platform/gdi/Printer.h"
-#include "platform/gdi/RecordingDC.h"
+#include "tests/support/RecordingDC.h"
 #include "tests/support/PaperCaps.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TempFolder.h"

@@ -1,9 +1,11 @@
-// The report fonts: the layouts' faces land on the pinned Liberation files,
+// The report fonts: the layouts' faces land on the pinned Liberation fonts,
 // their metrics are those of the Windows faces they stand in for, and what
 // is measured is what is drawn.
 #include "platform/gdi/CairoDC.h"
 #include "platform/gdi/FontLibrary.h"
 #include "tests/support/PaperCaps.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -24,28 +28,54 @@ CFontDesc Font(const char* face, int weight = FW_NORMAL, bool italic = false, bo
     return font;
 }
 
+// The fonts a PDF embeds, by their names without the subset tag.
+std::vector<std::string> EmbeddedFonts(const std::string& path)
+{
+    std::istringstream lines(CommandOutput("pdffonts '" + path + "'"));
+    std::vector<std::string> fonts;
+    std::string line;
+    for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {
+    }
+    while (std::getline(lines, line)) {
+        const std::string name = line.substr(0, line.find(' '));
+        fonts.push_back(name.substr(name.find('+') + 1));
+    }
+    return fonts;
+}
+
+// A text drawn in each face lands in the PDF as the font pinned for it.
 TEST(FontLibrary, FacesAreDrawnWithThePinnedFonts)
 {
-    CFontLibrary fonts;
-    ASSERT_TRUE(fonts.IsPinned()) << "fonts-liberation2 oder fonts-dejavu-core fehlen";
     // clang-format off
     const struct {
         CFontDesc font;
-        const char* file;
+        const char* embedded;
     } cases[] = {
-        {Font("Arial"),                             "/LiberationSans-Regular.ttf"},
-        {Font("Arial", FW_BOLD),                    "/LiberationSans-Bold.ttf"},
-        {Font("Arial", FW_BOLD, true),              "/LiberationSans-BoldItalic.ttf"},
-        {Font("Times New Roman", FW_NORMAL, true),  "/LiberationSerif-Italic.ttf"},
-        {Font("Courier New"),                       "/LiberationMono-Regular.ttf"},
-        {Font("ClearRead Mono"),                    "/LiberationMono-Regular.ttf"},
-        {Font("Wingdings", FW_NORMAL, false, true), "/DejaVuSans.ttf"},
-        {Font("MS Sans Serif"),                     "/LiberationSans-Regular.ttf"},
+        {Font("Arial"),                             "LiberationSans"},
+        {Font("Arial", FW_BOLD),                    "LiberationSans-Bold"},
+        {Font("Arial", FW_BOLD, true),              "LiberationSans-BoldItalic"},
+        {Font("Times New Roman", FW_NORMAL, true),  "LiberationSerif-Italic"},
+        {Font("Courier New"),                       "LiberationMono"},
+        {Font("ClearRead Mono"),                    "LiberationMono"},
+        {Font("Wingdings", FW_NORMAL, false, true), "DejaVuSans"},
+        {Font("MS Sans Serif"),                     "LiberationSans"},
     };
     // clang-format on
+    CTempFolder folder;
+    CFontLibrary fonts;
     for (const auto& c : cases) {
-        const std::string file = fonts.GetFontFile(c.font);
-        EXPECT_TRUE(file.ends_with(c.file)) << c.font.face << " " << c.font.weight << ": " << file;
+        const std::string path = folder.File("schrift.pdf");
+        CPdfDC pdf(path, PaperCaps(2100, 2970, 254), fonts);
+        ASSERT_GT(pdf.StartDoc("Schrift"), 0);
+        ASSERT_GT(pdf.StartPage(), 0);
+        CFontDesc desc = c.font;
+        desc.height = -60;
+        pdf.SelectFont(desc);
+        pdf.TextOut(100, 100, c.font.symbol ? "\xFC" : "Summe");
+        ASSERT_GT(pdf.EndPage(), 0);
+        ASSERT_GT(pdf.EndDoc(), 0);
+        EXPECT_EQ(EmbeddedFonts(path), std::vector<std::string>{c.embedded})
+            << c.font.face << " " << c.font.weight << " (fonts-liberation2 oder fonts-dejavu-core fehlen?)";
     }
 }
 

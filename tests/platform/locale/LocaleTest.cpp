@@ -46,28 +46,6 @@ TEST(NumberFormat, GroupsRoundsAndSigns)
     EXPECT_EQ(out, "1.234,50");
 }
 
-TEST(CurrencyFormat, OrdersAndSymbol)
-{
-    const CURRENCYFMT bare = {2, 1, 3, ",", ".", 1, 0, ""};
-    std::string out;
-    ASSERT_TRUE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, "-1234.56", &bare, out));
-    EXPECT_EQ(out, "-1.234,56");
-    const CURRENCYFMT nine = {9, 1, 3, ",", ".", 1, 0, ""};
-    ASSERT_TRUE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, "100000.000000000", &nine, out));
-    EXPECT_EQ(out, "100.000,000000000");
-    const CURRENCYFMT euro = {2, 1, 3, ",", ".", 8, 3, "€"};
-    ASSERT_TRUE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, "5", &euro, out));
-    EXPECT_EQ(out, "5,00 €");
-    ASSERT_TRUE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, "-5", &euro, out));
-    EXPECT_EQ(out, "-5,00 €");
-    ASSERT_TRUE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, "-5", nullptr, out));
-    EXPECT_EQ(out, "-€ 5,00");
-    ASSERT_TRUE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, "1234", nullptr, out));
-    EXPECT_EQ(out, "€ 1.234,00");
-    const CURRENCYFMT badOrder = {2, 1, 3, ",", ".", 16, 0, ""};
-    EXPECT_FALSE(GetCurrencyFormat(LOCALE_GERMAN_AUSTRIA, "5", &badOrder, out));
-}
-
 TEST(DateTimeFormat, Pictures)
 {
     SYSTEMTIME st = {2024, 3, 2, 5, 8, 7, 9, 0};

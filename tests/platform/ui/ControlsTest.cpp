@@ -226,27 +226,20 @@ TEST_F(Controls, ListViewRowsCarryTabSeparatedCellsAnd64BitData)
     EXPECT_EQ(view->GetColumn(1)->format, LVCFMT_RIGHT);
 }
 
-// Cells follow their columns when a column comes in, and a cell set
-// beyond the row's last one leaves empty cells before it.
+// Cells follow their columns when a column comes in, also in a row with
+// fewer cells than columns; a row's text ends at a NUL, as a C string.
 TEST_F(Controls, ListViewCellsFollowColumnChanges)
 {
     auto* view = Get<CListCtrl>(IDC_ANSICHT);
     for (const char* name : {"Name", "Ort", "PLZ"})
         view->InsertColumn(view->GetColumnCount(), name);
     view->InsertRow(0, "Huber\tWien\t1010", 1);
-    view->InsertRow(1, "Maier", 2);
-    view->SetItemText(1, 2, "8010");
+    view->InsertRow(1, "Maier\t\t8010", 2);
+    view->InsertRow(2, std::string("Gruber\0\tGraz", 12), 3);
     view->InsertColumn(1, "Titel");
     EXPECT_EQ(RowText(*view, 0), "Huber\t\tWien\t1010");
     EXPECT_EQ(RowText(*view, 1), "Maier\t\t\t8010");
-    view->SetItemText(0, 1, "Dr.");
-    EXPECT_EQ(RowText(*view, 0), "Huber\tDr.\tWien\t1010");
-    // A cell is a C string: it ends at a NUL; cells beyond the columns stay
-    // out of the row text.
-    view->SetItemText(0, 0, std::string("Mag.\0Rest", 9));
-    view->SetItemText(0, 5, "verborgen");
-    EXPECT_EQ(RowText(*view, 0), "Mag.\tDr.\tWien\t1010");
-    EXPECT_EQ(view->GetItemText(0, 5), "verborgen");
+    EXPECT_EQ(RowText(*view, 2), "Gruber\t\t\t");
 }
 
 // The presenter hears nothing of a list filled with redraw off, and once

@@ -1,4 +1,4 @@
-#include "platform/gdi/RecordingDC.h"
+#include "tests/support/RecordingDC.h"
 
 #include <cmath>
 #include <cstdio>
