@@ -19,19 +19,6 @@ namespace {
 // match the establishment and municipality, m + 12 of the whole company.
 using CMonthBases = std::array<LONGLONG, 25>;
 
-// An entry is empty until the first base of its month is added.
-void AddBase(CMonthBases& bases, int nMonth, LONGLONG amount, BOOL bToMonth)
-{
-    for (const int i : {nMonth + 12, bToMonth ? nMonth : -1}) {
-        if (i < 0)
-            continue;
-        LONGLONG& entry = bases[static_cast<size_t>(i)];
-        if (entry == EMPTY_MONEY)
-            entry = 0;
-        entry += amount;
-    }
-}
-
 }  // namespace
 
 CDBDZ CalcDBDZ(LONGLONG baseDB, LONGLONG totalDB, LONGLONG baseDZ, LONGLONG totalDZ, int nBundesland,
@@ -60,6 +47,18 @@ CDBDZ CalcDBDZ(CDBData* pRow, const CDateTime& month)
     levy.nDB = CalcDBOfSums(pRow, month);
     levy.nDZ = CalcDZOfSums(pRow, month);
     return levy;
+}
+
+void AddToMonthSums(std::span<LONGLONG> sums, int nMonth, LONGLONG nAmount, BOOL bToMonth)
+{
+    const auto Add = [&sums, nAmount](size_t i) {
+        if (sums[i] == EMPTY_MONEY)
+            sums[i] = 0;
+        sums[i] += nAmount;
+    };
+    Add(static_cast<size_t>(nMonth + 12));
+    if (bToMonth)
+        Add(static_cast<size_t>(nMonth));
 }
 
 BOOL CalcRetroLevyDifference(CDBDatabase& database, BOOL bLevyDBDZ, LONG nBetriebNr, LONG nGemeindeNr,
@@ -105,9 +104,9 @@ BOOL CalcRetroLevyDifference(CDBDatabase& database, BOOL bLevyDBDZ, LONG nBetrie
         for (int i = 0; i < 3; ++i) {
             const LONGLONG base = ReadMoney(&records, kBases[i]);
             if (bAfter)
-                AddBase(after[i], monat.m_nMonth, base, bMatches);
+                AddToMonthSums(after[i], monat.m_nMonth, base, bMatches);
             if (bBefore)
-                AddBase(before[i], monat.m_nMonth, base, bMatches);
+                AddToMonthSums(before[i], monat.m_nMonth, base, bMatches);
         }
         if (!records.MoveNext())
             return FALSE;

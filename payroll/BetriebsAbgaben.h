@@ -12,6 +12,8 @@
 #include "platform/base/WinTypes.h"
 #include "values/DateTime.h"
 
+#include <span>
+
 class CDBData;
 class CDBDatabase;
 
@@ -42,6 +44,11 @@ LONGLONG CalcDZOfSums(CDBData* pRow, const CDateTime& month);
 // records cannot be read; the values are then unchanged.
 BOOL CalcRetroLevyDifference(CDBDatabase& database, BOOL bLevyDBDZ, LONG nBetriebNr, LONG nGemeindeNr,
                              const CDateTime& month, int nBundesland, LONGLONG& nValue1, LONGLONG* pValue2);
+
+// Adds the amount to the year entry nMonth + 12 of the sums, and to the
+// month's entry nMonth when bToMonth; an entry holding the empty money
+// marker starts from 0. The sums must have more than nMonth + 12 entries.
+void AddToMonthSums(std::span<LONGLONG> sums, int nMonth, LONGLONG nAmount, BOOL bToMonth);
 
 // The month's DB and DZ of an establishment's row of sums (CalcDBDZ) and
 // their retro differences (the row's establishment nBetriebNr). FALSE when

@@ -173,15 +173,3 @@ BOOL ComputeLevySumsForPeriod(CDBDatabase* pDatabase, const CQDLohnApp* pApp, co
     }
     return TRUE;
 }
-
-void AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth)
-{
-    const auto Add = [&sums, nAmount](size_t i) {
-        if (sums[i] == EMPTY_MONEY)
-            sums[i] = 0;
-        sums[i] += nAmount;
-    };
-    Add(static_cast<size_t>(nMonth + 12));
-    if (bToMonth)
-        Add(static_cast<size_t>(nMonth));
-}

@@ -34,7 +34,3 @@ BOOL ComputeCostCentreShares(CDBDatabase* pDatabase, const CDateTime& month, BOO
 // first to the last month, for the application's employee filter.
 BOOL ComputeLevySumsForPeriod(CDBDatabase* pDatabase, const CQDLohnApp* pApp, const CDateTime& firstMonth,
                               const CDateTime& lastMonth);
-// Adds the amount to the year entry nMonth + 12 of the sums, and to the
-// month's entry nMonth when bToMonth; an entry holding the empty money
-// marker starts from 0.
-void AddToMonthSums(std::vector<LONGLONG>& sums, int nMonth, LONGLONG nAmount, BOOL bToMonth);

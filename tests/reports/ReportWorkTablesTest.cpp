@@ -11,6 +11,7 @@
 #include "db/TableIds.h"
 #include "db/TableRegistry.h"
 #include "payroll/AutoAbrechnung.h"
+#include "payroll/BetriebsAbgaben.h"
 #include "platform/dao/DaoRecordset.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/PersonFields.h"
