@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 using namespace rc;
@@ -420,6 +421,13 @@ std::vector<BareShape> BareShapes(const BenchReport& report)
     return shapes;
 }
 
+// A text's face, weight, slant, size and characters.
+std::string TextKey(const BareShape& s)
+{
+    return std::string(s.family) + (s.bold ? "|b" : "|") + (s.italic ? "i|" : "|") + std::to_string(s.em) + "|" +
+           s.text;
+}
+
 // Draws the boxes, lines and strings into a PDF as a bare cairo program
 // would, with the program's font settings (no hinting, no kerning, no
 // ligatures); the lines of a pen that follow each other are stroked
@@ -445,6 +453,9 @@ std::vector<BareShape> BareShapes(const BenchReport& report)
     pango_attr_list_insert(plain, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
     pango_layout_set_attributes(layout, plain);
     pango_attr_list_unref(plain);
+    // A text is shaped once per face and size, as the program keeps the
+    // glyphs of a text it measured: list reports repeat many of their texts.
+    std::unordered_map<std::string, PangoLayout*> shapedTexts;
     int page = 1;
     const BareShape* pending = nullptr;  // the pen of the lines not yet stroked
     auto stroke = [&](const BareShape& pen) {
@@ -483,17 +494,21 @@ std::vector<BareShape> BareShapes(const BenchReport& report)
             stroke(s);
             break;
         case BareShape::kText: {
-            PangoFontDescription* desc = pango_font_description_new();
-            pango_font_description_set_family(desc, s.family);
-            pango_font_description_set_weight(desc, s.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-            pango_font_description_set_style(desc, s.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-            pango_font_description_set_absolute_size(desc, s.em * PANGO_SCALE);
-            pango_layout_set_font_description(layout, desc);
-            pango_font_description_free(desc);
-            pango_layout_set_text(layout, s.text.c_str(), static_cast<int>(s.text.size()));
+            PangoLayout*& shaped = shapedTexts[TextKey(s)];
+            if (!shaped) {
+                shaped = pango_layout_copy(layout);
+                PangoFontDescription* desc = pango_font_description_new();
+                pango_font_description_set_family(desc, s.family);
+                pango_font_description_set_weight(desc, s.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+                pango_font_description_set_style(desc, s.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+                pango_font_description_set_absolute_size(desc, s.em * PANGO_SCALE);
+                pango_layout_set_font_description(shaped, desc);
+                pango_font_description_free(desc);
+                pango_layout_set_text(shaped, s.text.c_str(), static_cast<int>(s.text.size()));
+            }
             cairo_set_source_rgb(cr, 0, 0, 0);
             cairo_move_to(cr, s.x, s.y);
-            pango_cairo_show_layout(cr, layout);
+            pango_cairo_show_layout(cr, shaped);
             cairo_new_path(cr);
             break;
         }
@@ -501,6 +516,8 @@ std::vector<BareShape> BareShapes(const BenchReport& report)
     }
     strokeLines();
     cairo_show_page(cr);
+    for (const auto& [key, shaped] : shapedTexts)
+        g_object_unref(shaped);
     g_object_unref(layout);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
