@@ -46,9 +46,10 @@ CDBReportExport::CDBReportExport(CDBView* pView, WORD nId, WORD nSubId, CDBDatab
     m_runTime.SetNow();
     m_pMain = new CDBData(pView->GetDataId(nId), pDatabase);
     // A stored query that a run reads through a statement of its own.
-    m_pMain->SetSource(BeitragsnachweisQuelle(m_pMain->GetTableId()));
-    if (std::string meldung = MeldungQuelle(m_pMain->GetTableId()); !meldung.empty())
-        m_pMain->SetSource(std::move(meldung));
+    std::string source = BeitragsnachweisQuelle(m_pMain->GetTableId());
+    if (source.empty())
+        source = MeldungQuelle(m_pMain->GetTableId());
+    m_pMain->SetSource(std::move(source));
 }
 
 CDBReportExport::~CDBReportExport()

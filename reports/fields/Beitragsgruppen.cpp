@@ -532,6 +532,15 @@ bool IstGruppe(LONG gruppe)
     return gruppe != 0 && gruppe != EMPTY_LONG;
 }
 
+// The names, each after the prefix, separated by commas.
+std::string Aufzaehlung(const std::vector<std::string>& names, const char* prefix = "")
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + std::string(prefix) + name;
+    return text;
+}
+
 // The month's payroll records of the insurer type Param1 (the rows of
 // VBeitragsnachweisGruppenTmpSortiert, with bSortiert in its order), each
 // found through the index of the column that puts it into the month: the
@@ -546,9 +555,7 @@ std::string GruppenZeilenDesMonats(bool bSortiert)
     const std::string monatlichOderMV =
         "(NOT ((COALESCE(A.Dienstverh, 0) MOD 256) >= 128) OR COALESCE(A.GeringfMonatlich, 0) <> 0 OR "
         "COALESCE(A.GeringfMVMonatlich, 0) <> 0)";
-    std::string listenSpalten;
-    for (const char* spalte : kListenSpalten)
-        listenSpalten += std::string(listenSpalten.empty() ? "A." : ", A.") + spalte;
+    const std::string listenSpalten = Aufzaehlung({std::begin(kListenSpalten), std::end(kListenSpalten)}, "A.");
     const auto Satz = [&](const char* faktor, const std::string& where) {
         return std::string("SELECT A.KassaDGKontoNr, A.AbrechnungNr, A.EinAustrittNr, E.DienstnehmerNr, A.SVGruppe, "
                            "A.AVKuerzungLfdGruppe, A.AVKuerzungSZGruppe, A.NeugruendungSVGruppe1, "
@@ -770,14 +777,6 @@ std::vector<std::string> ListenSummenSpalten()
         columns.push_back(std::string("Summe") + spalte);
     columns.insert(columns.end(), {"SummeBMGLMV", "EigenerMonat", "MVImMonat", "SummeMV", "GFAustritt"});
     return columns;
-}
-
-std::string Aufzaehlung(const std::vector<std::string>& names, const char* prefix = "")
-{
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + std::string(prefix) + name;
-    return text;
 }
 
 BOOL LeereSepaSummen(CDBDatabase* pDatabase)
