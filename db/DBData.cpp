@@ -753,34 +753,80 @@ const std::vector<CDBData::LoadStep>& CDBData::LoadSteps()
     return m_loadSteps;
 }
 
+void CDBData::MakeLoadOnlyWalk()
+{
+    if (m_bLoadOnlyWalkMade)
+        return;
+    // The steps of the walk's fields, and the flags of a shared column,
+    // which are loaded all the same; their columns ascending.
+    m_loadOnlySteps.clear();
+    m_loadOnlyColumns.clear();
+    const std::vector<LoadStep>& steps = LoadSteps();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const LoadStep& step = steps[i];
+        const bool bShared = step.kind == LoadStep::SharedFirst || step.kind == LoadStep::SharedMore;
+        if (!bShared && !m_loadOnly[step.nField])
+            continue;
+        m_loadOnlySteps.push_back(i);
+        if (step.nColumn >= 0)
+            m_loadOnlyColumns.push_back(step.nColumn);
+    }
+    std::sort(m_loadOnlyColumns.begin(), m_loadOnlyColumns.end());
+    m_loadOnlyColumns.erase(std::unique(m_loadOnlyColumns.begin(), m_loadOnlyColumns.end()), m_loadOnlyColumns.end());
+    m_bLoadOnlyWalkMade = true;
+}
+
+void CDBData::LoadStepOf(CDaoFieldExchange* pFX, const LoadStep& step, const CDaoValue* pValues)
+{
+    switch (step.kind) {
+    case LoadStep::Value:
+        if (step.slot.kind != CStoredSlot::None)
+            DBDataLoadSlot(step.slot, pValues[step.nColumn]);
+        else
+            DBDataLoadColumn(*step.pField, pValues[step.nColumn]);
+        break;
+    case LoadStep::Exchange:
+        ExchangeKnown(pFX, step.pField, step.nColumn);
+        break;
+    case LoadStep::SharedFirst:
+    case LoadStep::SharedMore:
+        SharedStep(pFX, step, TRUE);
+        break;
+    }
+}
+
 void CDBData::LoadRow(CDaoFieldExchange* pFX)
 {
-    const CDaoValue* pValues = m_pRecordset->ColumnValues();
-    const bool bLoadOnly = !m_loadOnly.empty();
-    for (const LoadStep& step : LoadSteps()) {
-        // A walk's other fields keep what they hold; the flags of a shared
-        // column are loaded all the same.
-        if (bLoadOnly && (step.kind == LoadStep::Value || step.kind == LoadStep::Exchange) &&
-            !m_loadOnly[step.nField]) {
-            m_bLoadedOnly = true;
-            continue;
+    const std::vector<LoadStep>& steps = LoadSteps();
+    if (m_loadOnly.empty()) {
+        // A row the recordset keeps packed is read in place; a field without
+        // a slot of its own takes the row's values.
+        if (const CDaoCell* pCells = m_pRecordset->ColumnCells()) {
+            const CDaoValue* pValues = nullptr;
+            for (const LoadStep& step : steps) {
+                if (step.kind == LoadStep::Value && step.slot.kind != CStoredSlot::None) {
+                    DBDataLoadSlot(step.slot, pCells[step.nColumn]);
+                    continue;
+                }
+                if (!pValues)
+                    pValues = m_pRecordset->ColumnValues();
+                LoadStepOf(pFX, step, pValues);
+            }
+            return;
         }
-        switch (step.kind) {
-        case LoadStep::Value:
-            if (step.slot.kind != CStoredSlot::None)
-                DBDataLoadSlot(step.slot, pValues[step.nColumn]);
-            else
-                DBDataLoadColumn(*step.pField, pValues[step.nColumn]);
-            break;
-        case LoadStep::Exchange:
-            ExchangeKnown(pFX, step.pField, step.nColumn);
-            break;
-        case LoadStep::SharedFirst:
-        case LoadStep::SharedMore:
-            SharedStep(pFX, step, TRUE);
-            break;
-        }
+        const CDaoValue* pValues = m_pRecordset->ColumnValues();
+        for (const LoadStep& step : steps)
+            LoadStepOf(pFX, step, pValues);
+        return;
     }
+    // A walk of a few fields reads their columns alone from a wide row; the
+    // other fields keep what they hold.
+    MakeLoadOnlyWalk();
+    const CDaoValue* pValues = m_pRecordset->ColumnValuesOf(m_loadOnlyColumns);
+    for (const size_t i : m_loadOnlySteps)
+        LoadStepOf(pFX, steps[i], pValues);
+    if (m_loadOnlySteps.size() < steps.size())
+        m_bLoadedOnly = true;
 }
 
 // A flag of the shared word: each points at the record's word; the first
@@ -842,6 +888,7 @@ void CDBData::MarkRow(CDaoFieldExchange* pFX)
 
 void CDBData::BeginLoadOnly(const std::vector<const CType*>& fields)
 {
+    m_bLoadOnlyWalkMade = false;
     m_loadOnly.assign(m_fields.size(), false);
     for (const CType* pField : fields) {
         const auto it = std::find(m_fields.begin(), m_fields.end(), pField);
@@ -873,6 +920,7 @@ bool CDBData::KnowsColumns(const CDaoFieldExchange* pFX)
         m_pColumnsToken = m_pRecordset->ColumnsToken();
         m_knownColumns.assign(m_fields.size(), KnownColumnAt{});
         m_bLoadStepsMade = false;
+        m_bLoadOnlyWalkMade = false;
     }
     return true;
 }

@@ -426,6 +426,7 @@ private:
     const std::vector<LoadStep>& LoadSteps();
     // Between BeginLoadOnly and EndLoadOnly the fields of the walk alone.
     void LoadRow(CDaoFieldExchange* pFX);
+    void LoadStepOf(CDaoFieldExchange* pFX, const LoadStep& step, const CDaoValue* pValues);
     // SetFieldNull and the marking operations by the steps.
     void EmptyRow(CDaoFieldExchange* pFX);
     void MarkRow(CDaoFieldExchange* pFX);
@@ -437,6 +438,12 @@ private:
     // position (empty: every field), and whether a move loaded only them.
     std::vector<bool> m_loadOnly;
     bool m_bLoadedOnly = false;
+    // Their load steps and their columns (ascending), found once per walk
+    // and column set.
+    std::vector<size_t> m_loadOnlySteps;
+    std::vector<int> m_loadOnlyColumns;
+    bool m_bLoadOnlyWalkMade = false;
+    void MakeLoadOnlyWalk();
     std::vector<CDBData*> m_children;
     std::vector<CType*> m_childKeys;
     std::unique_ptr<CDBData> m_pSync;

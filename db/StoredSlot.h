@@ -24,6 +24,9 @@ struct CStoredSlot {
 CStoredSlot DBDataStoredSlot(CType& field);
 // The field's value from its column's stored form, as DBDataLoadColumn.
 void DBDataLoadSlot(const CStoredSlot& slot, const CDaoValue& value);
+// The same from a value read in place; what it loads is what the value
+// the cell stands for loads.
+void DBDataLoadSlot(const CStoredSlot& slot, const CDaoCell& cell);
 // The stored form the field gives its column, as DBDataGiveColumn (NULL
 // for a slot of kind None).
 CDaoValue DBDataGiveSlot(const CStoredSlot& slot);

@@ -416,6 +416,58 @@ void DBDataLoadSlot(const CStoredSlot& slot, const CDaoValue& value)
     }
 }
 
+void DBDataLoadSlot(const CStoredSlot& slot, const CDaoCell& cell)
+{
+    // The kinds a column holds as its field stores them, at once; any other
+    // through the value's own conversions.
+    const bool bNull = cell.kind == CDaoCell::Null;
+    const bool bInteger = cell.kind == CDaoCell::Integer;
+    switch (slot.kind) {
+    case CStoredSlot::Num:
+        if (bNull || bInteger) {
+            *static_cast<CBaseNum*>(slot.pFamily)->GetValueBuffer() = bNull ? slot.nEmpty : static_cast<LONG>(cell.n);
+            return;
+        }
+        break;
+    case CStoredSlot::Money:
+        if (bNull || bInteger) {
+            *static_cast<CBaseMoney*>(slot.pFamily)->GetValueBuffer() = bNull ? EMPTY_MONEY
+                                                                              : static_cast<LONGLONG>(cell.n);
+            return;
+        }
+        break;
+    case CStoredSlot::Text:
+        if (bNull || cell.kind == CDaoCell::Text) {
+            std::string& value = *static_cast<CBaseText*>(slot.pFamily)->GetValueBuffer();
+            if (bNull)
+                value.clear();
+            else
+                value.assign(cell.text);
+            return;
+        }
+        break;
+    case CStoredSlot::Date:
+        if (bNull) {
+            static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer()->SetEmpty();
+            return;
+        }
+        if (cell.kind == CDaoCell::Text) {
+            *static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer() = DateFromIsoText(std::string(cell.text));
+            return;
+        }
+        break;
+    case CStoredSlot::Bool:
+        if (bNull || bInteger) {
+            *static_cast<CBool*>(slot.pFamily)->GetValueBuffer() = bNull ? EMPTY_BOOL : (cell.n != 0 ? 1 : 0);
+            return;
+        }
+        break;
+    case CStoredSlot::None:
+        return;
+    }
+    DBDataLoadSlot(slot, cell.Value());
+}
+
 CDaoValue DBDataGiveSlot(const CStoredSlot& slot)
 {
     switch (slot.kind) {

@@ -53,6 +53,11 @@ BOOL CWndDBExt::FilterRecord(CDBData*, std::string&)
     return TRUE;
 }
 
+BOOL CWndDBExt::GetFilterFields(CDBData*, std::vector<const CType*>&)
+{
+    return FALSE;
+}
+
 void CWndDBExt::GetEmptyText(std::string& text)
 {
     text = " ";

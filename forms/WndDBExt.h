@@ -108,6 +108,11 @@ public:
     virtual BOOL IsRecordShown(CDBData* pLookup);
     // Asked per row; may amend the tab-separated row text; FALSE ends the fill.
     virtual BOOL FilterRecord(CDBData* pLookup, std::string& text);
+    // The fields of a row FilterRecord reads: TRUE when it reads those alone,
+    // so that a fill loads only them beside the shown columns and the key (a
+    // list of many wide rows); FALSE, the default, when it may read any
+    // field, and every row is loaded whole.
+    virtual BOOL GetFilterFields(CDBData* pLookup, std::vector<const CType*>& fields);
     // The text between the columns of a row shown in a combo box.
     virtual void GetEmptyText(std::string& text);
     virtual void GetNullColumnText(std::string& text, UINT nCtrlId);
@@ -212,6 +217,9 @@ public:
     // Only the record list (control 1040 beside search edit 1721) filters
     // live; other controls are always filled whole and leave its filter be.
     BOOL FillFieldChoices(CType* pField, BOOL bForce);
+    // The fields a fill reads of each row (the key, the shown fields, the
+    // archive flag and the filter's), when the filter names its own.
+    BOOL ListWalkFields(CDBData* pLookup, std::vector<const CType*>& fields);
     BOOL OnDestroy();
 
     // ---- the record list -------------------------------------------------------------

@@ -75,6 +75,26 @@ private:
     CWnd* m_pWnd;
 };
 
+// A fill's walk that loads a few fields of each row, for a scope.
+class CFewFieldsWalk {
+public:
+    CFewFieldsWalk(CDBData* pData, const std::vector<const CType*>* pFields) : m_pData(pFields ? pData : nullptr)
+    {
+        if (m_pData)
+            m_pData->BeginLoadOnly(*pFields);
+    }
+    ~CFewFieldsWalk()
+    {
+        if (m_pData)
+            m_pData->EndLoadOnly();
+    }
+    CFewFieldsWalk(const CFewFieldsWalk&) = delete;
+    CFewFieldsWalk& operator=(const CFewFieldsWalk&) = delete;
+
+private:
+    CDBData* m_pData;
+};
+
 }  // namespace
 
 // ---- binding ------------------------------------------------------------------------
@@ -132,6 +152,21 @@ void CWndDBExt::FillChoiceControl(UINT nCtrlId)
 {
     if (CType* pField = m_pRecord ? m_pRecord->FindFieldByCtrlId(static_cast<WORD>(nCtrlId)) : nullptr)
         FillFieldChoices(pField, FALSE);
+}
+
+BOOL CWndDBExt::ListWalkFields(CDBData* pLookup, std::vector<const CType*>& fields)
+{
+    fields.clear();
+    if (!GetFilterFields(pLookup, fields))
+        return FALSE;
+    fields.push_back(pLookup->GetKeyField());
+    for (int i = 0; i < pLookup->GetFieldCount(); ++i) {
+        const CType* pField = pLookup->GetField(i);
+        if (pField->GetFieldDesc()->bDisplay)
+            fields.push_back(pField);
+    }
+    fields.push_back(pLookup->FindField("ausgereiht"));
+    return TRUE;
 }
 
 BOOL CWndDBExt::FillFieldChoices(CType* pField, BOOL bForce)
@@ -204,6 +239,10 @@ BOOL CWndDBExt::FillFieldChoices(CType* pField, BOOL bForce)
             // One buffer for every row's text; the list and the cache take
             // copies of their own, each allocated once at its size.
             std::string text;
+            // Where the filter names what it reads, the rows after the first
+            // load the key, the shown fields and those alone.
+            std::vector<const CType*> fields;
+            const CFewFieldsWalk walk(pLookup, ListWalkFields(pLookup, fields) ? &fields : nullptr);
             while (!pLookup->IsEOF()) {
                 const LONG nKey = pLookup->KeyValue();
                 if (nKey != nLastKey) {

@@ -47,6 +47,12 @@ void CDBReportDlg::OnSelectionExchanged()
     m_bSelectionShown = TRUE;
 }
 
+BOOL CDBReportDlg::GetFilterFields(CDBData*, std::vector<const CType*>& fields)
+{
+    fields.clear();
+    return TRUE;
+}
+
 void CDBReportDlg::UpdateControls(BOOL bMoveFocus)
 {
     // Before the list showed the selection, saving its marks would clear it.
@@ -75,6 +81,12 @@ BOOL CDBReportCheckboxDlg::IsFilterActive() const
 {
     const WORD nSelected = m_pSelected ? m_pSelected->GetTableId() : 0;
     return (nSelected == DBID_VMBGMSELECT && m_bFlag1) || (!m_bFlag1 && m_bFlag2);
+}
+
+BOOL CDBReportCheckboxDlg::GetFilterFields(CDBData* pLookup, std::vector<const CType*>& fields)
+{
+    fields = {pLookup->FindField("mBGMReferenz"), pLookup->FindField("StorniertAm")};
+    return TRUE;
 }
 
 BOOL CDBReportCheckboxDlg::FilterRecord(CDBData* pLookup, std::string& text)

@@ -47,6 +47,9 @@ public:
     // were ticked than shown).
     void UpdateControls(BOOL bMoveFocus) override;
     void OnSelectionExchanged() override;
+    // The list of a run's rows filters nothing: a fill loads the shown
+    // fields and the key alone.
+    BOOL GetFilterFields(CDBData* pLookup, std::vector<const CType*>& fields) override;
 
 protected:
     std::string m_strCaption;
@@ -65,6 +68,7 @@ public:
                          const std::string& search = std::string());
 
     BOOL FilterRecord(CDBData* pLookup, std::string& text) override;
+    BOOL GetFilterFields(CDBData* pLookup, std::vector<const CType*>& fields) override;
     void OnSelectionExchanged() override;
     BOOL ShowsCancelled() const { return m_bShowCancelled; }
 

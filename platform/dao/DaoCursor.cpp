@@ -812,6 +812,32 @@ const char* SkipValue(const char* p)
     }
 }
 
+// Reads one packed value where it lies and returns the start of the next.
+const char* ReadCell(const char* p, CDaoCell& cell)
+{
+    const char tag = *p++;
+    switch (tag) {
+    case kPackedInteger:
+        cell.kind = CDaoCell::Integer;
+        std::memcpy(&cell.n, p, sizeof cell.n);
+        return p + sizeof cell.n;
+    case kPackedReal:
+        cell.kind = CDaoCell::Real;
+        std::memcpy(&cell.d, p, sizeof cell.d);
+        return p + sizeof cell.d;
+    case kPackedText: {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        cell.kind = CDaoCell::Text;
+        cell.text = std::string_view(p + sizeof n, n);
+        return p + sizeof n + n;
+    }
+    default:
+        cell.kind = CDaoCell::Null;
+        return p;
+    }
+}
+
 // The values of a packed row, written over the texts values already holds.
 void UnpackRow(const char* p, std::vector<CDaoValue>& values, size_t width)
 {
@@ -940,6 +966,8 @@ void CDaoResultCursor::Load()
         m_rows.push_back(r);
     }
     m_pos = -1;
+    m_unpacked = Unpacked::Nothing;
+    m_cellsRead = false;
 }
 
 bool CDaoResultCursor::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const
@@ -961,12 +989,55 @@ bool CDaoResultCursor::Show(long pos)
     if (pos < 0 || pos >= static_cast<long>(m_rows.size()) || m_rows[static_cast<size_t>(pos)].deleted)
         return false;
     m_pos = pos;
-    UnpackRow(m_rows[static_cast<size_t>(pos)].packed, m_row, Columns().size());
+    m_unpacked = Unpacked::Nothing;
+    m_cellsRead = false;
     return true;
+}
+
+const CDaoCell* CDaoResultCursor::CurrentCells() const
+{
+    if (m_pos < 0)
+        return nullptr;
+    if (!m_cellsRead) {
+        m_cells.resize(Columns().size());
+        const char* p = m_rows[static_cast<size_t>(m_pos)].packed;
+        for (CDaoCell& cell : m_cells)
+            p = ReadCell(p, cell);
+        m_cellsRead = true;
+    }
+    return m_cells.data();
+}
+
+const std::vector<CDaoValue>& CDaoResultCursor::CurrentRow() const
+{
+    if (m_unpacked != Unpacked::Whole && m_pos >= 0) {
+        UnpackRow(m_rows[static_cast<size_t>(m_pos)].packed, m_row, Columns().size());
+        m_unpacked = Unpacked::Whole;
+    }
+    return m_row;
+}
+
+const std::vector<CDaoValue>& CDaoResultCursor::CurrentRowColumns(const std::vector<int>& columns) const
+{
+    if (m_unpacked == Unpacked::Whole || m_pos < 0)
+        return CurrentRow();
+    // The columns asked for, the others stepped over.
+    m_row.resize(Columns().size());
+    const char* p = m_rows[static_cast<size_t>(m_pos)].packed;
+    int at = 0;
+    for (const int column : columns) {
+        for (; at < column; ++at)
+            p = SkipValue(p);
+        p = UnpackValue(p, m_row[static_cast<size_t>(column)]);
+        ++at;
+    }
+    m_unpacked = Unpacked::Some;
+    return m_row;
 }
 
 void CDaoResultCursor::Repack(Row& row, const std::vector<CDaoValue>& values)
 {
+    m_cellsRead = false;
     std::string packed;
     for (const CDaoValue& value : values)
         PackValue(value, packed);
@@ -1029,6 +1100,7 @@ bool CDaoResultCursor::Refresh()
     Row& r = m_rows[static_cast<size_t>(m_pos)];
     if (m_base.empty() || m_rowidColumn < 0)
         return true;
+    CurrentRow();
     // Read the base table's columns of this row as they are now.
     std::string cols;
     std::vector<size_t> idx;
@@ -1107,10 +1179,11 @@ CDaoBookmark CDaoResultCursor::Insert(std::vector<CDaoValue>&& values, const CDa
     const long saved = m_pos;
     // Show the new row as the file holds it (defaults, the new key).
     m_pos = static_cast<long>(m_rows.size()) - 1;
+    m_unpacked = Unpacked::Whole;
     Refresh();
     m_pos = saved;
-    if (saved >= 0)
-        UnpackRow(m_rows[static_cast<size_t>(saved)].packed, m_row, Columns().size());
+    m_unpacked = Unpacked::Nothing;
+    m_cellsRead = false;
     return static_cast<CDaoBookmark>(m_rows.size());
 }
 
@@ -1118,6 +1191,7 @@ void CDaoResultCursor::UpdateRow(const std::vector<CDaoValue>& values, const CDa
 {
     WriteBack(values, dirty, false);
     Row& r = m_rows[static_cast<size_t>(m_pos)];
+    CurrentRow();
     for (size_t i = 0; i < values.size(); ++i) {
         if (dirty[i])
             m_row[i] = values[i];

@@ -49,12 +49,26 @@ public:
 
     // The values of the current row.
     virtual const std::vector<CDaoValue>& CurrentRow() const { return m_row; }
+    // The current row where only the given columns (ascending) are sure to
+    // hold its values: a walk that reads a few fields of wide rows. A cursor
+    // that keeps its rows packed unpacks those alone; the others may still
+    // hold another row's values until CurrentRow is asked.
+    virtual const std::vector<CDaoValue>& CurrentRowColumns(const std::vector<int>& columns) const
+    {
+        return CurrentRow();
+    }
+    // The current row's values where the cursor keeps them packed, read in
+    // place (CDaoCell), by column; null for a cursor that reads its rows
+    // into values on each move.
+    virtual const CDaoCell* CurrentCells() const { return nullptr; }
     // The column's value in each row from the first, in the order of the
     // moves, read without a move; false when the cursor reads its rows only
     // by moving to them (a table's keyed cursor).
     virtual bool ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const { return false; }
 
-    std::vector<CDaoValue> m_row;
+    // Filled on a move, or by a cursor that keeps its rows packed when
+    // first read (CurrentRow).
+    mutable std::vector<CDaoValue> m_row;
 
 protected:
     CDaoEngine& m_engine;
@@ -231,6 +245,9 @@ public:
     void DeleteRow() override;
     bool CanUpdate() const override { return m_updatable && !m_base.empty(); }
     bool ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const override;
+    const std::vector<CDaoValue>& CurrentRow() const override;
+    const std::vector<CDaoValue>& CurrentRowColumns(const std::vector<int>& columns) const override;
+    const CDaoCell* CurrentCells() const override;
 
     // Finds the first matching row from position start in direction step.
     bool Find(const std::string& filter, long start, int step);
@@ -240,8 +257,9 @@ public:
 private:
     // The rows keep their values packed (see DaoCursor.cpp): a result of
     // many rows takes a few blocks instead of a heap object per row and per
-    // long text. Showing a row unpacks its values into m_row, which
-    // CurrentRow gives.
+    // long text. A move only stands on the row: its values are unpacked
+    // into m_row when they are first read (CurrentRow, or CurrentRowColumns
+    // for a few of them).
     struct Row {
         const char* packed = nullptr;
         std::int64_t rowid = 0;
@@ -276,6 +294,12 @@ private:
     std::deque<Row> m_rows;  // grows without moving the rows read
     CRowStore m_store;
     long m_pos = -1;
+    // What m_row holds of the row at m_pos.
+    enum class Unpacked : unsigned char { Nothing, Some, Whole };
+    mutable Unpacked m_unpacked = Unpacked::Nothing;
+    // The row at m_pos read in place, when m_cellsRead.
+    mutable std::vector<CDaoCell> m_cells;
+    mutable bool m_cellsRead = false;
     std::string m_base;      // stored table behind the rows
     int m_rowidColumn = -1;  // result column holding the base row id (hidden when it is ours)
     bool m_hiddenRowid = false;

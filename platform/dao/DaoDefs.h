@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -127,6 +128,32 @@ private:
     std::int64_t OtherAsInt64() const;
 
     std::variant<std::monostate, std::int64_t, double, std::string> m_v;
+};
+
+// A value of a row that a cursor keeps packed, read where it is kept (a
+// text points into the cursor's rows): good until the cursor moves, loads
+// or writes again. Value gives it as a value of its own.
+struct CDaoCell {
+    enum Kind : unsigned char { Null, Integer, Real, Text };
+    Kind kind = Null;
+    std::int64_t n = 0;
+    double d = 0;
+    std::string_view text;
+
+    CDaoValue Value() const
+    {
+        switch (kind) {
+        case Integer:
+            return CDaoValue(static_cast<long long>(n));
+        case Real:
+            return CDaoValue(d);
+        case Text:
+            return CDaoValue(std::string(text));
+        case Null:
+            break;
+        }
+        return CDaoValue();
+    }
 };
 
 struct CDaoErrorInfo {

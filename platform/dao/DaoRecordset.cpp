@@ -512,6 +512,20 @@ const CDaoValue* CDaoRecordset::ColumnValues() const
     return m_cursor->CurrentRow().data();
 }
 
+const CDaoCell* CDaoRecordset::ColumnCells() const
+{
+    if (m_nEditMode != dbEditNone || m_state != 0 || !m_cursor)
+        return nullptr;
+    return m_cursor->CurrentCells();
+}
+
+const CDaoValue* CDaoRecordset::ColumnValuesOf(const std::vector<int>& columns) const
+{
+    if (m_nEditMode != dbEditNone || m_state != 0)
+        return ColumnValues();
+    return m_cursor->CurrentRowColumns(columns).data();
+}
+
 BOOL CDaoRecordset::ColumnOfEachRow(int index, std::vector<CDaoValue>& values) const
 {
     CheckOpen();

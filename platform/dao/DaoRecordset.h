@@ -131,6 +131,14 @@ public:
     // All values at once, by column position: those ColumnValue gives, with
     // its errors.
     const CDaoValue* ColumnValues() const;
+    // The same where only the given columns (ascending) are sure to hold the
+    // current row's values: a walk that loads a few fields of wide rows
+    // (CDaoCursor::CurrentRowColumns).
+    const CDaoValue* ColumnValuesOf(const std::vector<int>& columns) const;
+    // The current row's values read in place where the recordset keeps its
+    // rows packed and no edit is under way (CDaoCursor::CurrentCells); null
+    // otherwise, and ColumnValues serves.
+    const CDaoCell* ColumnCells() const;
     void MarkColumn(int index, const CDaoValue& value);
     // The same, the value taken over (a record marks hundreds per save; a
     // new row's, inline).
