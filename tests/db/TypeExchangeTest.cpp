@@ -1,5 +1,6 @@
 // The field values through a recordset: each family's storage form, and the
 // empty values as NULL in both directions.
+#include "db/StoredSlot.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoFieldExchange.h"
 #include "platform/dao/DaoRecordset.h"
@@ -198,4 +199,57 @@ TEST(TypeExchange, DatesAreReadFromTheirIsoText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateFromIsoText(c.text), c.date) << c.text;
+}
+
+// A field loads a value read in place from a query's packed row as it loads
+// the value made of it: every family from every kind of stored value, and
+// NULL over a text of the row before.
+TEST(TypeExchange, AFieldLoadsTheSameFromTheRowInPlaceAsFromItsValue)
+{
+    CTempFolder folder;
+    CDaoDatabase db;
+    db.Create(folder.File("t.zirbo"));
+    db.Execute("CREATE TABLE Roh (Nr INTEGER PRIMARY KEY, W)");
+    for (const char* value : {"42", "NULL", "-1", "0", "3.75", "'Text'", "'17'", "NULL", "''", "'2024-05-06'",
+                              "'2024-05-06 07:08:09'", "123456789012", "'Österreich'", "NULL", "'1899-12-30'"})
+        db.Execute(std::string("INSERT INTO Roh (W) VALUES (") + value + ")");
+
+    CDBFieldDesc dLong = Desc("W", TYPE_LONG), dByte = Desc("W", TYPE_BYTE), dMoney = Desc("W", TYPE_MONEY),
+                 dText = Desc("W", TYPE_TEXT30), dDate = Desc("W", TYPE_SDATE), dTime = Desc("W", TYPE_SDATETIME),
+                 dBool = Desc("W", TYPE_BOOL);
+    CLong long1{&dLong}, long2{&dLong};
+    CByte byte1{&dByte}, byte2{&dByte};
+    CMoney money1{&dMoney}, money2{&dMoney};
+    CText30 text1{&dText}, text2{&dText};
+    CSDate date1{&dDate}, date2{&dDate};
+    CSDateTime time1{&dTime}, time2{&dTime};
+    CBool bool1{&dBool}, bool2{&dBool};
+    const struct {
+        CType& inPlace;
+        CType& fromValue;
+        const char* family;
+    } fields[] = {
+        {long1, long2, "Long"}, {byte1, byte2, "Byte"},          {money1, money2, "Money"}, {text1, text2, "Text"},
+        {date1, date2, "Date"}, {time1, time2, "Date and time"}, {bool1, bool2, "Bool"},
+    };
+    CDaoRecordset rows(&db);
+    rows.Open(dbOpenSnapshot, "SELECT W FROM Roh ORDER BY Nr");
+    const int column = rows.FindColumn("W");
+    for (const auto& field : fields) {
+        const CStoredSlot inPlace = DBDataStoredSlot(field.inPlace);
+        const CStoredSlot fromValue = DBDataStoredSlot(field.fromValue);
+        int row = 1;
+        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext(), ++row) {
+            const CDaoCell* cells = rows.ColumnCells();
+            ASSERT_NE(cells, nullptr);
+            DBDataLoadSlot(inPlace, cells[column]);
+            DBDataLoadSlot(fromValue, rows.ColumnValue(column));
+            EXPECT_EQ(DBDataGiveSlot(inPlace), DBDataGiveSlot(fromValue)) << field.family << ", row " << row;
+            EXPECT_EQ(field.inPlace.IsEmpty(), field.fromValue.IsEmpty()) << field.family << ", row " << row;
+        }
+    }
+    // A table's rows are read into values on each move: nothing in place.
+    CDaoRecordset table(&db);
+    table.Open(dbOpenTable, "Roh");
+    EXPECT_EQ(table.ColumnCells(), nullptr);
 }

@@ -1,6 +1,7 @@
 // The record selections of the runs: the plain list (183/189), the month
 // range of the yearly reports (296) and the filter of the contribution-basis
 // list that hides cancelled messages until "stornierte" is ticked (403).
+#include "db/ColumnReaders.h"
 #include "db/DBData.h"
 #include "db/TableIds.h"
 #include "forms/NrSelection.h"
@@ -8,10 +9,13 @@
 #include "platform/ui/DateTimeCtrl.h"
 #include "platform/ui/ListCtrl.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 #include "reports/DBReportDlg.h"
 #include "tests/reports/ReportDbFixture.h"
 #include "tests/support/AppDriver.h"
+#include "tests/support/RecordSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,60 @@ TEST_F(ReportDialog, MonthRangeSpansAtMost366Days)
 // Cancellations ("St_...") and messages cancelled later are hidden while
 // the filter is on (the contribution-basis list of messages with the
 // first option, or the second option alone); without it every row shows.
+// A run's list loads each row's shown fields and key alone (and what the
+// filter reads): every row shows its own texts under its own key, from the
+// rows of a query as from those of a filtered table, and the record loads
+// its rows whole again afterwards.
+TEST_F(ReportDialog, TheListShowsEachRowThoughItLoadsTheShownFieldsAlone)
+{
+    const std::string kassen[] = {
+        std::to_string(InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}, {"KassaNrExp", "19"}})),
+        std::to_string(InsertRecord(db, DBID_KASSA,
+                                    {{"Bezeichnung", "BVAEB"}, {"KassaTyp", "0"}, {"KassaNrExp", "07"}})),
+    };
+    for (int i = 1; i <= 5; ++i)
+        InsertRecord(db, DBID_KASSADGKONTO,
+                     {{"Bezeichnung", "Konto " + std::to_string(i)},
+                      {"DGKontoNr", std::to_string(1000 + 7 * i)},
+                      {"KassaNr", kassen[i % 2]}});
+    CDBData data(DBID_KASSADGKONTO, &db);
+    // A filter opens the table's rows as a query's, which the cursor keeps.
+    ASSERT_TRUE(data.Open() && data.SetFilter("KassaDGKontoNr > 0"));
+    // What each row shows and its key, read with every field loaded.
+    std::vector<std::pair<std::string, LONG>> expected;
+    std::vector<LONG> kassa;
+    for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext()) {
+        std::string text;
+        data.GetDisplayText(text, TRUE, FALSE, CTRL_LISTVIEW);
+        expected.emplace_back(text, data.KeyValue());
+        kassa.push_back(ReadKey(&data, "KassaNr"));
+    }
+    ASSERT_EQ(expected.size(), 5u);
+    CDBData selectionRecord(183, nullptr);
+    selectionRecord.FindFieldByCtrlId(IDC_DB_LIST)->SetLookupRecord(&data);
+    CNrSelection selection;
+    CDBReportDlg dlg(&selectionRecord, &selection, nullptr, "Konten auswählen", "");
+    ui.OnDialog(183, [&](CDialog& d) {
+        CListCtrl& list = List(d);
+        std::vector<std::pair<std::string, LONG>> shown;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            shown.emplace_back(list.GetItemText(i, 0) + "\t" + list.GetItemText(i, 1),
+                               static_cast<LONG>(list.GetItemData(i)));
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::pair<std::string, LONG>> wanted = expected;
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(shown, wanted);
+        ui.Click(d, IDC_DB_MARK_ALL);
+        ui.PressOK(d);
+    });
+    EXPECT_EQ(dlg.DoModalEx(), IDOK);
+    selectionRecord.FindFieldByCtrlId(IDC_DB_LIST)->SetLookupRecord(nullptr);
+    // A field the list left alone is the row's own again.
+    size_t i = 0;
+    for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext(), ++i)
+        EXPECT_EQ(ReadKey(&data, "KassaNr"), kassa[i]) << i;
+}
+
 TEST_F(ReportDialog, CancelledMessagesAreHiddenByTheFilter)
 {
     Sql("INSERT INTO mBGMMeldung (mBGMReferenz, ExportAm) VALUES ('R1', '2025-02-15')");
@@ -138,13 +196,23 @@ TEST_F(ReportDialog, CancelledMessagesAreHiddenByTheFilter)
     // clang-format on
     for (const auto& c : cases) {
         CDBReportCheckboxDlg dlg(&selectionRecord, &selection, nullptr, "mBGM", 65200, &data, &data, c.flag1, c.flag2);
-        std::vector<bool> shown;
-        for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext()) {
-            std::string text = "Zeile";
-            EXPECT_TRUE(dlg.FilterRecord(&data, text));
-            shown.push_back(!text.empty());
+        // With every field loaded, and with the fields the filter names
+        // alone, as a list's fill loads them.
+        std::vector<const CType*> fields;
+        ASSERT_TRUE(dlg.GetFilterFields(&data, fields));
+        for (const bool bFewFields : {false, true}) {
+            if (bFewFields)
+                data.BeginLoadOnly(fields);
+            std::vector<bool> shown;
+            for (BOOL ok = data.MoveFirst(); ok && !data.IsEOF(); ok = data.MoveNext()) {
+                std::string text = "Zeile";
+                EXPECT_TRUE(dlg.FilterRecord(&data, text));
+                shown.push_back(!text.empty());
+            }
+            if (bFewFields)
+                data.EndLoadOnly();
+            EXPECT_EQ(shown, c.shown) << c.flag1 << c.flag2 << bFewFields;
         }
-        EXPECT_EQ(shown, c.shown) << c.flag1 << c.flag2;
     }
 }
 

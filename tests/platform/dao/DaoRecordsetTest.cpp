@@ -712,6 +712,109 @@ TEST_F(DaoRecordsetTest, QueryRowsKeepTheirValuesThroughMovesBookmarksAndEdits)
     EXPECT_EQ(row(), expected(kRows));
 }
 
+// A query's row is unpacked when first read: whichever columns a move read
+// before (a few of them, all, read in place or none), every read shows the
+// row the recordset stands on, and an edit of a row read only in part
+// writes back the row's own values.
+TEST_F(DaoRecordsetTest, RowsReadInPartShowTheRowTheRecordsetStandsOn)
+{
+    m_db.Execute("CREATE TABLE Zeilen (Nr INTEGER PRIMARY KEY, Zahl, Text)");
+    constexpr int kRows = 40;
+    auto expected = [](int nr) {
+        // A long text, NULL, a number and a short text take turns in each column.
+        auto value = [](int n) {
+            switch (n % 4) {
+            case 0:
+                return CDaoValue(std::string(static_cast<size_t>(40 + n), static_cast<char>('a' + n % 26)));
+            case 1:
+                return CDaoValue();
+            case 2:
+                return CDaoValue(n * 7);
+            default:
+                return CDaoValue(std::to_string(n));
+            }
+        };
+        return std::vector<CDaoValue>{CDaoValue(nr), value(nr), value(nr + 1)};
+    };
+    for (int nr = 1; nr <= kRows; ++nr) {
+        const std::vector<CDaoValue> row = expected(nr);
+        auto literal = [](const CDaoValue& v) {
+            return v.IsNull() ? std::string("NULL") : v.IsInteger() ? v.AsText() : "'" + v.AsText() + "'";
+        };
+        m_db.Execute("INSERT INTO Zeilen VALUES (" + std::to_string(nr) + ", " + literal(row[1]) + ", " +
+                     literal(row[2]) + ")");
+    }
+    CDaoRecordset rs(&m_db);
+    rs.m_strSort = "Nr";
+    rs.Open(dbOpenDynaset, "Zeilen");
+    // How a move reads its row: a few columns, in place, all, a few and
+    // then all, or not at all.
+    enum Read { Some, InPlace, All, SomeThenAll, Nothing };
+    const struct {
+        Read read;
+        std::vector<int> columns;
+    } reads[] = {{Nothing, {}},    {Some, {2}}, {InPlace, {0, 1, 2}}, {Some, {0, 2}},
+                 {All, {0, 1, 2}}, {Some, {1}}, {InPlace, {2}},       {SomeThenAll, {1}}};
+    auto check = [&](int nr, size_t k) {
+        const auto& r = reads[k % std::size(reads)];
+        const std::vector<CDaoValue> row = expected(nr);
+        if (r.read == Some) {
+            const CDaoValue* values = rs.ColumnValuesOf(r.columns);
+            for (int column : r.columns)
+                ASSERT_EQ(values[column], row[static_cast<size_t>(column)]) << "row " << nr << ", column " << column;
+        } else if (r.read == InPlace) {
+            const CDaoCell* cells = rs.ColumnCells();
+            ASSERT_NE(cells, nullptr);
+            for (int column : r.columns)
+                ASSERT_EQ(cells[column].Value(), row[static_cast<size_t>(column)])
+                    << "row " << nr << ", column " << column;
+        } else if (r.read == All || r.read == SomeThenAll) {
+            if (r.read == SomeThenAll)
+                rs.ColumnValuesOf(r.columns);
+            for (int column : {0, 1, 2})
+                ASSERT_EQ(rs.GetFieldValue(column), row[static_cast<size_t>(column)])
+                    << "row " << nr << ", column " << column;
+        }
+    };
+    int nr = 1;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++nr)
+        check(nr, static_cast<size_t>(nr));
+    rs.MoveLast();
+    for (nr = kRows; !rs.IsBOF(); rs.MovePrev(), --nr)
+        check(nr, static_cast<size_t>(nr * 3));
+
+    auto shows = [&](const std::vector<CDaoValue>& row) {
+        return std::vector<CDaoValue>{rs.GetFieldValue(0), rs.GetFieldValue(1), rs.GetFieldValue(2)} == row;
+    };
+    // An edit of a row of which one column was read keeps the others.
+    ASSERT_TRUE(rs.FindFirst("Nr = 12"));
+    rs.ColumnValuesOf({0});
+    rs.Edit();
+    SetFieldValue(rs, "Zahl", CDaoValue(99));
+    rs.Update();
+    std::vector<CDaoValue> edited = expected(12);
+    edited[1] = CDaoValue(99);
+    EXPECT_TRUE(shows(edited));
+    ASSERT_NE(rs.ColumnCells(), nullptr);
+    EXPECT_EQ(rs.ColumnCells()[1].Value(), CDaoValue(99));
+    CDaoRecordset stored(&m_db);
+    stored.Open(dbOpenSnapshot, "SELECT Text FROM Zeilen WHERE Nr = 12");
+    EXPECT_EQ(stored.GetFieldValue(0), expected(12)[2]);
+    // A row added while another stands read in part: that row stays.
+    ASSERT_TRUE(rs.FindFirst("Nr = 13"));
+    rs.ColumnValuesOf({2});
+    rs.AddNew();
+    SetFieldValue(rs, "Nr", CDaoValue(kRows + 1));
+    SetFieldValue(rs, "Text", CDaoValue("neu"));
+    rs.Update();
+    EXPECT_TRUE(shows(expected(13)));
+    rs.MoveLast();
+    EXPECT_EQ(rs.ColumnCells()[2].Value(), CDaoValue("neu"));
+    EXPECT_TRUE(shows({CDaoValue(kRows + 1), CDaoValue(), CDaoValue("neu")}));
+    ASSERT_TRUE(rs.FindFirst("Nr = 12"));
+    EXPECT_TRUE(shows(edited));
+}
+
 // A recordset that binds its values the way the record objects do.
 class BoundUrlaub : public CDaoRecordset {
 public:
