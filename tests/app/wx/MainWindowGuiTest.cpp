@@ -161,10 +161,10 @@ TEST_F(MainWindowGui, LoginDialogShowsTheUsersAndLogsIn)
             CWnd& combo = *dlg->GetDlgItem(IDC_ANMELDUNG_BENUTZER);
             EXPECT_EQ(Wx().WidgetText(combo), "Administrator");
             // With a user preselected, typing goes into the password field
-            // (once the toolkit has put the keyboard there, which on a busy
-            // machine can take some seconds).
+            // (once the toolkit has put the keyboard there, which on a
+            // machine running two suites at once took more than ten seconds).
             CWnd& password = *dlg->GetDlgItem(IDC_ANMELDUNG_KENNWORT);
-            for (int i = 0; i < 200 && !Wx().WidgetFocused(password); ++i) {
+            for (int i = 0; i < 600 && !Wx().WidgetFocused(password); ++i) {
                 Wx().Pump();
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
