@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -738,21 +739,57 @@ void PackText(std::string& out, const char* text, size_t length)
     out.append(text, length);
 }
 
-// A column of the statement's row as DaoReadColumn reads it.
-void PackColumn(sqlite3_stmt* stmt, int index, std::string& out)
-{
-    DaoVisitColumn(stmt, index, [&out](auto column) {
-        using T = decltype(column);
-        if constexpr (std::is_same_v<T, std::nullptr_t>)
-            out += kPackedNull;
-        else if constexpr (std::is_same_v<T, std::string_view>)
-            PackText(out, column.data(), column.size());
-        else if constexpr (std::is_same_v<T, double>)
-            PackNumber(out, kPackedReal, column);
-        else
-            PackNumber(out, kPackedInteger, column);
-    });
-}
+// The row a load packs, value by value, in one buffer that grows when a row
+// is longer than any before: a result of many rows of many columns packs
+// every value as it is read.
+class CPackedRow {
+public:
+    void Clear() { m_used = 0; }
+    std::string_view Packed() const { return {m_data.get(), m_used}; }
+
+    // A column of the statement's row as DaoReadColumn reads it.
+    void Column(sqlite3_stmt* stmt, int index)
+    {
+        DaoVisitColumn(stmt, index, [this](auto column) {
+            using T = decltype(column);
+            if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                *Room(1) = kPackedNull;
+                ++m_used;
+            } else if constexpr (std::is_same_v<T, std::string_view>) {
+                const auto n = static_cast<std::uint32_t>(column.size());
+                char* p = Room(1 + sizeof n + column.size());
+                p[0] = kPackedText;
+                std::memcpy(p + 1, &n, sizeof n);
+                std::memcpy(p + 1 + sizeof n, column.data(), column.size());
+                m_used += 1 + sizeof n + column.size();
+            } else {
+                static_assert(sizeof column == 8);
+                char* p = Room(1 + sizeof column);
+                p[0] = std::is_same_v<T, double> ? kPackedReal : kPackedInteger;
+                std::memcpy(p + 1, &column, sizeof column);
+                m_used += 1 + sizeof column;
+            }
+        });
+    }
+
+private:
+    char* Room(size_t n)
+    {
+        if (m_used + n > m_size) {
+            const size_t size = std::max(m_used + n, 2 * m_size + 256);
+            auto data = std::make_unique_for_overwrite<char[]>(size);
+            if (m_used)
+                std::memcpy(data.get(), m_data.get(), m_used);
+            m_data = std::move(data);
+            m_size = size;
+        }
+        return m_data.get() + m_used;
+    }
+
+    std::unique_ptr<char[]> m_data;
+    size_t m_size = 0;
+    size_t m_used = 0;
+};
 
 void PackValue(const CDaoValue& value, std::string& out)
 {
@@ -850,7 +887,7 @@ void UnpackRow(const char* p, std::vector<CDaoValue>& values, size_t width)
 
 // The first block is small: most results opened by a payroll run are a row
 // or two (a sum, a key). Each further block doubles up to the full size.
-const char* CDaoResultCursor::CRowStore::Keep(const std::string& packed)
+const char* CDaoResultCursor::CRowStore::Keep(std::string_view packed)
 {
     constexpr size_t kFirstBlockSize = 512;
     constexpr size_t kBlockSize = 64 * 1024;
@@ -949,14 +986,14 @@ void CDaoResultCursor::Load()
         m_base = m_shape->base;
     m_rows.clear();
     m_store.Clear();
-    std::string packed;
+    CPackedRow packed;
     CDaoValue key;
     while (s.Step()) {
         Row r;
-        packed.clear();
+        packed.Clear();
         for (int i = first; i < n; ++i)
-            PackColumn(st, i, packed);
-        r.packed = m_store.Keep(packed);
+            packed.Column(st, i);
+        r.packed = m_store.Keep(packed.Packed());
         if (m_rowidColumn >= 0 && m_hiddenRowid) {
             r.rowid = sqlite3_column_int64(st, 0);
         } else if (m_rowidColumn >= 0) {

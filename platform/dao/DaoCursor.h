@@ -13,6 +13,7 @@
 #include <memory>
 #include <tuple>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -269,7 +270,7 @@ private:
     // until the next Load, which writes over the blocks again.
     class CRowStore {
     public:
-        const char* Keep(const std::string& packed);
+        const char* Keep(std::string_view packed);
         void Clear()
         {
             m_block = 0;
