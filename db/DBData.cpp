@@ -776,7 +776,9 @@ void CDBData::MakeLoadOnlyWalk()
     m_bLoadOnlyWalkMade = true;
 }
 
-void CDBData::LoadStepOf(CDaoFieldExchange* pFX, const LoadStep& step, const CDaoValue* pValues)
+// Inlined: a table walk loads every step of every row through it.
+[[gnu::always_inline]] inline void CDBData::LoadStepOf(CDaoFieldExchange* pFX, const LoadStep& step,
+                                                       const CDaoValue* pValues)
 {
     switch (step.kind) {
     case LoadStep::Value:
