@@ -15,12 +15,14 @@
 #include "values/DateTime.h"
 
 #include <string>
+#include <unordered_map>
 
 class CDBData;
 class CDBDatabase;
 class CDBView;
 class CType;
 class CWnd;
+struct CFieldNameLookup;
 
 class CDBReportExport {
 public:
@@ -92,6 +94,16 @@ protected:
     BOOL m_bPartialSelection = FALSE;
 
 private:
-    std::string m_strFullFieldName;
+    // A name the run was asked for, by the address of the caller's text:
+    // the run's own copy of the text (what the request points to while the
+    // run lives) and what the field road found for it. A caller that puts
+    // another name at the same address replaces the entry.
+    struct CKnownName {
+        std::string name;
+        CFieldNameLookup* pLookup = nullptr;
+    };
+    CKnownName& KnownName(const char* pszName);
+
+    std::unordered_map<const char*, CKnownName> m_knownNames;
     std::unique_ptr<CType> m_pEmpty;
 };
