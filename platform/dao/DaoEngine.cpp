@@ -942,10 +942,11 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
     const std::string sql = PrepareJet(jet, &attach);
     m_streams->ResetAll();
     // A statement with values on the file itself stays prepared for the
-    // next call with the same text.
+    // next call with the same text; the one kept before goes back to the
+    // kept statements, so that texts that take turns are not prepared anew.
     if (!params.empty() && attach.empty() && !StartsWithWord(sql, "ALTER") && !StartsWithWord(sql, "DROP") &&
         !StartsWithWord(sql, "CREATE")) {
-        m_executed = Prepare(sql);
+        m_executed = PrepareKept(sql);
         m_executedJet = jet;
         m_executedGeneration = m_generation;
         return StepExecuted(params);
