@@ -20,6 +20,7 @@
 #include "values/TypeText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -272,18 +273,31 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
 
 CDBReportExport::CKnownName& CDBReportExport::KnownName(const char* pszName)
 {
+    CKnownName* pNext = m_pLastName ? m_pLastName->pNext : nullptr;
+    if (!pNext || pNext->pszAskedAs != pszName || std::strcmp(pNext->name.c_str(), pszName) != 0) {
+        pNext = &FindKnownName(pszName);
+        if (m_pLastName)
+            m_pLastName->pNext = pNext;
+    }
+    m_pLastName = pNext;
+    return *pNext;
+}
+
+CDBReportExport::CKnownName& CDBReportExport::FindKnownName(const char* pszName)
+{
     // Callers that build their names anew each time could leave many.
     constexpr size_t kMaxKnownNames = 4096;
     auto it = m_knownNames.find(pszName);
     if (it != m_knownNames.end()) {
-        if (it->second.name == pszName)
-            return it->second;
-        it->second = CKnownName{pszName, nullptr};
+        if (it->second.name != pszName)
+            it->second = CKnownName{pszName, nullptr, pszName, nullptr};
         return it->second;
     }
-    CKnownName known{pszName, nullptr};
-    if (m_knownNames.size() >= kMaxKnownNames)
+    CKnownName known{pszName, nullptr, pszName, nullptr};
+    if (m_knownNames.size() >= kMaxKnownNames) {
         m_knownNames.clear();
+        m_pLastName = nullptr;
+    }
     return m_knownNames.emplace(pszName, std::move(known)).first->second;
 }
 
