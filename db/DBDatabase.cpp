@@ -259,7 +259,8 @@ namespace {
 
 // Runs a statement and gives the rows it changed, or reports its error and
 // gives -1.
-long RunReported(const std::string& sql, const std::function<long()>& run)
+template <class Run>
+long RunReported(const std::string& sql, Run&& run)
 {
     try {
         return run();

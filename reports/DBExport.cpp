@@ -9,6 +9,7 @@
 #include "reports/ExportWriter.h"
 #include "util/MessageBox.h"
 #include "values/TypeDate.h"
+#include "values/TypeFamily.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ CDateTime CDBExport::GetDateTimeField(const char* pszName)
 {
     if (!pszName || !*pszName)
         return CDBReportExport::GetDateTimeField(nullptr);
-    if (const auto* pDate = dynamic_cast<const CBaseDate*>(CDBReportExport::GetFieldValue(pszName, nullptr)))
+    if (const auto* pDate = TypeFamily<CBaseDate>(CDBReportExport::GetFieldValue(pszName, nullptr)))
         return pDate->GetValue();
     return CDBReportExport::GetDateTimeField(pszName);
 }

@@ -15,10 +15,12 @@
 #include "util/ProgressGuard.h"
 #include "values/TypeBool.h"
 #include "values/TypeDate.h"
+#include "values/TypeFamily.h"
 #include "values/TypeNum.h"
 #include "values/TypeText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -269,14 +271,47 @@ BOOL CDBReportExport::CheckReexport(BOOL bCorrectionMode)
 
 // ---- fields --------------------------------------------------------------------------------
 
+CDBReportExport::CKnownName& CDBReportExport::KnownName(const char* pszName)
+{
+    CKnownName* pNext = m_pLastName ? m_pLastName->pNext : nullptr;
+    if (!pNext || pNext->pszAskedAs != pszName || std::strcmp(pNext->name.c_str(), pszName) != 0) {
+        pNext = &FindKnownName(pszName);
+        if (m_pLastName)
+            m_pLastName->pNext = pNext;
+    }
+    m_pLastName = pNext;
+    return *pNext;
+}
+
+CDBReportExport::CKnownName& CDBReportExport::FindKnownName(const char* pszName)
+{
+    // Callers that build their names anew each time could leave many.
+    constexpr size_t kMaxKnownNames = 4096;
+    auto it = m_knownNames.find(pszName);
+    if (it != m_knownNames.end()) {
+        if (it->second.name != pszName)
+            it->second = CKnownName{pszName, nullptr, pszName, nullptr};
+        return it->second;
+    }
+    CKnownName known{pszName, nullptr, pszName, nullptr};
+    if (m_knownNames.size() >= kMaxKnownNames) {
+        m_knownNames.clear();
+        m_pLastName = nullptr;
+    }
+    return m_knownNames.emplace(pszName, std::move(known)).first->second;
+}
+
 CType* CDBReportExport::GetFieldValue(const char* pszName, COLORREF* pColour)
 {
-    m_strFullFieldName = pszName ? pszName : "";
-    const bool previous = m_strFullFieldName.size() > 3 && m_strFullFieldName.starts_with("V_");
-    m_request.pszFullFieldName = m_strFullFieldName.c_str();
+    CKnownName& known = KnownName(pszName ? pszName : "");
+    const char* pszFull = known.name.c_str();
+    const bool previous = known.name.size() > 3 && known.name.starts_with("V_");
+    m_request.pszFullFieldName = pszFull;
     // The name without "V_" is the rest of the same text.
-    m_request.pszFieldName = m_strFullFieldName.c_str() + (previous ? 2 : 0);
+    m_request.pszFieldName = pszFull + (previous ? 2 : 0);
     m_request.bPreviousRow = previous ? TRUE : FALSE;
+    m_request.pNameLookup = known.pLookup;
+    m_request.pUsedNameLookup = nullptr;
     if (pColour)
         m_request.color = *pColour;
     m_request.RetireValue();
@@ -284,7 +319,10 @@ CType* CDBReportExport::GetFieldValue(const char* pszName, COLORREF* pColour)
     if (m_pView->GetCommonFieldValue(&m_request))
         pAnswer = m_request.GetValue();
     else
-        pAnswer = m_pMain->FindField(m_strFullFieldName.c_str());
+        pAnswer = m_pMain->FindField(pszFull);
+    if (m_request.pUsedNameLookup)
+        known.pLookup = m_request.pUsedNameLookup;
+    m_request.pNameLookup = nullptr;
     if (!pAnswer) {
         m_request.SetValue(new CText(std::string()));
         pAnswer = m_request.GetValue();
@@ -307,7 +345,7 @@ CDateTime CDBReportExport::GetDateTimeField(const char* pszName)
         m_pMain->MoveNext();
         return value;
     }
-    const auto* pDate = dynamic_cast<const CBaseDate*>(m_pMain->FindField(pszName));
+    const auto* pDate = TypeFamily<CBaseDate>(m_pMain->FindField(pszName));
     return pDate ? pDate->GetValue() : CDateTime();
 }
 

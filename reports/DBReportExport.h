@@ -15,12 +15,14 @@
 #include "values/DateTime.h"
 
 #include <string>
+#include <unordered_map>
 
 class CDBData;
 class CDBDatabase;
 class CDBView;
 class CType;
 class CWnd;
+struct CFieldNameLookup;
 
 class CDBReportExport {
 public:
@@ -92,6 +94,22 @@ protected:
     BOOL m_bPartialSelection = FALSE;
 
 private:
-    std::string m_strFullFieldName;
+    // A name the run was asked for, by the address of the caller's text:
+    // the run's own copy of the text (what the request points to while the
+    // run lives) and what the field road found for it. A caller that puts
+    // another name at the same address replaces the entry. The records of a
+    // file ask for their fields in the same order, so each name also notes
+    // the one asked for after it, which is tried first the next time.
+    struct CKnownName {
+        std::string name;
+        CFieldNameLookup* pLookup = nullptr;
+        const char* pszAskedAs = nullptr;
+        CKnownName* pNext = nullptr;
+    };
+    CKnownName& KnownName(const char* pszName);
+    CKnownName& FindKnownName(const char* pszName);
+
+    std::unordered_map<const char*, CKnownName> m_knownNames;
+    CKnownName* m_pLastName = nullptr;
     std::unique_ptr<CType> m_pEmpty;
 };

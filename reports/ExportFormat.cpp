@@ -52,8 +52,8 @@ void Blanks(unsigned nWidth, std::string& out)
 // The text left-aligned in width blanks, cut at the width.
 void LeftAligned(std::string_view text, unsigned nWidth, std::string& out)
 {
-    Blanks(nWidth, out);
-    out.replace(0, std::min<size_t>(text.size(), nWidth), text.substr(0, nWidth));
+    out.assign(text.substr(0, nWidth));
+    out.resize(nWidth, ' ');
 }
 
 // Fixed-width output of a text that the formatter may have made shorter or

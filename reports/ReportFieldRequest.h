@@ -19,6 +19,7 @@
 #include <utility>
 
 class CDBData;
+struct CFieldNameLookup;
 
 struct REPORTFIELDREQUEST {
     // The main data of the run, set before the view prepares the run.
@@ -32,6 +33,12 @@ struct REPORTFIELDREQUEST {
     // TRUE when the name began with "V_" (and is longer than three
     // characters); the view decides what a previous-row field means.
     BOOL bPreviousRow = FALSE;
+    // What the name tables found for the name (reports/fields/
+    // FieldNameLookup.h). A run that met the name before hands that in for
+    // one lookup; the field road takes it, or looks the name up when none
+    // was handed in, and leaves the one it used in pUsedNameLookup.
+    CFieldNameLookup* pNameLookup = nullptr;
+    CFieldNameLookup* pUsedNameLookup = nullptr;
     std::unique_ptr<CType> pValue;
     // The text colour of the report item being filled; a provider may change
     // it. Export fields pass none.

@@ -613,6 +613,7 @@ void CDaoEngine::Close()
     m_prepared.clear();
     m_queries.clear();
     m_queryNames.clear();
+    m_executed = CDaoStatement();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -933,9 +934,23 @@ void CDaoEngine::DetachTarget() noexcept
 
 long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>& params)
 {
+    if (m_executed.get() && m_executedGeneration == m_generation && m_queriesLoaded && jet == m_executedJet) {
+        m_streams->ResetAll();
+        return StepExecuted(params);
+    }
     std::string attach;
     const std::string sql = PrepareJet(jet, &attach);
     m_streams->ResetAll();
+    // A statement with values on the file itself stays prepared for the
+    // next call with the same text; the one kept before goes back to the
+    // kept statements, so that texts that take turns are not prepared anew.
+    if (!params.empty() && attach.empty() && !StartsWithWord(sql, "ALTER") && !StartsWithWord(sql, "DROP") &&
+        !StartsWithWord(sql, "CREATE")) {
+        m_executed = PrepareKept(sql);
+        m_executedJet = jet;
+        m_executedGeneration = m_generation;
+        return StepExecuted(params);
+    }
     if (!attach.empty())
         AttachTarget(attach);
     long changes = 0;
@@ -956,6 +971,19 @@ long CDaoEngine::ExecuteJet(const std::string& jet, const std::vector<CDaoValue>
         SchemaChanged();
     }
     return changes;
+}
+
+// The kept statement is reset whatever happens, so that it holds no read
+// and binds no caller's text between calls.
+long CDaoEngine::StepExecuted(const std::vector<CDaoValue>& params)
+{
+    struct ResetAfter {
+        CDaoStatement& statement;
+        ~ResetAfter() { statement.Reset(); }
+    } reset{m_executed};
+    m_executed.BindParams(params, true);
+    m_executed.Step();
+    return sqlite3_stmt_readonly(m_executed.get()) ? 0 : static_cast<long>(sqlite3_changes(m_db));
 }
 
 long CDaoEngine::ExecuteJetRows(const std::string& jet, const std::vector<std::vector<CDaoValue>>& rows)

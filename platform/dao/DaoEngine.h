@@ -404,6 +404,15 @@ private:
     std::map<std::string, std::string> m_queryNames;
     // jet text -> engine statement and attach path (see PrepareJet)
     std::unordered_map<std::string, std::pair<std::string, std::string>> m_prepared;
+    // The statement with values that ExecuteJet ran last, held prepared (and
+    // reset) for the next call with the same Jet text, as a run that stores
+    // a row per record makes them, and given back to the kept statements
+    // when another text comes: its text and the generation of the saved
+    // queries and schema it was prepared for.
+    std::string m_executedJet;
+    CDaoStatement m_executed;
+    unsigned m_executedGeneration = 0;
+    long StepExecuted(const std::vector<CDaoValue>& params);
 };
 
 // The folder of a file ("." when the path names none) and its name.

@@ -29,6 +29,7 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -370,9 +371,14 @@ std::string RemoveBlanksIfExport(const CFieldContext& ctx, std::string text)
 
 BOOL AnswerField(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
 {
-    // The name is looked up once here for every table of the road.
+    // The name is looked up once here for every table of the road, unless
+    // the run brought what it found for the name before.
+    CFieldNameLookup* pLookup = std::exchange(pRequest->pNameLookup, nullptr);
+    if (!pLookup)
+        pLookup = &ctx.state.names.Find(pRequest->pszFieldName);
+    pRequest->pUsedNameLookup = pLookup;
     CFieldContext named = ctx;
-    named.pNameLookup = &ctx.state.names.Find(pRequest->pszFieldName);
+    named.pNameLookup = pLookup;
     named.pszLookupName = pRequest->pszFieldName;
     try {
         return AnswerProvidedField(named, pRequest);

@@ -27,6 +27,7 @@
 #include "values/TypeNum.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -100,9 +101,12 @@ struct CMeldungFeld {
     BOOL Referenz() const
     {
         const CDateTime now = ctx.clock.Now();
-        const std::string referenz =
-            NewMeldungReferenz(art.pszPrefix, now, ReadKey(pData, "DienstnehmerNr"), ReadKey(pData, "EinAustrittNr"));
-        return SaveMeldungReferenz(pRequest, now, art.pszSatzart, referenz) && AnswerText(pRequest, referenz);
+        const LONG nDienstnehmerNr = ReadKey(pData, "DienstnehmerNr");
+        const LONG nEinAustrittNr = ReadKey(pData, "EinAustrittNr");
+        std::string referenz = NewMeldungReferenz(art.pszPrefix, now, nDienstnehmerNr, nEinAustrittNr);
+        return SaveMeldungReferenz(pData->GetDatabase(), nDienstnehmerNr, nEinAustrittNr, now, art.pszSatzart,
+                                   referenz) &&
+               AnswerText(pRequest, std::move(referenz));
     }
     // The reference of the earlier message.
     BOOL UrsprReferenz() const

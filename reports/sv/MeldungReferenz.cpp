@@ -11,6 +11,9 @@
 #include "values/TypeDate.h"
 
 #include <charconv>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,10 +40,16 @@ BOOL SaveMeldungReferenz(CDBDatabase* pDatabase, LONG nDienstnehmerNr, LONG nEin
     CDaoValue einAustritt;
     if (!IsMeldungTypOhneEinAustritt(typ) && nEinAustrittNr != EMPTY_LONG)
         einAustritt = CDaoValue(static_cast<long>(nEinAustrittNr));
-    return pDatabase->ExecuteSQL(
-        "INSERT INTO MeldungReferenz (DienstnehmerNr, EinAustrittNr, Typ, Zeitpunkt, Referenz) "
-        "VALUES (Param0, Param1, Param2, Param3, Param4)",
-        {dienstnehmer, einAustritt, CDaoValue(typ), CDaoValue(DateToIsoText(when)), CDaoValue(referenz)});
+    static const std::string kInsert = "INSERT INTO MeldungReferenz (DienstnehmerNr, EinAustrittNr, Typ, Zeitpunkt, "
+                                       "Referenz) VALUES (Param0, Param1, Param2, Param3, Param4)";
+    std::vector<CDaoValue> values;
+    values.reserve(5);
+    values.push_back(std::move(dienstnehmer));
+    values.push_back(std::move(einAustritt));
+    values.emplace_back(typ);
+    values.emplace_back(DateToIsoText(when));
+    values.emplace_back(referenz);
+    return pDatabase->ExecuteSQL(kInsert, values);
 }
 
 BOOL FindMeldungReferenz(CDBDatabase* pDatabase, const std::string& typ, std::string& referenz, LONG nDienstnehmerNr,

@@ -5,6 +5,7 @@
 #include "reports/ReportFieldRequest.h"
 #include "reports/fields/FieldAnswers.h"
 #include "reports/fields/ReportRow.h"
+#include "reports/sv/MeldungReferenz.h"
 #include "values/FormatSafe.h"
 
 namespace {
@@ -16,20 +17,27 @@ unsigned USVFieldFormats(int nValue)
 
 // The date forms below give the empty text for an empty date, as an empty
 // value displays: a file then holds blanks there, not the marker's 99s.
-std::string DayMonthYear2(const CDateTime& date)
+// Every record of a file forms one or two: digit by digit, as "%02u%02u"
+// and "%02u" or "%04u" would put them.
+std::string DayMonthYear(const CDateTime& date, int nYear, int nYearWidth)
 {
     if (date.IsEmpty())
         return std::string();
-    return FormatSafe("%02u%02u%02u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth),
-                      USVFieldFormats(date.m_nYear % 100));
+    std::string text;
+    AppendMeldungNumber(text, USVFieldFormats(date.m_nDay), 2);
+    AppendMeldungNumber(text, USVFieldFormats(date.m_nMonth), 2);
+    AppendMeldungNumber(text, USVFieldFormats(nYear), nYearWidth);
+    return text;
+}
+
+std::string DayMonthYear2(const CDateTime& date)
+{
+    return DayMonthYear(date, date.m_nYear % 100, 2);
 }
 
 std::string DayMonthYear4(const CDateTime& date)
 {
-    if (date.IsEmpty())
-        return std::string();
-    return FormatSafe("%02u%02u%04u", USVFieldFormats(date.m_nDay), USVFieldFormats(date.m_nMonth),
-                      USVFieldFormats(date.m_nYear));
+    return DayMonthYear(date, date.m_nYear, 4);
 }
 
 std::string DayMonthYear4Points(const CDateTime& date)

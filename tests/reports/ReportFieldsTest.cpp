@@ -10,6 +10,7 @@
 #include "db/TableRegistry.h"
 #include "platform/registry/Folders.h"
 #include "platform/registry/Registry.h"
+#include "reports/DBReportExport.h"
 #include "reports/MainViewCommands.h"
 #include "reports/ReportFieldRequest.h"
 #include "reports/ReportRegistry.h"
@@ -23,6 +24,7 @@
 #include "values/TypeMoney.h"
 #include "values/TypeNum.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -424,6 +426,54 @@ TEST_F(ReportFieldsTest, PreviousRowFieldsAndTheCreationDate)
     }
     CRegistry::DeleteValue(HKEY_CURRENT_USER, ZIRBO_REGISTRY_KEY, "TestExportErstellungsdatum");
     View().SetReportClock(nullptr);
+}
+
+// A run asks for the fields of every row by name and keeps what the road
+// found for each: every name answers on every row as the road answers it
+// (a previous-row name, a common field, a provider's field, a column of the
+// data, a name nobody knows), also when a caller puts another name into
+// the text it asked with before.
+TEST_F(ReportFieldsTest, ARunAnswersEachNameAsTheRoadDoesOnEveryRow)
+{
+    Rows(kCoinList, "VMuenzListe",
+         "SELECT R.Nr, R.Betrag, 1 AS ListeNr, 'Werkstatt' AS Betrieb, 'Wien' AS Ort, 'Werkstatt' AS "
+         "BetriebBezeichnung, NULL AS BetriebStrasse, NULL AS BetriebPLZ, 'Wien' AS BetriebOrt, 'Huber' AS Nachname, "
+         "R.Vorname AS Vorname FROM (SELECT 1 AS Nr, 123456 AS Betrag, 'Anna' AS Vorname FROM Firma UNION ALL "
+         "SELECT 2, -20000, 'Max' FROM Firma) AS R ORDER BY R.Nr");
+    CDBReportExport run(&View(), kCoinList, 0, &Db());
+    CDBData* rows = run.GetMainData();
+    ASSERT_TRUE(rows->Open() && rows->MoveFirst()) << Messages();
+    ASSERT_TRUE(run.PrepareData());
+    ASSERT_TRUE(run.ComputeFieldValue(TRUE));
+    // clang-format off
+    const struct {
+        const char* name;
+        const char* first;   // on the first row (a previous-row name reads the row itself)
+        const char* second;  // on the second
+    } cases[] = {
+        {"V_Name",      "Huber Anna", "Huber Anna"},
+        {"Name",        "Huber Anna", "Huber Max"},
+        {"Anzahl500",   "2",          ""},
+        {"Anzahl2",     "2",          ""},
+        {"Anzahl10",    "1",          ""},
+        {"Anzahl200",   "1",          "-1"},
+        {"V_Anzahl500", "2",          "2"},
+        {"Vorname",     "Anna",       "Max"},
+        {"Nr",          "1",          "2"},
+        {"V_A",         "",           ""},
+        {"GibtEsNicht", "",           ""},
+    };
+    // clang-format on
+    for (int row = 0; row < 2; ++row) {
+        char reused[32] = {};
+        for (const auto& c : cases) {
+            const char* expected = row == 0 ? c.first : c.second;
+            EXPECT_EQ(run.GetFieldValue(c.name, nullptr)->GetDisplayText(), expected) << c.name << " row " << row;
+            std::snprintf(reused, sizeof reused, "%s", c.name);
+            EXPECT_EQ(run.GetFieldValue(reused, nullptr)->GetDisplayText(), expected) << c.name << " row " << row;
+        }
+        ASSERT_TRUE(rows->MoveNext());
+    }
 }
 
 // The combined wage slip asks the tax wage slip's fields first, then its

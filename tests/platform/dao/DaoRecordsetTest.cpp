@@ -1447,4 +1447,31 @@ TEST_F(DaoRecordsetTest, ParametersRunOneTextWithOtherValues)
     EXPECT_EQ(out, "eins,wieder,eins,neu,wieder,eins,");
 }
 
+// The text run last with values stays prepared for the next run of the same
+// text: a run that failed leaves it ready, and after its table was made
+// anew with other columns, or the file was closed and opened again, it runs
+// on the table as it is then.
+TEST_F(DaoRecordsetTest, ATextRunAgainRunsOnTheTableAsItIsThen)
+{
+    const std::string sql = "INSERT INTO Notiz (Nr, Text) VALUES (Param0, Param1)";
+    m_db.Execute("CREATE TABLE Notiz (Nr LONG PRIMARY KEY, Text TEXT(20))");
+    m_db.ExecuteWithParams(sql, {CDaoValue(1), CDaoValue("eins")});
+    EXPECT_THROW(m_db.ExecuteWithParams(sql, {CDaoValue(1), CDaoValue("doppelt")}), CDaoException);
+    m_db.ExecuteWithParams(sql, {CDaoValue(2), CDaoValue("zwei")});
+    EXPECT_EQ(m_db.GetRecordsAffected(), 1);
+    m_db.Execute("DROP TABLE Notiz");
+    m_db.Execute("CREATE TABLE Notiz (Art TEXT(5) DEFAULT 'neu', Text TEXT(20), Nr LONG PRIMARY KEY)");
+    m_db.ExecuteWithParams(sql, {CDaoValue(3), CDaoValue("drei")});
+    m_db.Close();
+    m_db.Open(m_path);
+    m_db.ExecuteWithParams(sql, {CDaoValue(4), CDaoValue("vier")});
+    CDaoRecordset rs(&m_db);
+    rs.Open(dbOpenSnapshot, "SELECT Nr, Text, Art FROM Notiz ORDER BY Nr");
+    std::string out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out += rs.GetFieldValue("Nr").AsText() + ":" + rs.GetFieldValue("Text").AsText() + ":" +
+               rs.GetFieldValue("Art").AsText() + ",";
+    EXPECT_EQ(out, "3:drei:neu,4:vier:neu,");
+}
+
 }  // namespace
