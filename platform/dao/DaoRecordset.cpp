@@ -512,7 +512,7 @@ const CDaoValue* CDaoRecordset::ColumnValues() const
     return m_cursor->CurrentRow().data();
 }
 
-const CDaoCell* CDaoRecordset::ColumnCells() const
+const CDaoCell* CDaoRecordset::PackedCells() const
 {
     if (m_nEditMode != dbEditNone || m_state != 0 || !m_cursor)
         return nullptr;
