@@ -749,6 +749,11 @@ const std::vector<CDBData::LoadStep>& CDBData::LoadSteps()
         else
             m_loadSteps.push_back({pField, nColumn, LoadStep::Exchange, CStoredSlot{}, nField});
     }
+    // A row read in place serves a record whose every step has a slot; the
+    // others read the row's values, which unpacks it whole anyway.
+    m_bSlotsOnly = std::all_of(m_loadSteps.begin(), m_loadSteps.end(), [](const LoadStep& step) {
+        return step.kind == LoadStep::Value && step.slot.kind != CStoredSlot::None;
+    });
     m_bLoadStepsMade = true;
     return m_loadSteps;
 }
@@ -801,19 +806,10 @@ void CDBData::LoadRow(CDaoFieldExchange* pFX)
 {
     const std::vector<LoadStep>& steps = LoadSteps();
     if (m_loadOnly.empty()) {
-        // A row the recordset keeps packed is read in place; a field without
-        // a slot of its own takes the row's values.
-        if (const CDaoCell* pCells = m_pRecordset->ColumnCells()) {
-            const CDaoValue* pValues = nullptr;
-            for (const LoadStep& step : steps) {
-                if (step.kind == LoadStep::Value && step.slot.kind != CStoredSlot::None) {
-                    DBDataLoadSlot(step.slot, pCells[step.nColumn]);
-                    continue;
-                }
-                if (!pValues)
-                    pValues = m_pRecordset->ColumnValues();
-                LoadStepOf(pFX, step, pValues);
-            }
+        // A row the recordset keeps packed is read in place.
+        if (const CDaoCell* pCells = m_bSlotsOnly ? m_pRecordset->ColumnCells() : nullptr) {
+            for (const LoadStep& step : steps)
+                DBDataLoadSlot(step.slot, pCells[step.nColumn]);
             return;
         }
         const CDaoValue* pValues = m_pRecordset->ColumnValues();

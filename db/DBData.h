@@ -434,6 +434,7 @@ private:
     void ExchangePartnerFields(CDaoFieldExchange* pFX);
     std::vector<LoadStep> m_loadSteps;
     bool m_bLoadStepsMade = false;
+    bool m_bSlotsOnly = false;  // every load step has a slot (LoadSteps)
     // The fields a move loads between BeginLoadOnly and EndLoadOnly, by
     // position (empty: every field), and whether a move loaded only them.
     std::vector<bool> m_loadOnly;
