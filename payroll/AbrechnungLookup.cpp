@@ -1,10 +1,12 @@
 #include "payroll/AbrechnungLookup.h"
 
+#include "db/DBDatabase.h"
 #include "db/TypePtr.h"
 #include "payroll/Abfrage.h"
 #include "payroll/LaufKontext.h"
 #include "payroll/LiveRecordLookup.h"
 #include "payroll/Spalten.h"
+#include "values/TypeDate.h"
 
 namespace {
 
@@ -15,6 +17,17 @@ void SetzeMonatsParameter(CAbfrage& q, const TAbrechnungSchluessel& abr)
     CTypePtr<CKey>(q.Get(), 1) = abr.EinAustrittNr;
     CTypePtr<CKey>(q.Get(), 2) = abr.AbrechnungNr;
     CTypePtr<CKey>(q.Get(), 3) = abr.AufrollungAbrechnungNr;
+}
+
+// A key and a date as the query's parameter fields pass them.
+CDaoValue SchluesselWert(LONG key)
+{
+    return key == EMPTY_LONG ? CDaoValue() : CDaoValue(static_cast<long>(key));
+}
+
+CDaoValue DatumWert(const CDateTime& datum)
+{
+    return datum.IsEmpty() ? CDaoValue() : CDaoValue(DateToIsoText(datum));
 }
 
 }  // namespace
@@ -55,13 +68,23 @@ BOOL CAbrechnungLookup::GetSVMonat(TLohnCalcMonatSV& out)
     CLaufKontext* lauf = CLaufKontext::Aktiv();
     if (lauf && lauf->SVMonat(m_pDatabase, m_abr, out))
         return TRUE;
-    CAbfrage q(DBID_VAVKUERZUNGMONAT, m_pDatabase);
-    SetzeMonatsParameter(q, m_abr);
-    if (!q.Open())
+    // Most employments have no other record in the month (the first record
+    // of a month always): a seek in the index of employment and month tells
+    // at a fraction of the query's cost, and its sums are all 0 then.
+    BOOL andere = TRUE;
+    if (!m_pDatabase->FindsRow("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = Param0 AND Monat = Param1",
+                               {SchluesselWert(m_abr.EinAustrittNr), DatumWert(m_abr.Monat)}, andere))
         return FALSE;
-    if (!q.IsEOF() && !(q.Lese("SummeBMGLSVLfd", out.SummeBMGLSVLfd) && q.Lese("SummeBMGLSVSZ", out.SummeBMGLSVSZ) &&
-                        q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen)))
-        return FALSE;
+    if (andere) {
+        CAbfrage q(DBID_VAVKUERZUNGMONAT, m_pDatabase);
+        SetzeMonatsParameter(q, m_abr);
+        if (!q.Open())
+            return FALSE;
+        if (!q.IsEOF() &&
+            !(q.Lese("SummeBMGLSVLfd", out.SummeBMGLSVLfd) && q.Lese("SummeBMGLSVSZ", out.SummeBMGLSVSZ) &&
+              q.Lese("AnzahlAbrechnungen", out.AnzahlAbrechnungen)))
+            return FALSE;
+    }
     if (lauf)
         lauf->MerkeSVMonat(m_pDatabase, m_abr, out);
     return TRUE;

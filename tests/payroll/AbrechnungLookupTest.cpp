@@ -77,11 +77,27 @@ TEST_F(AbrechnungLookupTest, OtherRecordsOfTheMonth)
     ASSERT_TRUE(neu.GetSVMonat(sv));
     EXPECT_EQ(sv.AnzahlAbrechnungen, 4);
 
-    // Nothing else in the month: zeros, no failure.
+    // Nothing else in the month: zeros, no failure; likewise for a month
+    // whose only record of the employment is rolled up, and for a record
+    // without month or employment.
     CAbrechnungLookup allein(&m_db, {CDateTime(2026, 7, 1), e1, aktuell, basis, m_muster.Dienstnehmer});
     ASSERT_TRUE(allein.GetFreibetraege68Monat(fb));
     EXPECT_EQ(fb.AnzahlAbrechnungen, 0);
     EXPECT_EQ(fb.SummeFB68_1, 0);
+    Abrechnung(e2, "01.05.2026", {{"AufgerolltMonat", "01.06.2026"}, {"BMGLSVLfd", "8,00"}});
+    const TAbrechnungSchluessel ohneAndere[] = {
+        {CDateTime(2026, 7, 1), e1, aktuell, basis, m_muster.Dienstnehmer},
+        {CDateTime(2026, 5, 1), e2, EMPTY_LONG, EMPTY_LONG, m_muster.Dienstnehmer},
+        {CDateTime(), e1, EMPTY_LONG, EMPTY_LONG, m_muster.Dienstnehmer},
+        {CDateTime(2026, 3, 1), EMPTY_LONG, EMPTY_LONG, EMPTY_LONG, m_muster.Dienstnehmer},
+    };
+    for (const TAbrechnungSchluessel& k : ohneAndere) {
+        sv = {1, 2, 3};
+        ASSERT_TRUE(CAbrechnungLookup(&m_db, k).GetSVMonat(sv)) << LastMessage();
+        EXPECT_EQ(sv.SummeBMGLSVLfd, 0);
+        EXPECT_EQ(sv.SummeBMGLSVSZ, 0);
+        EXPECT_EQ(sv.AnzahlAbrechnungen, 0);
+    }
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
