@@ -330,6 +330,7 @@ private:
     BOOL SyncPartnerAfterMove();
     BOOL InMemory() const { return m_nMemState != DBMEM_NONE; }
     BOOL ExecuteChildSql(bool bDelete);
+    BOOL ChildrenWithoutKey(BOOL& bWithout);
     // The memory rows as new rows (SaveMemoryRows, AddMemoryRows), the
     // first with the key given unless it is 0.
     BOOL InsertMemoryRows(long nFirstKey = 0);

@@ -182,6 +182,13 @@ BOOL CDBData::ExecuteChildSql(bool bDelete)
     const std::string key = nKey != EMPTY_LONG ? std::string("Param0")
                             : pKey             ? pKey->GetSqlText()
                                                : std::string("NULL");
+    if (!bDelete) {
+        BOOL bWithout = TRUE;
+        if (!ChildrenWithoutKey(bWithout))
+            return FALSE;
+        if (!bWithout)
+            return TRUE;
+    }
     for (size_t i = 0; i < m_children.size(); ++i) {
         CDBData* pChild = GetStorageData(m_children[i]);
         CType* pChildKey = m_childKeys[i];
@@ -206,6 +213,32 @@ BOOL CDBData::ExecuteChildSql(bool bDelete)
             return FALSE;
     }
     return TRUE;
+}
+
+// Whether any child table holds rows without a parent key: one statement
+// asks every child of the same file (a record has up to ten), each of its
+// parts a seek in the child's index. Children in other files are not asked
+// here: the answer is then yes, and each child is asked on its own.
+BOOL CDBData::ChildrenWithoutKey(BOOL& bWithout)
+{
+    bWithout = FALSE;
+    CDBDatabase* pDatabase = nullptr;
+    std::string sql;
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        CDBData* pChild = GetStorageData(m_children[i]);
+        CType* pChildKey = m_childKeys[i];
+        if (!pChild || !pChildKey || !pChild->m_pDatabase)
+            continue;
+        if (pDatabase && pChild->m_pDatabase != pDatabase) {
+            bWithout = TRUE;
+            return TRUE;
+        }
+        pDatabase = pChild->m_pDatabase;
+        const std::string fk = pChildKey->GetFieldName();
+        sql += (sql.empty() ? "SELECT " : " UNION ALL SELECT ") + fk + " FROM " + pChild->GetTableName() + " WHERE " +
+               fk + " IS NULL";
+    }
+    return !pDatabase || pDatabase->FindsRow(sql, {}, bWithout);
 }
 
 BOOL CDBData::UpdateChildKeys()

@@ -36,8 +36,15 @@ std::string Anzeigetext(CDBData* record)
     return text;
 }
 
+// The text names the employee by his displayed fields: it is made only where
+// a status bar shows it. Without one the call only asks for a cancel, as
+// setting the text would.
 void ZeigeFortschritt(CProgressGuard& guard, CDBData* abr)
 {
+    if (!guard.ShowsStatusText()) {
+        guard.IsCancelled();
+        return;
+    }
     const CDateTime monat = ReadDate(abr, "Monat");
     std::string was = "Abrechnung";
     std::string wann = monat.FormatMonthName(TRUE);

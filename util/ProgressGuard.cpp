@@ -139,6 +139,11 @@ BOOL CProgressGuard::SetStatusText(const char* pszFormat, ...)
     return !IsCancelled();
 }
 
+BOOL CProgressGuard::ShowsStatusText() const
+{
+    return GetMainStatusBar() != nullptr;
+}
+
 BOOL CProgressGuard::ResetStatusText()
 {
     if (CStatusBar* pBar = GetMainStatusBar()) {

@@ -48,6 +48,9 @@ public:
     BOOL Step(int nPos = -1);
     // A printf-style text for pane 0 (null: an empty pane).
     BOOL SetStatusText(const char* pszFormat = nullptr, ...) __attribute__((format(printf, 2, 3)));
+    // Whether a text set now is seen: without a main window's status bar
+    // SetStatusText shows nothing, and a caller need not make the text.
+    BOOL ShowsStatusText() const;
     // Empties pane 0 and lets the frame show its idle text ("Bereit").
     BOOL ResetStatusText();
     BOOL SetDialogTexts(const char* pszText1, const char* pszText2 = nullptr, const char* pszText3 = nullptr,

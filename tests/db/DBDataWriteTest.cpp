@@ -186,6 +186,47 @@ TEST_F(DBDataWriteTest, EveryFamilyTravelsThroughTheRecordAndBack)
     EXPECT_TRUE(m_host.Messages().empty()) << LastMessage();
 }
 
+// A row without a parent key in any one child table, the last included, gets
+// the new parent's key; the rows of the other children keep theirs.
+TEST_F(DBDataWriteTest, NewParentFindsARowWithoutKeyInEachOfItsChildTables)
+{
+    Exec("INSERT INTO Dienstnehmer (Nr, Nachname) VALUES ('1', 'Alt')");
+    std::vector<std::pair<std::string, std::string>> children;  // table, key column
+    {
+        CDBData employee(170, &m_db);
+        for (CDBData* pChild = employee.GetFirstChild(); pChild; pChild = employee.GetNextChild()) {
+            if (CDBData* pStorage = CDBData::GetStorageData(pChild); pStorage && employee.GetChildKeyField())
+                children.emplace_back(pStorage->GetTableName(), employee.GetChildKeyField()->GetFieldName());
+        }
+    }
+    ASSERT_GE(children.size(), 3u);
+    LONG nr = 1;
+    for (const auto& [table, column] : children) {
+        SCOPED_TRACE(table);
+        ++nr;
+        Exec("INSERT INTO " + table + " (" + column + ") VALUES (1)");
+        Exec("INSERT INTO " + table + " (" + column + ") VALUES (NULL)");
+        CDBData employee(170, &m_db);
+        ASSERT_TRUE(m_db.BeginTrans());
+        ASSERT_TRUE(employee.AddNew());
+        CTypePtr<CBaseText>(&employee, "Nr").SetValue(N(nr));
+        ASSERT_TRUE(employee.Update()) << LastMessage();
+        ASSERT_EQ(nr, Key(employee));
+        ASSERT_TRUE(employee.UpdateChildKeys()) << LastMessage();
+        ASSERT_TRUE(m_db.CommitTrans());
+        EXPECT_EQ(1, Count("FROM " + table + " WHERE " + column + "=" + N(nr)));
+        EXPECT_EQ(0, Count("FROM " + table + " WHERE " + column + " IS NULL"));
+        EXPECT_EQ(1, Count("FROM " + table + " WHERE " + column + "=1"));
+        // Without such rows nothing changes.
+        ASSERT_TRUE(employee.AddNew());
+        CTypePtr<CBaseText>(&employee, "Nr").SetValue(N(nr + 100));
+        ASSERT_TRUE(employee.Update()) << LastMessage();
+        ASSERT_TRUE(employee.UpdateChildKeys()) << LastMessage();
+        EXPECT_EQ(0, Count("FROM " + table + " WHERE " + column + "=" + N(Key(employee))));
+        ++nr;
+    }
+}
+
 TEST_F(DBDataWriteTest, NewParentGivesItsKeyToNewChildrenAndDeletesTakeTheChildren)
 {
     Exec("INSERT INTO Dienstnehmer (Nr, Nachname) VALUES ('1', 'Alt')");
