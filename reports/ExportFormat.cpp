@@ -3,6 +3,7 @@
 #include "values/FormatSafe.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
@@ -63,35 +64,177 @@ void FixWidth(std::string& out, unsigned nWidth)
     out.resize(nWidth, ' ');
 }
 
-// The number with at least that many digits, zeros in front (as "%0Nu").
-void AppendDigits(std::string& out, unsigned nValue, unsigned nDigits)
+// The number at the place with at least that many digits, zeros in front
+// (as "%0Nu"); the end of what was written.
+char* PutDigits(char* p, unsigned nValue, unsigned nDigits)
 {
     char buffer[16];
     const char* pEnd = std::to_chars(buffer, buffer + sizeof buffer, nValue).ptr;
     const size_t nLength = static_cast<size_t>(pEnd - buffer);
-    if (nLength < nDigits)
-        out.append(nDigits - nLength, '0');
-    out.append(buffer, nLength);
+    for (size_t i = nLength; i < nDigits; ++i)
+        *p++ = '0';
+    return std::copy(static_cast<const char*>(buffer), pEnd, p);
 }
 
 // The parts of a date, each with its digits, joined by the separator (none:
-// '\0'); written for a date field of every record of a file.
-std::string DateDigits(std::initializer_list<std::pair<unsigned, unsigned>> parts, char cSeparator)
+// '\0'), into the buffer (room for four parts of ten digits); written for a
+// date field of every record of a file.
+std::string_view DateDigits(char* buffer, std::initializer_list<std::pair<unsigned, unsigned>> parts, char cSeparator)
 {
-    std::string text;
+    char* p = buffer;
     for (const auto& [nValue, nDigits] : parts) {
-        if (cSeparator && !text.empty())
-            text += cSeparator;
-        AppendDigits(text, nValue, nDigits);
+        if (cSeparator && p != buffer)
+            *p++ = cSeparator;
+        p = PutDigits(p, nValue, nDigits);
     }
-    return text;
+    return std::string_view(buffer, static_cast<size_t>(p - buffer));
 }
 
-// A character that EDIFACT text takes as it is: printable ASCII but the
-// characters it escapes with "?".
-bool IsPlainEdifactChar(unsigned char c)
+// What EDIFACT text does with a byte: takes it as it is (printable ASCII
+// but the characters it escapes), puts "?" before it (apostrophe, "+", ":"
+// and "?"), or spells it out or drops it (control characters and the bytes
+// beyond ASCII: the page's umlauts and "ß" are spelled).
+enum EEdifactByte : unsigned char { EDIFACT_PLAIN, EDIFACT_RELEASE, EDIFACT_OTHER };
+
+constexpr std::array<EEdifactByte, 256> MakeEdifactBytes()
 {
-    return c >= 32 && c < 127 && c != '\'' && c != '+' && c != ':' && c != '?';
+    std::array<EEdifactByte, 256> bytes{};
+    for (unsigned c = 0; c < 256; ++c)
+        bytes[c] = c >= 32 && c < 127 ? EDIFACT_PLAIN : EDIFACT_OTHER;
+    for (unsigned char c : {'\'', '+', ':', '?'})
+        bytes[c] = EDIFACT_RELEASE;
+    return bytes;
+}
+
+constexpr std::array<EEdifactByte, 256> kEdifactBytes = MakeEdifactBytes();
+
+// The EDIFACT release step, written piece by piece as if the pieces were
+// one text: at most width bytes from the place it starts at. A piece that
+// would pass the width ends the text, and so does a pair after which less
+// than two places are left; the pieces after the end add nothing.
+class CEdifactText {
+public:
+    CEdifactText(char* p, unsigned nWidth, ECodePage page) : m_p(p), m_pLimit(p + nWidth), m_page(page) {}
+
+    // The end of what was written.
+    char* End() const { return m_p; }
+
+    // A text of bytes that stay as they are (digits, say).
+    void AppendPlain(std::string_view text)
+    {
+        if (m_bEnded)
+            return;
+        const size_t nRoom = static_cast<size_t>(m_pLimit - m_p);
+        if (text.size() > nRoom) {
+            m_p = std::copy_n(text.data(), nRoom, m_p);
+            m_bEnded = true;
+            return;
+        }
+        m_p = std::copy_n(text.data(), text.size(), m_p);
+    }
+
+    void Append(std::string_view text)
+    {
+        const char* s = text.data();
+        const char* const sEnd = s + text.size();
+        while (s != sEnd && !m_bEnded) {
+            // A run of bytes that stay as they are goes in as far as the
+            // width allows; a run that passes it ends the text.
+            const char* const sRoom = s + std::min(static_cast<size_t>(sEnd - s), static_cast<size_t>(m_pLimit - m_p));
+            while (s != sRoom && kEdifactBytes[static_cast<unsigned char>(*s)] == EDIFACT_PLAIN)
+                *m_p++ = *s++;
+            if (s == sEnd)
+                return;
+            const char ch = *s++;
+            const unsigned char c = static_cast<unsigned char>(ch);
+            const EEdifactByte kind = kEdifactBytes[c];
+            if (kind == EDIFACT_PLAIN) {
+                // No room left for it.
+                m_bEnded = true;
+                return;
+            }
+            char piece[2];
+            if (kind == EDIFACT_RELEASE) {
+                piece[0] = '?';
+                piece[1] = ch;
+            } else if (const char* spelled = c >= 0x80 ? SpellUmlaut(c, m_page) : nullptr) {
+                piece[0] = spelled[0];
+                piece[1] = spelled[1];
+            } else {
+                continue;
+            }
+            if (m_pLimit - m_p < 2) {
+                m_bEnded = true;
+                return;
+            }
+            *m_p++ = piece[0];
+            *m_p++ = piece[1];
+            // After a pair the text ends when less than a pair's room is left.
+            if (m_pLimit - m_p < 2) {
+                m_bEnded = true;
+                return;
+            }
+        }
+    }
+
+private:
+    char* m_p;
+    char* const m_pLimit;
+    const ECodePage m_page;
+    bool m_bEnded = false;
+};
+
+// The text left-aligned in width blanks, cut at the width.
+char* PutLeftAligned(std::string_view text, unsigned nWidth, char* p)
+{
+    const size_t nText = std::min<size_t>(text.size(), nWidth);
+    p = std::copy_n(text.data(), nText, p);
+    return std::fill_n(p, nWidth - nText, ' ');
+}
+
+// The digits of a number (or the text of a number in text mode) cut and
+// filled to the width, with their sign. The digits of a value are plain
+// EDIFACT text (bPlain); a text may not be.
+char* PutNumberDigits(const EXPORTNUMBERTYPE& type, std::string_view digits, bool bPlain, bool bNegative, bool bZero,
+                      unsigned nWidth, ECodePage page, char* p)
+{
+    // Fitting: zero-filled to the width unless trimmed; a longer text keeps
+    // its rightmost characters.
+    if (digits.size() > nWidth)
+        digits.remove_prefix(digits.size() - nWidth);
+    char cSign = 0;
+    if (bNegative)
+        cSign = '-';
+    else if (type.bSign)
+        cSign = bZero ? (type.bPlusForZero ? '+' : ' ') : '+';
+    if (type.bTrimmed) {
+        CEdifactText edifact(p, nWidth, page);
+        if (cSign && cSign != ' ')
+            edifact.Append(std::string_view(&cSign, 1));
+        if (bPlain)
+            edifact.AppendPlain(digits);
+        else
+            edifact.Append(digits);
+        return edifact.End();
+    }
+    // Exactly the width; the sign takes the first place.
+    char* const pStart = p;
+    p = std::fill_n(p, nWidth - digits.size(), '0');
+    p = std::copy_n(digits.data(), digits.size(), p);
+    if (cSign && nWidth > 0)
+        *pStart = cSign;
+    return p;
+}
+
+// A format written at the end of a string: room for the width first, cut
+// to what was written.
+template <class Put>
+void AppendPut(std::string& out, unsigned nWidth, Put put)
+{
+    const size_t nStart = out.size();
+    out.resize(nStart + nWidth);
+    char* const pStart = out.data() + nStart;
+    out.resize(nStart + static_cast<size_t>(put(pStart) - pStart));
 }
 
 // An ASCII character that XML text takes as it is.
@@ -122,6 +265,12 @@ void CopyConst(std::string_view constant, unsigned nWidth, std::string& out)
 
 void FormatTextField(DWORD nType, std::string_view text, unsigned nWidth, ECodePage page, std::string& out)
 {
+    out.clear();
+    AppendPut(out, nWidth, [&](char* p) { return PutTextField(nType, text, nWidth, page, p); });
+}
+
+char* PutTextField(DWORD nType, std::string_view text, unsigned nWidth, ECodePage page, char* p)
+{
     std::string kept;
     if (nType == 3 || nType == 18) {
         for (char c : text)
@@ -129,134 +278,129 @@ void FormatTextField(DWORD nType, std::string_view text, unsigned nWidth, ECodeP
                 kept += c;
         text = kept;
     }
-    if (nType == 1 || nType == 3) {
-        LeftAligned(text, nWidth, out);
-        return;
-    }
+    if (nType == 1 || nType == 3)
+        return PutLeftAligned(text, nWidth, p);
     // Cut, strip the trailing white space, frame in quotes (type 2) and cut
     // again: a long text loses its closing quote.
     std::string_view value = text.substr(0, nWidth);
     while (!value.empty() &&
            (value.back() == ' ' || value.back() == '\t' || value.back() == '\r' || value.back() == '\n'))
         value.remove_suffix(1);
-    std::string quoted;
-    if (nType == 2) {
-        quoted.reserve(value.size() + 2);
-        quoted += '"';
-        quoted += value;
-        quoted += '"';
-        value = std::string_view(quoted).substr(0, nWidth);
-    }
     if (nType == 19)
-        out.assign(value);
-    else
-        EscapeEdifact(value, nWidth, page, out);
+        return std::copy_n(value.data(), value.size(), p);
+    CEdifactText edifact(p, nWidth, page);
+    if (nType == 2) {
+        // The quotes and the text as far as the width takes them, escaped
+        // as one text.
+        const size_t nQuoted = value.size() + 2;
+        const size_t nKept = std::min<size_t>(nQuoted, nWidth);
+        if (nKept == 0)
+            return p;
+        edifact.AppendPlain("\"");
+        edifact.Append(value.substr(0, nKept - 1));
+        if (nKept == nQuoted)
+            edifact.AppendPlain("\"");
+    } else {
+        edifact.Append(value);
+    }
+    return edifact.End();
 }
 
 void FormatNumberField(const EXPORTNUMBERTYPE& type, const CExportNumber& number, unsigned nWidth, ECodePage page,
                        std::string& out)
 {
-    std::string digits;
-    bool bNegative = false;
-    bool bZero = true;
-    if (type.bText) {
-        // The text counts as zero: it gets no sign.
-        if (type.bDigitsOnly) {
-            for (char c : number.strText)
-                if (c >= '0' && c <= '9')
-                    digits += c;
-        } else {
-            digits = number.strText;
-        }
-        if (type.bTrimmed) {
-            const size_t first = digits.find_first_not_of('0');
-            digits.erase(0, first == std::string::npos ? digits.size() : first);
-        }
-    } else {
-        LONGLONG nValue = number.nValue;
-        if (type.nDecimals == 0 && number.nDecimals == 2)
-            nValue /= 100;
-        else if (type.nDecimals == 2 && number.nDecimals == 0)
-            nValue *= 100;
-        else if (type.nDecimals == 3 && number.nDecimals == 2)
-            nValue *= 10;
-        bNegative = nValue < 0;
-        bZero = nValue == 0;
-        const ULONGLONG nAbs = bNegative ? 0 - static_cast<ULONGLONG>(nValue) : static_cast<ULONGLONG>(nValue);
-        // Written for every amount of a file: the digits without a format
-        // string.
-        char buffer[48];
-        const bool bCents = type.bTrimmed && type.nDecimals == 2;
-        char* pEnd = std::to_chars(buffer, buffer + sizeof buffer, bCents ? nAbs / 100 : nAbs).ptr;
-        if (bCents) {
-            const unsigned nCents = static_cast<unsigned>(nAbs % 100);
-            *pEnd++ = type.bComma ? ',' : '.';
-            *pEnd++ = static_cast<char>('0' + nCents / 10);
-            *pEnd++ = static_cast<char>('0' + nCents % 10);
-        }
-        digits.assign(buffer, pEnd);
+    out.clear();
+    AppendPut(out, nWidth, [&](char* p) {
+        return type.bText ? PutNumberText(type, number.strText, nWidth, page, p)
+                          : PutNumberValue(type, number.nValue, number.nDecimals, nWidth, page, p);
+    });
+}
+
+char* PutNumberText(const EXPORTNUMBERTYPE& type, std::string_view text, unsigned nWidth, ECodePage page, char* p)
+{
+    // The text counts as zero: it gets no sign.
+    std::string kept;
+    std::string_view digits = text;
+    if (type.bDigitsOnly) {
+        for (char c : text)
+            if (c >= '0' && c <= '9')
+                kept += c;
+        digits = kept;
     }
-    // Fitting: zero-filled to the width unless trimmed; a longer text keeps
-    // its rightmost characters.
-    if (digits.size() > nWidth)
-        digits.erase(0, digits.size() - nWidth);
-    else if (!type.bTrimmed)
-        digits.insert(0, nWidth - digits.size(), '0');
-    char cSign = 0;
-    if (bNegative)
-        cSign = '-';
-    else if (type.bSign)
-        cSign = bZero ? (type.bPlusForZero ? '+' : ' ') : '+';
     if (type.bTrimmed) {
-        if (cSign && cSign != ' ')
-            digits.insert(digits.begin(), cSign);
-        EscapeEdifact(digits, nWidth, page, out);
-    } else {
-        if (cSign && !digits.empty())
-            digits[0] = cSign;
-        out = std::move(digits);
-        FixWidth(out, nWidth);
+        const size_t first = digits.find_first_not_of('0');
+        digits.remove_prefix(first == std::string_view::npos ? digits.size() : first);
     }
+    return PutNumberDigits(type, digits, false, false, true, nWidth, page, p);
+}
+
+char* PutNumberValue(const EXPORTNUMBERTYPE& type, LONGLONG nValue, BYTE nDecimals, unsigned nWidth, ECodePage page,
+                     char* p)
+{
+    if (type.nDecimals == 0 && nDecimals == 2)
+        nValue /= 100;
+    else if (type.nDecimals == 2 && nDecimals == 0)
+        nValue *= 100;
+    else if (type.nDecimals == 3 && nDecimals == 2)
+        nValue *= 10;
+    const bool bNegative = nValue < 0;
+    const ULONGLONG nAbs = bNegative ? 0 - static_cast<ULONGLONG>(nValue) : static_cast<ULONGLONG>(nValue);
+    // Written for every amount of a file: the digits without a format
+    // string.
+    char buffer[48];
+    const bool bCents = type.bTrimmed && type.nDecimals == 2;
+    char* pEnd = std::to_chars(buffer, buffer + sizeof buffer, bCents ? nAbs / 100 : nAbs).ptr;
+    if (bCents) {
+        const unsigned nCents = static_cast<unsigned>(nAbs % 100);
+        *pEnd++ = type.bComma ? ',' : '.';
+        *pEnd++ = static_cast<char>('0' + nCents / 10);
+        *pEnd++ = static_cast<char>('0' + nCents % 10);
+    }
+    return PutNumberDigits(type, std::string_view(buffer, static_cast<size_t>(pEnd - buffer)), true, bNegative,
+                           nValue == 0, nWidth, page, p);
 }
 
 void FormatDateField(DWORD nType, const CDateTime& date, unsigned nWidth, ECodePage page, std::string& out)
 {
+    out.clear();
+    AppendPut(out, nWidth, [&](char* p) { return PutDateField(nType, date, nWidth, page, p); });
+}
+
+char* PutDateField(DWORD nType, const CDateTime& date, unsigned nWidth, ECodePage page, char* p)
+{
     const bool bTrimmed = nType == 15;
-    if (date.IsEmpty()) {
-        if (bTrimmed)
-            out.clear();
-        else
-            out.assign(nWidth, '0');
-        return;
-    }
+    if (date.IsEmpty())
+        return bTrimmed ? p : std::fill_n(p, nWidth, '0');
     const unsigned y = static_cast<unsigned>(date.m_nYear), m = date.m_nMonth, d = date.m_nDay;
-    std::string text;
+    char buffer[64];
+    std::string_view text;
     switch (nWidth) {
     case 2:
-        text = DateDigits({{m, 2}}, 0);
+        text = DateDigits(buffer, {{m, 2}}, 0);
         break;
     case 4:
-        text = DateDigits({{y, 4}}, 0);
+        text = DateDigits(buffer, {{y, 4}}, 0);
         break;
     case 6:
-        text = nType == 14 ? DateDigits({{y % 100, 2}, {m, 2}, {d, 2}}, 0)
-                           : DateDigits({{d, 2}, {m, 2}, {y % 100, 2}}, 0);
+        text = nType == 14 ? DateDigits(buffer, {{y % 100, 2}, {m, 2}, {d, 2}}, 0)
+                           : DateDigits(buffer, {{d, 2}, {m, 2}, {y % 100, 2}}, 0);
         break;
     case 8:
-        text = nType == 14 ? DateDigits({{y, 4}, {m, 2}, {d, 2}}, 0) : DateDigits({{d, 2}, {m, 2}, {y, 4}}, 0);
+        text = nType == 14 ? DateDigits(buffer, {{y, 4}, {m, 2}, {d, 2}}, 0)
+                           : DateDigits(buffer, {{d, 2}, {m, 2}, {y, 4}}, 0);
         break;
     case 10:
-        text = nType == 15 ? DateDigits({{d, 2}, {m, 2}, {y, 4}}, '.') : DateDigits({{y, 4}, {m, 2}, {d, 2}}, '-');
+        text = nType == 15 ? DateDigits(buffer, {{d, 2}, {m, 2}, {y, 4}}, '.')
+                           : DateDigits(buffer, {{y, 4}, {m, 2}, {d, 2}}, '-');
         break;
     default:
         break;
     }
-    if (bTrimmed) {
-        EscapeEdifact(text, nWidth, page, out);
-    } else {
-        out = std::move(text);
-        FixWidth(out, nWidth);
-    }
+    if (!bTrimmed)
+        return PutLeftAligned(text, nWidth, p);
+    CEdifactText edifact(p, nWidth, page);
+    edifact.AppendPlain(text);
+    return edifact.End();
 }
 
 void FormatTimeField(const CDateTime& time, unsigned nWidth, std::string& out)
@@ -401,37 +545,9 @@ std::string XmlTextPrefix(std::string_view utf8, unsigned nWidth)
 void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::string& out)
 {
     out.clear();
-    for (size_t i = 0; i < text.size(); ++i) {
-        // A run of characters that stay as they are goes in at once, as far
-        // as the width allows.
-        size_t end = i;
-        while (end < text.size() && IsPlainEdifactChar(static_cast<unsigned char>(text[end])))
-            ++end;
-        if (end > i) {
-            const size_t room = nWidth - out.size();
-            out.append(text.substr(i, std::min(end - i, room)));
-            if (end - i > room || end == text.size())
-                break;
-            i = end;
-        }
-        const char ch = text[i];
-        const unsigned char c = static_cast<unsigned char>(ch);
-        char piece[3] = {0, 0, 0};
-        if (c == '\'' || c == '+' || c == ':' || c == '?') {
-            piece[0] = '?';
-            piece[1] = ch;
-        } else if (const char* spelled = c >= 0x80 ? SpellUmlaut(c, page) : nullptr) {
-            piece[0] = spelled[0];
-            piece[1] = spelled[1];
-        } else {
-            continue;
-        }
-        const size_t length = piece[1] ? 2 : 1;
-        if (out.size() + length > nWidth)
-            break;
-        out.append(piece, length);
-        // After a pair the text ends when less than a pair's room is left.
-        if (length == 2 && nWidth - out.size() < 2)
-            break;
-    }
+    AppendPut(out, nWidth, [&](char* p) {
+        CEdifactText edifact(p, nWidth, page);
+        edifact.Append(text);
+        return edifact.End();
+    });
 }

@@ -76,3 +76,13 @@ std::string XmlTextPrefix(std::string_view utf8, unsigned nWidth);
 // that would pass the width ends the text, and so does a pair after which
 // less than two places are left.
 void EscapeEdifact(std::string_view text, unsigned nWidth, ECodePage page, std::string& out);
+
+// The same formats written at a place, for a writer that formats into its
+// own buffer: at most width bytes (exactly width for the fixed-width
+// types); they answer the end of what they wrote. A number in text mode is
+// its text, any other its raw value with its decimals (CExportNumber).
+char* PutTextField(DWORD nType, std::string_view text, unsigned nWidth, ECodePage page, char* p);
+char* PutNumberValue(const EXPORTNUMBERTYPE& type, LONGLONG nValue, BYTE nDecimals, unsigned nWidth, ECodePage page,
+                     char* p);
+char* PutNumberText(const EXPORTNUMBERTYPE& type, std::string_view text, unsigned nWidth, ECodePage page, char* p);
+char* PutDateField(DWORD nType, const CDateTime& date, unsigned nWidth, ECodePage page, char* p);

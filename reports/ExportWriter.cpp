@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -43,7 +45,21 @@ static_assert(sizeof(kCodePageMarker) - 1 == 54);
 // Bytes gathered before they go to the file.
 constexpr size_t kBufferSize = 1 << 16;
 
-constexpr const char* kBlanks64 = "                                                                ";
+// Eight bytes at a time: every text of a file passes here.
+bool IsAscii(std::string_view text)
+{
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
 
 bool IsSeparator(DWORD nKind)
 {
@@ -114,15 +130,14 @@ BOOL CExportWriter::CopyPreviousFile()
     }
     std::int64_t nTotal = 0;
     std::int64_t nRead = 0;
-    m_buffer.resize(kBufferSize);
-    while ((nRead = OsRead(previous, m_buffer.data(), m_buffer.size())) > 0) {
-        m_buffer.resize(static_cast<size_t>(nRead));
+    char* const pBlock = BufferRoom(kBufferSize);
+    while ((nRead = OsRead(previous, pBlock, kBufferSize)) > 0) {
+        m_nBuffered = static_cast<size_t>(nRead);
         if (!FlushBuffer())
             break;
         nTotal += nRead;
-        m_buffer.resize(kBufferSize);
     }
-    m_buffer.clear();
+    m_nBuffered = 0;
     OsClose(previous);
     m_bAppend = nTotal > 0;
     return nRead == 0;
@@ -130,10 +145,18 @@ BOOL CExportWriter::CopyPreviousFile()
 
 BOOL CExportWriter::FlushBuffer()
 {
-    if (!m_file.Write(m_buffer.data(), m_buffer.size()))
+    if (!m_file.Write(m_buffer.data(), m_nBuffered))
         return FALSE;
-    m_buffer.clear();
+    m_nBuffered = 0;
     return TRUE;
+}
+
+// A record may pass the block that goes to the file at once: room for the
+// block and more from the start, twice what is needed when a record wants
+// more.
+void CExportWriter::GrowBuffer(size_t nCount)
+{
+    m_buffer.resize(std::max(2 * kBufferSize, 2 * (m_nBuffered + nCount)));
 }
 
 BOOL CExportWriter::WriteBytes(const char* pBytes, size_t nCount)
@@ -142,19 +165,8 @@ BOOL CExportWriter::WriteBytes(const char* pBytes, size_t nCount)
         return TRUE;
     if (m_file.GetDescriptor() < 0)
         return FALSE;
-    m_buffer.append(pBytes, nCount);
-    return m_buffer.size() < kBufferSize || FlushBuffer();
-}
-
-BOOL CExportWriter::WriteBlanks(size_t nCount)
-{
-    while (nCount > 0) {
-        const size_t n = std::min<size_t>(nCount, 64);
-        if (!WriteBytes(kBlanks64, n))
-            return FALSE;
-        nCount -= n;
-    }
-    return TRUE;
+    Buffered(std::copy_n(pBytes, nCount, BufferRoom(nCount)));
+    return m_nBuffered < kBufferSize || FlushBuffer();
 }
 
 BOOL CExportWriter::WriteFailed()
@@ -172,7 +184,7 @@ BOOL CExportWriter::CompleteTemporary()
 void CExportWriter::DiscardTemporary()
 {
     m_bOpen = FALSE;
-    m_buffer.clear();
+    m_nBuffered = 0;
     m_file.Discard();
 }
 
@@ -388,77 +400,165 @@ CExportWriter::Key CExportWriter::KeyOf(const CType* pValue)
 
 // ---- one record ------------------------------------------------------------------------------
 
+// The record's bytes go into the buffer as they are formatted; the buffer
+// goes to the file once it holds a block.
 BOOL CExportWriter::WriteRecord(const EXPORTFIELD* pFields, DWORD nCount)
 {
     ++m_nRecordCounter;
+    if (m_file.GetDescriptor() < 0)
+        return WriteFailed();
+    std::vector<FieldPlan>& plans = PlansOf(pFields, nCount);
     unsigned nSum = 0;
-    std::vector<Constant>* pConstants = nullptr;
     for (DWORD i = 0; i < nCount; ++i) {
         const EXPORTFIELD& field = pFields[i];
-        if (field.nType == 27)
+        FieldPlan& plan = plans[i];
+        if (plan.pszText != field.pszText || plan.nType != field.nType || plan.nWidth != field.nWidth || !field.pszText)
+            Plan(plan, field);
+        const unsigned nWidth = field.nWidth;
+        char* p = nullptr;
+        switch (plan.eKind) {
+        case FIELD_LEFT_OUT:
             continue;
-        if (field.nType == 28) {
-            if (nSum < m_nLongestRecord && !WriteBlanks(m_nLongestRecord - nSum))
-                return WriteFailed();
+        case FIELD_PAD:
+            if (nSum < m_nLongestRecord)
+                Buffered(std::fill_n(BufferRoom(m_nLongestRecord - nSum), m_nLongestRecord - nSum, ' '));
             continue;
-        }
-        if (field.nType == 0) {
+        case FIELD_CONSTANT: {
             // A constant, the most of an XML record and the separators of a
             // text file: its bytes in the file's code page (cut or padded to
             // its width), made once.
-            if (!pConstants)
-                pConstants = &ConstantsOf(pFields, nCount);
-            const std::string& bytes = ConstantBytes((*pConstants)[i], field);
-            if (!WriteBytes(bytes.data(), bytes.size()))
-                return WriteFailed();
-            nSum += field.nWidth == EXPORT_WIDTH_VARIABLE ? static_cast<unsigned>(bytes.size()) : field.nWidth;
+            const size_t nBytes = plan.bytes.size();
+            p = BufferRoom(nBytes);
+            if (nBytes == 1)
+                *p++ = plan.bytes[0];
+            else
+                p = std::copy_n(plan.bytes.data(), nBytes, p);
+            Buffered(p);
+            nSum += nWidth == EXPORT_WIDTH_VARIABLE ? static_cast<unsigned>(nBytes) : nWidth;
             continue;
         }
-        unsigned nWidth = field.nWidth;
-        FormatField(field, nWidth);
-        if (!WriteBytes(m_field.data(), m_field.size()))
-            return WriteFailed();
+        case FIELD_TEXT: {
+            const std::string_view text = DisplayText(field, *plan.pConverter);
+            p = PutTextField(field.nType, text, nWidth, plan.page, BufferRoom(nWidth));
+            break;
+        }
+        case FIELD_NUMBER:
+            p = PutNumber(field, *plan.pNumberType, nWidth, plan.page);
+            break;
+        case FIELD_COUNTER: {
+            // A counter is its digits, unscaled and without a sign.
+            if (plan.nCounter == COUNTER_RESTART)
+                m_nRecordCounter = 1;
+            char digits[16];
+            const DWORD nCounter = plan.nCounter == COUNTER_ROWS ? m_nRowCounter : m_nRecordCounter;
+            const char* pEnd = std::to_chars(digits, digits + sizeof digits, nCounter).ptr;
+            p = PutNumberText(plan.counterType, std::string_view(digits, static_cast<size_t>(pEnd - digits)), nWidth,
+                              plan.page, BufferRoom(nWidth));
+            break;
+        }
+        case FIELD_DATE: {
+            const CDateTime value = m_run.GetDateTimeField(field.pszText);
+            p = PutDateField(field.nType, value, nWidth, plan.page, BufferRoom(nWidth));
+            break;
+        }
+        default: {
+            // A variable width, or a type of a few fields a file.
+            unsigned nMeasured = nWidth;
+            FormatField(field, nMeasured);
+            Buffered(std::copy_n(m_field.data(), m_field.size(), BufferRoom(m_field.size())));
+            nSum += nMeasured;
+            continue;
+        }
+        }
+        Buffered(p);
         nSum += nWidth;
     }
-    if (nSum < m_nRecordLength && !(m_layout.nFormatFlags & EXPORT_FLAG_NO_PADDING) &&
-        !WriteBlanks(m_nRecordLength - nSum))
-        return WriteFailed();
-    BOOL bWritten = TRUE;
-    if (m_layout.nFormatFlags & EXPORT_FLAG_NO_LINE_END)
-        bWritten = TRUE;
-    else if (m_layout.nFormatFlags & EXPORT_FLAG_CR_ONLY)
-        bWritten = WriteBytes("\r", 1);
-    else
-        bWritten = WriteBytes("\r\n", 2);
-    return bWritten ? TRUE : WriteFailed();
+    if (nSum < m_nRecordLength && !(m_layout.nFormatFlags & EXPORT_FLAG_NO_PADDING))
+        Buffered(std::fill_n(BufferRoom(m_nRecordLength - nSum), m_nRecordLength - nSum, ' '));
+    if (!(m_layout.nFormatFlags & EXPORT_FLAG_NO_LINE_END)) {
+        char* p = BufferRoom(2);
+        *p++ = '\r';
+        if (!(m_layout.nFormatFlags & EXPORT_FLAG_CR_ONLY))
+            *p++ = '\n';
+        Buffered(p);
+    }
+    return m_nBuffered < kBufferSize || FlushBuffer() ? TRUE : WriteFailed();
 }
 
-// The records' constants are kept by the field list they belong to; a
-// constant whose text the view has since changed is converted again.
-std::vector<CExportWriter::Constant>& CExportWriter::ConstantsOf(const EXPORTFIELD* pFields, DWORD nCount)
+// The plans are kept by the field list they belong to, for the layout's
+// format flags they were made under (the code pages).
+std::vector<CExportWriter::FieldPlan>& CExportWriter::PlansOf(const EXPORTFIELD* pFields, DWORD nCount)
 {
-    auto it = std::find_if(m_constants.begin(), m_constants.end(),
-                           [pFields](const RecordConstants& record) { return record.pFields == pFields; });
-    if (it == m_constants.end()) {
-        m_constants.push_back({pFields, {}});
-        it = std::prev(m_constants.end());
+    if (m_nPlannedFlags != m_layout.nFormatFlags) {
+        m_plans.clear();
+        m_pLastPlans = nullptr;
+        m_nPlannedFlags = m_layout.nFormatFlags;
+    }
+    if (m_pLastPlans && m_pLastPlans->pFields == pFields && m_pLastPlans->fields.size() >= nCount)
+        return m_pLastPlans->fields;
+    auto it = std::find_if(m_plans.begin(), m_plans.end(),
+                           [pFields](const RecordPlans& record) { return record.pFields == pFields; });
+    if (it == m_plans.end()) {
+        m_plans.push_back({pFields, {}});
+        it = std::prev(m_plans.end());
     }
     if (it->fields.size() < nCount)
         it->fields.resize(nCount);
+    m_pLastPlans = &*it;
     return it->fields;
 }
 
-const std::string& CExportWriter::ConstantBytes(Constant& constant, const EXPORTFIELD& field)
+// What the field asks for, found out once for the field as it is now: a
+// field the view has since changed is planned again, and so is a field
+// without a text (a constant of none is converted each time).
+void CExportWriter::Plan(FieldPlan& plan, const EXPORTFIELD& field)
 {
-    if (constant.pszSource != field.pszText || !field.pszText) {
+    const DWORD nType = field.nType;
+    plan.pszText = field.pszText;
+    plan.nType = nType;
+    plan.nWidth = field.nWidth;
+    plan.pConverter = &PageOf(nType);
+    plan.page = plan.pConverter->GetPage();
+    plan.pNumberType = nullptr;
+    plan.nCounter = COUNTER_NONE;
+    plan.bytes.clear();
+    const bool bVariable = field.nWidth == EXPORT_WIDTH_VARIABLE;
+    if (nType == 27) {
+        plan.eKind = FIELD_LEFT_OUT;
+    } else if (nType == 28) {
+        plan.eKind = FIELD_PAD;
+    } else if (nType == 0) {
+        plan.eKind = FIELD_CONSTANT;
         m_ansi.Convert(field.pszText ? field.pszText : "", m_text);
-        if (field.nWidth == EXPORT_WIDTH_VARIABLE)
-            constant.bytes = m_text;
+        if (bVariable)
+            plan.bytes = m_text;
         else
-            CopyConst(m_text, field.nWidth, constant.bytes);
-        constant.pszSource = field.pszText;
+            CopyConst(m_text, field.nWidth, plan.bytes);
+    } else if (bVariable) {
+        plan.eKind = FIELD_OTHER;
+    } else if (nType == 1 || nType == 2 || nType == 3 || (nType >= 17 && nType <= 19)) {
+        plan.eKind = FIELD_TEXT;
+    } else if (IsNumberType(nType) && field.pszText) {
+        plan.pNumberType = &NumberTypeOf(nType);
+        if (std::strcmp(field.pszText, "&N") == 0)
+            plan.nCounter = COUNTER_RECORDS;
+        else if (std::strcmp(field.pszText, "&NN") == 0)
+            plan.nCounter = COUNTER_RESTART;
+        else if (std::strcmp(field.pszText, "&R") == 0)
+            plan.nCounter = COUNTER_ROWS;
+        if (plan.nCounter != COUNTER_NONE) {
+            plan.eKind = FIELD_COUNTER;
+            plan.counterType = *plan.pNumberType;
+            plan.counterType.bText = TRUE;
+            plan.counterType.bDigitsOnly = FALSE;
+        } else {
+            plan.eKind = FIELD_NUMBER;
+        }
+    } else if (nType >= 13 && nType <= 15) {
+        plan.eKind = FIELD_DATE;
+    } else {
+        plan.eKind = FIELD_OTHER;
     }
-    return constant.bytes;
 }
 
 CCodePageConverter& CExportWriter::PageOf(DWORD nType)
@@ -466,10 +566,15 @@ CCodePageConverter& CExportWriter::PageOf(DWORD nType)
     return (m_layout.nFormatFlags & EXPORT_FLAG_ANSI) || !IsOemExportType(nType) ? m_ansi : m_oem;
 }
 
-// The value's display text in the field's code page.
-void CExportWriter::DisplayText(const EXPORTFIELD& field, std::string& out)
+// The value's display text in the field's code page: an ASCII text as it is
+// (every page keeps ASCII), any other converted into m_text.
+std::string_view CExportWriter::DisplayText(const EXPORTFIELD& field, CCodePageConverter& converter)
 {
-    PageOf(field.nType).Convert(DisplayOf(m_run.GetFieldValue(field.pszText), m_display), out);
+    const std::string_view utf8 = DisplayOf(m_run.GetFieldValue(field.pszText), m_display);
+    if (IsAscii(utf8))
+        return utf8;
+    converter.Convert(utf8, m_text);
+    return m_text;
 }
 
 unsigned CExportWriter::MeasureField(const EXPORTFIELD& field)
@@ -480,8 +585,7 @@ unsigned CExportWriter::MeasureField(const EXPORTFIELD& field)
     }
     if (field.nType == 26)
         return static_cast<unsigned>(DisplayOf(m_run.GetFieldValue(field.pszText), m_display).size());
-    DisplayText(field, m_text);
-    return static_cast<unsigned>(m_text.size());
+    return static_cast<unsigned>(DisplayText(field, PageOf(field.nType)).size());
 }
 
 void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
@@ -494,8 +598,7 @@ void CExportWriter::FormatField(const EXPORTFIELD& field, unsigned& nWidth)
         m_ansi.Convert(field.pszText, m_text);
         CopyConst(m_text, nWidth, m_field);
     } else if (nType == 1 || nType == 2 || nType == 3 || (nType >= 17 && nType <= 19)) {
-        DisplayText(field, m_text);
-        FormatTextField(nType, m_text, nWidth, page, m_field);
+        FormatTextField(nType, DisplayText(field, PageOf(nType)), nWidth, page, m_field);
     } else if (IsNumberType(nType)) {
         FormatNumber(field, nWidth);
     } else if (IsDateType(nType)) {
@@ -540,21 +643,50 @@ void CExportWriter::FormatNumber(const EXPORTFIELD& field, unsigned nWidth)
         type.bDigitsOnly = FALSE;
         number.strText = std::to_string(bCounter ? m_nRecordCounter : m_nRowCounter);
     } else if (type.bText) {
-        DisplayText(field, number.strText);
+        number.strText = DisplayText(field, PageOf(field.nType));
     } else {
-        const CType* pValue = m_run.GetFieldValue(pszName);
-        if (pValue->IsEmpty()) {
-            number.nValue = 0;
-        } else if (const auto* pMoney = TypeFamily<CBaseMoney>(pValue)) {
-            number.nValue = pMoney->GetValue();
-            number.nDecimals = pMoney->GetTypeLimits().nDecimals;
-        } else if (const auto* pNum = TypeFamily<CBaseNum>(pValue)) {
-            number.nValue = pNum->GetValue();
-            number.nDecimals = pNum->GetTypeLimits().nDecimals;
-        } else {
-            // A text that a provider answered for a number: its whole number.
-            number.nValue = std::strtoll(pValue->FormatDisplay().c_str(), nullptr, 10);
-        }
+        ReadNumber(field, number.nValue, number.nDecimals);
     }
     FormatNumberField(type, number, nWidth, PageOf(field.nType).GetPage(), m_field);
+}
+
+// A number field's value (not a counter) into the buffer: its text in text
+// mode, else the raw value with its decimals.
+char* CExportWriter::PutNumber(const EXPORTFIELD& field, const EXPORTNUMBERTYPE& type, unsigned nWidth, ECodePage page)
+{
+    if (type.bText) {
+        const std::string_view text = DisplayText(field, PageOf(field.nType));
+        return PutNumberText(type, text, nWidth, page, BufferRoom(nWidth));
+    }
+    LONGLONG nValue = 0;
+    BYTE nDecimals = 0;
+    ReadNumber(field, nValue, nDecimals);
+    return PutNumberValue(type, nValue, nDecimals, nWidth, page, BufferRoom(nWidth));
+}
+
+// The raw value of a number field with its decimals; 0 for an empty value.
+void CExportWriter::ReadNumber(const EXPORTFIELD& field, LONGLONG& nValue, BYTE& nDecimals)
+{
+    const CType* pValue = m_run.GetFieldValue(field.pszText);
+    nValue = 0;
+    nDecimals = 0;
+    if (typeid(*pValue) == typeid(CMoney)) {
+        // The most of a file's numbers are amounts: told apart by their type.
+        const auto* pMoney = static_cast<const CMoney*>(pValue);
+        if (pMoney->GetValue() != EMPTY_MONEY) {
+            nValue = pMoney->GetValue();
+            nDecimals = pMoney->GetTypeLimits().nDecimals;
+        }
+    } else if (pValue->IsEmpty()) {
+        nValue = 0;
+    } else if (const auto* pMoney = TypeFamily<CBaseMoney>(pValue)) {
+        nValue = pMoney->GetValue();
+        nDecimals = pMoney->GetTypeLimits().nDecimals;
+    } else if (const auto* pNum = TypeFamily<CBaseNum>(pValue)) {
+        nValue = pNum->GetValue();
+        nDecimals = pNum->GetTypeLimits().nDecimals;
+    } else {
+        // A text that a provider answered for a number: its whole number.
+        nValue = std::strtoll(pValue->FormatDisplay().c_str(), nullptr, 10);
+    }
 }

@@ -40,15 +40,16 @@
 
 #include "platform/locale/CodePage.h"
 #include "platform/os/AtomicWriter.h"
+#include "reports/ExportFormat.h"
 #include "reports/ExportLayout.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CExportRun;
 class CType;
-struct EXPORTNUMBERTYPE;
 
 // Format flags of a layout.
 inline constexpr WORD EXPORT_FLAG_CR_ONLY = 0x01;
@@ -127,10 +128,23 @@ private:
     void FormatField(const EXPORTFIELD& field, unsigned& nWidth);
     unsigned MeasureField(const EXPORTFIELD& field);
     void FormatNumber(const EXPORTFIELD& field, unsigned nWidth);
+    char* PutNumber(const EXPORTFIELD& field, const EXPORTNUMBERTYPE& type, unsigned nWidth, ECodePage page);
+    void ReadNumber(const EXPORTFIELD& field, LONGLONG& nValue, BYTE& nDecimals);
     const EXPORTNUMBERTYPE& NumberTypeOf(DWORD nType);
     CCodePageConverter& PageOf(DWORD nType);
-    void DisplayText(const EXPORTFIELD& field, std::string& out);
-    BOOL WriteBlanks(size_t nCount);
+    // The value's text in the field's code page; valid until the next value
+    // is asked for.
+    std::string_view DisplayText(const EXPORTFIELD& field, CCodePageConverter& converter);
+    // Room for that many bytes more in the buffer: the place to write them;
+    // Buffered takes them up to the end of what was written.
+    char* BufferRoom(size_t nCount)
+    {
+        if (m_buffer.size() - m_nBuffered < nCount)
+            GrowBuffer(nCount);
+        return m_buffer.data() + m_nBuffered;
+    }
+    void Buffered(const char* pEnd) { m_nBuffered = static_cast<size_t>(pEnd - m_buffer.data()); }
+    void GrowBuffer(size_t nCount);
     BOOL WriteFailed();
     BOOL OpenTemporary();
     BOOL CopyPreviousFile();
@@ -142,7 +156,10 @@ private:
     EXPORTLAYOUT m_layout;
     std::string m_strTarget;
     COsAtomicWriter m_file;
-    std::string m_buffer;  // bytes not yet in the temporary file
+    // The bytes not yet in the temporary file: the first m_nBuffered of
+    // the buffer.
+    std::string m_buffer;
+    size_t m_nBuffered = 0;
     BOOL m_bOpen = FALSE;
     BOOL m_bAppend = FALSE;
     BOOL m_bCodePageMarker = FALSE;
@@ -152,18 +169,41 @@ private:
     DWORD m_nRowCounter = 0;
     CCodePageConverter m_ansi{ECodePage::Windows1252};
     CCodePageConverter m_oem{ECodePage::Oem850};
-    // The bytes of the variable-width constants of each field list written.
-    struct Constant {
-        const char* pszSource = nullptr;
-        std::string bytes;
+    // What each field of a field list written asks for, found out once: its
+    // kind, code page and number type, a constant's bytes.
+    enum EFieldKind : BYTE {
+        FIELD_OTHER,     // a variable width, or a type of a few fields a file
+        FIELD_LEFT_OUT,  // type 27
+        FIELD_PAD,       // type 28
+        FIELD_CONSTANT,
+        FIELD_TEXT,
+        FIELD_NUMBER,
+        FIELD_COUNTER,
+        FIELD_DATE,  // types 13 to 15
     };
-    struct RecordConstants {
+    enum ECounter : BYTE { COUNTER_NONE, COUNTER_RECORDS, COUNTER_RESTART, COUNTER_ROWS };
+    struct FieldPlan {
+        // The field as planned.
+        const char* pszText = nullptr;
+        DWORD nType = 0;
+        WORD nWidth = 0;
+        EFieldKind eKind = FIELD_OTHER;
+        ECounter nCounter = COUNTER_NONE;
+        ECodePage page = ECodePage::Windows1252;
+        CCodePageConverter* pConverter = nullptr;
+        const EXPORTNUMBERTYPE* pNumberType = nullptr;
+        EXPORTNUMBERTYPE counterType{};
+        std::string bytes;  // a constant's
+    };
+    struct RecordPlans {
         const EXPORTFIELD* pFields;
-        std::vector<Constant> fields;
+        std::vector<FieldPlan> fields;
     };
-    std::vector<Constant>& ConstantsOf(const EXPORTFIELD* pFields, DWORD nCount);
-    const std::string& ConstantBytes(Constant& constant, const EXPORTFIELD& field);
-    std::vector<RecordConstants> m_constants;
+    std::vector<FieldPlan>& PlansOf(const EXPORTFIELD* pFields, DWORD nCount);
+    void Plan(FieldPlan& plan, const EXPORTFIELD& field);
+    std::vector<RecordPlans> m_plans;
+    RecordPlans* m_pLastPlans = nullptr;
+    WORD m_nPlannedFlags = 0;
     // The number types of the type codes met so far.
     const EXPORTNUMBERTYPE* m_numberTypes[32] = {};
     // Buffers reused from field to field.

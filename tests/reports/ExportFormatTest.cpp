@@ -235,6 +235,117 @@ TEST(ExportFormat, XmlTextPrefixFitsTheWrittenLength)
     }
 }
 
+// The width cuts a text wherever it falls: inside a run of plain
+// characters, before or after an escaped pair, before a closing quote, past
+// a dropped character; what is written is the same whether the formatter
+// writes into a string or at a place in a buffer.
+TEST(ExportFormat, TheWidthCutsWhereverItFalls)
+{
+    struct Case {
+        DWORD nType;
+        const char* text;
+        unsigned nWidth;
+        const char* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // type 2: the quotes are escaped with the text as one text
+        {2,  "a+b",          4,  "\"a?+"},
+        {2,  "ab",           4,  "\"ab\""},
+        {2,  "ab+",          5,  "\"ab?+"},          // the pair leaves no room for the quote
+        {2,  "a\xE4",        5,  "\"aae"},           // a spelled umlaut leaves one place
+        {2,  "",             1,  "\""},
+        {2,  "x",            0,  ""},
+        {2,  "abc",          2,  "\"a"},
+        {2,  "a\x01" "b",    10, "\"ab\""},          // a control character is dropped
+        {2,  "abcd",         5,  "\"abcd"},
+        {2,  "ab?",          10, "\"ab??\""},
+        {2,  "a'b",          6,  "\"a?'b\""},
+        // the other escaped types
+        {17, "abc",          2,  "ab"},
+        {17, "ab\x01" "c",   2,  "ab"},              // a run past the width after a dropped byte
+        {17, "ab\x01",       2,  "ab"},
+        {17, "a\x01+",       3,  "a?+"},
+        {17, "+",            1,  ""},
+        {17, "ab+",          3,  "ab"},              // a pair that does not fit
+        {17, "\xE4\xE4",     3,  "ae"},
+        {18, "a+b:c",        10, "abc"},
+        {19, "a+b  ",        3,  "a+b"},
+        {1,  "a+b",          2,  "a+"},
+        {3,  "a+b",          4,  "ab  "},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.nType) + " [" + c.text + "] width " + std::to_string(c.nWidth));
+        EXPECT_EQ(Text(c.nType, c.text, c.nWidth), c.expected);
+        // At a place in a buffer: never a byte past the width.
+        std::string buffer(c.nWidth + 8, '#');
+        const char* const pEnd = PutTextField(c.nType, c.text, c.nWidth, ECodePage::Windows1252, buffer.data());
+        EXPECT_EQ(std::string(static_cast<const char*>(buffer.data()), pEnd), c.expected);
+        EXPECT_EQ(buffer.substr(c.nWidth), std::string(8, '#'));
+    }
+    EXPECT_EQ(Text(17, "x\x94y", 10, ECodePage::Oem850), "xoey");
+}
+
+TEST(ExportFormat, NumbersAndDatesAreCutAtTheWidth)
+{
+    struct NumberCase {
+        DWORD nType;
+        LONGLONG nValue;
+        BYTE nDecimals;
+        unsigned nWidth;
+        const char* expected;
+    };
+    // clang-format off
+    const NumberCase numbers[] = {
+        {23, -123456, 2, 5,  "-34,5"},   // the rightmost digits, the sign, cut again
+        {23, -5,      2, 11, "-0,05"},
+        {22, 123456,  2, 4,  "4.56"},
+        {20, -987,    0, 11, "-987"},
+        {9,  -1234,   2, 3,  "-34"},
+        {10, 0,       2, 4,  "+000"},
+        {7,  5,       0, 1,  "+"},
+        {8,  1,       0, 0,  ""},
+        {23, 0,       2, 0,  ""},
+        {23, 7,       2, 2,  "07"},
+    };
+    // clang-format on
+    for (const NumberCase& c : numbers) {
+        SCOPED_TRACE("type " + std::to_string(c.nType) + " value " + std::to_string(c.nValue) + " width " +
+                     std::to_string(c.nWidth));
+        EXPECT_EQ(Number(c.nType, c.nValue, c.nDecimals, c.nWidth), c.expected);
+        std::string buffer(c.nWidth + 8, '#');
+        const char* pEnd = PutNumberValue(*FindExportNumberType(c.nType), c.nValue, c.nDecimals, c.nWidth,
+                                          ECodePage::Windows1252, buffer.data());
+        EXPECT_EQ(std::string(static_cast<const char*>(buffer.data()), pEnd), c.expected);
+        EXPECT_EQ(buffer.substr(c.nWidth), std::string(8, '#'));
+    }
+    struct DateCase {
+        DWORD nType;
+        CDateTime date;
+        unsigned nWidth;
+        const char* expected;
+    };
+    // clang-format off
+    const DateCase dates[] = {
+        {15, CDateTime(2024, 1, 31),  8,  "31012024"},
+        {15, CDateTime(2024, 1, 31),  6,  "310124"},
+        {15, CDateTime(2024, 1, 31),  5,  ""},
+        {15, CDateTime(12345, 1, 31), 10, "31.01.1234"},  // a fifth digit of the year is cut
+        {13, CDateTime(12345, 1, 31), 4,  "1234"},
+        {14, CDateTime(12345, 12, 1), 8,  "12345120"},
+    };
+    // clang-format on
+    for (const DateCase& c : dates) {
+        SCOPED_TRACE("type " + std::to_string(c.nType) + " width " + std::to_string(c.nWidth));
+        EXPECT_EQ(Date(c.nType, c.date, c.nWidth), c.expected);
+        std::string buffer(c.nWidth + 8, '#');
+        const char* pEnd = PutDateField(c.nType, c.date, c.nWidth, ECodePage::Windows1252, buffer.data());
+        EXPECT_EQ(std::string(static_cast<const char*>(buffer.data()), pEnd), c.expected);
+        EXPECT_EQ(buffer.substr(c.nWidth), std::string(8, '#'));
+    }
+}
+
 TEST(ExportFormat, ConstantsAreCutAndPadded)
 {
     std::string out;

@@ -264,6 +264,48 @@ TEST(ExportWriter, VariableWidthsMeasureTheConstantOrTheValue)
     EXPECT_EQ(asked, 2);
 }
 
+// The records go to the file through a buffer of blocks: a record wider
+// than the buffer and records across its blocks are written whole.
+TEST(ExportWriter, ARecordWiderThanTheBufferIsWrittenWhole)
+{
+    const EXPORTFIELD data[] = {{60000, 1, "Name"}, {1, 0, "|"}, {60000, 2, "Name"}, {1, 0, "|"}, {60000, 17, "Name"}};
+    const EXPORTRECORD records[] = {{4, data, 5}};
+    const EXPORTLAYOUT layout{13, records, 1, nullptr, 0, 0};
+    CExportTestRun run = MakeRun({{1, "Anna"}, {2, "B+rnd"}, {3, "Clara"}});
+    std::string expected;
+    for (const std::string name : {"Anna", "B+rnd", "Clara"}) {
+        const std::string escaped = name == "B+rnd" ? "B?+rnd" : name;
+        expected += name + std::string(60000 - name.size(), ' ') + "|\"" + escaped + "\"|" + escaped + "\r\n";
+    }
+    EXPECT_EQ(WriteExportFile(run, layout), expected);
+}
+
+// A field that the view changes between records (its text, type or width)
+// is written as it is at each record: what the writer found out about a
+// field once is found out anew.
+TEST(ExportWriter, AFieldTheViewChangesBetweenRecordsIsWrittenAsItIsThen)
+{
+    EXPORTFIELD data[] = {{2, 0, "A:"}, {6, 1, "Name"}, {1, 0, "|"}, {4, 4, "Nr"}};
+    const EXPORTRECORD records[] = {{3, data, 4}};
+    const EXPORTLAYOUT layout{14, records, 1, nullptr, 0, EXPORT_FLAG_CR_ONLY};
+    CExportTestRun run({"Nr", "Name", "Other"});
+    run.AddRow({Key(1), SharedText("Anna"), SharedText("x")});
+    run.AddRow({Key(2), SharedText("B+rnd"), SharedText("y")});
+    run.AddRow({Key(3), SharedText("Clara"), SharedText("Zed")});
+    run.computeFieldValue = [&](BOOL) {
+        if (run.GetCurrentRow() == 1) {
+            data[0].pszText = "B:";
+            data[1].nType = 17;
+            data[3].pszText = "&N";
+        } else if (run.GetCurrentRow() == 2) {
+            data[1].pszText = "Other";
+            data[1].nWidth = 2;
+        }
+        return TRUE;
+    };
+    EXPECT_EQ(WriteExportFile(run, layout), "A:Anna  |0001\rB:B?+rnd|0002\rB:Ze|0003\r");
+}
+
 TEST(ExportWriter, PackagesWriteTheirSubRecordsByRecordTypeAndTrailersAtEachChange)
 {
     // The contribution-basis form: a package record, sub-records chosen by
