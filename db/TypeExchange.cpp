@@ -62,11 +62,12 @@ bool GivesValue(const CDaoFieldExchange* pFX)
 }
 
 
-// Reads the leading digits of an ISO part; stops at the first non-digit.
-int IsoNumber(const char*& p, int nMaxDigits)
+// Reads the leading digits of an ISO part; stops at the first non-digit or
+// at the end.
+int IsoNumber(const char*& p, const char* pEnd, int nMaxDigits)
 {
     int n = 0;
-    for (int i = 0; i < nMaxDigits && *p >= '0' && *p <= '9'; ++i, ++p)
+    for (int i = 0; i < nMaxDigits && p != pEnd && *p >= '0' && *p <= '9'; ++i, ++p)
         n = n * 10 + (*p - '0');
     return n;
 }
@@ -334,10 +335,12 @@ std::string DateToIsoText(const CDateTime& d)
 }
 
 // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", as the column holds it; a missing
-// part reads as 0. Walking a table reads many dates, so no scanf here.
-CDateTime DateFromIsoText(const std::string& text)
+// part reads as 0. Walking a table reads many dates, so no scanf here, and
+// the text is read where it lies (a row's column read in place).
+CDateTime DateFromIsoText(std::string_view text)
 {
-    const char* p = text.c_str();
+    const char* p = text.data();
+    const char* const pEnd = p + text.size();
     // The date alone, as most columns hold it, digit by digit.
     const auto digit = [p](int i) { return static_cast<unsigned>(p[i] - '0') <= 9; };
     if (text.size() == 10 && p[4] == '-' && p[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) && digit(5) &&
@@ -350,10 +353,10 @@ CDateTime DateFromIsoText(const std::string& text)
     int parts[6] = {0, 0, 0, 0, 0, 0};
     static const char kSeparators[] = {'-', '-', ' ', ':', ':'};
     for (int i = 0; i < 6; ++i) {
-        while (i >= 3 && *p == ' ')
+        while (i >= 3 && p != pEnd && *p == ' ')
             ++p;
-        parts[i] = IsoNumber(p, i == 0 ? 4 : 2);
-        if (i == 5 || *p != kSeparators[i])
+        parts[i] = IsoNumber(p, pEnd, i == 0 ? 4 : 2);
+        if (i == 5 || p == pEnd || *p != kSeparators[i])
             break;
         ++p;
     }
@@ -452,7 +455,7 @@ void DBDataLoadSlot(const CStoredSlot& slot, const CDaoCell& cell)
             return;
         }
         if (cell.kind == CDaoCell::Text) {
-            *static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer() = DateFromIsoText(std::string(cell.text));
+            *static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer() = DateFromIsoText(cell.text);
             return;
         }
         break;

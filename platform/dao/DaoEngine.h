@@ -242,6 +242,18 @@ struct CDaoTableShape {
     static std::shared_ptr<const CDaoTableShape> Make(const CDaoTableInfo& table);
 };
 
+// A cursor that leaves its current row's values in its running statement
+// until they are asked for (a table cursor's walk reads each row's columns
+// once, where the statement holds them): before the statement is reset,
+// KeepRow takes them over.
+class CDaoRowInPlace {
+public:
+    virtual void KeepRow() = 0;
+
+protected:
+    ~CDaoRowInPlace() = default;
+};
+
 // The statements that table cursors keep running between forward moves
 // inside a transaction. The engine resets them all (and counts an epoch)
 // before it ends a transaction or runs other SQL, so that no running read
@@ -258,6 +270,10 @@ struct CDaoTableShape {
 // rollback) and when it closes.
 struct CDaoStreams {
     std::vector<sqlite3_stmt*> m_running;
+    // The cursors whose row may still be left in a running statement (see
+    // CDaoRowInPlace): each keeps its row before ResetAll resets them, and
+    // is listed again by its next such row.
+    std::vector<CDaoRowInPlace*> m_rowsInPlace;
     unsigned m_epoch = 0;
     unsigned m_generation = 0;  // the engine's
 
@@ -273,6 +289,9 @@ struct CDaoStreams {
     // run would otherwise reset all the cursors' statements again.
     void ResetAll()
     {
+        for (CDaoRowInPlace* cursor : m_rowsInPlace)
+            cursor->KeepRow();
+        m_rowsInPlace.clear();
         for (sqlite3_stmt* stmt : m_running) {
             if (sqlite3_stmt_busy(stmt))
                 sqlite3_reset(stmt);
