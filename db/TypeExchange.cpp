@@ -422,25 +422,19 @@ void DBDataLoadSlot(const CStoredSlot& slot, const CDaoValue& value)
 void DBDataLoadSlot(const CStoredSlot& slot, const CDaoCell& cell)
 {
     // The kinds a column holds as its field stores them, at once; any other
-    // through the value's own conversions.
+    // through the value's own conversions. A walk loads each of a row's
+    // fields here in turn: tests in a row, the commonest kinds first, which
+    // a processor foresees better than a jump by table.
     const bool bNull = cell.kind == CDaoCell::Null;
     const bool bInteger = cell.kind == CDaoCell::Integer;
-    switch (slot.kind) {
-    case CStoredSlot::Num:
+    const bool bText = cell.kind == CDaoCell::Text;
+    if (slot.kind == CStoredSlot::Num) {
         if (bNull || bInteger) {
             *static_cast<CBaseNum*>(slot.pFamily)->GetValueBuffer() = bNull ? slot.nEmpty : static_cast<LONG>(cell.n);
             return;
         }
-        break;
-    case CStoredSlot::Money:
-        if (bNull || bInteger) {
-            *static_cast<CBaseMoney*>(slot.pFamily)->GetValueBuffer() = bNull ? EMPTY_MONEY
-                                                                              : static_cast<LONGLONG>(cell.n);
-            return;
-        }
-        break;
-    case CStoredSlot::Text:
-        if (bNull || cell.kind == CDaoCell::Text) {
+    } else if (slot.kind == CStoredSlot::Text) {
+        if (bNull || bText) {
             std::string& value = *static_cast<CBaseText*>(slot.pFamily)->GetValueBuffer();
             if (bNull)
                 value.clear();
@@ -448,25 +442,28 @@ void DBDataLoadSlot(const CStoredSlot& slot, const CDaoCell& cell)
                 value.assign(cell.text);
             return;
         }
-        break;
-    case CStoredSlot::Date:
-        if (bNull) {
-            static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer()->SetEmpty();
+    } else if (slot.kind == CStoredSlot::Date) {
+        if (bNull || bText) {
+            CDateTime& value = *static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer();
+            if (bNull)
+                value.SetEmpty();
+            else
+                value = DateFromIsoText(cell.text);
             return;
         }
-        if (cell.kind == CDaoCell::Text) {
-            *static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer() = DateFromIsoText(cell.text);
+    } else if (slot.kind == CStoredSlot::Money) {
+        if (bNull || bInteger) {
+            *static_cast<CBaseMoney*>(slot.pFamily)->GetValueBuffer() = bNull ? EMPTY_MONEY
+                                                                              : static_cast<LONGLONG>(cell.n);
             return;
         }
-        break;
-    case CStoredSlot::Bool:
+    } else if (slot.kind == CStoredSlot::Bool) {
         if (bNull || bInteger) {
             *static_cast<CBool*>(slot.pFamily)->GetValueBuffer() = bNull ? EMPTY_BOOL : (cell.n != 0 ? 1 : 0);
             return;
         }
-        break;
-    case CStoredSlot::None:
-        return;
+    } else {
+        return;  // None
     }
     DBDataLoadSlot(slot, cell.Value());
 }

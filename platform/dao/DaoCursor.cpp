@@ -38,12 +38,17 @@ std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& 
     auto shape = std::make_shared<CDaoTableShape>();
     shape->table = table;
     shape->table.shape = nullptr;
-    shape->select = "SELECT rowid";
+    if (table.rowidAlias >= 0 && table.autoIncrement) {
+        shape->rowidKey = table.rowidAlias;
+        shape->rowidAt = table.rowidAlias;
+        shape->firstAt = 0;
+    }
+    shape->select = shape->rowidKey >= 0 ? "SELECT " : "SELECT rowid, ";
     shape->unknownDefaults.Reset(table.columns.size());
     for (const CDaoColumnDef& c : table.columns) {
         shape->unknownDefaults.Set(shape->affinities.size(), !c.rowidAlias && !c.knownDefault);
         shape->affinities.push_back(c.rowidAlias ? 'B' : c.affinity);
-        shape->select += ", " + DaoQuoteIdent(c.name);
+        shape->select += (shape->affinities.size() > 1 ? ", " : "") + DaoQuoteIdent(c.name);
         CDaoFieldInfo f;
         f.m_strName = c.name;
         f.m_nType = DaoFieldType(c.declType, &f.m_lSize);
@@ -277,9 +282,9 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
 
 void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt)
 {
-    m_rowid = sqlite3_column_int64(stmt, 0);
+    m_rowid = sqlite3_column_int64(stmt, m_shape->rowidAt);
     m_row.resize(Columns().size());
-    DaoReadColumns(stmt, 1, m_row.data(), m_row.size());
+    DaoReadColumns(stmt, m_shape->firstAt, m_row.data(), m_row.size());
     m_rowInPlace = false;
     m_rowLost = false;
     StampRow();
@@ -388,7 +393,7 @@ bool CDaoTableCursor::StepStream()
         // stream stands where it stood when the connection's changes were
         // counted last (StartStream, StreamStandsOnRow), so the row is
         // stamped with that count.
-        m_rowid = sqlite3_column_int64(m_stream, 0);
+        m_rowid = sqlite3_column_int64(m_stream, m_shape->rowidAt);
         m_rowInPlace = true;
         m_rowLost = false;
         if (!m_listedInPlace) {
@@ -433,7 +438,7 @@ void CDaoTableCursor::TakeRow() const
 {
     if (m_rowInPlace) {
         m_row.resize(Columns().size());
-        DaoReadColumns(m_stream, 1, m_row.data(), m_row.size());
+        DaoReadColumns(m_stream, m_shape->firstAt, m_row.data(), m_row.size());
         m_rowInPlace = false;
     } else if (m_rowLost) {
         ReadLostRow();
@@ -459,7 +464,7 @@ void CDaoTableCursor::ReadLostRow() const
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
         m_row.resize(Columns().size());
-        DaoReadColumns(s, 1, m_row.data(), m_row.size());
+        DaoReadColumns(s, m_shape->firstAt, m_row.data(), m_row.size());
     } else {
         m_row.assign(Columns().size(), CDaoValue());
     }
@@ -487,9 +492,16 @@ const CDaoCell* CDaoTableCursor::CurrentCells() const
     if (!m_rowInPlace)
         return nullptr;
     m_cells.resize(Columns().size());
+    const int first = m_shape->firstAt;
     for (size_t i = 0; i < m_cells.size(); ++i) {
         CDaoCell& cell = m_cells[i];
-        DaoVisitColumn(m_stream, static_cast<int>(i + 1), [&cell](auto column) {
+        if (static_cast<int>(i) == m_shape->rowidKey) {
+            // The key is the row id, read with the row.
+            cell.kind = CDaoCell::Integer;
+            cell.n = m_rowid;
+            continue;
+        }
+        DaoVisitColumn(m_stream, first + static_cast<int>(i), [&cell](auto column) {
             using T = decltype(column);
             if constexpr (std::is_same_v<T, std::nullptr_t>) {
                 cell.kind = CDaoCell::Null;

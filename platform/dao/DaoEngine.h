@@ -230,7 +230,13 @@ struct CDaoTableInfo {
 // they kept their own copy of the table before.
 struct CDaoTableShape {
     CDaoTableInfo table;  // without a shape of its own
-    std::string select;   // "SELECT rowid, <columns> FROM <table>"
+    // "SELECT rowid, <columns> FROM <table>"; without the row id in front
+    // where the table's AutoNumber key is the row id itself (rowidKey, the
+    // key's column): the row id is then read from the key's column.
+    std::string select;
+    int rowidKey = -1;
+    int rowidAt = 0;  // the row id's place in the select's result
+    int firstAt = 1;  // the first column's place
     CDaoColumnSet columns;
     // What tells a new row from its values alone (see
     // CDaoTableCursor::InsertedRow), by column: the affinity ('B' for the
