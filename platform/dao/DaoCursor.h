@@ -80,7 +80,7 @@ protected:
 // A forward walk leaves each row's values in its running statement (see
 // StartStream): CurrentCells reads them there, and CurrentRow takes them
 // into m_row only when asked, or before the statement is reset.
-class CDaoTableCursor : public CDaoCursor, private CDaoRowInPlace {
+class CDaoTableCursor final : public CDaoCursor, private CDaoRowInPlace {
 public:
     CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table);
     ~CDaoTableCursor() override;
