@@ -395,6 +395,7 @@ bool CDaoTableCursor::StepStream()
         // stamped with that count.
         m_rowid = sqlite3_column_int64(m_stream, m_shape->rowidAt);
         m_rowInPlace = true;
+        m_cellsRead = false;
         m_rowLost = false;
         if (!m_listedInPlace) {
             m_streams->m_rowsInPlace.push_back(this);
@@ -436,7 +437,24 @@ void CDaoTableCursor::ParkStream()
 
 void CDaoTableCursor::TakeRow() const
 {
-    if (m_rowInPlace) {
+    if (m_rowInPlace && m_cellsRead) {
+        // The cells read of the row already (a record loaded its fields
+        // from them, and now edits the row or writes): the same values.
+        m_row.resize(m_cells.size());
+        for (size_t i = 0; i < m_cells.size(); ++i) {
+            const CDaoCell& cell = m_cells[i];
+            CDaoValue& value = m_row[i];
+            if (cell.kind == CDaoCell::Text)
+                value.AssignText(cell.text.data(), cell.text.size());
+            else if (cell.kind == CDaoCell::Integer)
+                value = CDaoValue(static_cast<long long>(cell.n));
+            else if (cell.kind == CDaoCell::Real)
+                value = CDaoValue(cell.d);
+            else
+                value = CDaoValue();
+        }
+        m_rowInPlace = false;
+    } else if (m_rowInPlace) {
         m_row.resize(Columns().size());
         DaoReadColumns(m_stream, m_shape->firstAt, m_row.data(), m_row.size());
         m_rowInPlace = false;
@@ -491,6 +509,9 @@ const CDaoCell* CDaoTableCursor::CurrentCells() const
 {
     if (!m_rowInPlace)
         return nullptr;
+    if (m_cellsRead)
+        return m_cells.data();
+    m_cellsRead = true;
     m_cells.resize(Columns().size());
     const int first = m_shape->firstAt;
     for (size_t i = 0; i < m_cells.size(); ++i) {

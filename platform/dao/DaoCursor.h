@@ -188,7 +188,8 @@ private:
     mutable bool m_rowInPlace = false;
     mutable bool m_rowLost = false;
     bool m_listedInPlace = false;           // on m_streams->m_rowsInPlace
-    mutable std::vector<CDaoCell> m_cells;  // CurrentCells
+    mutable std::vector<CDaoCell> m_cells;  // CurrentCells, of the row in place when m_cellsRead
+    mutable bool m_cellsRead = false;
     unsigned m_streamEpoch = 0;
     unsigned m_streamGeneration = 0;
     sqlite3_int64 m_streamChanges = 0;
