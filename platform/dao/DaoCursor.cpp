@@ -514,9 +514,10 @@ const CDaoCell* CDaoTableCursor::CurrentCells() const
     m_cellsRead = true;
     m_cells.resize(Columns().size());
     const int first = m_shape->firstAt;
+    const int key = m_shape->rowidKey;
     for (size_t i = 0; i < m_cells.size(); ++i) {
         CDaoCell& cell = m_cells[i];
-        if (static_cast<int>(i) == m_shape->rowidKey) {
+        if (static_cast<int>(i) == key) {
             // The key is the row id, read with the row.
             cell.kind = CDaoCell::Integer;
             cell.n = m_rowid;
