@@ -62,11 +62,12 @@ bool GivesValue(const CDaoFieldExchange* pFX)
 }
 
 
-// Reads the leading digits of an ISO part; stops at the first non-digit.
-int IsoNumber(const char*& p, int nMaxDigits)
+// Reads the leading digits of an ISO part; stops at the first non-digit or
+// at the end.
+int IsoNumber(const char*& p, const char* pEnd, int nMaxDigits)
 {
     int n = 0;
-    for (int i = 0; i < nMaxDigits && *p >= '0' && *p <= '9'; ++i, ++p)
+    for (int i = 0; i < nMaxDigits && p != pEnd && *p >= '0' && *p <= '9'; ++i, ++p)
         n = n * 10 + (*p - '0');
     return n;
 }
@@ -334,10 +335,12 @@ std::string DateToIsoText(const CDateTime& d)
 }
 
 // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", as the column holds it; a missing
-// part reads as 0. Walking a table reads many dates, so no scanf here.
-CDateTime DateFromIsoText(const std::string& text)
+// part reads as 0. Walking a table reads many dates, so no scanf here, and
+// the text is read where it lies (a row's column read in place).
+CDateTime DateFromIsoText(std::string_view text)
 {
-    const char* p = text.c_str();
+    const char* p = text.data();
+    const char* const pEnd = p + text.size();
     // The date alone, as most columns hold it, digit by digit.
     const auto digit = [p](int i) { return static_cast<unsigned>(p[i] - '0') <= 9; };
     if (text.size() == 10 && p[4] == '-' && p[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) && digit(5) &&
@@ -350,10 +353,10 @@ CDateTime DateFromIsoText(const std::string& text)
     int parts[6] = {0, 0, 0, 0, 0, 0};
     static const char kSeparators[] = {'-', '-', ' ', ':', ':'};
     for (int i = 0; i < 6; ++i) {
-        while (i >= 3 && *p == ' ')
+        while (i >= 3 && p != pEnd && *p == ' ')
             ++p;
-        parts[i] = IsoNumber(p, i == 0 ? 4 : 2);
-        if (i == 5 || *p != kSeparators[i])
+        parts[i] = IsoNumber(p, pEnd, i == 0 ? 4 : 2);
+        if (i == 5 || p == pEnd || *p != kSeparators[i])
             break;
         ++p;
     }
@@ -419,25 +422,19 @@ void DBDataLoadSlot(const CStoredSlot& slot, const CDaoValue& value)
 void DBDataLoadSlot(const CStoredSlot& slot, const CDaoCell& cell)
 {
     // The kinds a column holds as its field stores them, at once; any other
-    // through the value's own conversions.
+    // through the value's own conversions. A walk loads each of a row's
+    // fields here in turn: tests in a row, the commonest kinds first, which
+    // a processor foresees better than a jump by table.
     const bool bNull = cell.kind == CDaoCell::Null;
     const bool bInteger = cell.kind == CDaoCell::Integer;
-    switch (slot.kind) {
-    case CStoredSlot::Num:
+    const bool bText = cell.kind == CDaoCell::Text;
+    if (slot.kind == CStoredSlot::Num) {
         if (bNull || bInteger) {
             *static_cast<CBaseNum*>(slot.pFamily)->GetValueBuffer() = bNull ? slot.nEmpty : static_cast<LONG>(cell.n);
             return;
         }
-        break;
-    case CStoredSlot::Money:
-        if (bNull || bInteger) {
-            *static_cast<CBaseMoney*>(slot.pFamily)->GetValueBuffer() = bNull ? EMPTY_MONEY
-                                                                              : static_cast<LONGLONG>(cell.n);
-            return;
-        }
-        break;
-    case CStoredSlot::Text:
-        if (bNull || cell.kind == CDaoCell::Text) {
+    } else if (slot.kind == CStoredSlot::Text) {
+        if (bNull || bText) {
             std::string& value = *static_cast<CBaseText*>(slot.pFamily)->GetValueBuffer();
             if (bNull)
                 value.clear();
@@ -445,25 +442,28 @@ void DBDataLoadSlot(const CStoredSlot& slot, const CDaoCell& cell)
                 value.assign(cell.text);
             return;
         }
-        break;
-    case CStoredSlot::Date:
-        if (bNull) {
-            static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer()->SetEmpty();
+    } else if (slot.kind == CStoredSlot::Date) {
+        if (bNull || bText) {
+            CDateTime& value = *static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer();
+            if (bNull)
+                value.SetEmpty();
+            else
+                value = DateFromIsoText(cell.text);
             return;
         }
-        if (cell.kind == CDaoCell::Text) {
-            *static_cast<CBaseDate*>(slot.pFamily)->GetValueBuffer() = DateFromIsoText(std::string(cell.text));
+    } else if (slot.kind == CStoredSlot::Money) {
+        if (bNull || bInteger) {
+            *static_cast<CBaseMoney*>(slot.pFamily)->GetValueBuffer() = bNull ? EMPTY_MONEY
+                                                                              : static_cast<LONGLONG>(cell.n);
             return;
         }
-        break;
-    case CStoredSlot::Bool:
+    } else if (slot.kind == CStoredSlot::Bool) {
         if (bNull || bInteger) {
             *static_cast<CBool*>(slot.pFamily)->GetValueBuffer() = bNull ? EMPTY_BOOL : (cell.n != 0 ? 1 : 0);
             return;
         }
-        break;
-    case CStoredSlot::None:
-        return;
+    } else {
+        return;  // None
     }
     DBDataLoadSlot(slot, cell.Value());
 }

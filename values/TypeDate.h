@@ -15,10 +15,13 @@
 #include "values/Type.h"
 #include "values/TypeLimits.h"
 
+#include <string>
+#include <string_view>
+
 // A date or date-time as a column holds it ("YYYY-MM-DD" or
 // "YYYY-MM-DD HH:MM:SS"); a missing part reads as 0. Defined with the column
 // exchange by the database layer (db/TypeExchange.cpp).
-CDateTime DateFromIsoText(const std::string& text);
+CDateTime DateFromIsoText(std::string_view text);
 // The column's form of a date: with its time when it has one.
 std::string DateToIsoText(const CDateTime& value);
 

@@ -38,12 +38,17 @@ std::shared_ptr<const CDaoTableShape> CDaoTableShape::Make(const CDaoTableInfo& 
     auto shape = std::make_shared<CDaoTableShape>();
     shape->table = table;
     shape->table.shape = nullptr;
-    shape->select = "SELECT rowid";
+    if (table.rowidAlias >= 0 && table.autoIncrement) {
+        shape->rowidKey = table.rowidAlias;
+        shape->rowidAt = table.rowidAlias;
+        shape->firstAt = 0;
+    }
+    shape->select = shape->rowidKey >= 0 ? "SELECT " : "SELECT rowid, ";
     shape->unknownDefaults.Reset(table.columns.size());
     for (const CDaoColumnDef& c : table.columns) {
         shape->unknownDefaults.Set(shape->affinities.size(), !c.rowidAlias && !c.knownDefault);
         shape->affinities.push_back(c.rowidAlias ? 'B' : c.affinity);
-        shape->select += ", " + DaoQuoteIdent(c.name);
+        shape->select += (shape->affinities.size() > 1 ? ", " : "") + DaoQuoteIdent(c.name);
         CDaoFieldInfo f;
         f.m_strName = c.name;
         f.m_nType = DaoFieldType(c.declType, &f.m_lSize);
@@ -70,6 +75,8 @@ CDaoTableCursor::CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table)
 
 CDaoTableCursor::~CDaoTableCursor()
 {
+    if (m_listedInPlace)
+        std::erase(m_streams->m_rowsInPlace, static_cast<CDaoRowInPlace*>(this));
     DropStreams();
 }
 
@@ -275,9 +282,11 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
 
 void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt)
 {
-    m_rowid = sqlite3_column_int64(stmt, 0);
+    m_rowid = sqlite3_column_int64(stmt, m_shape->rowidAt);
     m_row.resize(Columns().size());
-    DaoReadColumns(stmt, 1, m_row.data(), m_row.size());
+    DaoReadColumns(stmt, m_shape->firstAt, m_row.data(), m_row.size());
+    m_rowInPlace = false;
+    m_rowLost = false;
     StampRow();
 }
 
@@ -324,6 +333,7 @@ bool CDaoTableCursor::Load(sqlite3_stmt* stmt)
 
 std::vector<CDaoValue> CDaoTableCursor::CurrentKey() const
 {
+    TakeRow();
     std::vector<CDaoValue> k;
     for (const auto& [col, desc] : m_key)
         k.push_back(col < 0 ? CDaoValue(m_rowid) : m_row[static_cast<size_t>(col)]);
@@ -379,11 +389,31 @@ bool CDaoTableCursor::StepStream()
 {
     const int rc = sqlite3_step(m_stream);
     if (rc == SQLITE_ROW) {
-        ReadRow(m_stream);
+        // The values stay where the statement holds them (see TakeRow). The
+        // stream stands where it stood when the connection's changes were
+        // counted last (StartStream, StreamStandsOnRow), so the row is
+        // stamped with that count.
+        m_rowid = sqlite3_column_int64(m_stream, m_shape->rowidAt);
+        m_rowInPlace = true;
+        m_cellsRead = false;
+        m_rowLost = false;
+        if (!m_listedInPlace) {
+            m_streams->m_rowsInPlace.push_back(this);
+            m_listedInPlace = true;
+        }
+        m_rowChanges = sqlite3_get_autocommit(m_engine.Handle()) ? -1 : m_streamChanges;
+        m_rowEpoch = m_streamEpoch;
         m_streamOnRow = true;
         return true;
     }
     m_streamOnRow = false;
+    if (m_rowInPlace) {
+        // The step went past the row the cursor stays on: its values are
+        // gone with the statement's, and the row counts as not read since.
+        m_rowInPlace = false;
+        m_rowLost = true;
+        m_rowChanges = -1;
+    }
     if (rc != SQLITE_DONE) {
         try {
             DaoThrowEngineError(m_engine.Handle(), rc, m_streamSql);
@@ -398,9 +428,118 @@ bool CDaoTableCursor::StepStream()
 
 void CDaoTableCursor::ParkStream()
 {
-    if (m_stream && m_streamOnRow)
+    if (m_stream && m_streamOnRow) {
+        TakeRow();
         sqlite3_reset(m_stream);
+    }
     m_streamOnRow = false;
+}
+
+void CDaoTableCursor::TakeRow() const
+{
+    if (m_rowInPlace && m_cellsRead) {
+        // The cells read of the row already (a record loaded its fields
+        // from them, and now edits the row or writes): the same values.
+        m_row.resize(m_cells.size());
+        for (size_t i = 0; i < m_cells.size(); ++i) {
+            const CDaoCell& cell = m_cells[i];
+            CDaoValue& value = m_row[i];
+            if (cell.kind == CDaoCell::Text)
+                value.AssignText(cell.text.data(), cell.text.size());
+            else if (cell.kind == CDaoCell::Integer)
+                value = CDaoValue(static_cast<long long>(cell.n));
+            else if (cell.kind == CDaoCell::Real)
+                value = CDaoValue(cell.d);
+            else
+                value = CDaoValue();
+        }
+        m_rowInPlace = false;
+    } else if (m_rowInPlace) {
+        m_row.resize(Columns().size());
+        DaoReadColumns(m_stream, m_shape->firstAt, m_row.data(), m_row.size());
+        m_rowInPlace = false;
+    } else if (m_rowLost) {
+        ReadLostRow();
+    }
+}
+
+void CDaoTableCursor::KeepRow()
+{
+    // The streams take this cursor off their list after the call.
+    m_listedInPlace = false;
+    if (m_rowInPlace)
+        TakeRow();
+}
+
+void CDaoTableCursor::ReadLostRow() const
+{
+    // Rare (a step that failed, or an end of the walk followed by a use of
+    // the row's values): the statement of the seek by row id, from the
+    // engine's cache. A row deleted since reads as NULLs.
+    m_rowLost = false;
+    sqlite3_stmt* s = m_engine.Cached(BuildSql(OpById, 0, nullptr));
+    sqlite3_bind_int64(s, 1, m_rowid);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        m_row.resize(Columns().size());
+        DaoReadColumns(s, m_shape->firstAt, m_row.data(), m_row.size());
+    } else {
+        m_row.assign(Columns().size(), CDaoValue());
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        try {
+            DaoThrowEngineError(m_engine.Handle(), rc, sqlite3_sql(s));
+        } catch (...) {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            throw;
+        }
+    }
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+}
+
+const std::vector<CDaoValue>& CDaoTableCursor::CurrentRow() const
+{
+    TakeRow();
+    return m_row;
+}
+
+const CDaoCell* CDaoTableCursor::CurrentCells() const
+{
+    if (!m_rowInPlace)
+        return nullptr;
+    if (m_cellsRead)
+        return m_cells.data();
+    m_cellsRead = true;
+    m_cells.resize(Columns().size());
+    const int first = m_shape->firstAt;
+    const int key = m_shape->rowidKey;
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        CDaoCell& cell = m_cells[i];
+        if (static_cast<int>(i) == key) {
+            // The key is the row id, read with the row.
+            cell.kind = CDaoCell::Integer;
+            cell.n = m_rowid;
+            continue;
+        }
+        DaoVisitColumn(m_stream, first + static_cast<int>(i), [&cell](auto column) {
+            using T = decltype(column);
+            if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                cell.kind = CDaoCell::Null;
+            } else if constexpr (std::is_same_v<T, std::string_view>) {
+                cell.kind = CDaoCell::Text;
+                cell.text = column;
+            } else if constexpr (std::is_same_v<T, double>) {
+                cell.kind = CDaoCell::Real;
+                cell.d = column;
+            } else {
+                cell.kind = CDaoCell::Integer;
+                cell.n = column;
+            }
+        });
+    }
+    return m_cells.data();
 }
 
 const std::string& CDaoTableCursor::FirstSql()
@@ -469,6 +608,8 @@ bool CDaoTableCursor::GoBookmark(CDaoBookmark b)
         m_insertedChanges = -1;
         m_rowid = b;
         m_row.swap(m_inserted);
+        m_rowInPlace = false;
+        m_rowLost = false;
         StampRow();
         return true;
     }

@@ -58,9 +58,10 @@ public:
     {
         return CurrentRow();
     }
-    // The current row's values where the cursor keeps them packed, read in
-    // place (CDaoCell), by column; null for a cursor that reads its rows
-    // into values on each move.
+    // The current row's values where the cursor keeps them packed or its
+    // statement still holds them, read in place (CDaoCell), by column; null
+    // for a cursor that reads its rows into values on each move, and where
+    // the row is read into values already.
     virtual const CDaoCell* CurrentCells() const { return nullptr; }
     // The column's value in each row from the first, in the order of the
     // moves, read without a move; false when the cursor reads its rows only
@@ -76,7 +77,10 @@ protected:
     std::shared_ptr<const CDaoColumnSet> m_columnSet;
 };
 
-class CDaoTableCursor : public CDaoCursor {
+// A forward walk leaves each row's values in its running statement (see
+// StartStream): CurrentCells reads them there, and CurrentRow takes them
+// into m_row only when asked, or before the statement is reset.
+class CDaoTableCursor final : public CDaoCursor, private CDaoRowInPlace {
 public:
     CDaoTableCursor(CDaoEngine& engine, const CDaoTableInfo& table);
     ~CDaoTableCursor() override;
@@ -95,6 +99,8 @@ public:
     void UpdateRow(const std::vector<CDaoValue>& values, const CDaoColumnMask& dirty) override;
     void DeleteRow() override;
     bool CanUpdate() const override { return true; }
+    const std::vector<CDaoValue>& CurrentRow() const override;
+    const CDaoCell* CurrentCells() const override;
 
     void SetIndex(const std::string& name);  // 3800 when the table has no such index
     const std::string& IndexName() const { return m_indexName; }
@@ -142,6 +148,14 @@ private:
     bool StepStream();
     void ParkStream();
     void DropStreams();
+    // The row a step of the running statement stands on stays there
+    // (m_rowInPlace) until its values are asked for or the statement is
+    // reset: then TakeRow reads them into m_row. A step that finds no row
+    // leaves the cursor on that row with its values gone (m_rowLost): they
+    // are read again from the file by the row id when asked for.
+    void TakeRow() const;
+    void KeepRow() override;
+    void ReadLostRow() const;
 
     std::shared_ptr<const CDaoTableShape> m_shape;
     const CDaoTableInfo& m_table;
@@ -171,6 +185,11 @@ private:
     sqlite3_stmt* m_stream = nullptr;
     std::string m_streamSql;
     bool m_streamOnRow = false;
+    mutable bool m_rowInPlace = false;
+    mutable bool m_rowLost = false;
+    bool m_listedInPlace = false;           // on m_streams->m_rowsInPlace
+    mutable std::vector<CDaoCell> m_cells;  // CurrentCells, of the row in place when m_cellsRead
+    mutable bool m_cellsRead = false;
     unsigned m_streamEpoch = 0;
     unsigned m_streamGeneration = 0;
     sqlite3_int64 m_streamChanges = 0;

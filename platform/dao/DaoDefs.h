@@ -130,9 +130,11 @@ private:
     std::variant<std::monostate, std::int64_t, double, std::string> m_v;
 };
 
-// A value of a row that a cursor keeps packed, read where it is kept (a
-// text points into the cursor's rows): good until the cursor moves, loads
-// or writes again. Value gives it as a value of its own.
+// A value of a row that a cursor keeps packed or that its statement holds,
+// read where it is kept (a text points into the cursor's rows or the
+// statement's): good until the cursor moves, loads or writes again and
+// until other SQL runs on the connection. Value gives it as a value of its
+// own.
 struct CDaoCell {
     enum Kind : unsigned char { Null, Integer, Real, Text };
     Kind kind = Null;

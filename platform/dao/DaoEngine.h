@@ -230,7 +230,13 @@ struct CDaoTableInfo {
 // they kept their own copy of the table before.
 struct CDaoTableShape {
     CDaoTableInfo table;  // without a shape of its own
-    std::string select;   // "SELECT rowid, <columns> FROM <table>"
+    // "SELECT rowid, <columns> FROM <table>"; without the row id in front
+    // where the table's AutoNumber key is the row id itself (rowidKey, the
+    // key's column): the row id is then read from the key's column.
+    std::string select;
+    int rowidKey = -1;
+    int rowidAt = 0;  // the row id's place in the select's result
+    int firstAt = 1;  // the first column's place
     CDaoColumnSet columns;
     // What tells a new row from its values alone (see
     // CDaoTableCursor::InsertedRow), by column: the affinity ('B' for the
@@ -240,6 +246,18 @@ struct CDaoTableShape {
     CDaoColumnMask unknownDefaults;
 
     static std::shared_ptr<const CDaoTableShape> Make(const CDaoTableInfo& table);
+};
+
+// A cursor that leaves its current row's values in its running statement
+// until they are asked for (a table cursor's walk reads each row's columns
+// once, where the statement holds them): before the statement is reset,
+// KeepRow takes them over.
+class CDaoRowInPlace {
+public:
+    virtual void KeepRow() = 0;
+
+protected:
+    ~CDaoRowInPlace() = default;
 };
 
 // The statements that table cursors keep running between forward moves
@@ -258,6 +276,10 @@ struct CDaoTableShape {
 // rollback) and when it closes.
 struct CDaoStreams {
     std::vector<sqlite3_stmt*> m_running;
+    // The cursors whose row may still be left in a running statement (see
+    // CDaoRowInPlace): each keeps its row before ResetAll resets them, and
+    // is listed again by its next such row.
+    std::vector<CDaoRowInPlace*> m_rowsInPlace;
     unsigned m_epoch = 0;
     unsigned m_generation = 0;  // the engine's
 
@@ -273,6 +295,9 @@ struct CDaoStreams {
     // run would otherwise reset all the cursors' statements again.
     void ResetAll()
     {
+        for (CDaoRowInPlace* cursor : m_rowsInPlace)
+            cursor->KeepRow();
+        m_rowsInPlace.clear();
         for (sqlite3_stmt* stmt : m_running) {
             if (sqlite3_stmt_busy(stmt))
                 sqlite3_reset(stmt);

@@ -199,6 +199,10 @@ void CDaoRecordset::MoveNext()
     CheckOpen();
     if (m_state == 1 || m_state == 3)
         throw NoCurrentRecord();
+    if (m_table && m_state != 2) {
+        Moved(m_table->Next(), 3);  // a table's walk, without a virtual call per row
+        return;
+    }
     Moved(m_state == 2 ? m_cursor->First() : m_cursor->Next(), 3);
 }
 
@@ -516,7 +520,7 @@ const CDaoCell* CDaoRecordset::PackedCells() const
 {
     if (m_nEditMode != dbEditNone || m_state != 0 || !m_cursor)
         return nullptr;
-    return m_cursor->CurrentCells();
+    return m_table ? m_table->CurrentCells() : m_cursor->CurrentCells();
 }
 
 const CDaoValue* CDaoRecordset::ColumnValuesOf(const std::vector<int>& columns) const

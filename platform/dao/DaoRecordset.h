@@ -136,9 +136,10 @@ public:
     // (CDaoCursor::CurrentRowColumns).
     const CDaoValue* ColumnValuesOf(const std::vector<int>& columns) const;
     // The current row's values read in place where the recordset keeps its
-    // rows packed and no edit is under way (CDaoCursor::CurrentCells); null
-    // otherwise, and ColumnValues serves.
-    const CDaoCell* ColumnCells() const { return m_table ? nullptr : PackedCells(); }
+    // rows packed, or its walk's statement still holds the row (a table's),
+    // and no edit is under way (CDaoCursor::CurrentCells); null otherwise,
+    // and ColumnValues serves.
+    const CDaoCell* ColumnCells() const { return PackedCells(); }
     void MarkColumn(int index, const CDaoValue& value);
     // The same, the value taken over (a record marks hundreds per save; a
     // new row's, inline).
@@ -168,7 +169,6 @@ private:
     // MarkColumn of an edited row (against the row as read).
     void MarkEdited(int index, CDaoValue&& value);
 
-    // ColumnCells of a cursor that is not a table's.
     const CDaoCell* PackedCells() const;
     std::unique_ptr<CDaoCursor> m_cursor;
     // The cursor as a table's, null for a dynaset or snapshot: asked at

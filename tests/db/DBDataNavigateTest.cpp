@@ -2,13 +2,17 @@
 #include "db/DBData.h"
 
 #include "db/DBRecordset.h"
+#include "db/StoredSlot.h"
 #include "db/TypePtr.h"
 #include "tests/db/DBDataTestDb.h"
 #include "values/Type.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -321,6 +325,62 @@ TEST_F(DBDataNavigateTest, AWalkThatReadsSomeFieldsLoadsThoseAloneUntilItEnds)
         ASSERT_TRUE(employee.MoveNext());
     employee.EndLoadOnly();
     EXPECT_EQ(rows, Walk(employee));
+}
+
+// A walk loads each row into the fields as the row holds it, whatever the
+// row before held: a value after NULL and NULL after a value, a long note
+// after a short one and back, dates that are no dates or have a time; with
+// a write between two moves, and inside a transaction. Each field is held
+// against a twin that loads the column's value.
+TEST_F(DBDataNavigateTest, AWalksFieldsShowEachRowWhateverTheRowBeforeHeld)
+{
+    const struct {
+        const char* values;
+        const char* note;
+    } rows[] = {
+        {"1, '2025-01-02', '2025-01-09', 5, 'kurz'", "kurz"},
+        {"NULL, NULL, NULL, NULL, 'eine viel längere Bemerkung als die erste'",
+         "eine viel längere Bemerkung als die erste"},
+        {"2, 'kein Datum', '2025-02', 12, NULL", ""},
+        {"3, '2025-03-04 07:08:09', '1899-12-30', 0, 'x'", "x"},
+        {"NULL, '1899-12-30 08:00:00', NULL, 7, ''", ""},
+        {"4, 17, '20250506', '3', 'wieder eine lange Bemerkung zum Urlaub'", "wieder eine lange Bemerkung zum Urlaub"},
+        {"5, '2025-06-07', '2025-06-08', NULL, 'kurz'", "kurz"},
+    };
+    for (const auto& row : rows)
+        Exec(std::string("INSERT INTO Urlaub (DienstnehmerNr, Von, Bis, Arbeitstage, Bemerkung) VALUES (") +
+             row.values + ")");
+    CDBData holidays(248, &m_db);
+    ASSERT_TRUE(holidays.Open());
+    std::vector<std::pair<CType*, std::unique_ptr<CType>>> fields;
+    for (CType* pField = holidays.GetFirstField(); pField; pField = holidays.GetNextField())
+        fields.emplace_back(pField, std::unique_ptr<CType>(CreateFieldObject(pField->GetFieldDesc())));
+    const CTypePtr<CBaseText> note(&holidays, "Bemerkung");
+    const char* const ways[] = {"plain", "a write between moves", "in a transaction"};
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        if (way == 2) {
+            ASSERT_TRUE(m_db.BeginTrans());
+        }
+        size_t n = 0;
+        for (holidays.MoveFirst(); !holidays.IsEOF(); holidays.MoveNext(), ++n) {
+            ASSERT_LT(n, std::size(rows));
+            if (way > 0 && n % 2 == 1)
+                Exec("UPDATE Dienstnehmer SET Vorname = 'Maxi' WHERE Nr = '7'");
+            EXPECT_EQ(note.GetValue(), rows[n].note) << ways[way] << ", row " << n;
+            for (auto& [pField, pTwin] : fields) {
+                const CStoredSlot twin = DBDataStoredSlot(*pTwin);
+                DBDataLoadSlot(twin, holidays.GetRecordset()->GetFieldValue(pField->GetFieldName()));
+                EXPECT_EQ(pField->IsEmpty(), pTwin->IsEmpty())
+                    << ways[way] << ", row " << n << ", " << pField->GetFieldName();
+                EXPECT_EQ(DBDataGiveSlot(DBDataStoredSlot(*pField)), DBDataGiveSlot(twin))
+                    << ways[way] << ", row " << n << ", " << pField->GetFieldName();
+            }
+        }
+        EXPECT_EQ(n, std::size(rows)) << ways[way];
+        if (way == 2) {
+            ASSERT_TRUE(m_db.CommitTrans());
+        }
+    }
 }
 
 }  // namespace

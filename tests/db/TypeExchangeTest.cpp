@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 CDBFieldDesc Desc(const char* name, LONG code)
@@ -199,11 +202,26 @@ TEST(TypeExchange, DatesAreReadFromTheirIsoText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateFromIsoText(c.text), c.date) << c.text;
+    // Read where it lies in a row, a text ends at its length, not where the
+    // row's next value ends.
+    const std::string_view row = "2026-01-02 07:05:092026-12-31";
+    const struct {
+        size_t at, length;
+        CDateTime date;
+    } parts[] = {
+        {0, 13, CDateTime(2026, 1, 2, 7, 0, 0)},
+        {0, 10, CDateTime(2026, 1, 2)},
+        {0, 7, CDateTime(2026, 1, 0)},
+        {19, 10, CDateTime(2026, 12, 31)},
+    };
+    for (const auto& part : parts)
+        EXPECT_EQ(DateFromIsoText(row.substr(part.at, part.length)), part.date) << row.substr(part.at, part.length);
 }
 
-// A field loads a value read in place from a query's packed row as it loads
-// the value made of it: every family from every kind of stored value, and
-// NULL over a text of the row before.
+// A field loads a value read in place, from a query's packed row or where a
+// table walk's statement holds it, as it loads the value made of it: every
+// family from every kind of stored value, NULL over a text of the row
+// before, and a long text after a short one and back.
 TEST(TypeExchange, AFieldLoadsTheSameFromTheRowInPlaceAsFromItsValue)
 {
     CTempFolder folder;
@@ -211,7 +229,8 @@ TEST(TypeExchange, AFieldLoadsTheSameFromTheRowInPlaceAsFromItsValue)
     db.Create(folder.File("t.zirbo"));
     db.Execute("CREATE TABLE Roh (Nr INTEGER PRIMARY KEY, W)");
     for (const char* value : {"42", "NULL", "-1", "0", "3.75", "'Text'", "'17'", "NULL", "''", "'2024-05-06'",
-                              "'2024-05-06 07:08:09'", "123456789012", "'Österreich'", "NULL", "'1899-12-30'"})
+                              "'2024-05-06 07:08:09'", "123456789012", "'Österreich'", "NULL", "'1899-12-30'",
+                              "'eine Bemerkung, länger als jede davor'", "'kurz'", "'2024-05'", "'20240506'"})
         db.Execute(std::string("INSERT INTO Roh (W) VALUES (") + value + ")");
 
     CDBFieldDesc dLong = Desc("W", TYPE_LONG), dByte = Desc("W", TYPE_BYTE), dMoney = Desc("W", TYPE_MONEY),
@@ -232,24 +251,30 @@ TEST(TypeExchange, AFieldLoadsTheSameFromTheRowInPlaceAsFromItsValue)
         {long1, long2, "Long"}, {byte1, byte2, "Byte"},          {money1, money2, "Money"}, {text1, text2, "Text"},
         {date1, date2, "Date"}, {time1, time2, "Date and time"}, {bool1, bool2, "Bool"},
     };
-    CDaoRecordset rows(&db);
-    rows.Open(dbOpenSnapshot, "SELECT W FROM Roh ORDER BY Nr");
-    const int column = rows.FindColumn("W");
-    for (const auto& field : fields) {
-        const CStoredSlot inPlace = DBDataStoredSlot(field.inPlace);
-        const CStoredSlot fromValue = DBDataStoredSlot(field.fromValue);
-        int row = 1;
-        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext(), ++row) {
-            const CDaoCell* cells = rows.ColumnCells();
-            ASSERT_NE(cells, nullptr);
-            DBDataLoadSlot(inPlace, cells[column]);
-            DBDataLoadSlot(fromValue, rows.ColumnValue(column));
-            EXPECT_EQ(DBDataGiveSlot(inPlace), DBDataGiveSlot(fromValue)) << field.family << ", row " << row;
-            EXPECT_EQ(field.inPlace.IsEmpty(), field.fromValue.IsEmpty()) << field.family << ", row " << row;
+    CDaoRecordset query(&db), table(&db);
+    query.Open(dbOpenSnapshot, "SELECT W FROM Roh ORDER BY Nr");
+    table.Open(dbOpenTable, "Roh");
+    for (CDaoRecordset* rows : {&query, &table}) {
+        const char* source = rows == &query ? "query" : "table";
+        const int column = rows->FindColumn("W");
+        for (const auto& field : fields) {
+            const CStoredSlot inPlace = DBDataStoredSlot(field.inPlace);
+            const CStoredSlot fromValue = DBDataStoredSlot(field.fromValue);
+            int row = 1;
+            for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext(), ++row) {
+                const CDaoCell* cells = rows->ColumnCells();
+                ASSERT_NE(cells, nullptr) << source;
+                DBDataLoadSlot(inPlace, cells[column]);
+                DBDataLoadSlot(fromValue, rows->ColumnValue(column));
+                EXPECT_EQ(DBDataGiveSlot(inPlace), DBDataGiveSlot(fromValue))
+                    << source << ", " << field.family << ", row " << row;
+                EXPECT_EQ(field.inPlace.IsEmpty(), field.fromValue.IsEmpty())
+                    << source << ", " << field.family << ", row " << row;
+            }
         }
     }
-    // A table's rows are read into values on each move: nothing in place.
-    CDaoRecordset table(&db);
-    table.Open(dbOpenTable, "Roh");
+    // A row read into values is read so from then on.
+    table.MoveFirst();
+    table.ColumnValue(0);
     EXPECT_EQ(table.ColumnCells(), nullptr);
 }

@@ -262,6 +262,114 @@ TEST_F(DaoRecordsetTest, AWalkKeepsOneReadUntilAWriteOtherSqlOrTheLoopEndsIt)
     sqlite3_close(other);
 }
 
+// A walk leaves each row's values in its statement until they are read.
+// Whatever runs before they are read (other SQL, a write, the message loop,
+// another walk of the table) they are the row's, read in place or as values,
+// and the walk goes on from that row, read or not; inside a transaction too.
+// The columns go from NULL to a value and back, the texts from short to long
+// and back.
+TEST_F(DaoRecordsetTest, AWalksRowIsItsOwnWhateverRunsBeforeItIsRead)
+{
+    m_db.Execute("CREATE TABLE Wechsel (Nr INTEGER PRIMARY KEY, Zahl INTEGER, Text TEXT, Datum)");
+    m_db.Execute("CREATE TABLE Andere (Nr INTEGER PRIMARY KEY, Wert INTEGER)");
+    constexpr int kRows = 23;
+    auto expected = [](int nr) {
+        const char* const dates[] = {"2024-05-06", "kein Datum", "2024-05-06 07:08:09"};
+        const auto length = static_cast<size_t>(nr * 11 % 29 + 1);
+        return std::vector<CDaoValue>{
+            CDaoValue(nr),
+            nr % 3 == 0 ? CDaoValue() : CDaoValue(nr * 7),
+            nr % 4 == 0 ? CDaoValue() : CDaoValue(std::string(length, static_cast<char>('a' + nr))),
+            nr % 5 == 0   ? CDaoValue()
+            : nr % 5 == 4 ? CDaoValue(17)
+                          : CDaoValue(dates[nr % 5 - 1]),
+        };
+    };
+    auto literal = [](const CDaoValue& v) {
+        return v.IsNull() ? std::string("NULL") : v.IsInteger() ? v.AsText() : "'" + v.AsText() + "'";
+    };
+    for (int nr = 1; nr <= kRows; ++nr) {
+        const std::vector<CDaoValue> row = expected(nr);
+        m_db.Execute("INSERT INTO Wechsel VALUES (" + literal(row[0]) + ", " + literal(row[1]) + ", " +
+                     literal(row[2]) + ", " + literal(row[3]) + ")");
+    }
+    CDaoRecordset other(&m_db);
+    other.Open(dbOpenTable, "Wechsel");
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } between[] = {
+        {"nothing", [] {}},
+        {"other SQL",
+         [&] {
+             CDaoRecordset count(&m_db);
+             count.Open(dbOpenSnapshot, "SELECT count(*) AS n FROM Wechsel");
+         }},
+        {"a write", [&] { m_db.Execute("INSERT INTO Andere (Wert) VALUES (1)"); }},
+        {"the message loop", [] { DaoReleaseReads(); }},
+        {"another walk",
+         [&] {
+             if (!other.IsEOF())
+                 other.MoveNext();
+         }},
+    };
+    CDaoWorkspace& ws = *m_db.m_pWorkspace;
+    for (const bool bInTransaction : {false, true}) {
+        if (bInTransaction)
+            ws.BeginTrans();
+        CDaoRecordset rs(&m_db);
+        rs.Open(dbOpenTable, "Wechsel");
+        int nr = 1;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++nr) {
+            const auto& step = between[static_cast<size_t>(nr) % std::size(between)];
+            step.run();
+            if (nr % 7 == 3)
+                continue;  // not read at all
+            const std::vector<CDaoValue> row = expected(nr);
+            const std::string where = std::string(bInTransaction ? "in a transaction, " : "") + "row " +
+                                      std::to_string(nr) + " after " + step.what + ", column ";
+            const CDaoCell* cells = rs.ColumnCells();
+            if (std::string(step.what) == "nothing") {
+                ASSERT_NE(cells, nullptr) << where;
+            }
+            for (size_t column = 0; cells && column < row.size(); ++column)
+                ASSERT_EQ(cells[column].Value(), row[column]) << where << column << " in place";
+            for (size_t column = 0; column < row.size(); ++column)
+                ASSERT_EQ(rs.GetFieldValue(static_cast<int>(column)), row[column]) << where << column;
+        }
+        EXPECT_EQ(nr, kRows + 1);
+        rs.MovePrev();
+        EXPECT_EQ(rs.GetFieldValue(2), expected(kRows)[2]);
+        if (bInTransaction)
+            ws.CommitTrans();
+    }
+}
+
+// A step past the last row leaves a table's cursor on that row: its values
+// are the row's still, and the move back starts from its key.
+TEST_F(DaoRecordsetTest, ATableCursorPastItsLastRowStaysOnIt)
+{
+    CDaoTableCursor cursor(m_db.Engine(), *m_db.Engine().FindTable("Urlaub"));
+    cursor.SetIndex("IDX_Urlaub_Grund");
+    ASSERT_TRUE(cursor.First());
+    int rows = 1;
+    while (cursor.Next())
+        ++rows;
+    EXPECT_EQ(rows, 6);
+    EXPECT_EQ(cursor.Bookmark(), 3);
+    EXPECT_EQ(cursor.CurrentRow().at(3), CDaoValue("Weihnachten"));
+    ASSERT_TRUE(cursor.Prev());
+    EXPECT_EQ(cursor.Bookmark(), 5);
+    EXPECT_EQ(cursor.CurrentRow().at(3), CDaoValue("Sommer"));
+    // Unread, the row's key still leads the move back.
+    ASSERT_TRUE(cursor.Next());
+    EXPECT_FALSE(cursor.Next());
+    ASSERT_TRUE(cursor.Prev());
+    EXPECT_EQ(cursor.Bookmark(), 5);
+    ASSERT_TRUE(cursor.Refresh());
+    EXPECT_EQ(cursor.CurrentRow().at(3), CDaoValue("Sommer"));
+}
+
 TEST_F(DaoRecordsetTest, EmptyTableAndMissingIndex)
 {
     m_db.Execute("DELETE FROM Urlaub");
