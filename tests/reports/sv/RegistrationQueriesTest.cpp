@@ -355,4 +355,138 @@ TEST_F(RegistrationQueriesTest, TheStatementsGiveTheStoredRowsInTheirOrder)
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 4) << stored;
 }
 
+
+// The Anmeldung's statement and stored query leave empty the columns of the
+// row that no run of theirs reads. Every value its records (the Anmeldung
+// and the Storno-Anmeldung, every field of the layout not answered by the
+// providers), the providers of the reduced record, the sender block (the
+// company's columns, or the tax adviser's), the selection list and the check
+// of the earlier references read must be the row's own: here each is set, and
+// the run's row must carry the value the whole row has.
+TEST_F(RegistrationQueriesTest, TheAnmeldungCarriesEveryValueItsRunsRead)
+{
+    const std::string gemeinde =
+        std::to_string(InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"GemeindeNummer", "1"}}));
+    const std::string betrieb = std::to_string(InsertRecord(
+        db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", gemeinde}}));
+    const std::string kassa =
+        std::to_string(InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}, {"KassaNrExp", "19"}}));
+    const std::string konto =
+        std::to_string(InsertRecord(db, DBID_KASSADGKONTO,
+                                    {{"Bezeichnung", "ÖGK Wien"}, {"DGKontoNr", "123456"}, {"KassaNr", kassa}}));
+    Sql("DELETE FROM EinAustritt");
+    Sql("DELETE FROM Firma");
+    InsertRecord(db, DBID_FIRMA,
+                 {{"Bezeichnung", "Muster GmbH"},
+                  {"PLZ", "1010"},
+                  {"Ort", "Wien"},
+                  {"Strasse", "Ring 1"},
+                  {"Telefon", "01 123"},
+                  {"Mail", "office@muster.at"},
+                  {"BeraterBezeichnung", "Steuer KG"},
+                  {"BeraterStrasse", "Gasse 2"},
+                  {"BeraterPLZ", "6020"},
+                  {"BeraterOrt", "Innsbruck"},
+                  {"BeraterTelefon", "0512 9"},
+                  {"BeraterMail", "kanzlei@steuer.at"},
+                  {"BeraterDVRNr", "0987654"}});
+    const std::string employee = std::to_string(InsertRecord(db, DBID_DIENSTNEHMER,
+                                                             {{"Nr", "901"},
+                                                              {"DNSortNr", "2"},
+                                                              {"Nachname", "Huber"},
+                                                              {"Vorname", "Anna"},
+                                                              {"SVNr", "1235150585"},
+                                                              {"Geburtsdatum", "15.05.1985"},
+                                                              {"Dienstverh", "128"},
+                                                              {"Lehrling", "1"},
+                                                              {"Angestellter", "1"},
+                                                              {"MVPflichtig", "J"},
+                                                              {"ReferenzVSNrAnf", "VS_1"},
+                                                              {"KassaDGKontoNr", konto},
+                                                              {"BetriebNr", betrieb},
+                                                              {"GemeindeArbeitsstaetteNr", gemeinde}}));
+    InsertRecord(db, DBID_EINAUSTRITT,
+                 {{"DienstnehmerNr", employee},
+                  {"Eintritt", "02.03.2026"},
+                  {"Austritt", "30.04.2026"},
+                  {"Entgeltanspruch", "30.04.2026"},
+                  {"MVVon", "02.04.2026"},
+                  {"MVBis", "30.04.2026"},
+                  {"Aenderung", "15.03.2026"},
+                  {"AenderungBis", "31.03.2026"},
+                  {"AustrittAusgeben", "J"},
+                  {"KuendigungsentschVon", "01.05.2026"},
+                  {"KuendigungsentschBis", "10.05.2026"},
+                  {"ErsatzleistungVon", "11.05.2026"},
+                  {"ErsatzleistungBis", "20.05.2026"},
+                  {"Grund", "5"},
+                  {"GrundText", "Kündigung"},
+                  {"EintrittHistorie", "01.03.2026"},
+                  {"EntgeltAnspruchHistorie", "29.04.2026"},
+                  {"ReferenzAnmeldung", "An_1"},
+                  {"ReferenzAbmeldung", "Ab_1"},
+                  {"Red_Beschaeftigungsbereich", "J"},
+                  {"Red_Geringfuegigkeit", "J"},
+                  {"Red_FreierDienstvertrag", "J"},
+                  {"Red_BetrieblicheVorsorge", "J"}});
+
+    // The names the runs read from the row.
+    std::set<std::string> names = {
+        // the selection list and the check of the earlier references
+        "ListeNr", "Nr", "Nachname", "Vorname", "ListeDatum1", "DienstnehmerNr", "EinAustrittNr", "Eintritt",
+        // the sender block, the company's columns or the adviser's
+        "FirmaPLZ", "FirmaOrt", "FirmaStrasse", "FirmaTelefon", "FirmaMail", "BeraterBezeichnung", "BeraterStrasse",
+        "BeraterPLZ", "BeraterOrt", "BeraterTelefon", "BeraterMail", "BeraterDVRNr",
+        // the providers of the reduced record, for every message
+        "SVNr", "Geburtsdatum", "Lehrling", "Angestellter", "Geringf", "Dienstverh", "MVPflichtig", "MVVon",
+        "MVBisAusgabe", "Austritt", "Entgeltanspruch", "Aenderung", "AenderungBis", "AustrittAusgeben",
+        "KuendigungsentschVon", "KuendigungsentschBis", "ErsatzleistungVon", "ErsatzleistungBis", "Grund", "GrundText",
+        "EintrittHistorie", "EntgeltAnspruchHistorie", "ReferenzAnmeldung", "ReferenzAbmeldung",
+        "Red_Beschaeftigungsbereich", "Red_Geringfuegigkeit", "Red_FreierDienstvertrag", "Red_BetrieblicheVorsorge"};
+    // The one row of a statement, by name: the run's statement, the stored
+    // query, and the whole row of the period.
+    const auto Row = [this](const std::string& source) {
+        std::map<std::string, std::string> row;
+        CDBData query(65190, &db);
+        query.SetSource(source);
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+        CTypePtr<CBool>(&query, 1) = TRUE;
+        if (!query.Open() || !query.MoveFirst() || query.IsEOF())
+            return row;
+        for (int i = 0; i < query.GetFieldCount(); ++i)
+            if (const CType* field = query.GetField(i); field->GetFieldName())
+                row[field->GetFieldName()] = field->IsEmpty() ? std::string() : field->GetDisplayText();
+        return row;
+    };
+    const std::map<std::string, std::string> whole =
+        Row("SELECT H.EinAustrittNr AS ListeNr, H.Eintritt AS ListeDatum1, H.AnmeldungExportAm AS ListeDatum2, H.* "
+            "FROM VAnmeldungHilfe AS H WHERE H.Eintritt >= DATESERIAL(YEAR(Param0), MONTH(Param0), 1) AND "
+            "(NZ(Param1, 0) = 0 OR H.AnmeldungExportAm IS NULL)");
+    ASSERT_FALSE(whole.empty()) << ui.LastMessage();
+    // Every value of the layout's records that no provider answers and that
+    // is a column of the row.
+    const EXPORTLAYOUT* pLayout = FindExportLayout(65183);
+    ASSERT_NE(pLayout, nullptr);
+    for (DWORD r = 0; r < pLayout->nRecordCount; ++r) {
+        for (DWORD i = 0; i < pLayout->pRecords[r].nFieldCount; ++i) {
+            const EXPORTFIELD& field = pLayout->pRecords[r].pFields[i];
+            if (field.nType != 0 && field.pszText && *field.pszText && !kAnswered.count(field.pszText) &&
+                whole.count(field.pszText))
+                names.insert(field.pszText);
+        }
+    }
+    EXPECT_TRUE(names.count("KassaNrExp") && names.count("DGKontoNr") && names.count("ReferenzVSNrAnf"));
+
+    for (const std::string& source : {MeldungQuelle(65190), std::string()}) {
+        SCOPED_TRACE(source.empty() ? "stored query" : "statement");
+        const std::map<std::string, std::string> row = Row(source);
+        ASSERT_FALSE(row.empty()) << ui.LastMessage();
+        for (const std::string& name : names) {
+            ASSERT_TRUE(whole.count(name)) << name;
+            EXPECT_FALSE(whole.at(name).empty()) << name;
+            EXPECT_EQ(row.at(name), whole.at(name)) << name;
+        }
+    }
+}
+
 }  // namespace
