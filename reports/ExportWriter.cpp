@@ -1,5 +1,6 @@
 #include "reports/ExportWriter.h"
 
+#include "platform/locale/CodePage.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/WinUser.h"
 #include "reports/ExportFileSummary.h"
@@ -44,22 +45,6 @@ static_assert(sizeof(kCodePageMarker) - 1 == 54);
 
 // Bytes gathered before they go to the file.
 constexpr size_t kBufferSize = 1 << 16;
-
-// Eight bytes at a time: every text of a file passes here.
-bool IsAscii(std::string_view text)
-{
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, 8);
-        if (word & 0x8080808080808080ULL)
-            return false;
-    }
-    for (; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    return true;
-}
 
 bool IsSeparator(DWORD nKind)
 {

@@ -14,6 +14,18 @@ const char* PageName(ECodePage page)
     return page == ECodePage::Windows1252 ? "CP1252//TRANSLIT" : "CP850//TRANSLIT";
 }
 
+// The bytes of the character that starts at text: the lead byte and the
+// continuation bytes after it (at most three).
+size_t CharacterLength(const char* text, size_t left)
+{
+    size_t n = 1;
+    while (n < left && n < 4 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+}  // namespace
+
 // Eight bytes at a time: every text of an export file passes here.
 bool IsAscii(std::string_view text)
 {
@@ -29,18 +41,6 @@ bool IsAscii(std::string_view text)
             return false;
     return true;
 }
-
-// The bytes of the character that starts at text: the lead byte and the
-// continuation bytes after it (at most three).
-size_t CharacterLength(const char* text, size_t left)
-{
-    size_t n = 1;
-    while (n < left && n < 4 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        ++n;
-    return n;
-}
-
-}  // namespace
 
 CCodePageConverter::CCodePageConverter(ECodePage page) : m_page(page), m_cd(kNoDescriptor) {}
 

@@ -16,6 +16,10 @@
 
 enum class ECodePage { Windows1252, Oem850 };
 
+// Whether every byte of the text is below 0x80: such a text has the same
+// bytes in UTF-8 and in both pages.
+bool IsAscii(std::string_view text);
+
 class CCodePageConverter {
 public:
     explicit CCodePageConverter(ECodePage page);
