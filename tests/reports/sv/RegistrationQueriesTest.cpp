@@ -94,7 +94,30 @@ const std::map<std::string, std::vector<const char*>> kFormAnswered = {
     {"MonatText", {"Monat"}},
 };
 
-class RegistrationQueriesTest : public CAppDatabaseTest {};
+class RegistrationQueriesTest : public CAppDatabaseTest {
+protected:
+    // The keys of a municipality, an establishment in it and an insurer
+    // account, as an employee's master record names them.
+    struct CPlaces {
+        std::string gemeinde, betrieb, konto;
+    };
+    CPlaces SeedPlaces()
+    {
+        CPlaces p;
+        p.gemeinde =
+            std::to_string(InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"GemeindeNummer", "1"}}));
+        p.betrieb = std::to_string(
+            InsertRecord(db, DBID_BETRIEB,
+                         {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", p.gemeinde}}));
+        const std::string kassa =
+            std::to_string(InsertRecord(db, DBID_KASSA,
+                                        {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}, {"KassaNrExp", "19"}}));
+        p.konto =
+            std::to_string(InsertRecord(db, DBID_KASSADGKONTO,
+                                        {{"Bezeichnung", "ÖGK Wien"}, {"DGKontoNr", "123456"}, {"KassaNr", kassa}}));
+        return p;
+    }
+};
 
 TEST_F(RegistrationQueriesTest, EveryValueOfTheRecordsIsAColumnOrAnswered)
 {
@@ -221,15 +244,10 @@ TEST_F(RegistrationQueriesTest, EveryFieldTheFormsPrintIsAColumnOrAnswered)
 // employment, an entry of the month before, one already registered.
 TEST_F(RegistrationQueriesTest, TheStatementsGiveTheStoredRowsInTheirOrder)
 {
-    const std::string gemeinde =
-        std::to_string(InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"GemeindeNummer", "1"}}));
-    const std::string betrieb = std::to_string(InsertRecord(
-        db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", gemeinde}}));
-    const std::string kassa =
-        std::to_string(InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}, {"KassaNrExp", "19"}}));
-    const std::string konto =
-        std::to_string(InsertRecord(db, DBID_KASSADGKONTO,
-                                    {{"Bezeichnung", "ÖGK Wien"}, {"DGKontoNr", "123456"}, {"KassaNr", kassa}}));
+    const CPlaces places = SeedPlaces();
+    const std::string& gemeinde = places.gemeinde;
+    const std::string& betrieb = places.betrieb;
+    const std::string& konto = places.konto;
     Sql("DELETE FROM EinAustritt");
     Sql("DELETE FROM Firma");
     InsertRecord(db, DBID_FIRMA, {{"Bezeichnung", "Muster GmbH"}, {"PLZ", "1010"}, {"Ort", "Wien"}});
@@ -365,15 +383,10 @@ TEST_F(RegistrationQueriesTest, TheStatementsGiveTheStoredRowsInTheirOrder)
 // the run's row must carry the value the whole row has.
 TEST_F(RegistrationQueriesTest, TheAnmeldungCarriesEveryValueItsRunsRead)
 {
-    const std::string gemeinde =
-        std::to_string(InsertRecord(db, DBID_GEMEINDE, {{"Bezeichnung", "Wien"}, {"GemeindeNummer", "1"}}));
-    const std::string betrieb = std::to_string(InsertRecord(
-        db, DBID_BETRIEB, {{"Bezeichnung", "Zentrale"}, {"PLZ", "1010"}, {"Ort", "Wien"}, {"GemeindeNr", gemeinde}}));
-    const std::string kassa =
-        std::to_string(InsertRecord(db, DBID_KASSA, {{"Bezeichnung", "ÖGK"}, {"KassaTyp", "0"}, {"KassaNrExp", "19"}}));
-    const std::string konto =
-        std::to_string(InsertRecord(db, DBID_KASSADGKONTO,
-                                    {{"Bezeichnung", "ÖGK Wien"}, {"DGKontoNr", "123456"}, {"KassaNr", kassa}}));
+    const CPlaces places = SeedPlaces();
+    const std::string& gemeinde = places.gemeinde;
+    const std::string& betrieb = places.betrieb;
+    const std::string& konto = places.konto;
     Sql("DELETE FROM EinAustritt");
     Sql("DELETE FROM Firma");
     InsertRecord(db, DBID_FIRMA,
