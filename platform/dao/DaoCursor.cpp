@@ -278,6 +278,23 @@ void BindAll(sqlite3* db, sqlite3_stmt* stmt, const std::vector<CDaoValue>& valu
     }
 }
 
+// Resets a statement after its step; a step that ended in an error throws
+// the engine's error text, read before the reset replaces it.
+void FinishStep(sqlite3* db, sqlite3_stmt* stmt, int rc)
+{
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        try {
+            DaoThrowEngineError(db, rc, sqlite3_sql(stmt));
+        } catch (...) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            throw;
+        }
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
+
 }  // namespace
 
 void CDaoTableCursor::ReadRow(sqlite3_stmt* stmt)
@@ -310,25 +327,10 @@ bool CDaoTableCursor::RowStillRead() const
 bool CDaoTableCursor::Load(sqlite3_stmt* stmt)
 {
     const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
+    if (rc == SQLITE_ROW)
         ReadRow(stmt);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        return true;
-    }
-    if (rc != SQLITE_DONE) {
-        // The error text first: resetting the statement replaces it.
-        try {
-            DaoThrowEngineError(m_engine.Handle(), rc, sqlite3_sql(stmt));
-        } catch (...) {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            throw;
-        }
-    }
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    return false;
+    FinishStep(m_engine.Handle(), stmt, rc);
+    return rc == SQLITE_ROW;
 }
 
 std::vector<CDaoValue> CDaoTableCursor::CurrentKey() const
@@ -486,17 +488,7 @@ void CDaoTableCursor::ReadLostRow() const
     } else {
         m_row.assign(Columns().size(), CDaoValue());
     }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        try {
-            DaoThrowEngineError(m_engine.Handle(), rc, sqlite3_sql(s));
-        } catch (...) {
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-            throw;
-        }
-    }
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
+    FinishStep(m_engine.Handle(), s, rc);
 }
 
 const std::vector<CDaoValue>& CDaoTableCursor::CurrentRow() const
