@@ -44,6 +44,8 @@ std::vector<std::string> FilesIn(const std::string& folder)
 }
 
 const std::vector<std::string> kJournal = {"&Export", "Lohn&journal (BAO)..."};
+// The record of the printed journal over the query "VLohnjournal".
+constexpr WORD kPrintedJournal = 65482;
 const std::vector<std::string> kAccount = {"&Export", "Lohn&konto (BAO)..."};
 const std::vector<std::string> kElda = {"&Export", "Dienstnehmer-Stamm für ELDA-Erfassungsprogramm"};
 
@@ -71,17 +73,20 @@ protected:
     std::string Kind() { return std::to_string(App().GetEmployeeFilter().nCode); }
     // One row for the month the first parameter names when it has payroll
     // records and the other parameters are the journal's: group, December
-    // flag, kind. (The query's descriptor has no columns of its own, so
-    // its rows make one line each.)
+    // flag, kind. (The export reads it through the printed journal's
+    // record, so every other column it binds is there, empty.)
     void UseJournalQuery()
     {
         // The columns the journal's fields read, empty.
-        UseQuery("VLohnjournal", "SELECT MIN(AbrechnungNr) AS AbrechnungNr, NULL AS Brutto, NULL AS DGASV, NULL AS "
-                                 "BMGLDB, NULL AS BMGLDZ, NULL AS BMGLKommSt, NULL AS Bundesland, NULL AS "
-                                 "GemeindeArbeitsstaetteNr, NULL AS WochenUBahnSt FROM Abrechnung WHERE YEAR(Monat) = "
-                                 "YEAR(Param0) AND MONTH(Monat) = MONTH(Param0) AND DAY(Param0) = 1 AND Param1 = " +
-                                     Group() + " AND IIF(MONTH(Param0) = 12, Param2 <> 0, Param2 = 0) AND Param3 = " +
-                                     Kind() + " GROUP BY MONTH(Monat)");
+        UseQuery("VLohnjournal",
+                 WithRegisteredColumns(
+                     kPrintedJournal,
+                     "SELECT MIN(AbrechnungNr) AS AbrechnungNr, NULL AS Brutto, NULL AS DGASV, NULL AS "
+                     "BMGLDB, NULL AS BMGLDZ, NULL AS BMGLKommSt, NULL AS Bundesland, NULL AS "
+                     "GemeindeArbeitsstaetteNr, NULL AS WochenUBahnSt FROM Abrechnung WHERE YEAR(Monat) = "
+                     "YEAR(Param0) AND MONTH(Monat) = MONTH(Param0) AND DAY(Param0) = 1 AND Param1 = " +
+                         Group() + " AND IIF(MONTH(Param0) = 12, Param2 <> 0, Param2 = 0) AND Param3 = " + Kind() +
+                         " GROUP BY MONTH(Monat)"));
     }
     std::string Protocol() { return App().GetExportPaths().strProtokoll; }
 };
