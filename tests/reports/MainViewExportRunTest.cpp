@@ -44,8 +44,10 @@ std::vector<std::string> FilesIn(const std::string& folder)
 }
 
 const std::vector<std::string> kJournal = {"&Export", "Lohn&journal (BAO)..."};
-// The record of the printed journal over the query "VLohnjournal".
+// The records of the printed journal and account over the queries
+// "VLohnjournal" and "VLohnkonto".
 constexpr WORD kPrintedJournal = 65482;
+constexpr WORD kPrintedAccount = 65478;
 const std::vector<std::string> kAccount = {"&Export", "Lohn&konto (BAO)..."};
 const std::vector<std::string> kElda = {"&Export", "Dienstnehmer-Stamm für ELDA-Erfassungsprogramm"};
 
@@ -176,12 +178,14 @@ TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
     Db().DropQueryDef("VLohnkonto");
     EXPECT_FALSE(Driver().IsMenuItemEnabled(kAccount));
     // The columns the account's fields read, empty but for the employee.
-    UseQuery("VLohnkonto", "SELECT Dienstnehmer.DienstnehmerNr, Dienstnehmer.DienstnehmerNr AS ListeNr, NULL AS SVNr, "
-                           "NULL AS Dienstverh, NULL AS SVGruppe, NULL AS LStTyp FROM Dienstnehmer WHERE "
-                           "YEAR(Param0) = 2026 AND "
-                           "MONTH(Param0) = 3 AND Param1 = " +
-                               Group() + " AND Param2 = " + Kind() +
-                               " AND Param3 = 0 ORDER BY Dienstnehmer.DienstnehmerNr");
+    // The export reads it through the printed account's record.
+    UseQuery("VLohnkonto",
+             WithRegisteredColumns(kPrintedAccount,
+                                   "SELECT Dienstnehmer.DienstnehmerNr AS DienstnehmerNr, Dienstnehmer.DienstnehmerNr "
+                                   "AS ListeNr, NULL AS SVNr, NULL AS Dienstverh, NULL AS SVGruppe, NULL AS LStTyp "
+                                   "FROM Dienstnehmer WHERE YEAR(Param0) = 2026 AND MONTH(Param0) = 3 AND Param1 = " +
+                                       Group() + " AND Param2 = " + Kind() +
+                                       " AND Param3 = 0 ORDER BY Dienstnehmer.DienstnehmerNr"));
     ASSERT_TRUE(Driver().IsMenuItemEnabled(kAccount));
     const std::string file = Driver().DataFolder() + "/Lohnkonto.txt";
     ui.Host().AnswerFileDialog(file);

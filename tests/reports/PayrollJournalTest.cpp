@@ -184,22 +184,6 @@ enum JournalColumn {
 constexpr JournalColumn kSummed[] = {kBrutto, kSVGesamt, kLStGesamt, kSonstAbzuege, kNetto, kDGASV,
                                      kDB,     kDZ,       kKommSt,    kUBahnSt,      kLNK,   kKosten};
 
-std::vector<std::string> Columns(const std::string& line)
-{
-    std::vector<std::string> columns;
-    std::istringstream in(line);
-    for (std::string column; std::getline(in, column, '\t');)
-        columns.push_back(column);
-    return columns;
-}
-
-// A text column's value without its quotes.
-std::string Unquoted(const std::string& column)
-{
-    return column.size() >= 2 && column.front() == '"' && column.back() == '"' ? column.substr(1, column.size() - 2)
-                                                                               : "unquoted " + column;
-}
-
 // The journal as text for the tax audit, from the menu: after its heading
 // the twelve months of the payroll year, each with a line per row of the
 // journal's query in the query's order, with names, month and days; the
@@ -234,7 +218,7 @@ TEST_F(PayrollJournalTest, TheJournalAsTextHasALinePerEmployeeAndMonthThatAddsUp
         size_t rows = 0;
         for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext(), ++rows, ++next) {
             ASSERT_LT(next, lines.size());
-            const std::vector<std::string> line = Columns(lines[next]);
+            const std::vector<std::string> line = TabColumns(lines[next]);
             ASSERT_EQ(line.size(), static_cast<size_t>(kColumns)) << lines[next];
             EXPECT_EQ(line[kMonat], monat);
             EXPECT_EQ(Unquoted(line[kBetrieb]), ReadText(&query, "BetriebBezeichnung"));
