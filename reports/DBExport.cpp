@@ -104,6 +104,11 @@ CType* CDBExport::GetKeyField()
     return m_pMain->GetKeyField();
 }
 
+BOOL CDBExport::GroupsRowsByKey()
+{
+    return m_pView->GroupsExportRowsByKey(m_nId);
+}
+
 CType* CDBExport::GetFieldValue(const char* pszName)
 {
     return CDBReportExport::GetFieldValue(pszName, nullptr);

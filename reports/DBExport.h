@@ -50,6 +50,7 @@ public:
     BOOL MoveLast() override;
     BOOL IsEOF() override;
     CType* GetKeyField() override;
+    BOOL GroupsRowsByKey() override;
     using CDBReportExport::GetFieldValue;
     CType* GetFieldValue(const char* pszName) override;
     CDateTime GetDateTimeField(const char* pszName) override;

@@ -112,6 +112,11 @@ BOOL CDBView::SkipItem(REPORTFIELDREQUEST*)
     return FALSE;
 }
 
+BOOL CDBView::GroupsExportRowsByKey(WORD)
+{
+    return TRUE;
+}
+
 BOOL CDBView::TakesPartInEveryRowGroup(REPORTFIELDREQUEST*)
 {
     return TRUE;

@@ -91,6 +91,10 @@ public:
     // 17. TRUE skips the following records of kind 4 for the current row
     // group.
     virtual BOOL SkipItem(REPORTFIELDREQUEST* pRequest);
+    // FALSE when the rows of the export's pass that no separator starts are
+    // each a row group of their own instead of grouped by the main data's
+    // key; TRUE here.
+    virtual BOOL GroupsExportRowsByKey(WORD nExportId);
     // FALSE when 15. to 17. neither change nor stop anything for the run's
     // rows, so that an export need not walk every row group of a pass that
     // writes its records once; TRUE here.

@@ -23,6 +23,10 @@ public:
     virtual BOOL IsEOF() = 0;
     // The key of the current row: the main data's first field.
     virtual CType* GetKeyField() = 0;
+    // Whether the rows of a pass that no separator starts are grouped by the
+    // key (TRUE) or each a row group of their own, as after a separator of
+    // kind 1 (FALSE).
+    virtual BOOL GroupsRowsByKey() { return TRUE; }
 
     // ---- fields ----------------------------------------------------------------------
     // The value of the field of that name: the view's answer, else the data's

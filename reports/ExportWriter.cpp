@@ -214,9 +214,12 @@ BOOL CExportWriter::WriteFile(BOOL bAppend, BOOL bConfirmOverwrite)
 
 // A section starts at the first record and at every separator; the pass's
 // records run from its start (after its separator) to the next separator.
+// The separator's kind tells whether its rows are grouped by key; the run
+// tells it for a first section without one.
 CExportWriter::Pass CExportWriter::FindPass(DWORD nPass) const
 {
     Pass pass;
+    pass.bGrouped = m_run.GroupsRowsByKey();
     DWORD nSection = 0;
     for (DWORD i = 0; i < m_layout.nRecordCount; ++i) {
         const EXPORTRECORD& record = m_layout.pRecords[i];

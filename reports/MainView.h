@@ -111,6 +111,9 @@ public:
     // The cost-centre voucher (data 65226) skips its data records for a row
     // without cost centre.
     BOOL SkipItem(REPORTFIELDREQUEST* pRequest) override;
+    // The payroll journal as text writes its line for every row of its
+    // query; other exports group their rows by key.
+    BOOL GroupsExportRowsByKey(WORD nExportId) override;
     // The override and the skip only read the row; a row group counts only
     // for a data id with a pass provider.
     BOOL TakesPartInEveryRowGroup(REPORTFIELDREQUEST* pRequest) override;

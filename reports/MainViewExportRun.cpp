@@ -130,6 +130,13 @@ BOOL CMainView::IsExportDataAvailable(UINT nId)
     return TRUE;
 }
 
+// The journal's line record is written once per row group, and its rows
+// are those of one establishment after another: each row is a line.
+BOOL CMainView::GroupsExportRowsByKey(WORD nExportId)
+{
+    return nExportId != kExportLohnjournal;
+}
+
 BOOL CMainView::HasDataInFile(WORD nDataId)
 {
     CDBDatabase* pDatabase = m_pMainDoc ? m_pMainDoc->GetDatabase() : nullptr;

@@ -28,6 +28,10 @@ const std::vector<CIdMapRow> g_DataIdMap{
     {{65456},                                           65500},  // VFinanzamtAbrechnung
     {{65223, 65225, 65227, 65321, 65364, 65394, 65409}, 65509},  // VBuchungsbelegFirma
     {{65345},                                           65516},  // VBeitragsnachweisGF
+    // The journal and the account as text: their own records over the
+    // queries bind the parameters only; the printed ones name the columns.
+    {{65343},                                           65482},  // VLohnjournal
+    {{65344},                                           65478},  // VLohnkonto
     {{65426, 65517},                                    65518},  // VBeitragsnachweis
     {{65418},                                           65519},  // VLohnzettelSV
     {{65522},                                           65523},  // VArbeitsbescheinigung

@@ -1,6 +1,7 @@
 // The levy columns of the payroll journals: DB, DZ, municipal and U-Bahn
 // tax of a line from its stored bases at the rates of the current payroll
-// month, the line's side costs and total cost, and their running totals.
+// month, the line's side costs and total cost, and their running totals;
+// the month of a line of the journal as text.
 // A line's fields are asked in the order of the layouts: its side costs
 // begin with DB (or DBJahr) and end with LNK and Kosten.
 #include "app/QDLohnApp.h"
@@ -13,6 +14,7 @@
 #include "reports/fields/FieldFamilies.h"
 #include "reports/fields/ReportRow.h"
 #include "values/MulDiv.h"
+#include "values/TypeDate.h"
 #include "values/TypeMoney.h"
 #include "values/TypeText.h"
 
@@ -128,6 +130,9 @@ BOOL AnswerLohnjournal(const CFieldContext& ctx, REPORTFIELDREQUEST* pRequest)
         return AnswerText(pRequest, CMoney(journal.*pTotal->total).GetDisplayText());
     if (is("Von") || is("Bis"))
         return AnswerText(pRequest, ReadDate(pData, pszName).FormatMonthName(TRUE));
+    // The month the query was run for (its first parameter), as a date.
+    if (is("MonatExport"))
+        return Answer(pRequest, new CSDate(ReadDate(pData, "Monat")));
     return FALSE;
 }
 

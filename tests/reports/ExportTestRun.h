@@ -28,6 +28,7 @@ public:
     std::function<BOOL(const EXPORTRECORD*)> fieldOverride;
     std::function<BOOL()> skipItem;
     BOOL takesPartInEveryRowGroup = TRUE;
+    BOOL groupsRowsByKey = TRUE;
     // The moves after the first row (MoveNext, MovePrev, MoveLast): each
     // loads a row in the program's run.
     size_t nMoves = 0;
@@ -44,6 +45,7 @@ public:
     BOOL MoveLast() override;
     BOOL IsEOF() override { return m_nRow >= m_rows.size(); }
     CType* GetKeyField() override { return m_rows[m_nRow][0].get(); }
+    BOOL GroupsRowsByKey() override { return groupsRowsByKey; }
     CType* GetFieldValue(const char* pszName) override;
     CDateTime GetDateTimeField(const char* pszName) override;
     BOOL ComputeFieldValue(BOOL bPass) override;

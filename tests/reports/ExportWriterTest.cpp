@@ -98,6 +98,21 @@ TEST(ExportWriter, AnUngroupedPassWritesEveryRowOnItsOwnAndSkipItemLeavesOutData
     EXPECT_EQ(WriteExportFile(run, layout), "G01\rD1 Anna  \rG01\rG02\rD1 Clara \r");
 }
 
+// A run that does not group its rows by key makes every row of the pass
+// that no separator starts a row group of its own; a pass after a
+// separator is grouped as its separator says.
+TEST(ExportWriter, ARunThatDoesNotGroupByKeyWritesTheFirstPassRowByRow)
+{
+    const EXPORTRECORD records[] = {{2, kHeading, 2}, {3, kGroup, 2}, {0, nullptr, 0}, {3, kGroup, 2}};
+    const EXPORTLAYOUT layout{5, records, 4, nullptr, 0, 0};
+    for (const auto& [bGrouped, expected] : {std::pair<BOOL, const char*>{TRUE, "H01\r\nG01\r\nG02\r\nG01\r\nG02\r\n"},
+                                             {FALSE, "H01\r\nG01\r\nG01\r\nG02\r\nG01\r\nG02\r\n"}}) {
+        CExportTestRun run = MakeRun({{1, "Anna"}, {1, "Bernd"}, {2, "Clara"}});
+        run.groupsRowsByKey = bGrouped;
+        EXPECT_EQ(WriteExportFile(run, layout), expected) << bGrouped;
+    }
+}
+
 // The shape of the registration files: a heading pass, a pass of a record
 // per row, a closing pass.
 TEST(ExportWriter, APassOfRecordsWrittenOnceWalksItsRowsOnlyForAViewThatTakesPartInEveryGroup)

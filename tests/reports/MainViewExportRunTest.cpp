@@ -44,6 +44,10 @@ std::vector<std::string> FilesIn(const std::string& folder)
 }
 
 const std::vector<std::string> kJournal = {"&Export", "Lohn&journal (BAO)..."};
+// The records of the printed journal and account over the queries
+// "VLohnjournal" and "VLohnkonto".
+constexpr WORD kPrintedJournal = 65482;
+constexpr WORD kPrintedAccount = 65478;
 const std::vector<std::string> kAccount = {"&Export", "Lohn&konto (BAO)..."};
 const std::vector<std::string> kElda = {"&Export", "Dienstnehmer-Stamm für ELDA-Erfassungsprogramm"};
 
@@ -71,17 +75,20 @@ protected:
     std::string Kind() { return std::to_string(App().GetEmployeeFilter().nCode); }
     // One row for the month the first parameter names when it has payroll
     // records and the other parameters are the journal's: group, December
-    // flag, kind. (The query's descriptor has no columns of its own, so
-    // its rows make one line each.)
+    // flag, kind. (The export reads it through the printed journal's
+    // record, so every other column it binds is there, empty.)
     void UseJournalQuery()
     {
         // The columns the journal's fields read, empty.
-        UseQuery("VLohnjournal", "SELECT MIN(AbrechnungNr) AS AbrechnungNr, NULL AS Brutto, NULL AS DGASV, NULL AS "
-                                 "BMGLDB, NULL AS BMGLDZ, NULL AS BMGLKommSt, NULL AS Bundesland, NULL AS "
-                                 "GemeindeArbeitsstaetteNr, NULL AS WochenUBahnSt FROM Abrechnung WHERE YEAR(Monat) = "
-                                 "YEAR(Param0) AND MONTH(Monat) = MONTH(Param0) AND DAY(Param0) = 1 AND Param1 = " +
-                                     Group() + " AND IIF(MONTH(Param0) = 12, Param2 <> 0, Param2 = 0) AND Param3 = " +
-                                     Kind() + " GROUP BY MONTH(Monat)");
+        UseQuery("VLohnjournal",
+                 WithRegisteredColumns(
+                     kPrintedJournal,
+                     "SELECT MIN(AbrechnungNr) AS AbrechnungNr, NULL AS Brutto, NULL AS DGASV, NULL AS "
+                     "BMGLDB, NULL AS BMGLDZ, NULL AS BMGLKommSt, NULL AS Bundesland, NULL AS "
+                     "GemeindeArbeitsstaetteNr, NULL AS WochenUBahnSt FROM Abrechnung WHERE YEAR(Monat) = "
+                     "YEAR(Param0) AND MONTH(Monat) = MONTH(Param0) AND DAY(Param0) = 1 AND Param1 = " +
+                         Group() + " AND IIF(MONTH(Param0) = 12, Param2 <> 0, Param2 = 0) AND Param3 = " + Kind() +
+                         " GROUP BY MONTH(Monat)"));
     }
     std::string Protocol() { return App().GetExportPaths().strProtokoll; }
 };
@@ -171,12 +178,14 @@ TEST_F(MainViewExportRunTest, ThePayrollAccountTakesTheFilterOfTheStatusBar)
     Db().DropQueryDef("VLohnkonto");
     EXPECT_FALSE(Driver().IsMenuItemEnabled(kAccount));
     // The columns the account's fields read, empty but for the employee.
-    UseQuery("VLohnkonto", "SELECT Dienstnehmer.DienstnehmerNr, Dienstnehmer.DienstnehmerNr AS ListeNr, NULL AS SVNr, "
-                           "NULL AS Dienstverh, NULL AS SVGruppe, NULL AS LStTyp FROM Dienstnehmer WHERE "
-                           "YEAR(Param0) = 2026 AND "
-                           "MONTH(Param0) = 3 AND Param1 = " +
-                               Group() + " AND Param2 = " + Kind() +
-                               " AND Param3 = 0 ORDER BY Dienstnehmer.DienstnehmerNr");
+    // The export reads it through the printed account's record.
+    UseQuery("VLohnkonto",
+             WithRegisteredColumns(kPrintedAccount,
+                                   "SELECT Dienstnehmer.DienstnehmerNr AS DienstnehmerNr, Dienstnehmer.DienstnehmerNr "
+                                   "AS ListeNr, NULL AS SVNr, NULL AS Dienstverh, NULL AS SVGruppe, NULL AS LStTyp "
+                                   "FROM Dienstnehmer WHERE YEAR(Param0) = 2026 AND MONTH(Param0) = 3 AND Param1 = " +
+                                       Group() + " AND Param2 = " + Kind() +
+                                       " AND Param3 = 0 ORDER BY Dienstnehmer.DienstnehmerNr"));
     ASSERT_TRUE(Driver().IsMenuItemEnabled(kAccount));
     const std::string file = Driver().DataFolder() + "/Lohnkonto.txt";
     ui.Host().AnswerFileDialog(file);

@@ -16,6 +16,10 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr WORD kPayrollAccountQuery = 65478;
@@ -322,6 +326,50 @@ TEST_F(PayrollAccountTest, TheCommuterYearFieldPrintsTheMonthsOfThePage)
     // No commuter allowance: 0 in every month.
     EXPECT_EQ(Ask("Pendlerpauschale2"), "0,00");
     View().ReleaseReportData(&request);
+}
+
+// The account as text for the tax audit, from the menu: after its heading
+// a line per row of the account's query of the payroll month, in the
+// query's order, with the employee's number, names and dates and the wage
+// type's name and amounts of every month as the query holds them.
+TEST_F(PayrollAccountTest, TheAccountAsTextHasALinePerRowOfTheQueryWithNamesAndAmounts)
+{
+    PayFirstQuarter();
+    const std::string path = Driver().DataFolder() + "/Lohnkonto 2026.txt";
+    ui.Host().AnswerFileDialog(path);
+    const std::vector<std::string> lines = CrlfLines(ExportFromMenu({"&Export", "Lohn&konto (BAO)..."}, path));
+    ASSERT_FALSE(lines.empty());
+    // The heading names the columns.
+    const std::vector<std::string> heading = TabColumns(lines[0]);
+    const auto At = [&heading](const std::string& name) {
+        const auto it = std::find(heading.begin(), heading.end(), name);
+        EXPECT_NE(it, heading.end()) << name;
+        return static_cast<size_t>(it - heading.begin());
+    };
+
+    CDBData query(kPayrollAccountQuery, &Db());
+    CTypePtr<CSDate>(&query, 0) = CDateTime(2026, 3, 1);
+    CTypePtr<CByte>(&query, 1) = 2;
+    CTypePtr<CKey>(&query, 2) = 255;
+    CTypePtr<CKey>(&query, 3) = 0;
+    ASSERT_TRUE(query.Open()) << Messages();
+    size_t next = 1;
+    for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext(), ++next) {
+        ASSERT_LT(next, lines.size());
+        const std::vector<std::string> line = TabColumns(lines[next]);
+        ASSERT_EQ(line.size(), heading.size()) << lines[next];
+        for (const char* text : {"Nr", "Nachname", "Vorname", "Bezeichnung"}) {
+            EXPECT_FALSE(ReadText(&query, text).empty()) << text;
+            EXPECT_EQ(Unquoted(line[At(text)]), ReadText(&query, text)) << text;
+        }
+        for (const char* date : {"Geburtsdatum", "Eintritt"})
+            EXPECT_EQ(line[At(date)], ReadDate(&query, date).FormatDate()) << date;
+        for (int month = 1; month <= 12; ++month)
+            EXPECT_EQ(Cents(line[At("SummeLohnart" + N(month))]), ReadMoney(&query, ("Summe" + N(month)).c_str()))
+                << month;
+    }
+    EXPECT_EQ(next, 3u);
+    EXPECT_EQ(next, lines.size());
 }
 
 }  // namespace

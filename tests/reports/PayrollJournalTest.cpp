@@ -2,7 +2,7 @@
 // automatic payroll for January 2026, the journal printed from the menu to
 // a PDF whose lines and sums hold the stored records' amounts, the levies
 // computed from their bases; the marginal employees' employer share in the
-// query.
+// query; the journal of the year as text for the tax audit.
 #include "app/QDLohnApp.h"
 #include "db/DBData.h"
 #include "db/TypePtr.h"
@@ -12,7 +12,11 @@
 #include "values/TypeDate.h"
 #include "values/TypeNum.h"
 
+#include <cstdio>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,16 +24,26 @@ constexpr WORD kJournalQuery = 65482;
 
 class PayrollJournalTest : public PrintedReportTest {
 protected:
-    void PayJanuary()
+    // Anna Huber (Nr 7) and Bernd Berger (Nr 8, salary 2450,50), liable to
+    // every levy; their employments.
+    std::vector<LONG> SeedHuberAndBerger()
     {
         const LONG huber = SeedEmployee("7", {{"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
         const LONG berger = SeedEmployee(
             "8",
             {{"Nachname", "Berger"}, {"Vorname", "Bernd"}, {"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
-        Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = (SELECT DienstnehmerNr FROM EinAustritt "
-            "WHERE EinAustrittNr = " +
-            N(berger) + ")");
-        PayMonths({huber, berger}, 1, 1);
+        Sql("UPDATE AutoLohnart SET Betrag = 245050 WHERE DienstnehmerNr = " + N(EmployeeOf(berger)));
+        return {huber, berger};
+    }
+    void PayJanuary() { PayMonths(SeedHuberAndBerger(), 1, 1); }
+    // The journal's query for a month of 2026, all groups and kinds, open.
+    void OpenJournal(CDBData& query, int month)
+    {
+        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, month, 1);
+        CTypePtr<CByte>(&query, 1) = 2;
+        CTypePtr<CBool>(&query, 2) = month == 12;
+        CTypePtr<CKey>(&query, 3) = 255;
+        EXPECT_TRUE(query.Open()) << Messages();
     }
     // The sum of a column over the January records, negated where the
     // journal shows a deduction as a positive amount.
@@ -115,11 +129,7 @@ TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecembe
 
     const auto Share = [&](int month) {
         CDBData query(kJournalQuery, &Db());
-        CTypePtr<CSDate>(&query, 0) = CDateTime(2026, month, 1);
-        CTypePtr<CByte>(&query, 1) = 2;
-        CTypePtr<CBool>(&query, 2) = month == 12;
-        CTypePtr<CKey>(&query, 3) = 255;
-        EXPECT_TRUE(query.Open()) << Messages();
+        OpenJournal(query, month);
         std::string shares;
         for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext())
             if (ReadText(&query, "Nr") == "7")
@@ -143,6 +153,101 @@ TEST_F(PayrollJournalTest, MarginalEmployeesSettledYearlyShowTheirShareInDecembe
     Sql("UPDATE EinAustritt SET Austritt = '2026-05-31' WHERE EinAustrittNr = " + huber);
     EXPECT_EQ(Share(5), N(5 * 1000));
     EXPECT_EQ(Share(12), N(5 * 9000));
+}
+
+// The columns of a line of the journal as text.
+enum JournalColumn {
+    kBetrieb,
+    kMonat,
+    kNr,
+    kTitelVorne,
+    kNachname,
+    kVorname,
+    kTitelHinten,
+    kBrutto,
+    kSVGesamt,
+    kLStGesamt,
+    kSonstAbzuege,
+    kNetto,
+    kDGASV,
+    kDB,
+    kDZ,
+    kKommSt,
+    kUBahnSt,
+    kSVTage,
+    kLStTage,
+    kLNK,
+    kKosten,
+    kColumns
+};
+// The amounts in the order of the printed journal's sums.
+constexpr JournalColumn kSummed[] = {kBrutto, kSVGesamt, kLStGesamt, kSonstAbzuege, kNetto, kDGASV,
+                                     kDB,     kDZ,       kKommSt,    kUBahnSt,      kLNK,   kKosten};
+
+// The journal as text for the tax audit, from the menu: after its heading
+// the twelve months of the payroll year, each with a line per row of the
+// journal's query in the query's order, with names, month and days; the
+// amounts of a month's lines add up to the printed journal's sums of that
+// month. A month without payroll writes no line.
+TEST_F(PayrollJournalTest, TheJournalAsTextHasALinePerEmployeeAndMonthThatAddsUpToThePrintedJournal)
+{
+    const std::vector<LONG> both = SeedHuberAndBerger();
+    PayMonths(both, 1, 1);
+    // February: Huber paid more, and a third employee.
+    Sql("UPDATE AutoLohnart SET Betrag = 320000 WHERE DienstnehmerNr = " + N(EmployeeOf(both[0])));
+    const LONG gruber = SeedEmployee(
+        "9",
+        {{"Nachname", "Gruber"}, {"Vorname", "Gerda"}, {"LStTyp", "0"}, {"KommSt", "J"}, {"DB", "J"}, {"DZ", "1"}});
+    PayMonths({both[0], both[1], gruber}, 2, 2);
+
+    const std::string path = Driver().DataFolder() + "/Lohnjournal 2026.txt";
+    ui.Host().AnswerFileDialog(path);
+    const std::vector<std::string> lines = CrlfLines(ExportFromMenu({"&Export", "Lohn&journal (BAO)..."}, path));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines[0].starts_with("BetriebBezeichnung  \tMonatExport         \t")) << lines[0];
+    EXPECT_EQ(lines.size(), 1u + 2u + 3u);
+
+    size_t next = 1;
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE(month);
+        char monat[16];
+        std::snprintf(monat, sizeof monat, "01.%02d.2026", month);
+        CDBData query(kJournalQuery, &Db());
+        OpenJournal(query, month);
+        long long sums[std::size(kSummed)] = {};
+        size_t rows = 0;
+        for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext(), ++rows, ++next) {
+            ASSERT_LT(next, lines.size());
+            const std::vector<std::string> line = TabColumns(lines[next]);
+            ASSERT_EQ(line.size(), static_cast<size_t>(kColumns)) << lines[next];
+            EXPECT_EQ(line[kMonat], monat);
+            EXPECT_EQ(Unquoted(line[kBetrieb]), ReadText(&query, "BetriebBezeichnung"));
+            EXPECT_EQ(Unquoted(line[kNr]), ReadText(&query, "Nr"));
+            EXPECT_EQ(Unquoted(line[kNachname]), ReadText(&query, "Nachname"));
+            EXPECT_EQ(Unquoted(line[kVorname]), ReadText(&query, "Vorname"));
+            EXPECT_FALSE(ReadText(&query, "Nachname").empty());
+            EXPECT_EQ(Cents(line[kBrutto]), ReadMoney(&query, "Brutto"));
+            EXPECT_EQ(line[kSVTage], ReadText(&query, "SVTage"));
+            EXPECT_EQ(line[kLStTage], ReadText(&query, "LStTage"));
+            for (size_t i = 0; i < std::size(kSummed); ++i)
+                sums[i] += Cents(line[kSummed[i]]);
+        }
+        EXPECT_EQ(rows, month == 1 ? 2u : month == 2 ? 3u : 0u);
+        if (rows == 0)
+            continue;
+        // The stored records' gross pay, and the printed journal's sums.
+        const std::string stored =
+            Value("SELECT SUM(Brutto) FROM Abrechnung WHERE Monat = '2026-" + std::string(monat).substr(3, 2) + "-01'");
+        EXPECT_EQ(N(sums[0]), stored);
+        SetPeriod(CDateTime(2026, month, 1), CDateTime(2026, 2, 1));
+        const std::string text = PdfText(PrintFromMenu({"D&ruck", "&Monatsauswertungen", "Lohnjournal Betrieb..."},
+                                                       "lohnjournal-" + N(month) + ".pdf"));
+        std::string printed = "Summen:";
+        for (long long sum : sums)
+            printed += " " + Euro(sum);
+        EXPECT_NE(text.find(printed + "\n"), std::string::npos) << printed << "\n" << text;
+    }
+    EXPECT_EQ(next, lines.size());
 }
 
 }  // namespace

@@ -27,6 +27,22 @@ std::vector<std::string> CrlfLines(const std::string& text)
     return lines;
 }
 
+std::vector<std::string> TabColumns(const std::string& line)
+{
+    std::vector<std::string> columns;
+    size_t start = 0;
+    for (size_t end; (end = line.find('\t', start)) != std::string::npos; start = end + 1)
+        columns.push_back(line.substr(start, end - start));
+    columns.push_back(line.substr(start));
+    return columns;
+}
+
+std::string Unquoted(const std::string& column)
+{
+    return column.size() >= 2 && column.front() == '"' && column.back() == '"' ? column.substr(1, column.size() - 2)
+                                                                               : "unquoted " + column;
+}
+
 WordBox FindWord(const std::string& file, const std::string& word)
 {
     const std::string boxes = CommandOutput("pdftotext -bbox -f 1 -l 1 '" + file + "' -");

@@ -12,6 +12,11 @@
 
 // The lines of a text written with CR LF line ends, without them.
 std::vector<std::string> CrlfLines(const std::string& text);
+// The tab-separated columns of a line, an empty last one included.
+std::vector<std::string> TabColumns(const std::string& line);
+// A text written in double quotes, without them ("unquoted " and the text
+// when it has none).
+std::string Unquoted(const std::string& column);
 
 // Where a word stands on page 1 of a PDF (pdftotext -bbox), in points.
 struct WordBox {
