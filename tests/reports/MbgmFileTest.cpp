@@ -9,6 +9,7 @@
 // the file's own records, and every row the runs leave in the work tables
 // and store as sent is compared with the rows stored beside the test.
 #include "db/DBData.h"
+#include "db/DBDatabase.h"
 #include "db/DBDataList.h"
 #include "db/TableIds.h"
 #include "forms/WndDBExt.h"
