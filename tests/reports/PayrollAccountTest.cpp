@@ -340,7 +340,7 @@ TEST_F(PayrollAccountTest, TheAccountAsTextHasALinePerRowOfTheQueryWithNamesAndA
     const std::vector<std::string> lines = CrlfLines(ExportFromMenu({"&Export", "Lohn&konto (BAO)..."}, path));
     ASSERT_FALSE(lines.empty());
     // The heading names the columns.
-    const std::vector<std::string> heading = TabColumns(lines[0]);
+    const std::vector<std::string> heading = Split(lines[0], '\t');
     const auto At = [&heading](const std::string& name) {
         const auto it = std::find(heading.begin(), heading.end(), name);
         EXPECT_NE(it, heading.end()) << name;
@@ -356,7 +356,7 @@ TEST_F(PayrollAccountTest, TheAccountAsTextHasALinePerRowOfTheQueryWithNamesAndA
     size_t next = 1;
     for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext(), ++next) {
         ASSERT_LT(next, lines.size());
-        const std::vector<std::string> line = TabColumns(lines[next]);
+        const std::vector<std::string> line = Split(lines[next], '\t');
         ASSERT_EQ(line.size(), heading.size()) << lines[next];
         for (const char* text : {"Nr", "Nachname", "Vorname", "Bezeichnung"}) {
             EXPECT_FALSE(ReadText(&query, text).empty()) << text;

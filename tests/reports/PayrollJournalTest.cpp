@@ -218,7 +218,7 @@ TEST_F(PayrollJournalTest, TheJournalAsTextHasALinePerEmployeeAndMonthThatAddsUp
         size_t rows = 0;
         for (BOOL ok = query.MoveFirst(); ok && !query.IsEOF(); ok = query.MoveNext(), ++rows, ++next) {
             ASSERT_LT(next, lines.size());
-            const std::vector<std::string> line = TabColumns(lines[next]);
+            const std::vector<std::string> line = Split(lines[next], '\t');
             ASSERT_EQ(line.size(), static_cast<size_t>(kColumns)) << lines[next];
             EXPECT_EQ(line[kMonat], monat);
             EXPECT_EQ(Unquoted(line[kBetrieb]), ReadText(&query, "BetriebBezeichnung"));

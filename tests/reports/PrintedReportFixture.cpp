@@ -27,14 +27,16 @@ std::vector<std::string> CrlfLines(const std::string& text)
     return lines;
 }
 
-std::vector<std::string> TabColumns(const std::string& line)
+std::vector<std::string> Split(const std::string& line, char separator)
 {
-    std::vector<std::string> columns;
-    size_t start = 0;
-    for (size_t end; (end = line.find('\t', start)) != std::string::npos; start = end + 1)
-        columns.push_back(line.substr(start, end - start));
-    columns.push_back(line.substr(start));
-    return columns;
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, separator))
+        fields.push_back(field);
+    if (!line.empty() && line.back() == separator)
+        fields.emplace_back();
+    return fields;
 }
 
 std::string Unquoted(const std::string& column)

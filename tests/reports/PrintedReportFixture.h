@@ -12,8 +12,9 @@
 
 // The lines of a text written with CR LF line ends, without them.
 std::vector<std::string> CrlfLines(const std::string& text);
-// The tab-separated columns of a line, an empty last one included.
-std::vector<std::string> TabColumns(const std::string& line);
+// The fields of a line between its separators, an empty last one included
+// (none for an empty line).
+std::vector<std::string> Split(const std::string& line, char separator);
 // A text written in double quotes, without them ("unquoted " and the text
 // when it has none).
 std::string Unquoted(const std::string& column);

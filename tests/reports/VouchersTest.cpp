@@ -521,18 +521,6 @@ std::string Pad(const std::string& text, size_t width)
     return text.size() >= width ? text.substr(0, width) : text + std::string(width - text.size(), ' ');
 }
 
-std::vector<std::string> Split(const std::string& line, char separator)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, separator))
-        fields.push_back(field);
-    if (!line.empty() && line.back() == separator)
-        fields.emplace_back();
-    return fields;
-}
-
 // "1234,56", "1234.56", "000001234,56" or "123456" (cents) as cents.
 long long Amount(const std::string& text)
 {
