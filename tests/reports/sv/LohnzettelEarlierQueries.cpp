@@ -48,6 +48,17 @@ const CEarlierForm kEarlierForms[] = {
      "AufgerolltMonat IS NULL GROUP BY G.DienstnehmerNr, G.FirstEinAustrittNr, L.GatteNr, L.Absetzbetrag, L.Teilze"
      "it, L.Angestellter, L.Lehrling, L.LStTyp, L.ZeitraumMonat, L.BetriebNr HAVING Param1 = 0 OR Param1 = G.First"
      "EinAustrittNr"},
+    {"VLohnzettelFA4AbrechnungMitGruppen",
+     "SELECT A.EinAustrittNr AS EinAustrittNr, MAX(A.AbrechnungNr) AS MaxAbrechnungNr FROM (Abrechnung AS A INNER "
+     "JOIN LohnzettelGruppenTmp AS G ON A.AbrechnungNr = G.AbrechnungNr) INNER JOIN VLohnzettelFA5GruppenMaxMonat "
+     "AS M ON A.EinAustrittNr = M.EinAustrittNr AND A.Monat = M.MaxMonat WHERE A.Monat >= DATESERIAL(YEAR(Param0),"
+     " 1, 1) AND A.Monat <= DATESERIAL(YEAR(Param0), 12, 31) AND A.AufgerolltMonat IS NULL AND (A.LStTyp IS NOT NU"
+     "LL) GROUP BY A.EinAustrittNr"},
+    {"VLohnzettelFA5GruppenMaxMonat",
+     "SELECT A.EinAustrittNr AS EinAustrittNr, MAX(A.Monat) AS MaxMonat FROM Abrechnung AS A INNER JOIN Lohnzettel"
+     "GruppenTmp AS G ON A.AbrechnungNr = G.AbrechnungNr WHERE A.Monat >= DATESERIAL(YEAR(Param0), 1, 1) AND A.Mon"
+     "at <= DATESERIAL(YEAR(Param0), 12, 31) AND A.AufgerolltMonat IS NULL AND (A.LStTyp IS NOT NULL) GROUP BY A.E"
+     "inAustrittNr"},
 };
 // clang-format on
 

@@ -765,6 +765,35 @@ TEST_F(LohnzettelEndToEnd, TheReworkedQueriesGiveTheRowsOfTheirEarlierForms)
     EXPECT_NE(Value("SELECT COUNT(*) FROM LohnzettelGruppenTmp WHERE MeldungNr IS NOT NULL"), "0");
 }
 
+// The queries of each employment's last record read the work table of the
+// run as their earlier forms do when the records change after the run: a
+// replaced record, a last record without tax part, an employment without
+// any, two records in the last month, and employments whose records lie in
+// two slips, the latest in the second, or the first slip's all replaced.
+TEST_F(LohnzettelEndToEnd, TheLastRecordQueriesGiveTheRowsOfTheirEarlierFormsWhenRecordsChangeAfterTheRun)
+{
+    Sql("UPDATE Abrechnung SET BGLSVSZ = 1234.5, VDBruttoSVSZ = 100 WHERE Monat >= #11/1/2026#");
+    ASSERT_FALSE(Export(kExportFA, IDCANCEL).empty()) << Messages();
+    const auto record = [this](int employment, int month) {
+        return Value("SELECT AbrechnungNr FROM Abrechnung WHERE EinAustrittNr = " + N(employment) + " AND Monat = #" +
+                     N(month) + "/1/2026#");
+    };
+    // The first slip's last record (June) told apart from the second's.
+    const auto firstHalfApart = [this, &record](int employment) {
+        Sql("UPDATE LohnzettelGruppenTmp SET MaxAbrechnungNr = " + record(employment, 6) +
+            " WHERE EinAustrittNr = " + N(employment) + " AND AbrechnungNr <= " + record(employment, 6));
+        Sql("UPDATE Abrechnung SET Lehrling = -1 WHERE AbrechnungNr = " + record(employment, 6));
+    };
+    Sql("UPDATE Abrechnung SET AufgerolltMonat = #12/1/2026# WHERE EinAustrittNr = 2 AND Monat = #12/1/2026#");
+    Sql("UPDATE Abrechnung SET LStTyp = NULL WHERE (EinAustrittNr = 1 AND Monat = #12/1/2026#) OR EinAustrittNr = 3");
+    firstHalfApart(1);
+    firstHalfApart(4);
+    Sql("UPDATE Abrechnung SET AufgerolltMonat = #12/1/2026# WHERE EinAustrittNr = 4 AND Monat <= #6/1/2026#");
+    Sql("UPDATE Abrechnung SET Monat = #12/1/2026# WHERE EinAustrittNr = 4 AND Monat = #11/1/2026#");
+    for (const long slip : {0L, 1L, 4L})
+        EXPECT_EQ(LohnzettelQueriesUnlikeEarlierForms(Db(), "2026-12-01", slip), "") << slip;
+}
+
 // The printed wage slip (page 1 of the first slip kept as a picture) shows
 // the employee, the amounts by their code and the blocks of labels and
 // values, the children of the bonus on page 2; the wage-slip list then
