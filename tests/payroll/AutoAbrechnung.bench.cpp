@@ -493,7 +493,7 @@ constexpr int kRunden = 5;
 // One automatic payroll over every employment of the seeded employer.
 TBenchZeit Lauf(CHeadlessHost& host, const std::string& pfad)
 {
-    fs::copy_file(Vorlage().Pfad, pfad, fs::copy_options::overwrite_existing);
+    BenchCopyFile(Vorlage().Pfad, pfad);
     CDBDatabase db;
     if (!db.OpenDatabase(pfad, kFixturePassword, FALSE))
         throw std::runtime_error("no run file");
@@ -550,7 +550,7 @@ TBenchZeit Nachberechnung(const std::string& laufPfad)
         GetAppLog().CloseFile();
     RegisterFollowUpServices();
     const std::string pfad = programm.DataFolder() + "/Nachberechnung.zirbo";
-    fs::copy_file(laufPfad, pfad, fs::copy_options::overwrite_existing);
+    BenchCopyFile(laufPfad, pfad);
     {
         // The rows the program's open reads beside the run's (the file's
         // version and options), from a file as the program creates it.
@@ -584,7 +584,7 @@ TBenchZeit Nachberechnung(const std::string& laufPfad)
 // side's cost apart.
 [[gnu::noinline]] TBenchZeit Speicherarbeit(const std::string& rohPfad, long long& gelesen)
 {
-    fs::copy_file(Vorlage().Pfad, rohPfad, fs::copy_options::overwrite_existing);
+    BenchCopyFile(Vorlage().Pfad, rohPfad);
     CBareConnection roh(rohPfad);
     const CBenchUhr uhr;
 

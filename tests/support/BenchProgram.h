@@ -61,12 +61,13 @@ inline const std::filesystem::path& BenchFolder(const char* name)
     return *folder;
 }
 
-// A copy of `from` under `name` in `folder`, replacing an older one.
+// A copy of `from` under `name` in `folder`, replacing an older one, on the
+// disk (BenchCopyFile).
 inline std::string BenchCopy(const std::string& from, const std::filesystem::path& folder, const std::string& name)
 {
-    const std::filesystem::path copy = folder / name;
-    std::filesystem::copy_file(from, copy, std::filesystem::copy_options::overwrite_existing);
-    return copy.string();
+    const std::string copy = (folder / name).string();
+    BenchCopyFile(from, copy);
+    return copy;
 }
 
 inline std::string BenchReadAll(const std::string& path)

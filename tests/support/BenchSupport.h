@@ -12,6 +12,12 @@
 //   side take turns (program, bare, program, bare, ...), so that a change
 //   of the machine's load meets both sides of a pair alike; each pair gives
 //   a ratio, program over bare;
+// - BenchCopyFile: a copy of a seeded file for one turn, on the disk before
+//   the turn begins. A fresh copy is otherwise still in the system's cache,
+//   and the first sync of a turn that writes to it (the commit of its
+//   transaction) waits for the whole copy to reach the disk: setup work
+//   that an employer's file has long done, which would burden the side that
+//   writes and not the side that only reads;
 // - BenchTableRow: one line of the table that `make bench` prints at the end
 //   (measure, program, bare, least and median ratio of the pairs, goal).
 //   Under `make bench` the rows go to the file ZIRBO_BENCH_TABLE names when
@@ -28,9 +34,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <unistd.h>
 #include <vector>
 
 class CBareConnection {
@@ -85,6 +94,17 @@ private:
 
 // The size of a benchmark from the environment variable (a run by hand may
 // take a small one), else the default.
+inline void BenchCopyFile(const std::string& from, const std::string& to)
+{
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    const int fd = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        throw std::runtime_error("the copy " + to + " did not reach the disk");
+}
+
 inline long BenchSize(const char* variable, long fallback)
 {
     const char* text = std::getenv(variable);

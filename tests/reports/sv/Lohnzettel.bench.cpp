@@ -66,9 +66,7 @@ const std::string& Employer()
 
 std::string Copy(const std::string& name)
 {
-    const fs::path copy = Folder() / name;
-    fs::copy_file(Employer(), copy, fs::copy_options::overwrite_existing);
-    return copy.string();
+    return BenchCopy(Employer(), Folder(), name);
 }
 
 size_t LineCount(const std::string& path)
