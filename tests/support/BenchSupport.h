@@ -38,8 +38,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 class CBareConnection {
@@ -92,8 +92,7 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// The size of a benchmark from the environment variable (a run by hand may
-// take a small one), else the default.
+// A copy of a seeded file for one turn, on the disk (see above).
 inline void BenchCopyFile(const std::string& from, const std::string& to)
 {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
@@ -105,6 +104,8 @@ inline void BenchCopyFile(const std::string& from, const std::string& to)
         throw std::runtime_error("the copy " + to + " did not reach the disk");
 }
 
+// The size of a benchmark from the environment variable (a run by hand may
+// take a small one), else the default.
 inline long BenchSize(const char* variable, long fallback)
 {
     const char* text = std::getenv(variable);
